@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <set>
+
+// The life of an order. The order of the values matters: later means further along.
+class OrderStatus
+{
+public:
+    enum Value { newOrder, accepted, delivering, done, canceled };
+
+    constexpr OrderStatus(Value v = newOrder) : m_value(v) {}
+    constexpr operator Value() const { return m_value; }
+
+    // The first status whose wire value equals the text exactly; newOrder otherwise.
+    static OrderStatus from(QStringView wire);
+    QString wire() const;
+    QString label(bool pickup) const;
+    // Caption of the button that moves the order on; none for a finished order.
+    std::optional<QString> nextLabel(bool pickup) const;
+    std::optional<OrderStatus> next() const;
+    bool finished() const { return m_value == done || m_value == canceled; }
+
+private:
+    Value m_value;
+};
+
+struct OrderItem
+{
+    QString name;
+    QString displayName;
+    QString size;
+    qint64 qty = 1;
+    qint64 price = 0;
+    QString image;
+
+    // Throws ModelParseError on a type mismatch.
+    static OrderItem fromJson(const QJsonObject &o);
+    QString shownName() const { return displayName.isEmpty() ? name : displayName; }
+};
+
+// One customer order as the server sent it. Read-only: changes go to the server
+// and its answer replaces the whole value.
+struct RazeVered
+{
+    qint64 id = 0;
+    OrderStatus status;
+    bool pickup = false;
+    QList<OrderItem> items;
+    qint64 total = 0;
+    qint64 deliveryFee = 0;
+    QString address;
+    QString recipient;
+    QString phone;
+    QString memo;
+    QDateTime createdAt;
+    std::optional<QDateTime> acceptedAt;
+    std::optional<QDateTime> deliveringAt;
+    std::optional<QDateTime> doneAt;
+    QString cancelReason;
+    bool wantBag = false;
+    bool wantIce = false;
+    qint64 extraFee = 0;
+    qint64 etaMin = 0;
+    std::optional<double> lat;
+    std::optional<double> lng;
+    std::set<int> picked;
+    std::optional<double> courierLat;
+    std::optional<double> courierLng;
+    std::optional<QDateTime> courierAt;
+    std::optional<double> martLat;
+    std::optional<double> martLng;
+
+    // Throws ModelParseError when a field has the wrong type (a text in a
+    // number key, a non-list in "items" or "picked").
+    static RazeVered fromJson(const QJsonObject &o);
+    static std::optional<QDateTime> _at(const QJsonValue &value);
+
+    QString no() const;
+    qint64 totalQty() const;
+    QString qtyLine() const;
+    QString itemsLine() const;
+    QString extrasLine() const;
+    QString recipientLine() const;
+    bool hasSpot() const;
+};
+
+// One answer of the order list; "has_more" and "next_before_id" are not kept.
+struct OrderPage
+{
+    QList<RazeVered> items;
+    qint64 live = 0;
+
+    // Orders that cannot be read are left out, so one bad record cannot hide the rest.
+    static OrderPage fromJson(const QJsonObject &body);
+};
+
+struct CourierSpot
+{
+    double lat = 0;
+    double lng = 0;
+};

@@ -1,0 +1,116 @@
+#include "screens/login_screen.h"
+
+#include "services/app_language.h"
+#include "services/boss_api.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+LoginScreen::LoginScreen(DiveVoz &client, QWidget *parent)
+    : QWidget(parent)
+    , m_client(client)
+    , m_title(new QLabel(this))
+    , m_lead(new QLabel(this))
+    , m_id(new QLineEdit(this))
+    , m_pw(new QLineEdit(this))
+    , m_errorLabel(new QLabel(this))
+    , m_button(new QPushButton(this))
+    , m_note(new QLabel(this))
+{
+    setObjectName(u"loginScreen"_s);
+    m_id->setObjectName(u"loginId"_s);
+    m_pw->setObjectName(u"loginPassword"_s);
+    m_pw->setEchoMode(QLineEdit::Password);
+    m_errorLabel->setObjectName(u"loginError"_s);
+    m_errorLabel->setStyleSheet(u"color: #E03131; font-weight: bold;"_s);
+    m_button->setObjectName(u"loginButton"_s);
+    for (QLabel *label : {m_title, m_lead, m_errorLabel, m_note}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+    }
+
+    auto *column = new QWidget(this);
+    column->setMaximumWidth(380);
+    auto *inner = new QVBoxLayout(column);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_title, m_lead, m_id, m_pw, m_errorLabel,
+                                                       m_button, m_note})
+        inner->addWidget(w);
+    auto *outer = new QVBoxLayout(this);
+    outer->addStretch();
+    outer->addWidget(column, 0, Qt::AlignHCenter);
+    outer->addStretch();
+
+    connect(m_id, &QLineEdit::returnPressed, m_pw, [this] { m_pw->setFocus(); });
+    connect(m_pw, &QLineEdit::returnPressed, this, &LoginScreen::login);
+    connect(m_button, &QPushButton::clicked, this, &LoginScreen::login);
+    render();
+}
+
+void LoginScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, m_id, [id = m_id] { id->setFocus(); });
+}
+
+void LoginScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        render();
+    QWidget::changeEvent(event);
+}
+
+void LoginScreen::render()
+{
+    m_title->setText(ui("켈보마트 사장님"));
+    m_lead->setText(ui("계산대에 두고 주문을 받는 프로그램이에요."));
+    m_id->setPlaceholderText(ui("아이디"));
+    m_pw->setPlaceholderText(ui("비밀번호"));
+    m_errorLabel->setText(m_error);
+    m_errorLabel->setVisible(!m_error.isEmpty());
+    m_button->setText(m_busy ? ui("들어가는 중…") : ui("로그인"));
+    m_button->setEnabled(!m_busy);
+    m_note->setText(ui("계정은 켈보로드와 계약할 때 받습니다.\n잊으셨으면 문의해 주세요."));
+}
+
+void LoginScreen::login()
+{
+    if (m_busy)
+        return;
+    const QString id = m_id->text().trimmed();
+    const QString pw = m_pw->text();
+    if (id.isEmpty()) {
+        m_error = ui("아이디를 적어 주세요.");
+        render();
+        return;
+    }
+    if (pw.isEmpty()) {
+        m_error = ui("비밀번호를 적어 주세요.");
+        render();
+        return;
+    }
+    m_busy = true;
+    m_error.clear();
+    render();
+
+    QPointer<LoginScreen> self(this);
+    m_client.login(id, pw).then(
+        [self] {
+            if (self)
+                Q_EMIT self->loggedIn();
+        },
+        [self](const std::exception &e) {
+            if (!self)
+                return;
+            self->m_busy = false;
+            const auto *api = dynamic_cast<const ApiError *>(&e);
+            self->m_error = api ? api->message() : QString::fromUtf8(e.what());
+            self->render();
+        });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+// How a server operation failed. The message is ready to show the owner.
+class ApiError : public std::exception
+{
+public:
+    enum Kind {
+        NoNetwork, // the server could not be reached (time-out, socket, cut connection, TLS)
+        Refused,   // the server answered with a status other than 200
+        Unreadable // the answer could not be read into its record
+    };
+
+    ApiError(Kind kind, QString message, int status = 0)
+        : m_kind(kind)
+        , m_message(std::move(message))
+        , m_status(status)
+        , m_what(m_message.toStdString())
+    {
+    }
+
+    Kind kind() const { return m_kind; }
+    bool isNoNetwork() const { return m_kind == NoNetwork; }
+    QString message() const { return m_message; }
+    int status() const { return m_status; }
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+private:
+    Kind m_kind;
+    QString m_message;
+    int m_status;
+    std::string m_what;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QVariant>
+
+#include <initializer_list>
+#include <memory>
+
+class Preferences;
+
+// One option of the language picker; the label is the language's own name.
+struct RidaVoruvuvoVaridu
+{
+    QString code;
+    QString label;
+};
+
+const QList<RidaVoruvuvoVaridu> &supportedLanguages();
+
+// The chosen language and the lookup of every user-visible text. Korean is the
+// source language; the other tables are compiled from translations/*.ts.
+class AppLanguage final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString code READ code NOTIFY codeChanged)
+
+public:
+    static AppLanguage &instance();
+
+    explicit AppLanguage(QObject *parent = nullptr);
+    ~AppLanguage() override;
+    Q_DISABLE_COPY_MOVE(AppLanguage)
+
+    QString code() const { return m_code; }
+    QLocale locale() const;
+
+    // Translates a Korean source text, then fills {p0}, {p1}, … in argument order.
+    QString ui(const char *text, std::initializer_list<QVariant> args = {}) const;
+
+    // Chooses the language at start: the saved choice, else the system's languages.
+    // The system choice is not saved.
+    QCoro::Task<void> load();
+    // Switches the language and saves the owner's choice.
+    void setLanguage(const QString &code);
+
+    void setPreferences(Preferences *prefs) { m_prefs = prefs; }
+    // Whether the tables (ours and Qt's own) are installed application-wide, which
+    // also sends QEvent::LanguageChange to every widget. On by default.
+    void setInstallTranslators(bool on) { m_install = on; }
+
+    static bool isSupported(const QString &code);
+    // The first of the given system languages (BCP 47 names) that is supported, else "ko".
+    static QString systemCode(const QStringList &uiLanguages);
+    static QString systemCode();
+
+Q_SIGNALS:
+    void codeChanged(const QString &code);
+
+private:
+    void apply(const QString &code);
+    Preferences &prefs() const;
+
+    QString m_code = QStringLiteral("ko");
+    std::unique_ptr<QTranslator> m_table;
+    std::unique_ptr<QTranslator> m_qtTable;
+    Preferences *m_prefs = nullptr;
+    bool m_install = true;
+};
+
+// Fills {p0}, {p1}, … in a text, in argument order; numbers in plain decimal.
+QString fillPlaceholders(QString text, std::initializer_list<QVariant> args);
+
+// The lookup every screen uses for its texts.
+inline QString ui(const char *text, std::initializer_list<QVariant> args = {})
+{
+    return AppLanguage::instance().ui(text, args);
+}
+
+// Marks a Korean source text for the tables where it is stored before lookup.
+constexpr const char *uiKey(const char *text)
+{
+    return text;
+}

@@ -1,0 +1,761 @@
+#include "services/boss_api.h"
+
+#include "models/json_read.h"
+#include "platform/preferences.h"
+#include "platform/secret_store.h"
+#include "services/app_language.h"
+
+#include <QCoroNetworkReply>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kTokenKey = u"boss.token"_s;
+const QString kMartNameKey = u"boss.mart_name"_s;
+const QString kCachePrefix = u"boss.cache."_s;
+const QString kBaseUrlKey = u"api.base_url"_s;
+// An answer larger than this is not a real answer of this server.
+constexpr qint64 kMaxBodyBytes = 64LL * 1024 * 1024;
+
+DiveVoz *g_instance = nullptr;
+
+const QStringList kItemsKey{u"items"_s};
+const QStringList kSupplierKeys{u"items"_s, u"suppliers"_s, u"rows"_s, u"data"_s};
+const QStringList kProductKeys{u"items"_s, u"products"_s, u"rows"_s, u"data"_s};
+const QStringList kOrderKeys{u"items"_s, u"orders"_s, u"rows"_s, u"data"_s};
+
+QString slowText() { return ui("인터넷이 느려요. 신호를 확인하고 다시 해 주세요."); }
+QString socketText() { return ui("인터넷이 안 잡혀요. 연결을 확인해 주세요."); }
+QString cutText() { return ui("연결이 끊겼어요. 다시 해 주세요."); }
+QString tlsText() { return ui("연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요."); }
+
+QString idPath(const QString &prefix, qint64 id, const QString &suffix = {})
+{
+    return prefix % u'/' % QString::number(id) % suffix;
+}
+
+ApiError unreadable()
+{
+    return ApiError(ApiError::Unreadable, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
+}
+} // namespace
+
+QByteArray toJsonText(const JsonFields &fields)
+{
+    QByteArray out = "{";
+    bool first = true;
+    for (const auto &[key, value] : fields) {
+        if (!first)
+            out += ',';
+        first = false;
+        // A one-element array serialises the key and the value with Qt's own escaping.
+        const QByteArray k = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
+        const QByteArray v = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        out += QByteArrayView(k).sliced(1, k.size() - 2);
+        out += ':';
+        out += QByteArrayView(v).sliced(1, v.size() - 2);
+    }
+    out += '}';
+    return out;
+}
+
+DiveVoz &DiveVoz::i()
+{
+    if (!g_instance) {
+        static KeychainSecretStore keychain(u"kelbo-boss"_s);
+        static DiveVoz client(Preferences::i(), keychain, configuredBaseUrl(Preferences::i()));
+        g_instance = &client;
+    }
+    return *g_instance;
+}
+
+void DiveVoz::install(DiveVoz *client)
+{
+    g_instance = client;
+}
+
+DiveVoz::DiveVoz(Preferences &prefs, SecretStore &secrets, QUrl baseUrl, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_secrets(secrets)
+    , m_baseUrl(std::move(baseUrl))
+    , m_network(new QNetworkAccessManager(this))
+{
+    // A redirect would carry the bearer token to another address; answer it as a refusal.
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_network->setAutoDeleteReplies(false);
+}
+
+DiveVoz::~DiveVoz()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+QUrl DiveVoz::configuredBaseUrl(const Preferences &prefs)
+{
+    QString text = prefs.text(kBaseUrlKey).trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral(BOSS_DEFAULT_API_BASE_URL);
+    while (text.endsWith(u'/'))
+        text.chop(1);
+    return QUrl(text);
+}
+
+bool DiveVoz::isAllowedBaseUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == u"https")
+        return true;
+    if (url.scheme() != u"http")
+        return false;
+    if (url.host() == u"localhost")
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
+void DiveVoz::setTimeouts(std::chrono::milliseconds normal, std::chrono::milliseconds upload)
+{
+    m_timeout = normal;
+    m_uploadTimeout = upload;
+}
+
+QList<std::pair<QByteArray, QByteArray>> DiveVoz::headers() const
+{
+    return {{"Authorization", "Bearer " + m_token.toUtf8()}};
+}
+
+QNetworkRequest DiveVoz::request(const QString &path, const QList<std::pair<QString, QString>> &query,
+                                 bool withSession) const
+{
+    QUrl url = m_baseUrl;
+    url.setPath(m_baseUrl.path() + path);
+    if (!query.isEmpty()) {
+        QByteArray q;
+        for (const auto &[key, value] : query) {
+            if (!q.isEmpty())
+                q += '&';
+            q += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+        }
+        url.setQuery(QString::fromLatin1(q), QUrl::StrictMode);
+    }
+    QNetworkRequest req(url);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (withSession) {
+        for (const auto &[name, value] : headers())
+            req.setRawHeader(name, value);
+    }
+    return req;
+}
+
+QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkRequest req, QByteArray body,
+                                              QHttpMultiPart *multipart, bool upload)
+{
+    std::unique_ptr<QHttpMultiPart> ownedMultipart(multipart);
+    if (!isAllowedBaseUrl(req.url()))
+        throw ApiError(ApiError::NoNetwork, tlsText());
+
+    QNetworkReply *raw = nullptr;
+    if (multipart)
+        raw = m_network->sendCustomRequest(req, method, multipart);
+    else if (body.isEmpty() && (qstrcmp(method, "GET") == 0 || qstrcmp(method, "DELETE") == 0))
+        raw = m_network->sendCustomRequest(req, method);
+    else
+        raw = m_network->sendCustomRequest(req, method, body);
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        raw, [](QNetworkReply *r) { r->deleteLater(); });
+
+    bool timedOut = false;
+    bool tooBig = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, raw, [&timedOut, raw] {
+        timedOut = true;
+        raw->abort();
+    });
+    QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [&tooBig, raw](qint64 received, qint64) {
+        if (received > kMaxBodyBytes && !tooBig) {
+            tooBig = true;
+            raw->abort();
+        }
+    });
+    deadline.start(upload ? m_uploadTimeout : m_timeout);
+
+    if (!raw->isFinished())
+        co_await qCoro(raw).waitForFinished();
+    deadline.stop();
+
+    if (timedOut)
+        throw ApiError(ApiError::NoNetwork, slowText());
+    if (tooBig)
+        throw ApiError(ApiError::NoNetwork, cutText());
+
+    const QNetworkReply::NetworkError error = raw->error();
+    const QVariant statusAttr = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int code = int(error);
+    if (error == QNetworkReply::NoError || (code >= 201 && statusAttr.isValid()))
+        co_return Response{statusAttr.toInt(), raw->readAll()};
+
+    switch (error) {
+    case QNetworkReply::TimeoutError:
+        throw ApiError(ApiError::NoNetwork, slowText());
+    case QNetworkReply::SslHandshakeFailedError:
+        throw ApiError(ApiError::NoNetwork, tlsText());
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+        throw ApiError(ApiError::NoNetwork, socketText());
+    default:
+        break;
+    }
+    if (code >= 101 && code <= 199) // proxy failures: the way out is blocked
+        throw ApiError(ApiError::NoNetwork, socketText());
+    // Closed early, reset, aborted, a truncated answer (even one marked 200), a broken protocol.
+    throw ApiError(ApiError::NoNetwork, cutText());
+}
+
+QCoro::Task<DiveVoz::Response> DiveVoz::call(const char *method, QString path,
+                                             QList<std::pair<QString, QString>> query,
+                                             std::optional<QByteArray> jsonBody)
+{
+    QNetworkRequest req = request(path, query);
+    if (jsonBody)
+        req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
+    co_return co_await _send(method, req, jsonBody.value_or(QByteArray()));
+}
+
+QCoro::Task<QByteArray> DiveVoz::callOk(const char *method, QString path,
+                                        QList<std::pair<QString, QString>> query,
+                                        std::optional<QByteArray> jsonBody)
+{
+    const Response r = co_await call(method, path, query, jsonBody);
+    if (r.status != 200)
+        throw ApiError(ApiError::Refused, _detail(_json(r.body), r.status), r.status);
+    co_return r.body;
+}
+
+QCoro::Task<QByteArray> DiveVoz::uploadOk(QString path, QString filePartName, QString filePath,
+                                          QList<std::pair<QString, QString>> textParts)
+{
+    auto file = std::make_unique<QFile>(filePath);
+    if (!file->open(QIODevice::ReadOnly))
+        throw ApiError(ApiError::Unreadable, ui("파일을 열 수 없어요. 파일이 있는지 확인해 주세요."));
+
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &[name, value] : textParts) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QString(u"form-data; name=\"" % name % u'"'));
+        part.setBody(value.toUtf8());
+        multipart->append(part);
+    }
+    QHttpPart filePart;
+    const QString fileName = QFileInfo(filePath).fileName().replace(u'"', u'_');
+    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QString(u"form-data; name=\"" % filePartName % u"\"; filename=\"" % fileName % u'"'));
+    filePart.setHeader(QNetworkRequest::ContentTypeHeader,
+                       QMimeDatabase().mimeTypeForFile(filePath).name());
+    filePart.setBodyDevice(file.get());
+    file->setParent(multipart); // lives as long as the upload
+    file.release();
+    multipart->append(filePart);
+
+    const Response r = co_await _send("POST", request(path), {}, multipart, true);
+    if (r.status != 200)
+        throw ApiError(ApiError::Refused, _detail(_json(r.body), r.status), r.status);
+    co_return r.body;
+}
+
+QJsonObject DiveVoz::_json(const QByteArray &body)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return {};
+    return doc.object();
+}
+
+QString DiveVoz::_reason(const QJsonObject &body, int status)
+{
+    const QJsonValue detail = body.value("detail"_L1);
+    const QString text = detail.isNull() ? QString() : json::textOf(detail);
+    if (!text.isEmpty())
+        return text;
+    if (status < 500)
+        return ui("요청이 안 됐어요({p0}).", {status});
+    return ui("서버가 잠깐 쉬고 있어요({p0}).", {status});
+}
+
+QString DiveVoz::_detail(const QJsonObject &body, int status)
+{
+    if (status == 401 || status == 403) {
+        logout(); // the in-memory session is gone before this returns
+        if (onExpired)
+            onExpired();
+    }
+    return _reason(body, status);
+}
+
+QList<QJsonObject> DiveVoz::_rowsFrom(const QByteArray &body, const QStringList &keys)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return {};
+    QJsonArray rows;
+    if (doc.isArray()) {
+        rows = doc.array();
+    } else if (doc.isObject()) {
+        const QJsonObject o = doc.object();
+        for (const QString &key : keys) {
+            if (o.value(key).isArray()) {
+                rows = o.value(key).toArray();
+                break;
+            }
+        }
+    }
+    QList<QJsonObject> out;
+    out.reserve(rows.size());
+    for (const QJsonValue &v : rows) {
+        if (v.isObject())
+            out.append(v.toObject());
+    }
+    return out;
+}
+
+QJsonObject DiveVoz::_oneFrom(const QByteArray &body)
+{
+    const QJsonObject o = _json(body);
+    for (const auto key : {"item"_L1, "order"_L1, "data"_L1, "result"_L1}) {
+        if (o.value(key).isObject())
+            return o.value(key).toObject();
+    }
+    return o;
+}
+
+QJsonObject DiveVoz::_item(const QJsonObject &body)
+{
+    return body.value("item"_L1).isObject() ? body.value("item"_L1).toObject() : body;
+}
+
+void DiveVoz::setSession(const QString &token, const QString &martName)
+{
+    m_token = token;
+    m_martName = martName;
+    Q_EMIT sessionChanged();
+}
+
+QCoro::Task<void> DiveVoz::restore()
+{
+    const QString name = m_prefs.text(kMartNameKey);
+    const std::optional<QString> token = co_await m_secrets.read(kTokenKey);
+    setSession(token.value_or(QString()), name);
+}
+
+QCoro::Task<void> DiveVoz::login(QString id, QString password)
+{
+    QNetworkRequest req = request(u"/marts/auth/login"_s, {}, false);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
+    const QByteArray payload = toJsonText({{u"login_id"_s, id}, {u"login_pw"_s, password}});
+    const Response r = co_await _send("POST", req, payload);
+    const QJsonObject body = _json(r.body);
+    if (r.status != 200)
+        throw ApiError(ApiError::Refused, _reason(body, r.status), r.status);
+    const QString token = json::text(body, "token"_L1);
+    const QString name = json::text(body, "name"_L1);
+    setSession(token, name);
+    m_prefs.set(kMartNameKey, name);
+    // Without a credential store the session lasts for this run only.
+    co_await m_secrets.write(kTokenKey, token);
+}
+
+QCoro::Task<void> DiveVoz::refresh()
+{
+    if (m_token.isEmpty())
+        co_return;
+    try {
+        const Response r = co_await call("POST", u"/marts/me/refresh"_s);
+        const QJsonObject body = _json(r.body);
+        if (r.status == 200) {
+            const QString token = json::text(body, "token"_L1);
+            if (token.isEmpty())
+                co_return;
+            setSession(token, json::text(body, "name"_L1));
+            co_await m_secrets.write(kTokenKey, token);
+            m_prefs.set(kMartNameKey, m_martName);
+        } else if (r.status == 401 || r.status == 403) {
+            _detail(body, r.status);
+        }
+    } catch (...) {
+        // A refresh never fails; the next request tells the owner what is wrong.
+    }
+}
+
+QCoro::Task<void> DiveVoz::logout()
+{
+    setSession({}, {});
+    m_prefs.remove(kMartNameKey);
+    const QStringList keys = m_prefs.keys();
+    for (const QString &key : keys) {
+        if (key.startsWith(kCachePrefix))
+            m_prefs.remove(key);
+    }
+    co_await m_secrets.remove(kTokenKey);
+}
+
+QList<std::pair<QString, QString>> DiveVoz::langQuery() const
+{
+    return {{u"lang"_s, AppLanguage::instance().code()}};
+}
+
+void DiveVoz::_cache(const QString &name, const QByteArray &body)
+{
+    const QJsonObject value = _json(body);
+    const QJsonObject record{{u"at"_s, QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
+                             {u"v"_s, value}};
+    m_prefs.set(kCachePrefix + name,
+                QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+}
+
+std::optional<CachedRecord> DiveVoz::cached(const QString &name) const
+{
+    const QString text = m_prefs.text(kCachePrefix + name);
+    if (text.isEmpty())
+        return std::nullopt;
+    const QJsonObject record = _json(text.toUtf8());
+    const auto at = json::parseIsoTime(json::textOf(record.value("at"_L1)));
+    const QJsonValue value = record.value("v"_L1);
+    if (!at || value.isUndefined() || value.isNull())
+        return std::nullopt;
+    return CachedRecord{*at, value};
+}
+
+std::optional<std::pair<QDateTime, OrderPage>> DiveVoz::cachedOrders() const
+{
+    const auto record = cached(u"orders"_s);
+    if (!record)
+        return std::nullopt;
+    return std::pair{record->at, OrderPage::fromJson(record->value.toObject())};
+}
+
+std::optional<std::pair<QDateTime, QList<QJsonObject>>> DiveVoz::cachedProducts() const
+{
+    const auto record = cached(u"products"_s);
+    if (!record)
+        return std::nullopt;
+    QList<QJsonObject> items;
+    for (const QJsonValue &v : record->value.toObject().value("items"_L1).toArray()) {
+        if (v.isObject())
+            items.append(v.toObject());
+    }
+    return std::pair{record->at, items};
+}
+
+// ---- operations ----
+
+QCoro::Task<QJsonObject> DiveVoz::me()
+{
+    co_return _json(co_await callOk("GET", u"/marts/me"_s));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::settings()
+{
+    co_return _json(co_await callOk("GET", u"/marts/me/settings"_s));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::saveSettings(JsonFields settings)
+{
+    const QByteArray payload = toJsonText(settings);
+    co_return _json(co_await callOk("PUT", u"/marts/me/settings"_s, {}, payload));
+}
+
+QCoro::Task<OrderPage> DiveVoz::orders()
+{
+    const QList<std::pair<QString, QString>> query{{u"limit"_s, u"200"_s}, langQuery().first()};
+    const QByteArray body = co_await callOk("GET", u"/marts/me/orders"_s, query);
+    const OrderPage page = OrderPage::fromJson(_json(body));
+    _cache(u"orders"_s, body);
+    co_return page;
+}
+
+QCoro::Task<RazeVered> DiveVoz::order(qint64 id)
+{
+    const QByteArray body = co_await callOk("GET", idPath(u"/marts/me/orders"_s, id), langQuery());
+    try {
+        co_return RazeVered::fromJson(_json(body));
+    } catch (const ModelParseError &) {
+        throw unreadable();
+    }
+}
+
+QCoro::Task<RazeVered> DiveVoz::setStatus(RazeVered order, OrderStatus status, QString reason)
+{
+    const QByteArray payload = toJsonText({{u"status"_s, status.wire()}, {u"reason"_s, reason}});
+    const QByteArray body = co_await callOk("PATCH", idPath(u"/marts/me/orders"_s, order.id), {}, payload);
+    try {
+        co_return RazeVered::fromJson(_json(body));
+    } catch (const ModelParseError &) {
+        throw unreadable();
+    }
+}
+
+QCoro::Task<std::set<int>> DiveVoz::setPicked(qint64 orderId, std::set<int> picked)
+{
+    QJsonArray positions;
+    for (int p : picked) // std::set iterates in ascending order
+        positions.append(p);
+    const QByteArray payload = toJsonText({{u"picked"_s, positions}});
+    const QByteArray body =
+        co_await callOk("PUT", idPath(u"/marts/me/orders"_s, orderId, u"/picked"_s), {}, payload);
+    std::set<int> result;
+    for (const QJsonValue &v : _json(body).value("picked"_L1).toArray()) {
+        if (auto n = json::toInteger(v))
+            result.insert(int(*n));
+    }
+    co_return result;
+}
+
+QCoro::Task<std::optional<CourierSpot>> DiveVoz::courierSpot(qint64 orderId)
+{
+    try {
+        const Response r = co_await call("GET", idPath(u"/marts/me/orders"_s, orderId, u"/spot"_s));
+        if (r.status != 200)
+            co_return std::nullopt;
+        const QJsonObject body = _json(r.body);
+        const QJsonValue lat = body.value("lat"_L1);
+        const QJsonValue lng = body.value("lng"_L1);
+        if (body.value("live"_L1) != QJsonValue(true) || !lat.isDouble() || !lng.isDouble())
+            co_return std::nullopt;
+        co_return CourierSpot{lat.toDouble(), lng.toDouble()};
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<QList<QJsonObject>> DiveVoz::products()
+{
+    const QByteArray body = co_await callOk("GET", u"/marts/me/products"_s, langQuery());
+    const QList<QJsonObject> items = _rowsFrom(body, kItemsKey);
+    // Only an object answer is a list answer; a bare array is not cached as one.
+    _cache(u"products"_s, body);
+    co_return items;
+}
+
+QCoro::Task<QJsonObject> DiveVoz::addProduct(QJsonObject product)
+{
+    const QByteArray body = co_await callOk(
+        "POST", u"/marts/me/products"_s, {}, QJsonDocument(product).toJson(QJsonDocument::Compact));
+    co_return _item(_json(body));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::saveProduct(qint64 id, QJsonObject product)
+{
+    const QByteArray body = co_await callOk("PATCH", idPath(u"/marts/me/products"_s, id), {},
+                                            QJsonDocument(product).toJson(QJsonDocument::Compact));
+    co_return _item(_json(body));
+}
+
+QCoro::Task<void> DiveVoz::deleteProduct(qint64 id)
+{
+    co_await callOk("DELETE", idPath(u"/marts/me/products"_s, id));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::uploadProductPhoto(qint64 id, QString filePath)
+{
+    const QByteArray body =
+        co_await uploadOk(idPath(u"/marts/me/products"_s, id, u"/photo"_s), u"image"_s, filePath);
+    co_return _json(body).value("item"_L1).toObject();
+}
+
+QCoro::Task<QJsonObject> DiveVoz::setSale(qint64 id, qint64 price, std::optional<QDateTime> end)
+{
+    const QString endText = end ? end->toLocalTime().toString(u"yyyy-MM-dd'T'HH:mm"_s) : QString();
+    const QByteArray payload =
+        toJsonText({{u"price"_s, price}, {u"start"_s, u""_s}, {u"end"_s, endText}});
+    const QByteArray body =
+        co_await callOk("PUT", idPath(u"/marts/me/products"_s, id, u"/sale"_s), {}, payload);
+    co_return _json(body).value("item"_L1).toObject();
+}
+
+QCoro::Task<QList<QJsonObject>> DiveVoz::coupons()
+{
+    co_return _rowsFrom(co_await callOk("GET", u"/marts/me/coupons"_s), kItemsKey);
+}
+
+QCoro::Task<QJsonObject> DiveVoz::saveCoupon(qint64 id, JsonFields body)
+{
+    const QByteArray payload = toJsonText(body);
+    const QByteArray answer =
+        id == 0 ? co_await callOk("POST", u"/marts/me/coupons"_s, {}, payload)
+                : co_await callOk("PUT", idPath(u"/marts/me/coupons"_s, id), {}, payload);
+    co_return _json(answer);
+}
+
+QCoro::Task<void> DiveVoz::dropCoupon(qint64 id)
+{
+    co_await callOk("DELETE", idPath(u"/marts/me/coupons"_s, id));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::stats(int year)
+{
+    const QList<std::pair<QString, QString>> query{{u"year"_s, QString::number(year)}};
+    co_return _json(co_await callOk("GET", u"/marts/me/stats"_s, query));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::statsDays(int year, int month)
+{
+    const QList<std::pair<QString, QString>> query{{u"year"_s, QString::number(year)},
+                                                   {u"month"_s, QString::number(month)}};
+    co_return _json(co_await callOk("GET", u"/marts/me/stats/days"_s, query));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::overview(int days)
+{
+    const QList<std::pair<QString, QString>> query{{u"days"_s, QString::number(days)}};
+    co_return _json(co_await callOk("GET", u"/marts/me/stats/overview"_s, query));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::promoPushOverview()
+{
+    co_return _json(co_await callOk("GET", u"/marts/me/promo-push"_s));
+}
+
+QCoro::Task<void> DiveVoz::sendPromoPush(QString title, QString body)
+{
+    const QByteArray payload = toJsonText({{u"title"_s, title}, {u"body"_s, body}});
+    co_await callOk("POST", u"/marts/me/promo-push"_s, {}, payload);
+}
+
+QCoro::Task<QList<QJsonObject>> DiveVoz::flyers()
+{
+    co_return _rowsFrom(co_await callOk("GET", u"/marts/me/flyers"_s), kItemsKey);
+}
+
+QCoro::Task<QJsonObject> DiveVoz::createFlyer(QDate firstDay, QDate lastDay)
+{
+    const QByteArray payload = toJsonText({{u"starts_on"_s, firstDay.toString(Qt::ISODate)},
+                                           {u"ends_on"_s, lastDay.toString(Qt::ISODate)}});
+    const QByteArray body = co_await callOk("POST", u"/marts/me/flyers"_s, {}, payload);
+    co_return _item(_json(body));
+}
+
+QCoro::Task<void> DiveVoz::deleteFlyer(qint64 id)
+{
+    co_await callOk("DELETE", idPath(u"/marts/me/flyers"_s, id));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::uploadFlyerImage(qint64 flyerId, QString filePath)
+{
+    const QByteArray body =
+        co_await uploadOk(idPath(u"/marts/me/flyers"_s, flyerId, u"/images"_s), u"image"_s, filePath);
+    co_return _item(_json(body));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::reorderFlyerImages(qint64 flyerId, QList<qint64> imageIds)
+{
+    QJsonArray ids;
+    for (qint64 id : imageIds)
+        ids.append(id);
+    const QByteArray payload = toJsonText({{u"image_ids"_s, ids}});
+    const QByteArray body =
+        co_await callOk("PUT", idPath(u"/marts/me/flyers"_s, flyerId, u"/order"_s), {}, payload);
+    co_return _item(_json(body));
+}
+
+QCoro::Task<void> DiveVoz::deleteFlyerImage(qint64 flyerId, qint64 imageId)
+{
+    co_await callOk("DELETE",
+                    idPath(u"/marts/me/flyers"_s, flyerId, u"/images/"_s % QString::number(imageId)));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::posImport(QString posKind, QString filePath, bool apply)
+{
+    const QList<std::pair<QString, QString>> fields{{u"pos"_s, posKind},
+                                                    {u"apply"_s, apply ? u"true"_s : u"false"_s}};
+    const QByteArray body = co_await uploadOk(u"/marts/me/pos/import"_s, u"file"_s, filePath, fields);
+    co_return _json(body);
+}
+
+QCoro::Task<QList<QJsonObject>> DiveVoz::supplySuppliers()
+{
+    co_return _rowsFrom(co_await callOk("GET", u"/supply/mart/suppliers"_s),
+                        kSupplierKeys);
+}
+
+QCoro::Task<void> DiveVoz::supplyJoin(QString code)
+{
+    const QByteArray payload = toJsonText({{u"code"_s, code}});
+    co_await callOk("POST", u"/supply/mart/join"_s, {}, payload);
+}
+
+QCoro::Task<QList<QJsonObject>> DiveVoz::supplyProducts(qint64 supplierId)
+{
+    co_return _rowsFrom(
+        co_await callOk("GET", idPath(u"/supply/mart/suppliers"_s, supplierId, u"/products"_s)),
+        kProductKeys);
+}
+
+QCoro::Task<SupplyOrderPage> DiveVoz::supplyOrders(qint64 beforeId)
+{
+    QList<std::pair<QString, QString>> query;
+    if (beforeId > 0)
+        query.append({u"before_id"_s, QString::number(beforeId)});
+    SupplyOrderPage page;
+    page.items = _rowsFrom(co_await callOk("GET", u"/supply/mart/orders"_s, query),
+                           kOrderKeys);
+    page.hasMore = !page.items.isEmpty();
+    if (page.hasMore)
+        page.nextBeforeId = json::toInteger(page.items.last().value("id"_L1)).value_or(0);
+    co_return page;
+}
+
+QCoro::Task<QJsonObject> DiveVoz::supplyOrder(qint64 id)
+{
+    co_return _oneFrom(co_await callOk("GET", idPath(u"/supply/mart/orders"_s, id)));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
+                                                   QString memo, qint64 supplierId)
+{
+    QJsonArray items;
+    for (const auto &[productId, qty] : quantities) {
+        if (qty > 0)
+            items.append(QJsonObject{{u"product_id"_s, productId}, {u"qty"_s, qty}});
+    }
+    JsonFields fields{{u"supplier_id"_s, supplierId}, {u"items"_s, items}};
+    if (!memo.isEmpty())
+        fields.append({u"memo"_s, memo});
+    const QByteArray payload = toJsonText(fields);
+    co_return _oneFrom(co_await callOk("POST", u"/supply/mart/orders"_s, {}, payload));
+}
+
+QCoro::Task<void> DiveVoz::cancelSupplyOrder(qint64 id)
+{
+    co_await callOk("POST", idPath(u"/supply/mart/orders"_s, id, u"/cancel"_s));
+}
+
+QCoro::Task<QJsonObject> DiveVoz::receiveSupplyOrder(qint64 id)
+{
+    // This client confirms the order as sent: no per-line quantities, no scanned codes.
+    const QByteArray payload = toJsonText({{u"items"_s, QJsonArray()}, {u"codes"_s, QJsonArray()}});
+    co_return _oneFrom(
+        co_await callOk("POST", idPath(u"/supply/mart/orders"_s, id, u"/receive"_s), {}, payload));
+}

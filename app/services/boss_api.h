@@ -1,0 +1,183 @@
+#pragma once
+
+#include "models/order.h"
+#include "services/api_error.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QJsonObject>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <set>
+
+class Preferences;
+class QNetworkAccessManager;
+class QHttpMultiPart;
+class SecretStore;
+
+// JSON object fields in the order they are written on the wire.
+using JsonFields = QList<std::pair<QString, QJsonValue>>;
+QByteArray toJsonText(const JsonFields &fields);
+
+// A stored copy of an answer and the local time it was stored.
+struct CachedRecord
+{
+    QDateTime at;
+    QJsonValue value;
+};
+
+struct SupplyOrderPage
+{
+    bool hasMore = false;
+    QList<QJsonObject> items;
+    qint64 nextBeforeId = 0;
+};
+
+// The one client of the marketplace server. It owns the session (token and store
+// name), sends every request with a time-out, turns failures into the owner's words
+// (ApiError) and ends the session when the server rejects it.
+//
+// The store-management answers (settings, products, coupons, statistics, flyers,
+// purchasing) are handed over as JSON objects; the screens read them into their models.
+class DiveVoz final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Response
+    {
+        int status = 0;
+        QByteArray body;
+    };
+
+    // The client the application uses; main() or a test installs it.
+    static DiveVoz &i();
+    static void install(DiveVoz *client);
+
+    DiveVoz(Preferences &prefs, SecretStore &secrets, QUrl baseUrl, QObject *parent = nullptr);
+    ~DiveVoz() override;
+    Q_DISABLE_COPY_MOVE(DiveVoz)
+
+    // The base URL from the setting "api.base_url", else the build's default.
+    static QUrl configuredBaseUrl(const Preferences &prefs);
+    // HTTPS, or plain HTTP to a loopback host (development and the demo).
+    static bool isAllowedBaseUrl(const QUrl &url);
+
+    QString token() const { return m_token; }
+    QString martName() const { return m_martName; }
+    bool hasSession() const { return !m_token.isEmpty(); }
+    QUrl baseUrl() const { return m_baseUrl; }
+    QNetworkAccessManager *network() const { return m_network; }
+
+    // Called when the server rejects the session (401/403) and after a logout.
+    std::function<void()> onExpired;
+
+    void setTimeouts(std::chrono::milliseconds normal, std::chrono::milliseconds upload);
+
+    // {"Authorization": "Bearer " + token}.
+    QList<std::pair<QByteArray, QByteArray>> headers() const;
+    // A request to base URL + path (+ query) carrying the session headers.
+    QNetworkRequest request(const QString &path, const QList<std::pair<QString, QString>> &query = {},
+                            bool withSession = true) const;
+
+    QCoro::Task<void> restore();
+    QCoro::Task<void> login(QString id, QString password);
+    QCoro::Task<void> refresh();
+    QCoro::Task<void> logout();
+
+    QCoro::Task<QJsonObject> me();
+    QCoro::Task<QJsonObject> settings();
+    QCoro::Task<QJsonObject> saveSettings(JsonFields settings);
+
+    QCoro::Task<OrderPage> orders();
+    QCoro::Task<RazeVered> order(qint64 id);
+    QCoro::Task<RazeVered> setStatus(RazeVered order, OrderStatus status, QString reason);
+    QCoro::Task<std::set<int>> setPicked(qint64 orderId, std::set<int> picked);
+    // Never fails: none for any error or a courier that is not live.
+    QCoro::Task<std::optional<CourierSpot>> courierSpot(qint64 orderId);
+
+    QCoro::Task<QList<QJsonObject>> products();
+    QCoro::Task<QJsonObject> addProduct(QJsonObject product);
+    QCoro::Task<QJsonObject> saveProduct(qint64 id, QJsonObject product);
+    QCoro::Task<void> deleteProduct(qint64 id);
+    QCoro::Task<QJsonObject> uploadProductPhoto(qint64 id, QString filePath);
+    QCoro::Task<QJsonObject> setSale(qint64 id, qint64 price, std::optional<QDateTime> end);
+
+    QCoro::Task<QList<QJsonObject>> coupons();
+    QCoro::Task<QJsonObject> saveCoupon(qint64 id, JsonFields body);
+    QCoro::Task<void> dropCoupon(qint64 id);
+
+    QCoro::Task<QJsonObject> stats(int year);
+    QCoro::Task<QJsonObject> statsDays(int year, int month);
+    QCoro::Task<QJsonObject> overview(int days);
+
+    QCoro::Task<QJsonObject> promoPushOverview();
+    QCoro::Task<void> sendPromoPush(QString title, QString body);
+
+    QCoro::Task<QList<QJsonObject>> flyers();
+    QCoro::Task<QJsonObject> createFlyer(QDate firstDay, QDate lastDay);
+    QCoro::Task<void> deleteFlyer(qint64 id);
+    QCoro::Task<QJsonObject> uploadFlyerImage(qint64 flyerId, QString filePath);
+    QCoro::Task<QJsonObject> reorderFlyerImages(qint64 flyerId, QList<qint64> imageIds);
+    QCoro::Task<void> deleteFlyerImage(qint64 flyerId, qint64 imageId);
+
+    QCoro::Task<QJsonObject> posImport(QString posKind, QString filePath, bool apply);
+
+    QCoro::Task<QList<QJsonObject>> supplySuppliers();
+    QCoro::Task<void> supplyJoin(QString code);
+    QCoro::Task<QList<QJsonObject>> supplyProducts(qint64 supplierId);
+    QCoro::Task<SupplyOrderPage> supplyOrders(qint64 beforeId = 0);
+    QCoro::Task<QJsonObject> supplyOrder(qint64 id);
+    QCoro::Task<QJsonObject> placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
+                                              QString memo, qint64 supplierId);
+    QCoro::Task<void> cancelSupplyOrder(qint64 id);
+    QCoro::Task<QJsonObject> receiveSupplyOrder(qint64 id);
+
+    std::optional<CachedRecord> cached(const QString &name) const;
+    std::optional<std::pair<QDateTime, OrderPage>> cachedOrders() const;
+    std::optional<std::pair<QDateTime, QList<QJsonObject>>> cachedProducts() const;
+
+    // Reading answers.
+    static QJsonObject _json(const QByteArray &body);
+    static QString _reason(const QJsonObject &body, int status);
+    static QList<QJsonObject> _rowsFrom(const QByteArray &body, const QStringList &keys);
+    static QJsonObject _oneFrom(const QByteArray &body);
+    static QJsonObject _item(const QJsonObject &body);
+    // _reason, and for 401/403 the end of the session first.
+    QString _detail(const QJsonObject &body, int status);
+
+    // Sends and waits with the time-out; maps transport failures to NoNetwork.
+    QCoro::Task<Response> _send(const char *method, QNetworkRequest request, QByteArray body = {},
+                                QHttpMultiPart *multipart = nullptr, bool upload = false);
+
+Q_SIGNALS:
+    // The token or the store name changed (login, refresh, logout, restore).
+    void sessionChanged();
+
+private:
+    QCoro::Task<Response> call(const char *method, QString path,
+                               QList<std::pair<QString, QString>> query = {},
+                               std::optional<QByteArray> jsonBody = std::nullopt);
+    QCoro::Task<QByteArray> callOk(const char *method, QString path,
+                                   QList<std::pair<QString, QString>> query = {},
+                                   std::optional<QByteArray> jsonBody = std::nullopt);
+    QCoro::Task<QByteArray> uploadOk(QString path, QString filePartName, QString filePath,
+                                     QList<std::pair<QString, QString>> textParts = {});
+    void setSession(const QString &token, const QString &martName);
+    void _cache(const QString &name, const QByteArray &body);
+    QList<std::pair<QString, QString>> langQuery() const;
+
+    Preferences &m_prefs;
+    SecretStore &m_secrets;
+    QUrl m_baseUrl;
+    QNetworkAccessManager *m_network;
+    QString m_token;
+    QString m_martName;
+    std::chrono::milliseconds m_timeout{12000};
+    std::chrono::milliseconds m_uploadTimeout{45000};
+};
