@@ -34,9 +34,16 @@ AppLanguage &AppLanguage::instance()
     return language;
 }
 
+static void initTables()
+{
+    // The tables live in a static library; referencing them keeps the linker from dropping them.
+    Q_INIT_RESOURCE(app_core_translations);
+}
+
 AppLanguage::AppLanguage(QObject *parent)
     : QObject(parent)
 {
+    initTables();
 }
 
 AppLanguage::~AppLanguage() = default;

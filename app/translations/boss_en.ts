@@ -1268,6 +1268,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>The darker the color, the bigger that day’s order amount. Hover over a day to see completed and canceled orders too.</translation>
     </message>
     <message>
+      <source>서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>Couldn’t read the server’s answer. Please try again shortly.</translation>
+    </message>
+    <message>
       <source>서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요.</source>
       <translation>The server is being prepared — flyers posted now will show in the customer app once that’s done.</translation>
     </message>
@@ -2436,6 +2440,10 @@ This can’t be undone.</translation>
     <message>
       <source>투게더스</source>
       <translation>Togethers</translation>
+    </message>
+    <message>
+      <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
+      <translation>Can’t open the file. Please check that it exists.</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>

@@ -1268,6 +1268,10 @@ F5 รีเฟรช</translation>
       <translation>สียิ่งเข้ม แปลว่ายอดออเดอร์วันนั้นยิ่งสูง ชี้เมาส์ที่ช่องเพื่อดูจำนวนเสร็จสิ้น·ยกเลิก</translation>
     </message>
     <message>
+      <source>서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>อ่านคำตอบจากเซิร์ฟเวอร์ไม่ได้ โปรดลองใหม่อีกครั้ง</translation>
+    </message>
+    <message>
       <source>서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요.</source>
       <translation>เซิร์ฟเวอร์กำลังเตรียมระบบ — ถ้าลงตอนนี้ จะขึ้นในแอปลูกค้าหลังเซิร์ฟเวอร์พร้อม</translation>
     </message>
@@ -2436,6 +2440,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>투게더스</source>
       <translation>Togethers</translation>
+    </message>
+    <message>
+      <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
+      <translation>เปิดไฟล์ไม่ได้ โปรดตรวจสอบว่ามีไฟล์อยู่</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>

@@ -1268,6 +1268,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Màu càng đậm thì tiền đơn hàng ngày đó càng nhiều. Rê chuột lên ô để xem cả số hoàn tất·hủy.</translation>
     </message>
     <message>
+      <source>서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>Không đọc được phản hồi từ máy chủ. Vui lòng thử lại sau.</translation>
+    </message>
+    <message>
       <source>서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요.</source>
       <translation>Máy chủ đang chuẩn bị — nếu đăng bây giờ, tờ rơi sẽ hiện trên app của khách sau khi máy chủ xong việc.</translation>
     </message>
@@ -2436,6 +2440,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>투게더스</source>
       <translation>Togethers</translation>
+    </message>
+    <message>
+      <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
+      <translation>Không mở được tệp. Vui lòng kiểm tra tệp còn không.</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>

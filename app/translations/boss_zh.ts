@@ -1268,6 +1268,10 @@ F5 刷新</translation>
       <translation>颜色越深，当天订单金额越高。鼠标移到格子上还可查看完成和取消数。</translation>
     </message>
     <message>
+      <source>서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>无法读取服务器的回复，请稍后再试。</translation>
+    </message>
+    <message>
       <source>서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요.</source>
       <translation>服务器准备中 — 现在发布的传单会在服务器就绪后显示在顾客 App 中。</translation>
     </message>
@@ -2436,6 +2440,10 @@ F5 刷新</translation>
     <message>
       <source>투게더스</source>
       <translation>Togethers</translation>
+    </message>
+    <message>
+      <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
+      <translation>无法打开文件，请确认文件是否存在。</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>

@@ -1,0 +1,198 @@
+#include "services/app_language.h"
+
+#include "test_profile.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Every "{pN}" in a text, sorted, so two texts can be compared by their placeholders.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression re(u"\\{p\\d+\\}"_s);
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+// Reads the C++ string literal that starts at `pos` (just after the quote),
+// with its escapes; adjacent literals are not joined.
+QString readLiteral(const QString &source, qsizetype pos, bool *ok)
+{
+    QByteArray bytes;
+    while (pos < source.size()) {
+        const QChar c = source[pos];
+        if (c == u'"') {
+            *ok = true;
+            return QString::fromUtf8(bytes);
+        }
+        if (c == u'\\' && pos + 1 < source.size()) {
+            const QChar e = source[pos + 1];
+            bytes += e == u'n' ? "\n" : e == u't' ? "\t" : QString(e).toUtf8();
+            pos += 2;
+            continue;
+        }
+        bytes += QString(c).toUtf8();
+        ++pos;
+    }
+    *ok = false;
+    return {};
+}
+
+// Every text the application passes to ui() or marks with uiKey().
+QStringList sourceTexts()
+{
+    QStringList texts;
+    QDirIterator it(QStringLiteral(BOSS_SOURCE_DIR "/app"), {u"*.cpp"_s, u"*.h"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    static const QRegularExpression call(u"\\b(?:ui|uiKey)\\(\\s*\""_s);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        for (auto m = call.globalMatch(source); m.hasNext();) {
+            const auto match = m.next();
+            bool ok = false;
+            const QString text = readLiteral(source, match.capturedEnd(), &ok);
+            if (ok && !texts.contains(text))
+                texts << text;
+        }
+    }
+    return texts;
+}
+} // namespace
+
+class LanguageTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+
+    AppLanguage &lang() { return AppLanguage::instance(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        lang().setInstallTranslators(false);
+        lang().setLanguage(u"ko"_s);
+        m_profile.prefs().remove(u"boss.language"_s);
+    }
+
+    void lookupFillsPlaceholders()
+    {
+        QCOMPARE(ui("{p0}칸", {42}), u"42칸"_s);
+        lang().setLanguage(u"en"_s);
+        QCOMPARE(ui("{p0}칸", {42}), u"42 cols"_s);
+        QCOMPARE(ui("프린터를 찾는 중…"), u"Searching for a printer…"_s);
+        // Plain decimal without grouping; a placeholder without a value stays.
+        QCOMPARE(fillPlaceholders(u"{p0}/{p1}/{p2}"_s, {12345, u"a{p1}"_s}), u"12345/a{p1}/{p2}"_s);
+    }
+
+    void missingRowStaysKorean()
+    {
+        lang().setLanguage(u"th"_s);
+        QCOMPARE(ui("없는 문장 {p0}개", {3}), u"없는 문장 3개"_s);
+    }
+
+    void systemLanguage_data()
+    {
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("french then vietnamese") << QStringList{u"fr-FR"_s, u"vi-VN"_s} << u"vi"_s;
+        QTest::newRow("korean") << QStringList{u"ko-KR"_s} << u"ko"_s;
+        QTest::newRow("unsupported only") << QStringList{u"de-DE"_s, u"fr"_s} << u"ko"_s;
+        QTest::newRow("nothing") << QStringList{} << u"ko"_s;
+        QTest::newRow("chinese traditional script") << QStringList{u"zh-Hant-TW"_s} << u"zh"_s;
+        QTest::newRow("upper case") << QStringList{u"TH"_s} << u"th"_s;
+        QTest::newRow("english first") << QStringList{u"en-GB"_s, u"ko-KR"_s} << u"en"_s;
+    }
+
+    void systemLanguage()
+    {
+        QFETCH(QStringList, system);
+        QFETCH(QString, code);
+        QCOMPARE(AppLanguage::systemCode(system), code);
+    }
+
+    void savedChoiceWinsAndBadCodeIsIgnored()
+    {
+        m_profile.prefs().set(u"boss.language"_s, u"zh"_s);
+        QCoro::waitFor(lang().load());
+        QCOMPARE(lang().code(), u"zh"_s);
+
+        m_profile.prefs().set(u"boss.language"_s, u"fr"_s);
+        QCoro::waitFor(lang().load());
+        QCOMPARE(lang().code(), AppLanguage::systemCode());
+        // The system's choice is made again at every start, never saved.
+        QCOMPARE(m_profile.prefs().text(u"boss.language"_s), u"fr"_s);
+    }
+
+    void setLanguageNotifiesAndSavesOnce()
+    {
+        QSignalSpy changed(&lang(), &AppLanguage::codeChanged);
+        lang().setLanguage(u"ko"_s); // already current
+        lang().setLanguage(u"xx"_s); // not one of the five
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!m_profile.prefs().contains(u"boss.language"_s));
+
+        lang().setLanguage(u"vi"_s);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(lang().locale().language(), QLocale::Vietnamese);
+        m_profile.restart();
+        QCOMPARE(m_profile.prefs().text(u"boss.language"_s), u"vi"_s);
+    }
+
+    void everyTextIsTranslated()
+    {
+        const QStringList texts = sourceTexts();
+        QVERIFY2(texts.size() > 30, "the source scan found too few ui() texts");
+        QStringList problems;
+        for (const char *code : {"en", "vi", "zh", "th"}) {
+            QTranslator table;
+            QVERIFY(table.load(u":/i18n/boss_"_s + QLatin1StringView(code) + u".qm"_s));
+            for (const QString &text : texts) {
+                const QString translated = table.translate("ui", text.toUtf8().constData());
+                if (translated.isEmpty())
+                    problems << QLatin1StringView(code) + u" lacks: "_s + text;
+                else if (placeholders(translated) != placeholders(text))
+                    problems << QLatin1StringView(code) + u" placeholders differ: "_s + text;
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void tablesKeepPlaceholders()
+    {
+        // Rows not (yet) used by the code must still be safe to use.
+        QStringList problems;
+        for (const char *code : {"en", "vi", "zh", "th"}) {
+            QFile file(QStringLiteral(BOSS_SOURCE_DIR "/app/translations/boss_") + QLatin1StringView(code) + u".ts"_s);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString xml = QString::fromUtf8(file.readAll());
+            static const QRegularExpression row(u"<source>(.*?)</source>\\s*<translation>(.*?)</translation>"_s,
+                                                QRegularExpression::DotMatchesEverythingOption);
+            int rows = 0;
+            for (auto m = row.globalMatch(xml); m.hasNext(); ++rows) {
+                const auto match = m.next();
+                if (placeholders(match.captured(1)) != placeholders(match.captured(2)))
+                    problems << QLatin1StringView(code) + u": "_s + match.captured(1);
+            }
+            QVERIFY(rows > 600);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(LanguageTest)
+#include "language_test.moc"
