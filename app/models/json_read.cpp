@@ -1,5 +1,6 @@
 #include "models/json_read.h"
 
+#include <QHash>
 #include <QJsonDocument>
 
 
@@ -39,6 +40,29 @@ int digits(QStringView s, qsizetype pos, int count)
         value = value * 10 + (c.unicode() - u'0');
     }
     return value;
+}
+// Local time for an instant. Asking the C library for the local offset costs
+// microseconds, and an order list holds a thousand times, so offsets are kept per
+// quarter hour (zone changes fall on quarter hours) and the value carries its offset.
+QDateTime localFromUtc(qint64 msecs)
+{
+    constexpr qint64 quarter = 15 * 60 * 1000;
+    thread_local QHash<qint64, int> offsets;
+    const qint64 bucket = msecs >= 0 ? msecs / quarter : (msecs - quarter + 1) / quarter;
+    auto it = offsets.constFind(bucket);
+    if (it == offsets.constEnd()) {
+        if (offsets.size() > 4096)
+            offsets.clear();
+        it = offsets.insert(bucket, QDateTime::fromMSecsSinceEpoch(bucket * quarter).offsetFromUtc());
+    }
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, *it);
+}
+
+qint64 utcMsecs(QDate date, QTime clock, int offsetSeconds)
+{
+    constexpr qint64 unixEpochJulianDay = 2440588;
+    return (date.toJulianDay() - unixEpochJulianDay) * 86400000LL + clock.msecsSinceStartOfDay()
+           - offsetSeconds * 1000LL;
 }
 } // namespace
 
@@ -170,7 +194,7 @@ std::optional<QDateTime> parseIsoTime(QStringView s)
     if (s[pos] == u'Z' || s[pos] == u'z') {
         if (pos + 1 != s.size())
             return std::nullopt;
-        return QDateTime(date, clock, Qt::UTC).toLocalTime();
+        return localFromUtc(utcMsecs(date, clock, 0));
     }
     if (s[pos] != u'+' && s[pos] != u'-')
         return std::nullopt;
@@ -188,7 +212,7 @@ std::optional<QDateTime> parseIsoTime(QStringView s)
             return std::nullopt;
     }
     const int offset = sign * (offHours * 3600 + offMinutes * 60);
-    return QDateTime(date, clock, Qt::OffsetFromUTC, offset).toLocalTime();
+    return localFromUtc(utcMsecs(date, clock, offset));
 }
 
 std::optional<QDateTime> time(const QJsonObject &o, QLatin1StringView key)

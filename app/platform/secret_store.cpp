@@ -50,7 +50,8 @@ QCoro::Task<std::optional<QString>> MemorySecretStore::read(QString key)
     const auto it = m_values.find(key);
     if (it == m_values.end())
         co_return std::nullopt;
-    co_return it->second;
+    // A value of the exact result type: QCoro moves from any other lvalue handed to co_return.
+    co_return std::optional<QString>(it->second);
 }
 
 QCoro::Task<bool> MemorySecretStore::write(QString key, QString value)

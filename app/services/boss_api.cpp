@@ -5,7 +5,7 @@
 #include "platform/secret_store.h"
 #include "services/app_language.h"
 
-#include <QCoroNetworkReply>
+#include <QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -197,7 +197,7 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
     deadline.start(upload ? m_uploadTimeout : m_timeout);
 
     if (!raw->isFinished())
-        co_await qCoro(raw).waitForFinished();
+        co_await qCoro(raw, &QNetworkReply::finished);
     deadline.stop();
 
     if (timedOut)
@@ -232,56 +232,72 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
     throw ApiError(ApiError::NoNetwork, cutText());
 }
 
-QCoro::Task<DiveVoz::Response> DiveVoz::call(const char *method, QString path,
-                                             QList<std::pair<QString, QString>> query,
-                                             std::optional<QByteArray> jsonBody)
+QNetworkRequest DiveVoz::requestFor(const Call &call) const
 {
-    QNetworkRequest req = request(path, query);
-    if (jsonBody)
+    QNetworkRequest req = request(call.path, call.query);
+    if (call.json)
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
-    co_return co_await _send(method, req, jsonBody.value_or(QByteArray()));
+    return req;
 }
 
-QCoro::Task<QByteArray> DiveVoz::callOk(const char *method, QString path,
-                                        QList<std::pair<QString, QString>> query,
-                                        std::optional<QByteArray> jsonBody)
+QCoro::Task<DiveVoz::Response> DiveVoz::send(Call call)
 {
-    const Response r = co_await call(method, path, query, jsonBody);
-    if (r.status != 200)
-        throw ApiError(ApiError::Refused, _detail(_json(r.body), r.status), r.status);
-    co_return r.body;
+    const QNetworkRequest req = requestFor(call);
+    const QByteArray body = call.json.value_or(QByteArray());
+    const Response r = co_await _send(call.method, req, body);
+    co_return r;
 }
 
-QCoro::Task<QByteArray> DiveVoz::uploadOk(QString path, QString filePartName, QString filePath,
-                                          QList<std::pair<QString, QString>> textParts)
+QCoro::Task<QByteArray> DiveVoz::sendOk(Call call)
 {
-    auto file = std::make_unique<QFile>(filePath);
-    if (!file->open(QIODevice::ReadOnly))
-        throw ApiError(ApiError::Unreadable, ui("파일을 열 수 없어요. 파일이 있는지 확인해 주세요."));
-
-    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto &[name, value] : textParts) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QString(u"form-data; name=\"" % name % u'"'));
-        part.setBody(value.toUtf8());
-        multipart->append(part);
+    QHttpMultiPart *multipart = nullptr;
+    if (call.upload) {
+        auto file = std::make_unique<QFile>(call.upload->filePath);
+        if (!file->open(QIODevice::ReadOnly))
+            throw ApiError(ApiError::Unreadable, ui("파일을 열 수 없어요. 파일이 있는지 확인해 주세요."));
+        multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const auto &[name, value] : call.upload->textParts) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QString(u"form-data; name=\"" % name % u'"'));
+            part.setBody(value.toUtf8());
+            multipart->append(part);
+        }
+        QHttpPart filePart;
+        const QString fileName = QFileInfo(call.upload->filePath).fileName().replace(u'"', u'_');
+        filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QString(u"form-data; name=\"" % call.upload->partName % u"\"; filename=\""
+                                   % fileName % u'"'));
+        filePart.setHeader(QNetworkRequest::ContentTypeHeader,
+                           QMimeDatabase().mimeTypeForFile(call.upload->filePath).name());
+        filePart.setBodyDevice(file.get());
+        file->setParent(multipart); // lives as long as the upload
+        file.release();
+        multipart->append(filePart);
     }
-    QHttpPart filePart;
-    const QString fileName = QFileInfo(filePath).fileName().replace(u'"', u'_');
-    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QString(u"form-data; name=\"" % filePartName % u"\"; filename=\"" % fileName % u'"'));
-    filePart.setHeader(QNetworkRequest::ContentTypeHeader,
-                       QMimeDatabase().mimeTypeForFile(filePath).name());
-    filePart.setBodyDevice(file.get());
-    file->setParent(multipart); // lives as long as the upload
-    file.release();
-    multipart->append(filePart);
-
-    const Response r = co_await _send("POST", request(path), {}, multipart, true);
+    const QNetworkRequest req = requestFor(call);
+    const QByteArray body = call.json.value_or(QByteArray());
+    const Response r = co_await _send(call.method, req, body, multipart, multipart != nullptr);
     if (r.status != 200)
         throw ApiError(ApiError::Refused, _detail(_json(r.body), r.status), r.status);
     co_return r.body;
+}
+
+template <typename T>
+QCoro::Task<T> DiveVoz::fetch(Call call, std::function<T(const QByteArray &)> read)
+{
+    const QByteArray body = co_await sendOk(std::move(call));
+    try {
+        if constexpr (std::is_void_v<T>) {
+            read(body);
+            co_return;
+        } else {
+            T value = read(body);
+            co_return value;
+        }
+    } catch (const ModelParseError &) {
+        throw unreadable();
+    }
 }
 
 QJsonObject DiveVoz::_json(const QByteArray &body)
@@ -392,7 +408,8 @@ QCoro::Task<void> DiveVoz::refresh()
     if (m_token.isEmpty())
         co_return;
     try {
-        const Response r = co_await call("POST", u"/marts/me/refresh"_s);
+        Call call{"POST", u"/marts/me/refresh"_s};
+        const Response r = co_await send(std::move(call));
         const QJsonObject body = _json(r.body);
         if (r.status == 200) {
             const QString token = json::text(body, "token"_L1);
@@ -470,51 +487,62 @@ std::optional<std::pair<QDateTime, QList<QJsonObject>>> DiveVoz::cachedProducts(
 }
 
 // ---- operations ----
+// Each operation describes its request and how to read the answer; the waiting
+// lives in send()/fetch() only.
+
+namespace {
+using Rows = QList<QJsonObject>;
+QJsonObject readObject(const QByteArray &body) { return DiveVoz::_json(body); }
+QJsonObject readItem(const QByteArray &body) { return DiveVoz::_item(DiveVoz::_json(body)); }
+QJsonObject readItemKey(const QByteArray &body) { return DiveVoz::_json(body).value("item"_L1).toObject(); }
+QJsonObject readOne(const QByteArray &body) { return DiveVoz::_oneFrom(body); }
+void readNothing(const QByteArray &) {}
+RazeVered readOrder(const QByteArray &body) { return RazeVered::fromJson(DiveVoz::_json(body)); }
+std::function<Rows(const QByteArray &)> readRows(const QStringList &keys)
+{
+    return [keys](const QByteArray &body) { return DiveVoz::_rowsFrom(body, keys); };
+}
+QList<std::pair<QString, QString>> one(const QString &key, qint64 value)
+{
+    return {{key, QString::number(value)}};
+}
+} // namespace
 
 QCoro::Task<QJsonObject> DiveVoz::me()
 {
-    co_return _json(co_await callOk("GET", u"/marts/me"_s));
+    return fetch<QJsonObject>({"GET", u"/marts/me"_s}, readObject);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::settings()
 {
-    co_return _json(co_await callOk("GET", u"/marts/me/settings"_s));
+    return fetch<QJsonObject>({"GET", u"/marts/me/settings"_s}, readObject);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::saveSettings(JsonFields settings)
 {
-    const QByteArray payload = toJsonText(settings);
-    co_return _json(co_await callOk("PUT", u"/marts/me/settings"_s, {}, payload));
+    return fetch<QJsonObject>({"PUT", u"/marts/me/settings"_s, {}, toJsonText(settings)}, readObject);
 }
 
 QCoro::Task<OrderPage> DiveVoz::orders()
 {
-    const QList<std::pair<QString, QString>> query{{u"limit"_s, u"200"_s}, langQuery().first()};
-    const QByteArray body = co_await callOk("GET", u"/marts/me/orders"_s, query);
-    const OrderPage page = OrderPage::fromJson(_json(body));
-    _cache(u"orders"_s, body);
-    co_return page;
+    return fetch<OrderPage>({"GET", u"/marts/me/orders"_s, {{u"limit"_s, u"200"_s}, langQuery().first()}},
+                            [this](const QByteArray &body) {
+                                OrderPage page = OrderPage::fromJson(_json(body));
+                                _cache(u"orders"_s, body);
+                                return page;
+                            });
 }
 
 QCoro::Task<RazeVered> DiveVoz::order(qint64 id)
 {
-    const QByteArray body = co_await callOk("GET", idPath(u"/marts/me/orders"_s, id), langQuery());
-    try {
-        co_return RazeVered::fromJson(_json(body));
-    } catch (const ModelParseError &) {
-        throw unreadable();
-    }
+    return fetch<RazeVered>({"GET", idPath(u"/marts/me/orders"_s, id), langQuery()}, readOrder);
 }
 
 QCoro::Task<RazeVered> DiveVoz::setStatus(RazeVered order, OrderStatus status, QString reason)
 {
-    const QByteArray payload = toJsonText({{u"status"_s, status.wire()}, {u"reason"_s, reason}});
-    const QByteArray body = co_await callOk("PATCH", idPath(u"/marts/me/orders"_s, order.id), {}, payload);
-    try {
-        co_return RazeVered::fromJson(_json(body));
-    } catch (const ModelParseError &) {
-        throw unreadable();
-    }
+    return fetch<RazeVered>({"PATCH", idPath(u"/marts/me/orders"_s, order.id), {},
+                             toJsonText({{u"status"_s, status.wire()}, {u"reason"_s, reason}})},
+                            readOrder);
 }
 
 QCoro::Task<std::set<int>> DiveVoz::setPicked(qint64 orderId, std::set<int> picked)
@@ -522,21 +550,24 @@ QCoro::Task<std::set<int>> DiveVoz::setPicked(qint64 orderId, std::set<int> pick
     QJsonArray positions;
     for (int p : picked) // std::set iterates in ascending order
         positions.append(p);
-    const QByteArray payload = toJsonText({{u"picked"_s, positions}});
-    const QByteArray body =
-        co_await callOk("PUT", idPath(u"/marts/me/orders"_s, orderId, u"/picked"_s), {}, payload);
-    std::set<int> result;
-    for (const QJsonValue &v : _json(body).value("picked"_L1).toArray()) {
-        if (auto n = json::toInteger(v))
-            result.insert(int(*n));
-    }
-    co_return result;
+    return fetch<std::set<int>>(
+        {"PUT", idPath(u"/marts/me/orders"_s, orderId, u"/picked"_s), {},
+         toJsonText({{u"picked"_s, positions}})},
+        [](const QByteArray &body) {
+            std::set<int> result;
+            for (const QJsonValue &v : _json(body).value("picked"_L1).toArray()) {
+                if (auto n = json::toInteger(v))
+                    result.insert(int(std::clamp<qint64>(*n, INT_MIN, INT_MAX)));
+            }
+            return result;
+        });
 }
 
 QCoro::Task<std::optional<CourierSpot>> DiveVoz::courierSpot(qint64 orderId)
 {
+    Call call{"GET", idPath(u"/marts/me/orders"_s, orderId, u"/spot"_s)};
     try {
-        const Response r = co_await call("GET", idPath(u"/marts/me/orders"_s, orderId, u"/spot"_s));
+        const Response r = co_await send(std::move(call));
         if (r.status != 200)
             co_return std::nullopt;
         const QJsonObject body = _json(r.body);
@@ -544,7 +575,8 @@ QCoro::Task<std::optional<CourierSpot>> DiveVoz::courierSpot(qint64 orderId)
         const QJsonValue lng = body.value("lng"_L1);
         if (body.value("live"_L1) != QJsonValue(true) || !lat.isDouble() || !lng.isDouble())
             co_return std::nullopt;
-        co_return CourierSpot{lat.toDouble(), lng.toDouble()};
+        const CourierSpot spot{lat.toDouble(), lng.toDouble()};
+        co_return spot;
     } catch (...) {
         co_return std::nullopt;
     }
@@ -552,121 +584,118 @@ QCoro::Task<std::optional<CourierSpot>> DiveVoz::courierSpot(qint64 orderId)
 
 QCoro::Task<QList<QJsonObject>> DiveVoz::products()
 {
-    const QByteArray body = co_await callOk("GET", u"/marts/me/products"_s, langQuery());
-    const QList<QJsonObject> items = _rowsFrom(body, kItemsKey);
-    // Only an object answer is a list answer; a bare array is not cached as one.
-    _cache(u"products"_s, body);
-    co_return items;
+    return fetch<Rows>({"GET", u"/marts/me/products"_s, langQuery()}, [this](const QByteArray &body) {
+        Rows items = _rowsFrom(body, kItemsKey);
+        _cache(u"products"_s, body);
+        return items;
+    });
 }
 
 QCoro::Task<QJsonObject> DiveVoz::addProduct(QJsonObject product)
 {
-    const QByteArray body = co_await callOk(
-        "POST", u"/marts/me/products"_s, {}, QJsonDocument(product).toJson(QJsonDocument::Compact));
-    co_return _item(_json(body));
+    return fetch<QJsonObject>(
+        {"POST", u"/marts/me/products"_s, {}, QJsonDocument(product).toJson(QJsonDocument::Compact)},
+        readItem);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::saveProduct(qint64 id, QJsonObject product)
 {
-    const QByteArray body = co_await callOk("PATCH", idPath(u"/marts/me/products"_s, id), {},
-                                            QJsonDocument(product).toJson(QJsonDocument::Compact));
-    co_return _item(_json(body));
+    return fetch<QJsonObject>({"PATCH", idPath(u"/marts/me/products"_s, id), {},
+                               QJsonDocument(product).toJson(QJsonDocument::Compact)},
+                              readItem);
 }
 
 QCoro::Task<void> DiveVoz::deleteProduct(qint64 id)
 {
-    co_await callOk("DELETE", idPath(u"/marts/me/products"_s, id));
+    return fetch<void>({"DELETE", idPath(u"/marts/me/products"_s, id)}, readNothing);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::uploadProductPhoto(qint64 id, QString filePath)
 {
-    const QByteArray body =
-        co_await uploadOk(idPath(u"/marts/me/products"_s, id, u"/photo"_s), u"image"_s, filePath);
-    co_return _json(body).value("item"_L1).toObject();
+    return fetch<QJsonObject>({"POST", idPath(u"/marts/me/products"_s, id, u"/photo"_s), {}, {},
+                               Upload{u"image"_s, filePath, {}}},
+                              readItemKey);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::setSale(qint64 id, qint64 price, std::optional<QDateTime> end)
 {
     const QString endText = end ? end->toLocalTime().toString(u"yyyy-MM-dd'T'HH:mm"_s) : QString();
-    const QByteArray payload =
-        toJsonText({{u"price"_s, price}, {u"start"_s, u""_s}, {u"end"_s, endText}});
-    const QByteArray body =
-        co_await callOk("PUT", idPath(u"/marts/me/products"_s, id, u"/sale"_s), {}, payload);
-    co_return _json(body).value("item"_L1).toObject();
+    return fetch<QJsonObject>(
+        {"PUT", idPath(u"/marts/me/products"_s, id, u"/sale"_s), {},
+         toJsonText({{u"price"_s, price}, {u"start"_s, u""_s}, {u"end"_s, endText}})},
+        readItemKey);
 }
 
 QCoro::Task<QList<QJsonObject>> DiveVoz::coupons()
 {
-    co_return _rowsFrom(co_await callOk("GET", u"/marts/me/coupons"_s), kItemsKey);
+    return fetch<Rows>({"GET", u"/marts/me/coupons"_s}, readRows(kItemsKey));
 }
 
 QCoro::Task<QJsonObject> DiveVoz::saveCoupon(qint64 id, JsonFields body)
 {
-    const QByteArray payload = toJsonText(body);
-    const QByteArray answer =
-        id == 0 ? co_await callOk("POST", u"/marts/me/coupons"_s, {}, payload)
-                : co_await callOk("PUT", idPath(u"/marts/me/coupons"_s, id), {}, payload);
-    co_return _json(answer);
+    if (id == 0)
+        return fetch<QJsonObject>({"POST", u"/marts/me/coupons"_s, {}, toJsonText(body)}, readObject);
+    return fetch<QJsonObject>({"PUT", idPath(u"/marts/me/coupons"_s, id), {}, toJsonText(body)},
+                              readObject);
 }
 
 QCoro::Task<void> DiveVoz::dropCoupon(qint64 id)
 {
-    co_await callOk("DELETE", idPath(u"/marts/me/coupons"_s, id));
+    return fetch<void>({"DELETE", idPath(u"/marts/me/coupons"_s, id)}, readNothing);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::stats(int year)
 {
-    const QList<std::pair<QString, QString>> query{{u"year"_s, QString::number(year)}};
-    co_return _json(co_await callOk("GET", u"/marts/me/stats"_s, query));
+    return fetch<QJsonObject>({"GET", u"/marts/me/stats"_s, one(u"year"_s, year)}, readObject);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::statsDays(int year, int month)
 {
-    const QList<std::pair<QString, QString>> query{{u"year"_s, QString::number(year)},
-                                                   {u"month"_s, QString::number(month)}};
-    co_return _json(co_await callOk("GET", u"/marts/me/stats/days"_s, query));
+    return fetch<QJsonObject>({"GET", u"/marts/me/stats/days"_s,
+                               {{u"year"_s, QString::number(year)}, {u"month"_s, QString::number(month)}}},
+                              readObject);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::overview(int days)
 {
-    const QList<std::pair<QString, QString>> query{{u"days"_s, QString::number(days)}};
-    co_return _json(co_await callOk("GET", u"/marts/me/stats/overview"_s, query));
+    return fetch<QJsonObject>({"GET", u"/marts/me/stats/overview"_s, one(u"days"_s, days)}, readObject);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::promoPushOverview()
 {
-    co_return _json(co_await callOk("GET", u"/marts/me/promo-push"_s));
+    return fetch<QJsonObject>({"GET", u"/marts/me/promo-push"_s}, readObject);
 }
 
 QCoro::Task<void> DiveVoz::sendPromoPush(QString title, QString body)
 {
-    const QByteArray payload = toJsonText({{u"title"_s, title}, {u"body"_s, body}});
-    co_await callOk("POST", u"/marts/me/promo-push"_s, {}, payload);
+    return fetch<void>({"POST", u"/marts/me/promo-push"_s, {},
+                        toJsonText({{u"title"_s, title}, {u"body"_s, body}})},
+                       readNothing);
 }
 
 QCoro::Task<QList<QJsonObject>> DiveVoz::flyers()
 {
-    co_return _rowsFrom(co_await callOk("GET", u"/marts/me/flyers"_s), kItemsKey);
+    return fetch<Rows>({"GET", u"/marts/me/flyers"_s}, readRows(kItemsKey));
 }
 
 QCoro::Task<QJsonObject> DiveVoz::createFlyer(QDate firstDay, QDate lastDay)
 {
-    const QByteArray payload = toJsonText({{u"starts_on"_s, firstDay.toString(Qt::ISODate)},
-                                           {u"ends_on"_s, lastDay.toString(Qt::ISODate)}});
-    const QByteArray body = co_await callOk("POST", u"/marts/me/flyers"_s, {}, payload);
-    co_return _item(_json(body));
+    return fetch<QJsonObject>({"POST", u"/marts/me/flyers"_s, {},
+                               toJsonText({{u"starts_on"_s, firstDay.toString(Qt::ISODate)},
+                                           {u"ends_on"_s, lastDay.toString(Qt::ISODate)}})},
+                              readItem);
 }
 
 QCoro::Task<void> DiveVoz::deleteFlyer(qint64 id)
 {
-    co_await callOk("DELETE", idPath(u"/marts/me/flyers"_s, id));
+    return fetch<void>({"DELETE", idPath(u"/marts/me/flyers"_s, id)}, readNothing);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::uploadFlyerImage(qint64 flyerId, QString filePath)
 {
-    const QByteArray body =
-        co_await uploadOk(idPath(u"/marts/me/flyers"_s, flyerId, u"/images"_s), u"image"_s, filePath);
-    co_return _item(_json(body));
+    return fetch<QJsonObject>({"POST", idPath(u"/marts/me/flyers"_s, flyerId, u"/images"_s), {}, {},
+                               Upload{u"image"_s, filePath, {}}},
+                              readItem);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::reorderFlyerImages(qint64 flyerId, QList<qint64> imageIds)
@@ -674,62 +703,59 @@ QCoro::Task<QJsonObject> DiveVoz::reorderFlyerImages(qint64 flyerId, QList<qint6
     QJsonArray ids;
     for (qint64 id : imageIds)
         ids.append(id);
-    const QByteArray payload = toJsonText({{u"image_ids"_s, ids}});
-    const QByteArray body =
-        co_await callOk("PUT", idPath(u"/marts/me/flyers"_s, flyerId, u"/order"_s), {}, payload);
-    co_return _item(_json(body));
+    return fetch<QJsonObject>({"PUT", idPath(u"/marts/me/flyers"_s, flyerId, u"/order"_s), {},
+                               toJsonText({{u"image_ids"_s, ids}})},
+                              readItem);
 }
 
 QCoro::Task<void> DiveVoz::deleteFlyerImage(qint64 flyerId, qint64 imageId)
 {
-    co_await callOk("DELETE",
-                    idPath(u"/marts/me/flyers"_s, flyerId, u"/images/"_s % QString::number(imageId)));
+    return fetch<void>(
+        {"DELETE", idPath(u"/marts/me/flyers"_s, flyerId, u"/images/"_s % QString::number(imageId))},
+        readNothing);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::posImport(QString posKind, QString filePath, bool apply)
 {
-    const QList<std::pair<QString, QString>> fields{{u"pos"_s, posKind},
-                                                    {u"apply"_s, apply ? u"true"_s : u"false"_s}};
-    const QByteArray body = co_await uploadOk(u"/marts/me/pos/import"_s, u"file"_s, filePath, fields);
-    co_return _json(body);
+    return fetch<QJsonObject>(
+        {"POST", u"/marts/me/pos/import"_s, {}, {},
+         Upload{u"file"_s, filePath, {{u"pos"_s, posKind}, {u"apply"_s, apply ? u"true"_s : u"false"_s}}}},
+        readObject);
 }
 
 QCoro::Task<QList<QJsonObject>> DiveVoz::supplySuppliers()
 {
-    co_return _rowsFrom(co_await callOk("GET", u"/supply/mart/suppliers"_s),
-                        kSupplierKeys);
+    return fetch<Rows>({"GET", u"/supply/mart/suppliers"_s}, readRows(kSupplierKeys));
 }
 
 QCoro::Task<void> DiveVoz::supplyJoin(QString code)
 {
-    const QByteArray payload = toJsonText({{u"code"_s, code}});
-    co_await callOk("POST", u"/supply/mart/join"_s, {}, payload);
+    return fetch<void>({"POST", u"/supply/mart/join"_s, {}, toJsonText({{u"code"_s, code}})}, readNothing);
 }
 
 QCoro::Task<QList<QJsonObject>> DiveVoz::supplyProducts(qint64 supplierId)
 {
-    co_return _rowsFrom(
-        co_await callOk("GET", idPath(u"/supply/mart/suppliers"_s, supplierId, u"/products"_s)),
-        kProductKeys);
+    return fetch<Rows>({"GET", idPath(u"/supply/mart/suppliers"_s, supplierId, u"/products"_s)},
+                       readRows(kProductKeys));
 }
 
 QCoro::Task<SupplyOrderPage> DiveVoz::supplyOrders(qint64 beforeId)
 {
-    QList<std::pair<QString, QString>> query;
-    if (beforeId > 0)
-        query.append({u"before_id"_s, QString::number(beforeId)});
-    SupplyOrderPage page;
-    page.items = _rowsFrom(co_await callOk("GET", u"/supply/mart/orders"_s, query),
-                           kOrderKeys);
-    page.hasMore = !page.items.isEmpty();
-    if (page.hasMore)
-        page.nextBeforeId = json::toInteger(page.items.last().value("id"_L1)).value_or(0);
-    co_return page;
+    return fetch<SupplyOrderPage>(
+        {"GET", u"/supply/mart/orders"_s, beforeId > 0 ? one(u"before_id"_s, beforeId) : Query()},
+        [](const QByteArray &body) {
+            SupplyOrderPage page;
+            page.items = _rowsFrom(body, kOrderKeys);
+            page.hasMore = !page.items.isEmpty();
+            if (page.hasMore)
+                page.nextBeforeId = json::toInteger(page.items.last().value("id"_L1)).value_or(0);
+            return page;
+        });
 }
 
 QCoro::Task<QJsonObject> DiveVoz::supplyOrder(qint64 id)
 {
-    co_return _oneFrom(co_await callOk("GET", idPath(u"/supply/mart/orders"_s, id)));
+    return fetch<QJsonObject>({"GET", idPath(u"/supply/mart/orders"_s, id)}, readOne);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
@@ -743,19 +769,18 @@ QCoro::Task<QJsonObject> DiveVoz::placeSupplyOrder(QList<std::pair<qint64, doubl
     JsonFields fields{{u"supplier_id"_s, supplierId}, {u"items"_s, items}};
     if (!memo.isEmpty())
         fields.append({u"memo"_s, memo});
-    const QByteArray payload = toJsonText(fields);
-    co_return _oneFrom(co_await callOk("POST", u"/supply/mart/orders"_s, {}, payload));
+    return fetch<QJsonObject>({"POST", u"/supply/mart/orders"_s, {}, toJsonText(fields)}, readOne);
 }
 
 QCoro::Task<void> DiveVoz::cancelSupplyOrder(qint64 id)
 {
-    co_await callOk("POST", idPath(u"/supply/mart/orders"_s, id, u"/cancel"_s));
+    return fetch<void>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/cancel"_s)}, readNothing);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::receiveSupplyOrder(qint64 id)
 {
     // This client confirms the order as sent: no per-line quantities, no scanned codes.
-    const QByteArray payload = toJsonText({{u"items"_s, QJsonArray()}, {u"codes"_s, QJsonArray()}});
-    co_return _oneFrom(
-        co_await callOk("POST", idPath(u"/supply/mart/orders"_s, id, u"/receive"_s), {}, payload));
+    return fetch<QJsonObject>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/receive"_s), {},
+                               toJsonText({{u"items"_s, QJsonArray()}, {u"codes"_s, QJsonArray()}})},
+                              readOne);
 }

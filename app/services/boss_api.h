@@ -160,14 +160,31 @@ Q_SIGNALS:
     void sessionChanged();
 
 private:
-    QCoro::Task<Response> call(const char *method, QString path,
-                               QList<std::pair<QString, QString>> query = {},
-                               std::optional<QByteArray> jsonBody = std::nullopt);
-    QCoro::Task<QByteArray> callOk(const char *method, QString path,
-                                   QList<std::pair<QString, QString>> query = {},
-                                   std::optional<QByteArray> jsonBody = std::nullopt);
-    QCoro::Task<QByteArray> uploadOk(QString path, QString filePartName, QString filePath,
-                                     QList<std::pair<QString, QString>> textParts = {});
+    using Query = QList<std::pair<QString, QString>>;
+    struct Upload
+    {
+        QString partName;
+        QString filePath;
+        Query textParts;
+    };
+    // One request: method, path under the base URL, query, JSON body or a multipart upload.
+    struct Call
+    {
+        const char *method;
+        QString path;
+        Query query = {};
+        std::optional<QByteArray> json = std::nullopt;
+        std::optional<Upload> upload = std::nullopt;
+    };
+
+    QNetworkRequest requestFor(const Call &call) const;
+    QCoro::Task<Response> send(Call call);
+    // send(), and any status but 200 fails with the server's message.
+    QCoro::Task<QByteArray> sendOk(Call call);
+    // sendOk(), then reads the answer; a record of the wrong shape fails as Unreadable.
+    template <typename T>
+    QCoro::Task<T> fetch(Call call, std::function<T(const QByteArray &)> read);
+
     void setSession(const QString &token, const QString &martName);
     void _cache(const QString &name, const QByteArray &body);
     QList<std::pair<QString, QString>> langQuery() const;

@@ -1,3 +1,4 @@
+#include "await_task.h"
 #include "services/app_language.h"
 
 #include "test_profile.h"
@@ -128,11 +129,11 @@ private Q_SLOTS:
     void savedChoiceWinsAndBadCodeIsIgnored()
     {
         m_profile.prefs().set(u"boss.language"_s, u"zh"_s);
-        QCoro::waitFor(lang().load());
+        awaitTask(lang().load());
         QCOMPARE(lang().code(), u"zh"_s);
 
         m_profile.prefs().set(u"boss.language"_s, u"fr"_s);
-        QCoro::waitFor(lang().load());
+        awaitTask(lang().load());
         QCOMPARE(lang().code(), AppLanguage::systemCode());
         // The system's choice is made again at every start, never saved.
         QCOMPARE(m_profile.prefs().text(u"boss.language"_s), u"fr"_s);

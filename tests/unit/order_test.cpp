@@ -131,11 +131,24 @@ private Q_SLOTS:
     {
         const RazeVered o = RazeVered::fromJson(obj(R"({"created_at": "2024-03-01T12:00:00Z", "done_at": "2024-03-01T21:00:00+09:00"})"));
         const QDateTime utc(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
-        QCOMPARE(o.createdAt.timeSpec(), Qt::LocalTime);
+        QCOMPARE(o.createdAt.offsetFromUtc(), utc.toLocalTime().offsetFromUtc());
         QCOMPARE(o.createdAt, utc);
         QCOMPARE(o.createdAt.time(), utc.toLocalTime().time());
         QVERIFY(o.doneAt);
         QCOMPARE(*o.doneAt, utc); // 21:00 in Seoul is 12:00 UTC
+    }
+
+    void localTimeMatchesTheSystemAcrossAYear()
+    {
+        // Every 7 hours for 400 days, across daylight-saving changes where the zone has them.
+        const qint64 start = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        for (qint64 ms = start; ms < start + 400LL * 86400000; ms += 7 * 3600000 + 60000) {
+            const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+            const auto local = json::parseIsoTime(utc.toString(Qt::ISODate));
+            QVERIFY(local);
+            QCOMPARE(local->toMSecsSinceEpoch(), ms);
+            QCOMPARE(local->offsetFromUtc(), QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc());
+        }
     }
 
     void typeMismatchFailsTheOrder_data()

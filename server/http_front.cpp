@@ -1,0 +1,205 @@
+#include "http_front.h"
+
+#include "gateway.h"
+
+#include <QDir>
+#include <QMetaObject>
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+ApiRequest toApiRequest(const httplib::Request &in)
+{
+    ApiRequest out;
+    out.method = QByteArray::fromStdString(in.method);
+    out.path = QString::fromStdString(in.path);
+    const auto mark = in.target.find('?');
+    if (mark != std::string::npos)
+        out.rawQuery = QByteArray::fromStdString(in.target.substr(mark + 1));
+    for (const auto &[key, value] : in.params)
+        out.query.append({QString::fromStdString(key), QString::fromStdString(value)});
+    for (const auto &[name, value] : in.headers) {
+        const QByteArray lower = QByteArray::fromStdString(name).toLower();
+        // The library adds these itself; they were never sent.
+        if (lower == "remote_addr" || lower == "remote_port" || lower == "local_addr" ||
+            lower == "local_port")
+            continue;
+        out.headers.append({lower, QByteArray::fromStdString(value)});
+    }
+    out.body = QByteArray::fromStdString(in.body);
+    for (const auto &[name, file] : in.files) {
+        out.parts.append({QString::fromStdString(file.name), QString::fromStdString(file.filename),
+                          QString::fromStdString(file.content_type),
+                          QByteArray::fromStdString(file.content)});
+    }
+    out.fromLoopback = in.remote_addr == "127.0.0.1" || in.remote_addr == "::1" ||
+                       in.remote_addr == "::ffff:127.0.0.1";
+    return out;
+}
+
+// The library gives handlers no hold on the connection, so the socket is found by its
+// address pair among the process's descriptors and reset: the client sees the connection
+// drop without a single byte of answer. A reset rather than an orderly close, because
+// HTTP clients (Qt among them) quietly resend a request whose connection merely closed.
+// The descriptor number stays taken by a spare socket, on which the library's own
+// write and close then fail harmlessly.
+void cutConnection(const httplib::Request &request)
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &entry : fds.entryList(QDir::Files | QDir::System)) {
+        bool ok = false;
+        const int fd = entry.toInt(&ok);
+        if (!ok)
+            continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &localSize) != 0 ||
+            ::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) != 0)
+            continue;
+        const auto port = [](const sockaddr_storage &a) {
+            if (a.ss_family == AF_INET)
+                return int(ntohs(reinterpret_cast<const sockaddr_in &>(a).sin_port));
+            if (a.ss_family == AF_INET6)
+                return int(ntohs(reinterpret_cast<const sockaddr_in6 &>(a).sin6_port));
+            return -1;
+        };
+        if (port(local) == request.local_port && port(peer) == request.remote_port) {
+            const linger reset{1, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            const int spare = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (spare >= 0) {
+                ::dup2(spare, fd);
+                ::close(spare);
+            } else {
+                ::shutdown(fd, SHUT_RDWR);
+            }
+            return;
+        }
+    }
+}
+
+void writeReply(httplib::Response &response, const Reply &reply)
+{
+    response.status = reply.status;
+    for (const auto &[name, value] : reply.headers)
+        response.set_header(name.toStdString(), value.toStdString());
+    if (!reply.body.isEmpty() || !reply.contentType.isEmpty())
+        response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+}
+
+// A 200 that promises the whole body but sends half of it, then drops the connection.
+void writeTruncated(httplib::Response &response, const Reply &reply)
+{
+    const std::string body = reply.body.toStdString();
+    const size_t promised = std::max<size_t>(body.size(), 2);
+    const size_t sent = promised / 2;
+    response.status = 200;
+    response.set_content_provider(
+        promised,
+        reply.contentType.isEmpty() ? "application/json" : reply.contentType.toStdString(),
+        [body, sent](size_t offset, size_t, httplib::DataSink &sink) {
+            if (offset == 0 && sent > 0)
+                sink.write(body.data(), std::min(sent, body.size()));
+            return false; // ends the response early: the library closes the connection
+        });
+}
+
+} // namespace
+
+HttpFront::HttpFront(Gateway &gateway, QObject *qtThreadContext)
+    : m_gateway(gateway), m_context(qtThreadContext)
+{
+}
+
+HttpFront::~HttpFront()
+{
+    // Requests in flight wait on the Qt thread, which is gone by now: stop accepting and let
+    // the process end take the workers.
+    if (m_server)
+        m_server->stop();
+    if (m_thread.joinable())
+        m_thread.detach();
+}
+
+template <typename F> void HttpFront::onQtThread(F &&work)
+{
+    QMetaObject::invokeMethod(m_context, std::forward<F>(work), Qt::BlockingQueuedConnection);
+}
+
+bool HttpFront::start(quint16 port, const QString &certPath, const QString &keyPath, QString *error)
+{
+    m_tls = !certPath.isEmpty() && !keyPath.isEmpty();
+    if (m_tls) {
+        m_server = std::make_unique<httplib::SSLServer>(certPath.toLocal8Bit().constData(),
+                                                        keyPath.toLocal8Bit().constData());
+    } else {
+        m_server = std::make_unique<httplib::Server>();
+    }
+    if (!m_server->is_valid()) {
+        *error =
+            QStringLiteral("cannot use the certificate %1 with the key %2").arg(certPath, keyPath);
+        return false;
+    }
+
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    m_server->set_payload_max_length(32 * 1024 * 1024);
+    m_server->set_keep_alive_max_count(1000);
+    m_server->set_keep_alive_timeout(30);
+    const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
+        serve(req, res);
+    };
+    // Routing (and 404/405) is the Gateway's: every method of every path comes here.
+    m_server->Get(".*", handler);
+    m_server->Post(".*", handler);
+    m_server->Put(".*", handler);
+    m_server->Patch(".*", handler);
+    m_server->Delete(".*", handler);
+    m_server->Options(".*", handler);
+
+    int bound = 0;
+    if (port == 0)
+        bound = m_server->bind_to_any_port("127.0.0.1");
+    else
+        bound = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+    if (bound <= 0) {
+        *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port);
+        return false;
+    }
+    m_port = quint16(bound);
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    return true;
+}
+
+void HttpFront::serve(const httplib::Request &request, httplib::Response &response)
+{
+    ApiRequest in = toApiRequest(request);
+    in.tls = m_tls;
+    Gateway::Plan plan;
+    onQtThread([&] { plan = m_gateway.begin(in); });
+
+    switch (plan.fault.mode) {
+    case Fault::Mode::Cut:
+        cutConnection(request);
+        return;
+    case Fault::Mode::Delay:
+        std::this_thread::sleep_for(std::chrono::milliseconds(plan.fault.delayMs));
+        break;
+    default:
+        break;
+    }
+    if (!plan.reply)
+        onQtThread([&] { plan.reply = m_gateway.answer(in); });
+    if (plan.fault.mode == Fault::Mode::Truncate)
+        writeTruncated(response, *plan.reply);
+    else
+        writeReply(response, *plan.reply);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "exchange.h"
+#include "options.h"
+#include "records.h"
+#include "router.h"
+
+#include <QRandomGenerator>
+
+class Store;
+
+// The marketplace's store-owner API: /marts/... and /supply/mart/...
+class MartApi final
+{
+public:
+    MartApi(Store &store, const ServerOptions &options);
+    MartApi(const MartApi &) = delete;
+    MartApi &operator=(const MartApi &) = delete;
+
+    Reply handle(const ApiRequest &request) const { return m_router.dispatch(request); }
+
+    // A customer places an order now; the given keys override the generated ones.
+    Order placeOrder(const QJsonObject &overrides);
+    // Changes any order field, bypassing the status rules; nullopt for an unknown id.
+    std::optional<Order> patchOrder(qint64 id, const QJsonObject &fields);
+    QJsonObject orderJson(const Order &order, const QString &lang) const;
+
+    void revokeTokens();
+    void setNightRule(bool on) { m_nightRule = on; }
+    void setBaseUrl(const QString &url) { m_baseUrl = url; }
+
+private:
+    using Handler = Router::Handler;
+    void routeSession();
+    void routeOrders();
+    void routeCatalogue();
+    void routePromotion();
+    void routeSupply();
+    void routeMedia();
+    Handler authed(Handler handler) const;
+
+    // Orders
+    Reply listOrders(const ApiRequest &request) const;
+    Reply watch(const ApiRequest &request) const;
+    Reply getOrder(const ApiRequest &request, qint64 id) const;
+    Reply setStatus(const ApiRequest &request, qint64 id);
+    Reply setPicked(const ApiRequest &request, qint64 id);
+    Reply spot(qint64 id);
+
+    // Catalogue
+    Reply listProducts(const ApiRequest &request);
+    Reply saveProduct(const ApiRequest &request, qint64 id); // id 0 adds
+    Reply deleteProduct(qint64 id);
+    Reply uploadProductPhoto(const ApiRequest &request, qint64 id);
+    Reply setSale(const ApiRequest &request, qint64 id);
+    Reply posImport(const ApiRequest &request);
+    Product reviewed(Product product); // passes a waiting photo once its review time is up
+
+    // Coupons, pushes and flyers
+    Reply saveCoupon(const ApiRequest &request, qint64 id); // id 0 adds
+    Reply dropCoupon(qint64 id);
+    Reply pushOverview() const;
+    Reply sendPush(const ApiRequest &request);
+    Reply listFlyers();
+    Reply createFlyer(const ApiRequest &request);
+    Reply deleteFlyer(qint64 id);
+    Reply addFlyerImage(const ApiRequest &request, qint64 id);
+    Reply orderFlyerImages(const ApiRequest &request, qint64 id);
+    Reply deleteFlyerImage(qint64 flyerId, qint64 imageId);
+
+    // Purchasing
+    Reply suppliers() const;
+    Reply joinSupplier(const ApiRequest &request);
+    Reply supplierProducts(qint64 supplierId) const;
+    Reply supplyOrders(const ApiRequest &request) const;
+    Reply supplyOrder(qint64 id) const;
+    Reply placeSupplyOrder(const ApiRequest &request);
+    Reply cancelSupplyOrder(qint64 id);
+    Reply receiveSupplyOrder(const ApiRequest &request, qint64 id);
+
+    // Pictures the client shows: thumbnails, uploads and order maps
+    Reply upload(const QString &path) const;
+    Reply thumbnail(const ApiRequest &request) const;
+    Reply map(const ApiRequest &request) const;
+
+    QJsonObject settings() const;
+    QString storeUpload(const QString &folder, const UploadPart &part);
+
+    Store &m_store;
+    const ServerOptions &m_options;
+    Router m_router;
+    QRandomGenerator m_rng;
+    double m_martLat; // the store does not move while the server runs
+    double m_martLng;
+    bool m_nightRule = true;
+    QString m_baseUrl;
+};

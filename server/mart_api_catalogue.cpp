@@ -1,0 +1,417 @@
+// Store settings, the product catalogue, timed sales, photos and the POS price import.
+
+#include "mart_api.h"
+
+#include "api_util.h"
+#include "pos_sheet.h"
+#include "seed.h"
+#include "store.h"
+
+#include <QHash>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTime>
+
+using namespace api;
+
+namespace {
+
+const QString Id = QStringLiteral("(\\d+)");
+
+// A photo waits this long for the marketplace's review before it is published.
+constexpr int PhotoReviewSeconds = 30;
+
+Reply productNotFound()
+{
+    return Reply::detail(404, QStringLiteral("상품을 찾을 수 없어요."));
+}
+
+// Applies one settings key if the body has it; an error text when its value is unfit.
+QString takeSetting(const QJsonObject &body, QJsonObject &settings, const QString &key)
+{
+    static const QStringList Amounts{
+        QStringLiteral("min_order"),     QStringLiteral("delivery_fee"),
+        QStringLiteral("prep_min"),      QStringLiteral("prep_extra_min"),
+        QStringLiteral("bag_price"),     QStringLiteral("ice_price"),
+        QStringLiteral("free_ship_over")};
+    static const QStringList Flags{QStringLiteral("delivers"),     QStringLiteral("auto_accept"),
+                                   QStringLiteral("bag_offer"),    QStringLiteral("ice_offer"),
+                                   QStringLiteral("price_public"), QStringLiteral("meet_local"),
+                                   QStringLiteral("bank_pay")};
+    static const QStringList Texts{QStringLiteral("bank_name"), QStringLiteral("bank_holder")};
+
+    if (!body.contains(key))
+        return {};
+    const QJsonValue value = body.value(key);
+    if (Amounts.contains(key)) {
+        const auto n = wholeNumber(value);
+        if (!n || *n < 0 || *n > 100'000'000)
+            return QStringLiteral("'%1' 값은 0 이상의 정수로 보내 주세요.").arg(key);
+        settings.insert(key, *n);
+    } else if (Flags.contains(key)) {
+        if (!value.isBool())
+            return QStringLiteral("'%1' 값은 true나 false로 보내 주세요.").arg(key);
+        settings.insert(key, value);
+    } else if (Texts.contains(key)) {
+        if (!value.isString())
+            return QStringLiteral("'%1' 값은 글자로 보내 주세요.").arg(key);
+        settings.insert(key, value.toString().trimmed());
+    }
+    return {};
+}
+
+QString takeOrderHours(const QJsonObject &body, QJsonObject &settings)
+{
+    if (!body.contains(u"order_hours"))
+        return {};
+    const QString error = QStringLiteral("주문 받는 시간(order_hours) 형식이 맞지 않아요.");
+    const QJsonValue value = body.value(u"order_hours");
+    if (!value.isArray())
+        return error;
+    QJsonArray hours;
+    for (const QJsonValue &v : value.toArray()) {
+        const QJsonObject o = v.toObject();
+        const auto day = wholeNumber(o.value(u"day"));
+        const QTime open = QTime::fromString(o.value(u"open").toString(), QStringLiteral("HH:mm"));
+        const QTime close =
+            QTime::fromString(o.value(u"close").toString(), QStringLiteral("HH:mm"));
+        if (!day || *day < 0 || *day > 6 || !open.isValid() || !close.isValid() ||
+            !o.value(u"closed").isBool())
+            return error;
+        hours.append(QJsonObject{{QStringLiteral("day"), *day},
+                                 {QStringLiteral("open"), open.toString(QStringLiteral("HH:mm"))},
+                                 {QStringLiteral("close"), close.toString(QStringLiteral("HH:mm"))},
+                                 {QStringLiteral("closed"), o.value(u"closed")}});
+    }
+    settings.insert(QStringLiteral("order_hours"), hours);
+    return {};
+}
+
+QString takeBankAccount(const QJsonObject &body, QJsonObject &settings)
+{
+    if (!body.contains(u"bank_account"))
+        return {};
+    QString digits = body.value(u"bank_account").toString();
+    digits.remove(QRegularExpression(QStringLiteral("[\\s-]")));
+    static const QRegularExpression AccountDigits(QStringLiteral("^\\d{8,16}$"));
+    if (!AccountDigits.match(digits).hasMatch())
+        return QStringLiteral("계좌번호는 숫자 8~16자리로 적어 주세요.");
+    // Only a masked form is ever sent back.
+    settings.insert(
+        QStringLiteral("bank_account_masked"),
+        QString(digits.left(3) + u'-' + QString(digits.size() - 6, u'*') + digits.right(3)));
+    settings.insert(QStringLiteral("bank_account_set"), true);
+    return {};
+}
+
+// Reads the six editable product keys; an error text when one is unfit.
+QString readProduct(const QJsonObject &body, Product &product, bool adding)
+{
+    if (adding || body.contains(u"name")) {
+        const QString name = body.value(u"name").toString().trimmed();
+        if (name.isEmpty())
+            return QStringLiteral("상품 이름을 적어 주세요.");
+        if (name.size() > 60)
+            return QStringLiteral("상품 이름은 60자까지 적을 수 있어요.");
+        product.name = name;
+    }
+    if (adding || body.contains(u"price")) {
+        const auto price = wholeNumber(body.value(u"price"));
+        if (!price || *price <= 0 || *price > 10'000'000)
+            return QStringLiteral("가격은 1원 이상으로 적어 주세요.");
+        product.price = int(*price);
+    }
+    if (body.contains(u"size"))
+        product.size = body.value(u"size").toString().trimmed();
+    if (body.contains(u"in_stock")) {
+        if (!body.value(u"in_stock").isBool())
+            return QStringLiteral("'in_stock' 값은 true나 false로 보내 주세요.");
+        product.inStock = body.value(u"in_stock").toBool();
+    }
+    if (body.contains(u"photo_url"))
+        product.photoUrl = body.value(u"photo_url").toString().trimmed();
+    if (body.contains(u"sort")) {
+        const auto sort = wholeNumber(body.value(u"sort"));
+        if (!sort)
+            return QStringLiteral("'sort' 값은 정수로 보내 주세요.");
+        product.sort = int(*sort);
+    }
+    return {};
+}
+
+QByteArray imageFormat(const QByteArray &data)
+{
+    if (data.startsWith("\x89PNG"))
+        return "png";
+    if (data.startsWith("\xff\xd8"))
+        return "jpg";
+    if (data.startsWith("GIF8"))
+        return "gif";
+    if (data.startsWith("RIFF") && data.mid(8, 4) == "WEBP")
+        return "webp";
+    return {};
+}
+
+} // namespace
+
+void MartApi::routeCatalogue()
+{
+    m_router.add("GET", QStringLiteral("/marts/me/settings"),
+                 authed([this](const ApiRequest &, auto) { return Reply::json(settings()); }));
+    m_router.add(
+        "PUT", QStringLiteral("/marts/me/settings"), authed([this](const ApiRequest &r, auto) {
+            const auto body = r.jsonObject();
+            if (!body)
+                return badBody();
+            QJsonObject next = settings();
+            static const QStringList Keys{
+                QStringLiteral("min_order"),      QStringLiteral("delivery_fee"),
+                QStringLiteral("delivers"),       QStringLiteral("prep_min"),
+                QStringLiteral("prep_extra_min"), QStringLiteral("auto_accept"),
+                QStringLiteral("bag_offer"),      QStringLiteral("bag_price"),
+                QStringLiteral("ice_offer"),      QStringLiteral("ice_price"),
+                QStringLiteral("free_ship_over"), QStringLiteral("price_public"),
+                QStringLiteral("meet_local"),     QStringLiteral("bank_pay"),
+                QStringLiteral("bank_name"),      QStringLiteral("bank_holder")};
+            for (const QString &key : Keys) {
+                const QString error = takeSetting(*body, next, key);
+                if (!error.isEmpty())
+                    return Reply::detail(400, error);
+            }
+            for (const QString &error :
+                 {takeOrderHours(*body, next), takeBankAccount(*body, next)}) {
+                if (!error.isEmpty())
+                    return Reply::detail(400, error);
+            }
+            if (next[u"bank_pay"].toBool() &&
+                (next[u"bank_name"].toString().isEmpty() || !next[u"bank_account_set"].toBool()))
+                return Reply::detail(
+                    409, QStringLiteral("계좌이체를 받으려면 정산 계좌를 먼저 등록해 주세요."));
+            m_store.setDocument(QStringLiteral("settings"), next);
+            return Reply::json(next);
+        }));
+
+    m_router.add("GET", QStringLiteral("/marts/me/products"),
+                 authed([this](const ApiRequest &r, auto) { return listProducts(r); }));
+    m_router.add("POST", QStringLiteral("/marts/me/products"),
+                 authed([this](const ApiRequest &r, auto) { return saveProduct(r, 0); }));
+    m_router.add("PATCH", QStringLiteral("/marts/me/products/") + Id,
+                 authed([this](const ApiRequest &r, const QStringList &a) {
+                     return saveProduct(r, a[0].toLongLong());
+                 }));
+    m_router.add("DELETE", QStringLiteral("/marts/me/products/") + Id,
+                 authed([this](const ApiRequest &, const QStringList &a) {
+                     return deleteProduct(a[0].toLongLong());
+                 }));
+    m_router.add("POST", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/photo"),
+                 authed([this](const ApiRequest &r, const QStringList &a) {
+                     return uploadProductPhoto(r, a[0].toLongLong());
+                 }));
+    m_router.add("PUT", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/sale"),
+                 authed([this](const ApiRequest &r, const QStringList &a) {
+                     return setSale(r, a[0].toLongLong());
+                 }));
+    m_router.add("POST", QStringLiteral("/marts/me/pos/import"),
+                 authed([this](const ApiRequest &r, auto) { return posImport(r); }));
+}
+
+Product MartApi::reviewed(Product product)
+{
+    if (!product.photoPending.isEmpty() && product.photoPendingAt.isValid() &&
+        product.photoPendingAt.secsTo(seoulNow()) >= PhotoReviewSeconds) {
+        product.photoUrl = product.photoPending;
+        product.photoPending.clear();
+        product.photoPendingAt = QDateTime();
+        m_store.saveProduct(product);
+    }
+    return product;
+}
+
+Reply MartApi::listProducts(const ApiRequest &request)
+{
+    const QDateTime now = seoulNow();
+    const QString language = lang(request);
+    QJsonArray list;
+    for (const Product &p : m_store.products())
+        list.append(reviewed(p).toJson(language, now));
+    return items(list);
+}
+
+Reply MartApi::saveProduct(const ApiRequest &request, qint64 id)
+{
+    Product product;
+    if (id > 0) {
+        const std::optional<Product> found = m_store.product(id);
+        if (!found)
+            return productNotFound();
+        product = *found;
+    }
+    const auto body = request.jsonObject();
+    if (!body)
+        return badBody();
+    const QString error = readProduct(*body, product, id == 0);
+    if (!error.isEmpty())
+        return Reply::detail(400, error);
+    if (id == 0) {
+        // New products go to the end unless a place is asked for.
+        if (product.sort <= 0) {
+            int last = 0;
+            for (const Product &p : m_store.products())
+                last = std::max(last, p.sort);
+            product.sort = last + 10;
+        }
+        product.id = m_store.insertProduct(product);
+    } else {
+        m_store.saveProduct(product);
+    }
+    return item(reviewed(product).toJson(lang(request), seoulNow()));
+}
+
+Reply MartApi::deleteProduct(qint64 id)
+{
+    if (!m_store.deleteProduct(id))
+        return productNotFound();
+    return ok();
+}
+
+QString MartApi::storeUpload(const QString &folder, const UploadPart &part)
+{
+    const QByteArray format = imageFormat(part.data);
+    const QString path = QStringLiteral("/uploads/%1/%2.%3")
+                             .arg(folder)
+                             .arg(m_rng.generate64(), 16, 16, QChar(u'0'))
+                             .arg(QString::fromLatin1(format));
+    const QByteArray type = format == "jpg" ? QByteArray("image/jpeg") : "image/" + format;
+    m_store.putUpload(path, type, part.data);
+    return path;
+}
+
+Reply MartApi::uploadProductPhoto(const ApiRequest &request, qint64 id)
+{
+    std::optional<Product> product = m_store.product(id);
+    if (!product)
+        return productNotFound();
+    const UploadPart *image = request.part(QStringLiteral("image"));
+    if (!image || image->data.isEmpty())
+        return Reply::detail(400, QStringLiteral("사진 파일(image)이 없어요."));
+    if (image->data.size() > 10 * 1024 * 1024)
+        return Reply::detail(413, QStringLiteral("사진은 10MB까지 올릴 수 있어요."));
+    if (imageFormat(image->data).isEmpty() || QImage::fromData(image->data).isNull())
+        return Reply::detail(
+            400, QStringLiteral("사진을 읽을 수 없어요. JPG나 PNG 파일을 올려 주세요."));
+    product->photoPending = storeUpload(QStringLiteral("products"), *image);
+    product->photoPendingAt = seoulNow();
+    product->photoSource = QStringLiteral("upload");
+    m_store.saveProduct(*product);
+    return item(product->toJson(lang(request), seoulNow()));
+}
+
+Reply MartApi::setSale(const ApiRequest &request, qint64 id)
+{
+    std::optional<Product> product = m_store.product(id);
+    if (!product)
+        return productNotFound();
+    const auto body = request.jsonObject();
+    if (!body)
+        return badBody();
+    const auto price = wholeNumber(body->value(u"price"));
+    if (!price || *price < 0)
+        return Reply::detail(400, QStringLiteral("세일 가격을 숫자로 보내 주세요."));
+    const QDateTime now = seoulNow();
+    if (*price == 0) {
+        // No price: the sale ends now.
+        product->salePrice = 0;
+        product->saleFrom = QDateTime();
+        product->saleTo = QDateTime();
+    } else {
+        if (*price >= product->price) {
+            return Reply::detail(400, QStringLiteral("세일 가격은 원래 가격(%1원)보다 낮아야 해요.")
+                                          .arg(QLocale(QLocale::Korean).toString(product->price)));
+        }
+        const QString startText = body->value(u"start").toString();
+        const QString endText = body->value(u"end").toString();
+        const QDateTime start = startText.isEmpty() ? now : parseIso(startText);
+        const QDateTime end = endText.isEmpty() ? QDateTime() : parseIso(endText);
+        if (!start.isValid() || (!endText.isEmpty() && !end.isValid()))
+            return Reply::detail(400, QStringLiteral("세일 시간 형식이 맞지 않아요."));
+        if (end.isValid() && end <= now)
+            return Reply::detail(400, QStringLiteral("끝나는 시간이 이미 지났어요."));
+        product->salePrice = int(*price);
+        product->saleFrom = start;
+        product->saleTo = end;
+    }
+    m_store.saveProduct(*product);
+    return item(reviewed(*product).toJson(lang(request), now));
+}
+
+Reply MartApi::posImport(const ApiRequest &request)
+{
+    const UploadPart *file = request.part(QStringLiteral("file"));
+    if (!file || file->data.isEmpty())
+        return Reply::detail(400, QStringLiteral("올릴 파일(file)이 없어요."));
+    const UploadPart *pos = request.part(QStringLiteral("pos"));
+    const QString kind = pos ? QString::fromUtf8(pos->data).trimmed() : QString();
+    if (kind != u"POS ON")
+        return Reply::detail(400, QStringLiteral("아직 양식이 없는 POS예요: %1").arg(kind));
+    const UploadPart *applyPart = request.part(QStringLiteral("apply"));
+    const bool apply = applyPart && applyPart->data.trimmed() == "true";
+
+    QString error;
+    const QList<PosRow> rows = readPosRows(file->data, file->fileName, &error);
+    if (!error.isEmpty())
+        return Reply::detail(400, error);
+
+    QList<Product> products = m_store.products();
+    QHash<QString, qsizetype> byBarcode;
+    int withBarcode = 0;
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        if (!products.at(i).barcode.isEmpty()) {
+            byBarcode.insert(products.at(i).barcode, i);
+            ++withBarcode;
+        }
+    }
+
+    QJsonArray changes, held, unmatched;
+    int matched = 0;
+    for (const PosRow &row : rows) {
+        const auto found = byBarcode.constFind(row.barcode);
+        if (found == byBarcode.constEnd()) {
+            unmatched.append(QJsonObject{{QStringLiteral("barcode"), row.barcode},
+                                         {QStringLiteral("name"), row.name},
+                                         {QStringLiteral("price"), row.price}});
+            continue;
+        }
+        ++matched;
+        Product &product = products[*found];
+        if (row.price <= 0 || row.price == product.price)
+            continue;
+        const QJsonObject change{{QStringLiteral("barcode"), row.barcode},
+                                 {QStringLiteral("name"), product.name},
+                                 {QStringLiteral("old"), product.price},
+                                 {QStringLiteral("new"), row.price}};
+        // A price that moves by more than half is more likely a typo than a new price.
+        if (2 * qAbs(row.price - product.price) > product.price) {
+            held.append(change);
+            continue;
+        }
+        changes.append(change);
+        if (apply) {
+            product.price = row.price;
+            if (product.salePrice >= product.price)
+                product.salePrice = 0;
+            m_store.saveProduct(product);
+        }
+    }
+    return Reply::json(QJsonObject{
+        {QStringLiteral("applied"), apply},
+        {QStringLiteral("file"), file->fileName},
+        {QStringLiteral("total"), int(rows.size())},
+        {QStringLiteral("matched"), matched},
+        {QStringLiteral("unmatched_count"), int(unmatched.size())},
+        {QStringLiteral("products"), int(products.size())},
+        {QStringLiteral("with_barcode"), withBarcode},
+        {QStringLiteral("changes"), changes},
+        {QStringLiteral("held"), held},
+        {QStringLiteral("unmatched"), unmatched},
+    });
+}

@@ -1,0 +1,403 @@
+// Coupons, promotion pushes, flyers and the statistics.
+
+#include "mart_api.h"
+
+#include "api_util.h"
+#include "stats.h"
+#include "store.h"
+
+#include <QImage>
+
+using namespace api;
+
+namespace {
+
+const QString Id = QStringLiteral("(\\d+)");
+constexpr int FlyerImageLimit = 10;
+constexpr int ImageReviewSeconds = 30;
+
+// Reads a coupon body onto `coupon`; an error text when a value is unfit.
+QString readCoupon(const QJsonObject &body, QJsonObject &coupon)
+{
+    const QString title = body.value(u"title").toString().trimmed();
+    if (title.isEmpty())
+        return QStringLiteral("쿠폰 이름을 적어 주세요.");
+    const QString kind = body.value(u"kind").toString(QStringLiteral("amount"));
+    if (kind != u"amount" && kind != u"percent")
+        return QStringLiteral("쿠폰 종류는 amount나 percent만 돼요.");
+    const auto number = [&](const char *key, qint64 fallback) {
+        const QJsonValue v = body.value(QLatin1String(key));
+        return v.isUndefined() || v.isNull() ? std::optional<qint64>(fallback) : wholeNumber(v);
+    };
+    const auto value = number("value", 0);
+    const auto maxDiscount = number("max_discount", 0);
+    const auto minOrder = number("min_order", 0);
+    const auto totalLimit = number("total_limit", 0);
+    const auto perMember = number("per_member_limit", 1);
+    if (!value || !maxDiscount || !minOrder || !totalLimit || !perMember || *maxDiscount < 0 ||
+        *minOrder < 0 || *totalLimit < 0 || *perMember < 0)
+        return QStringLiteral("쿠폰 숫자 값이 맞지 않아요.");
+    if (kind == u"percent" && (*value < 1 || *value > 90))
+        return QStringLiteral("할인율은 1~90% 사이로 정해 주세요.");
+    if (kind == u"amount" && *value < 100)
+        return QStringLiteral("할인 금액은 100원 이상으로 정해 주세요.");
+    if (kind == u"amount" && *minOrder > 0 && *value >= *minOrder)
+        return QStringLiteral("할인 금액이 최소 주문 금액보다 작아야 해요.");
+    const QString endsOn = body.value(u"ends_on").toString();
+    if (!endsOn.isEmpty() && !QDate::fromString(endsOn, Qt::ISODate).isValid())
+        return QStringLiteral("마지막 날은 yyyy-MM-dd 형식으로 보내 주세요.");
+
+    coupon.insert(QStringLiteral("title"), title);
+    coupon.insert(QStringLiteral("kind"), kind);
+    coupon.insert(QStringLiteral("value"), *value);
+    coupon.insert(QStringLiteral("max_discount"), kind == u"percent" ? *maxDiscount : 0);
+    coupon.insert(QStringLiteral("min_order"), *minOrder);
+    coupon.insert(QStringLiteral("ends_on"), endsOn);
+    coupon.insert(QStringLiteral("total_limit"), *totalLimit);
+    coupon.insert(QStringLiteral("per_member_limit"), *perMember);
+    coupon.insert(QStringLiteral("active"), body.value(u"active").toBool(true));
+    return {};
+}
+
+bool night(const QDateTime &now)
+{
+    const int hour = now.time().hour();
+    return hour >= 21 || hour < 8;
+}
+
+// Images pass review a short while after upload, as the marketplace's reviewers would.
+QJsonObject reviewedFlyer(QJsonObject flyer, const QDateTime &now)
+{
+    QJsonArray images = flyer.value(u"images").toArray();
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        QJsonObject image = images.at(i).toObject();
+        const QDateTime uploaded = parseIso(image.value(u"uploaded_at").toString());
+        if (image.value(u"review").toString() == u"pending" && uploaded.isValid() &&
+            uploaded.secsTo(now) >= ImageReviewSeconds)
+            image.insert(QStringLiteral("review"), QStringLiteral("ok"));
+        image.remove(QStringLiteral("uploaded_at"));
+        images[i] = image;
+    }
+    flyer.insert(QStringLiteral("images"), images);
+    return flyer;
+}
+
+qsizetype indexOfId(const QJsonArray &array, qint64 id)
+{
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (array.at(i)[u"id"].toInteger() == id)
+            return i;
+    }
+    return -1;
+}
+
+Reply flyerNotFound()
+{
+    return Reply::detail(404, QStringLiteral("전단지를 찾을 수 없어요."));
+}
+
+} // namespace
+
+void MartApi::routePromotion()
+{
+    // Coupons
+    m_router.add("GET", QStringLiteral("/marts/me/coupons"),
+                 authed([this](const ApiRequest &, auto) {
+                     return items(m_store.document(QStringLiteral("coupons"))[u"items"].toArray());
+                 }));
+    m_router.add("POST", QStringLiteral("/marts/me/coupons"),
+                 authed([this](const ApiRequest &r, auto) { return saveCoupon(r, 0); }));
+    m_router.add("PUT", QStringLiteral("/marts/me/coupons/") + Id,
+                 authed([this](const ApiRequest &r, const QStringList &a) {
+                     return saveCoupon(r, a[0].toLongLong());
+                 }));
+    m_router.add("DELETE", QStringLiteral("/marts/me/coupons/") + Id,
+                 authed([this](const ApiRequest &, const QStringList &a) {
+                     return dropCoupon(a[0].toLongLong());
+                 }));
+
+    // Promotion push
+    m_router.add("GET", QStringLiteral("/marts/me/promo-push"),
+                 authed([this](const ApiRequest &, auto) { return pushOverview(); }));
+    m_router.add("POST", QStringLiteral("/marts/me/promo-push"),
+                 authed([this](const ApiRequest &r, auto) { return sendPush(r); }));
+
+    // Flyers
+    m_router.add("GET", QStringLiteral("/marts/me/flyers"),
+                 authed([this](const ApiRequest &, auto) { return listFlyers(); }));
+    m_router.add("POST", QStringLiteral("/marts/me/flyers"),
+                 authed([this](const ApiRequest &r, auto) { return createFlyer(r); }));
+    m_router.add("DELETE", QStringLiteral("/marts/me/flyers/") + Id,
+                 authed([this](const ApiRequest &, const QStringList &a) {
+                     return deleteFlyer(a[0].toLongLong());
+                 }));
+    m_router.add("POST", QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/images"),
+                 authed([this](const ApiRequest &r, const QStringList &a) {
+                     return addFlyerImage(r, a[0].toLongLong());
+                 }));
+    m_router.add("PUT", QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/order"),
+                 authed([this](const ApiRequest &r, const QStringList &a) {
+                     return orderFlyerImages(r, a[0].toLongLong());
+                 }));
+    m_router.add("DELETE",
+                 QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/images/") + Id,
+                 authed([this](const ApiRequest &, const QStringList &a) {
+                     return deleteFlyerImage(a[0].toLongLong(), a[1].toLongLong());
+                 }));
+
+    // Statistics, summed from the orders themselves
+    m_router.add(
+        "GET", QStringLiteral("/marts/me/stats"), authed([this](const ApiRequest &r, auto) {
+            return Reply::json(yearStats(
+                m_store.allOrders(), int(queryNumber(r, QStringLiteral("year"), 0)), seoulNow()));
+        }));
+    m_router.add("GET", QStringLiteral("/marts/me/stats/days"),
+                 authed([this](const ApiRequest &r, auto) {
+                     const QDate today = seoulNow().date();
+                     const int year = int(queryNumber(r, QStringLiteral("year"), today.year()));
+                     const int month = int(queryNumber(r, QStringLiteral("month"), today.month()));
+                     if (month < 1 || month > 12 || year < 2000 || year > 2100)
+                         return Reply::detail(400, QStringLiteral("연도와 월을 확인해 주세요."));
+                     return Reply::json(monthDays(m_store.allOrders(), year, month));
+                 }));
+    m_router.add("GET", QStringLiteral("/marts/me/stats/overview"),
+                 authed([this](const ApiRequest &r, auto) {
+                     const int days = int(queryNumber(r, QStringLiteral("days"), 30));
+                     if (days < 0 || days > 3660)
+                         return Reply::detail(400, QStringLiteral("기간(days)을 확인해 주세요."));
+                     return Reply::json(overview(m_store.allOrders(), days, seoulNow()));
+                 }));
+}
+
+Reply MartApi::saveCoupon(const ApiRequest &request, qint64 id)
+{
+    const auto body = request.jsonObject();
+    if (!body)
+        return badBody();
+    QJsonObject doc = m_store.document(QStringLiteral("coupons")).toObject();
+    QJsonArray list = doc.value(u"items").toArray();
+    QJsonObject coupon;
+    const qsizetype index = id > 0 ? indexOfId(list, id) : -1;
+    if (id > 0) {
+        if (index < 0)
+            return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
+        coupon = list.at(index).toObject();
+    } else {
+        id = doc.value(u"next_id").toInteger(1);
+        doc.insert(QStringLiteral("next_id"), id + 1);
+        coupon.insert(QStringLiteral("id"), id);
+        coupon.insert(QStringLiteral("used_count"), 0);
+        coupon.insert(QStringLiteral("starts_on"), seoulNow().date().toString(Qt::ISODate));
+    }
+    const QString error = readCoupon(*body, coupon);
+    if (!error.isEmpty())
+        return Reply::detail(400, error);
+    if (index >= 0)
+        list[index] = coupon;
+    else
+        list.prepend(coupon);
+    doc.insert(QStringLiteral("items"), list);
+    m_store.setDocument(QStringLiteral("coupons"), doc);
+    return Reply::json(coupon);
+}
+
+Reply MartApi::dropCoupon(qint64 id)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("coupons")).toObject();
+    QJsonArray list = doc.value(u"items").toArray();
+    const qsizetype index = indexOfId(list, id);
+    if (index < 0)
+        return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
+    // Withdrawn coupons stay listed: orders that used them still point at them.
+    QJsonObject coupon = list.at(index).toObject();
+    coupon.insert(QStringLiteral("active"), false);
+    list[index] = coupon;
+    doc.insert(QStringLiteral("items"), list);
+    m_store.setDocument(QStringLiteral("coupons"), doc);
+    return ok();
+}
+
+Reply MartApi::pushOverview() const
+{
+    const QDateTime now = seoulNow();
+    const QJsonArray history = m_store.document(QStringLiteral("promo"))[u"history"].toArray();
+    bool sentToday = false;
+    for (const QJsonValue &entry : history)
+        sentToday = sentToday || parseIso(entry[u"sent_at"].toString()).date() == now.date();
+    const bool isNight = m_nightRule && night(now);
+    QString reason;
+    if (sentToday)
+        reason = QStringLiteral("오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.");
+    else if (isNight)
+        reason = QStringLiteral("밤(오후 9시~오전 8시)에는 광고를 못 보내요.");
+    // Members within delivery: a steady number with a little daily movement.
+    const int audience = 1240 + now.date().dayOfYear() % 37;
+    return Reply::json(QJsonObject{{QStringLiteral("audience"), audience},
+                                   {QStringLiteral("can_send"), !sentToday && !isNight},
+                                   {QStringLiteral("sent_today"), sentToday},
+                                   {QStringLiteral("night"), isNight},
+                                   {QStringLiteral("reason"), reason},
+                                   {QStringLiteral("history"), history}});
+}
+
+Reply MartApi::sendPush(const ApiRequest &request)
+{
+    const auto body = request.jsonObject();
+    if (!body)
+        return badBody();
+    const QString title = body->value(u"title").toString().trimmed();
+    const QString text = body->value(u"body").toString().trimmed();
+    if (title.isEmpty() || text.isEmpty())
+        return Reply::detail(400, QStringLiteral("제목과 내용을 모두 적어 주세요."));
+    if (title.size() > 40 || text.size() > 120)
+        return Reply::detail(400, QStringLiteral("제목은 40자, 내용은 120자까지 적을 수 있어요."));
+    const QDateTime now = seoulNow();
+    if (m_nightRule && night(now))
+        return Reply::detail(409, QStringLiteral("밤(오후 9시~오전 8시)에는 광고를 못 보내요."));
+    QJsonObject doc = m_store.document(QStringLiteral("promo")).toObject();
+    QJsonArray history = doc.value(u"history").toArray();
+    for (const QJsonValue &entry : std::as_const(history)) {
+        if (parseIso(entry[u"sent_at"].toString()).date() == now.date())
+            return Reply::detail(409,
+                                 QStringLiteral("오늘은 이미 보냈어요. 내일 다시 보내 주세요."));
+    }
+    history.prepend(QJsonObject{{QStringLiteral("title"), title},
+                                {QStringLiteral("body"), text},
+                                {QStringLiteral("sent_at"), isoText(now)}});
+    doc.insert(QStringLiteral("history"), history);
+    m_store.setDocument(QStringLiteral("promo"), doc);
+    return ok();
+}
+
+Reply MartApi::listFlyers()
+{
+    const QDateTime now = seoulNow();
+    QJsonArray list;
+    for (const QJsonValue &f : m_store.document(QStringLiteral("flyers"))[u"items"].toArray())
+        list.append(reviewedFlyer(f.toObject(), now));
+    return items(list);
+}
+
+Reply MartApi::createFlyer(const ApiRequest &request)
+{
+    const auto body = request.jsonObject();
+    if (!body)
+        return badBody();
+    const QDate starts = QDate::fromString(body->value(u"starts_on").toString(), Qt::ISODate);
+    const QDate ends = QDate::fromString(body->value(u"ends_on").toString(), Qt::ISODate);
+    if (!starts.isValid() || !ends.isValid())
+        return Reply::detail(400, QStringLiteral("시작일과 종료일을 yyyy-MM-dd로 보내 주세요."));
+    if (ends < starts)
+        return Reply::detail(400, QStringLiteral("종료일이 시작일보다 빨라요."));
+    if (ends < seoulNow().date())
+        return Reply::detail(400, QStringLiteral("이미 끝난 기간이에요."));
+    if (starts.daysTo(ends) > 30)
+        return Reply::detail(400, QStringLiteral("전단지 기간은 31일까지 정할 수 있어요."));
+
+    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    const qint64 id = doc.value(u"next_id").toInteger(1);
+    const QJsonObject flyer{{QStringLiteral("id"), id},
+                            {QStringLiteral("starts_on"), starts.toString(Qt::ISODate)},
+                            {QStringLiteral("ends_on"), ends.toString(Qt::ISODate)},
+                            {QStringLiteral("images"), QJsonArray()}};
+    QJsonArray list = doc.value(u"items").toArray();
+    list.prepend(flyer);
+    doc.insert(QStringLiteral("next_id"), id + 1);
+    doc.insert(QStringLiteral("items"), list);
+    m_store.setDocument(QStringLiteral("flyers"), doc);
+    return item(flyer);
+}
+
+Reply MartApi::deleteFlyer(qint64 id)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonArray list = doc.value(u"items").toArray();
+    const qsizetype index = indexOfId(list, id);
+    if (index < 0)
+        return flyerNotFound();
+    list.removeAt(index);
+    doc.insert(QStringLiteral("items"), list);
+    m_store.setDocument(QStringLiteral("flyers"), doc);
+    return ok();
+}
+
+Reply MartApi::addFlyerImage(const ApiRequest &request, qint64 id)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonArray list = doc.value(u"items").toArray();
+    const qsizetype index = indexOfId(list, id);
+    if (index < 0)
+        return flyerNotFound();
+    const UploadPart *image = request.part(QStringLiteral("image"));
+    if (!image || image->data.isEmpty())
+        return Reply::detail(400, QStringLiteral("사진 파일(image)이 없어요."));
+    if (QImage::fromData(image->data).isNull())
+        return Reply::detail(
+            400, QStringLiteral("사진을 읽을 수 없어요. JPG나 PNG 파일을 올려 주세요."));
+    QJsonObject flyer = list.at(index).toObject();
+    QJsonArray images = flyer.value(u"images").toArray();
+    if (images.size() >= FlyerImageLimit)
+        return Reply::detail(
+            409, QStringLiteral("전단지 사진은 %1장까지 올릴 수 있어요.").arg(FlyerImageLimit));
+    const qint64 imageId = doc.value(u"next_image_id").toInteger(1);
+    images.append(
+        QJsonObject{{QStringLiteral("id"), imageId},
+                    {QStringLiteral("url"), storeUpload(QStringLiteral("flyers"), *image)},
+                    {QStringLiteral("review"), QStringLiteral("pending")},
+                    {QStringLiteral("uploaded_at"), isoText(seoulNow())}});
+    flyer.insert(QStringLiteral("images"), images);
+    list[index] = flyer;
+    doc.insert(QStringLiteral("next_image_id"), imageId + 1);
+    doc.insert(QStringLiteral("items"), list);
+    m_store.setDocument(QStringLiteral("flyers"), doc);
+    return item(reviewedFlyer(flyer, seoulNow()));
+}
+
+Reply MartApi::orderFlyerImages(const ApiRequest &request, qint64 id)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonArray list = doc.value(u"items").toArray();
+    const qsizetype index = indexOfId(list, id);
+    if (index < 0)
+        return flyerNotFound();
+    const auto body = request.jsonObject();
+    if (!body)
+        return badBody();
+    QJsonObject flyer = list.at(index).toObject();
+    const QJsonArray images = flyer.value(u"images").toArray();
+    const QJsonArray wanted = body->value(u"image_ids").toArray();
+    QJsonArray ordered;
+    for (const QJsonValue &v : wanted) {
+        const qsizetype at = indexOfId(images, v.toInteger(-1));
+        if (at < 0 || indexOfId(ordered, v.toInteger()) >= 0)
+            return Reply::detail(400, QStringLiteral("사진 목록이 전단지와 맞지 않아요."));
+        ordered.append(images.at(at));
+    }
+    if (ordered.size() != images.size())
+        return Reply::detail(400, QStringLiteral("사진 목록이 전단지와 맞지 않아요."));
+    flyer.insert(QStringLiteral("images"), ordered);
+    list[index] = flyer;
+    doc.insert(QStringLiteral("items"), list);
+    m_store.setDocument(QStringLiteral("flyers"), doc);
+    return item(reviewedFlyer(flyer, seoulNow()));
+}
+
+Reply MartApi::deleteFlyerImage(qint64 flyerId, qint64 imageId)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonArray list = doc.value(u"items").toArray();
+    const qsizetype index = indexOfId(list, flyerId);
+    if (index < 0)
+        return flyerNotFound();
+    QJsonObject flyer = list.at(index).toObject();
+    QJsonArray images = flyer.value(u"images").toArray();
+    const qsizetype at = indexOfId(images, imageId);
+    if (at < 0)
+        return Reply::detail(404, QStringLiteral("사진을 찾을 수 없어요."));
+    images.removeAt(at);
+    flyer.insert(QStringLiteral("images"), images);
+    list[index] = flyer;
+    doc.insert(QStringLiteral("items"), list);
+    m_store.setDocument(QStringLiteral("flyers"), doc);
+    return ok();
+}

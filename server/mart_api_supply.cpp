@@ -1,0 +1,345 @@
+// Purchasing from suppliers: links by invitation code, supplier catalogues, purchase orders.
+
+#include "mart_api.h"
+
+#include "api_util.h"
+#include "store.h"
+
+#include <cmath>
+
+using namespace api;
+
+namespace {
+
+const QString Id = QStringLiteral("(\\d+)");
+constexpr int OrdersPerPage = 20;
+
+struct SupplierEntry
+{
+    int id;
+    const char *name;
+    const char *tier;
+    const char *tel;
+    const char *address;
+    const char *code; // the invitation code the supplier hands out
+};
+
+const SupplierEntry Suppliers[] = {
+    {1, "한빛식자재", "골드", "031-962-4410", "경기 고양시 덕양구 화정로 88", "HB-1001"},
+    {2, "푸른농산", "실버", "02-2658-7731", "서울 강서구 공항대로 412", "PR-2002"},
+    {3, "바다수산", "일반", "02-814-3390", "서울 동작구 노들로 674", "SEA-3003"},
+};
+
+struct SupplyItem
+{
+    int id;
+    int supplierId;
+    const char *name;
+    int price;
+    const char *unit;
+    const char *pack;
+    bool soldOut;
+};
+
+const SupplyItem SupplyItems[] = {
+    {101, 1, "식용유 18L", 52000, "통", "18L×1", false},
+    {102, 1, "밀가루 중력분 20kg", 19800, "포", "20kg×1", false},
+    {103, 1, "양조간장 13L", 23900, "통", "13L×1", false},
+    {104, 1, "하얀 설탕 15kg", 21500, "포", "15kg×1", false},
+    {105, 1, "천일염 20kg", 14800, "포", "20kg×1", false},
+    {106, 1, "즉석밥 210g×36개", 27000, "박스", "210g×36", false},
+    {107, 1, "매운 라면 40개입", 29000, "박스", "40개입", false},
+    {108, 1, "참기름 1.8L×6병", 55000, "박스", "1.8L×6", true},
+    {201, 2, "대파 1박스 (10kg)", 18000, "박스", "10kg", false},
+    {202, 2, "감자 1박스 (20kg)", 32000, "박스", "20kg", false},
+    {203, 2, "양파 1망 (15kg)", 16500, "망", "15kg", false},
+    {204, 2, "애호박 1박스 (50개)", 29000, "박스", "50개", false},
+    {205, 2, "청양고추 4kg", 24000, "박스", "4kg", false},
+    {206, 2, "깐마늘 1kg", 9800, "봉", "1kg", false},
+    {207, 2, "딸기 2kg×4팩", 38000, "박스", "2kg×4", true},
+    {301, 3, "고등어 자반 20손", 64000, "박스", "2마리×20", false},
+    {302, 3, "생물 오징어 10마리", 42000, "박스", "10마리", false},
+    {303, 3, "냉동 새우 1kg×10", 98000, "박스", "1kg×10", false},
+    {304, 3, "바지락 10kg", 35000, "망", "10kg", false},
+};
+
+QJsonObject supplierJson(const SupplierEntry &s)
+{
+    return {{QStringLiteral("id"), s.id},
+            {QStringLiteral("name"), QString::fromUtf8(s.name)},
+            {QStringLiteral("tier"), QString::fromUtf8(s.tier)},
+            {QStringLiteral("tel"), QString::fromUtf8(s.tel)},
+            {QStringLiteral("address"), QString::fromUtf8(s.address)}};
+}
+
+const SupplyItem *supplyItem(qint64 id)
+{
+    for (const SupplyItem &item : SupplyItems) {
+        if (item.id == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+bool linked(const QJsonObject &doc, qint64 supplierId)
+{
+    for (const QJsonValue &v : doc.value(u"linked").toArray()) {
+        if (v.toInteger() == supplierId)
+            return true;
+    }
+    return false;
+}
+
+qsizetype indexOfOrder(const QJsonArray &orders, qint64 id)
+{
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        if (orders.at(i)[u"id"].toInteger() == id)
+            return i;
+    }
+    return -1;
+}
+
+Reply supplyOrderNotFound()
+{
+    return Reply::detail(404, QStringLiteral("발주를 찾을 수 없어요."));
+}
+
+} // namespace
+
+void MartApi::routeSupply()
+{
+    m_router.add("GET", QStringLiteral("/supply/mart/suppliers"),
+                 authed([this](const ApiRequest &, auto) { return suppliers(); }));
+    m_router.add("POST", QStringLiteral("/supply/mart/join"),
+                 authed([this](const ApiRequest &r, auto) { return joinSupplier(r); }));
+    m_router.add("GET",
+                 QStringLiteral("/supply/mart/suppliers/") + Id + QStringLiteral("/products"),
+                 authed([this](const ApiRequest &, const QStringList &a) {
+                     return supplierProducts(a[0].toLongLong());
+                 }));
+    m_router.add("GET", QStringLiteral("/supply/mart/orders"),
+                 authed([this](const ApiRequest &r, auto) { return supplyOrders(r); }));
+    m_router.add("POST", QStringLiteral("/supply/mart/orders"),
+                 authed([this](const ApiRequest &r, auto) { return placeSupplyOrder(r); }));
+    m_router.add("GET", QStringLiteral("/supply/mart/orders/") + Id,
+                 authed([this](const ApiRequest &, const QStringList &a) {
+                     return supplyOrder(a[0].toLongLong());
+                 }));
+    m_router.add("POST", QStringLiteral("/supply/mart/orders/") + Id + QStringLiteral("/cancel"),
+                 authed([this](const ApiRequest &, const QStringList &a) {
+                     return cancelSupplyOrder(a[0].toLongLong());
+                 }));
+    m_router.add("POST", QStringLiteral("/supply/mart/orders/") + Id + QStringLiteral("/receive"),
+                 authed([this](const ApiRequest &r, const QStringList &a) {
+                     return receiveSupplyOrder(r, a[0].toLongLong());
+                 }));
+}
+
+Reply MartApi::suppliers() const
+{
+    const QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonArray list;
+    for (const SupplierEntry &s : Suppliers) {
+        if (linked(doc, s.id))
+            list.append(supplierJson(s));
+    }
+    return items(list);
+}
+
+Reply MartApi::joinSupplier(const ApiRequest &request)
+{
+    const auto body = request.jsonObject();
+    if (!body)
+        return badBody();
+    const QString code = body->value(u"code").toString().trimmed().toUpper();
+    if (code.isEmpty())
+        return Reply::detail(400, QStringLiteral("초대 코드를 적어 주세요."));
+    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    for (const SupplierEntry &s : Suppliers) {
+        if (code != QLatin1String(s.code))
+            continue;
+        if (linked(doc, s.id))
+            return Reply::detail(409, QStringLiteral("이미 연결된 공급사예요."));
+        QJsonArray ids = doc.value(u"linked").toArray();
+        ids.append(s.id);
+        doc.insert(QStringLiteral("linked"), ids);
+        m_store.setDocument(QStringLiteral("supply"), doc);
+        return Reply::json(QJsonObject{{QStringLiteral("ok"), true},
+                                       {QStringLiteral("supplier"), supplierJson(s)}});
+    }
+    return Reply::detail(
+        404, QStringLiteral("초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요."));
+}
+
+Reply MartApi::supplierProducts(qint64 supplierId) const
+{
+    if (!linked(m_store.document(QStringLiteral("supply")).toObject(), supplierId))
+        return Reply::detail(404, QStringLiteral("연결된 공급사가 아니에요."));
+    QJsonArray list;
+    for (const SupplyItem &item : SupplyItems) {
+        if (item.supplierId != supplierId)
+            continue;
+        list.append(QJsonObject{
+            {QStringLiteral("id"), item.id},
+            {QStringLiteral("name"), QString::fromUtf8(item.name)},
+            {QStringLiteral("price"), item.price},
+            {QStringLiteral("unit"), QString::fromUtf8(item.unit)},
+            {QStringLiteral("image_url"), QStringLiteral("/uploads/supply/%1.png").arg(item.id)},
+            {QStringLiteral("pack"), QString::fromUtf8(item.pack)},
+            {QStringLiteral("sold_out"), item.soldOut}});
+    }
+    return items(list);
+}
+
+Reply MartApi::supplyOrders(const ApiRequest &request) const
+{
+    const qint64 before = queryNumber(request, QStringLiteral("before_id"), 0);
+    QJsonArray orders = m_store.document(QStringLiteral("supply"))[u"orders"].toArray();
+    QList<QJsonObject> sorted;
+    for (const QJsonValue &v : orders)
+        sorted.append(v.toObject());
+    std::sort(sorted.begin(), sorted.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a[u"id"].toInteger() > b[u"id"].toInteger();
+    });
+    QJsonArray page;
+    bool more = false;
+    for (const QJsonObject &o : std::as_const(sorted)) {
+        if (before > 0 && o[u"id"].toInteger() >= before)
+            continue;
+        if (page.size() == OrdersPerPage) {
+            more = true;
+            break;
+        }
+        page.append(o);
+    }
+    return Reply::json(QJsonObject{
+        {QStringLiteral("items"), page},
+        {QStringLiteral("has_more"), more},
+        {QStringLiteral("next_before_id"), page.isEmpty() ? 0 : page.last()[u"id"].toInteger()}});
+}
+
+Reply MartApi::supplyOrder(qint64 id) const
+{
+    const QJsonArray orders = m_store.document(QStringLiteral("supply"))[u"orders"].toArray();
+    const qsizetype index = indexOfOrder(orders, id);
+    if (index < 0)
+        return supplyOrderNotFound();
+    return item(orders.at(index).toObject());
+}
+
+Reply MartApi::placeSupplyOrder(const ApiRequest &request)
+{
+    const auto body = request.jsonObject();
+    if (!body)
+        return badBody();
+    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    const qint64 supplierId = body->value(u"supplier_id").toInteger(0);
+    const SupplierEntry *supplier = nullptr;
+    for (const SupplierEntry &s : Suppliers) {
+        if (s.id == supplierId && linked(doc, s.id))
+            supplier = &s;
+    }
+    if (!supplier)
+        return Reply::detail(404, QStringLiteral("연결된 공급사가 아니에요."));
+    const QJsonArray wanted = body->value(u"items").toArray();
+    if (wanted.isEmpty())
+        return Reply::detail(400, QStringLiteral("담은 상품이 없어요."));
+
+    QJsonArray lines;
+    double total = 0;
+    for (const QJsonValue &v : wanted) {
+        const qint64 productId = v[u"product_id"].toInteger(0);
+        const SupplyItem *product = supplyItem(productId);
+        if (!product || product->supplierId != supplierId)
+            return Reply::detail(400,
+                                 QStringLiteral("이 공급사에 없는 상품이에요: %1").arg(productId));
+        const double qty = v[u"qty"].toDouble(0);
+        if (!(qty > 0) || qty > 10000)
+            return Reply::detail(
+                400,
+                QStringLiteral("수량을 확인해 주세요: %1").arg(QString::fromUtf8(product->name)));
+        if (product->soldOut)
+            return Reply::detail(
+                409,
+                QStringLiteral("품절된 상품이 있어요: %1").arg(QString::fromUtf8(product->name)));
+        lines.append(QJsonObject{{QStringLiteral("id"), product->id},
+                                 {QStringLiteral("product_id"), product->id},
+                                 {QStringLiteral("name"), QString::fromUtf8(product->name)},
+                                 {QStringLiteral("qty"), qty},
+                                 {QStringLiteral("recv_qty"), QJsonValue::Null},
+                                 {QStringLiteral("price"), product->price}});
+        total += qty * product->price;
+    }
+    const qint64 id = doc.value(u"next_id").toInteger(1);
+    QJsonObject order{{QStringLiteral("id"), id},
+                      {QStringLiteral("supplier_id"), supplier->id},
+                      {QStringLiteral("supplier_name"), QString::fromUtf8(supplier->name)},
+                      {QStringLiteral("status"), QStringLiteral("placed")},
+                      {QStringLiteral("created_at"), isoText(seoulNow())},
+                      {QStringLiteral("total"), qint64(std::llround(total))},
+                      {QStringLiteral("memo"), body->value(u"memo").toString().trimmed()},
+                      {QStringLiteral("lines"), lines}};
+    QJsonArray orders = doc.value(u"orders").toArray();
+    orders.prepend(order);
+    doc.insert(QStringLiteral("orders"), orders);
+    doc.insert(QStringLiteral("next_id"), id + 1);
+    m_store.setDocument(QStringLiteral("supply"), doc);
+    return item(order);
+}
+
+Reply MartApi::cancelSupplyOrder(qint64 id)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonArray orders = doc.value(u"orders").toArray();
+    const qsizetype index = indexOfOrder(orders, id);
+    if (index < 0)
+        return supplyOrderNotFound();
+    QJsonObject order = orders.at(index).toObject();
+    const QString status = order.value(u"status").toString();
+    // Before the supplier confirms, the store cancels itself; afterwards it can only ask.
+    if (status == u"placed")
+        order.insert(QStringLiteral("status"), QStringLiteral("cancelled"));
+    else if (status == u"accepted")
+        order.insert(QStringLiteral("status"), QStringLiteral("cancel_requested"));
+    else
+        return Reply::detail(409, QStringLiteral("이미 처리된 발주라 취소할 수 없어요."));
+    orders[index] = order;
+    doc.insert(QStringLiteral("orders"), orders);
+    m_store.setDocument(QStringLiteral("supply"), doc);
+    return item(order);
+}
+
+Reply MartApi::receiveSupplyOrder(const ApiRequest &request, qint64 id)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonArray orders = doc.value(u"orders").toArray();
+    const qsizetype index = indexOfOrder(orders, id);
+    if (index < 0)
+        return supplyOrderNotFound();
+    const auto body = request.jsonObject();
+    if (!body)
+        return badBody();
+    QJsonObject order = orders.at(index).toObject();
+    const QString status = order.value(u"status").toString();
+    if (status != u"accepted" && status != u"shipped" && status != u"delivered")
+        return Reply::detail(409, QStringLiteral("지금은 입고 처리할 수 없는 발주예요."));
+
+    // Lines not named in the body arrive exactly as ordered.
+    QHash<qint64, double> received;
+    for (const QJsonValue &v : body->value(u"items").toArray())
+        received.insert(v[u"id"].toInteger(), v[u"recv_qty"].toDouble());
+    QJsonArray lines = order.value(u"lines").toArray();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QJsonObject line = lines.at(i).toObject();
+        const qint64 lineId = line.value(u"id").toInteger(line.value(u"product_id").toInteger());
+        line.insert(QStringLiteral("recv_qty"),
+                    received.value(lineId, line.value(u"qty").toDouble()));
+        lines[i] = line;
+    }
+    order.insert(QStringLiteral("lines"), lines);
+    order.insert(QStringLiteral("status"), QStringLiteral("received"));
+    orders[index] = order;
+    doc.insert(QStringLiteral("orders"), orders);
+    m_store.setDocument(QStringLiteral("supply"), doc);
+    return item(order);
+}

@@ -1,0 +1,186 @@
+#include "await_task.h"
+#include "platform/secret_store.h"
+#include "root_app.h"
+#include "screens/login_screen.h"
+#include "screens/shell.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+
+#include "stand_in_server.h"
+#include "test_profile.h"
+
+#include <QCoroSignal>
+#include <QCoroTask>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+QCoro::Task<void> neverEnds()
+{
+    QTimer never;
+    co_await qCoro(&never, &QTimer::timeout);
+}
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+    std::unique_ptr<StandInServer> m_server;
+    std::unique_ptr<MemorySecretStore> m_secrets;
+    std::unique_ptr<DiveVoz> m_api;
+    QPointer<ZudeRivivevAva> m_root;
+    int m_started = 0;
+
+    ZudeRivivevAva *start(StartupOptions options = {})
+    {
+        options.onSessionStarted = [this] { ++m_started; };
+        if (!options.loadLanguage)
+            options.loadLanguage = [] { return AppLanguage::instance().load(); };
+        m_root = awaitTask(startApplication(*m_api, options));
+        return m_root;
+    }
+
+    QStringList requestedPaths()
+    {
+        QStringList paths;
+        for (const QJsonValue &r : m_server->journal())
+            paths << r.toObject().value("path"_L1).toString();
+        return paths;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_server = std::make_unique<StandInServer>();
+        QVERIFY(m_server->isRunning());
+    }
+
+    void init()
+    {
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        m_profile.prefs().remove(u"boss.language"_s);
+        m_secrets = std::make_unique<MemorySecretStore>();
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), *m_secrets, m_server->baseUrl());
+        DiveVoz::install(m_api.get());
+        m_started = 0;
+        m_server->clearJournal();
+    }
+
+    void cleanup()
+    {
+        delete m_root;
+        m_api.reset();
+    }
+
+    void noSessionOpensLoginAndSendsNothing()
+    {
+        ZudeRivivevAva *root = start();
+        QCOMPARE(root->size(), QSize(1280, 820));
+        QCOMPARE(root->minimumSize(), QSize(1000, 640));
+        QCOMPARE(root->palette().color(QPalette::Window), QColor(0xF4, 0xF4, 0xF6));
+        QVERIFY(qobject_cast<LoginScreen *>(root->currentPage()));
+        QTRY_COMPARE(root->windowTitle(), u"켈보로드 - 마트 사장님   v"_s + QStringLiteral(BOSS_VERSION));
+        QTest::qWait(50);
+        QCOMPARE(m_started, 0);
+        QVERIFY(requestedPaths().isEmpty());
+    }
+
+    void rejectedSavedTokenEndsOnLogin()
+    {
+        awaitTask(m_secrets->write(u"boss.token"_s, u"stale-token"_s));
+        m_profile.prefs().set(u"boss.mart_name"_s, u"행복마트"_s);
+        ZudeRivivevAva *root = start();
+        QVERIFY(qobject_cast<Shell *>(root->currentPage()));
+        QCOMPARE(m_started, 1);
+        QTRY_VERIFY(qobject_cast<LoginScreen *>(root->currentPage()));
+        QCOMPARE(root->pageCount(), 1);
+        QCOMPARE(requestedPaths(), QStringList{u"/marts/me/refresh"_s});
+        QVERIFY(!m_api->hasSession());
+        QVERIFY(!m_profile.prefs().contains(u"boss.mart_name"_s));
+    }
+
+    void savedSessionOpensTheShell()
+    {
+        const QString first = m_server->loginToken();
+        awaitTask(m_secrets->write(u"boss.token"_s, first));
+        m_profile.prefs().set(u"boss.mart_name"_s, u"행복마트"_s);
+        m_server->clearJournal();
+        ZudeRivivevAva *root = start();
+        auto *shell = qobject_cast<Shell *>(root->currentPage());
+        QVERIFY(shell);
+        QCOMPARE(shell->findChild<QLabel *>(u"martName"_s)->text(), u"행복마트"_s);
+        QTRY_COMPARE(requestedPaths(), QStringList{u"/marts/me/refresh"_s});
+        QTRY_VERIFY(m_api->token() != first);
+        QCOMPARE(awaitTask(m_secrets->read(u"boss.token"_s)).value_or(QString()), m_api->token());
+        QCOMPARE(qobject_cast<Shell *>(root->currentPage()), shell);
+    }
+
+    void hangingLanguageLoadIsBounded()
+    {
+        StartupOptions options;
+        options.languageBound = 150ms;
+        options.loadLanguage = [] { return neverEnds(); };
+        QElapsedTimer clock;
+        clock.start();
+        ZudeRivivevAva *root = start(options);
+        QVERIFY(root);
+        QVERIFY(clock.elapsed() >= 140);
+        QVERIFY(root->isVisible());
+        QCOMPARE(AppLanguage::instance().code(), u"ko"_s);
+    }
+
+    void loginReplacesEveryPage()
+    {
+        ZudeRivivevAva *root = start();
+        auto *login = qobject_cast<LoginScreen *>(root->currentPage());
+        QVERIFY(login);
+        auto *id = login->findChild<QLineEdit *>(u"loginId"_s);
+        auto *pw = login->findChild<QLineEdit *>(u"loginPassword"_s);
+        auto *button = login->findChild<QPushButton *>(u"loginButton"_s);
+        id->setText(u"  "_s + m_server->loginId() + u" "_s);
+        pw->setText(m_server->password());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton); // a second click while busy sends nothing
+        QTRY_VERIFY(qobject_cast<Shell *>(root->currentPage()));
+        QCOMPARE(root->pageCount(), 1);
+        QCOMPARE(m_started, 1);
+        QCOMPARE(requestedPaths(), QStringList{u"/marts/auth/login"_s});
+        QVERIFY(m_api->hasSession());
+    }
+
+    void languageChangeKeepsPagesAndRetranslates()
+    {
+        ZudeRivivevAva *root = start();
+        auto *login = qobject_cast<LoginScreen *>(root->currentPage());
+        auto *button = login->findChild<QPushButton *>(u"loginButton"_s);
+        QCOMPARE(button->text(), u"로그인"_s);
+        AppLanguage::instance().setLanguage(u"en"_s);
+        QTRY_COMPARE(button->text(), ui("로그인"));
+        QVERIFY(button->text() != u"로그인"_s);
+        QCOMPARE(root->currentPage(), login);
+    }
+
+    void clickOutsideClearsTheCursor()
+    {
+        ZudeRivivevAva *root = start();
+        root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(root));
+        auto *login = qobject_cast<LoginScreen *>(root->currentPage());
+        auto *id = login->findChild<QLineEdit *>(u"loginId"_s);
+        QTRY_VERIFY(id->hasFocus());
+        QTest::mouseClick(login, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!id->hasFocus());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,542 @@
+#include "await_task.h"
+#include "platform/secret_store.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+
+#include "canned_http.h"
+#include "stand_in_server.h"
+#include "test_profile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+// Runs a server operation to its end and returns its failure, if any.
+template <typename T>
+std::optional<ApiError> failureOf(QCoro::Task<T> task)
+{
+    try {
+        awaitTask(std::move(task));
+    } catch (const ApiError &e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+QJsonObject lastRequest(StandInServer &server)
+{
+    const QJsonArray journal = server.journal();
+    return journal.isEmpty() ? QJsonObject() : journal.last().toObject();
+}
+
+QJsonValue parsed(const QString &body)
+{
+    if (body.isEmpty())
+        return QJsonValue();
+    const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8());
+    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+}
+
+struct Wire
+{
+    const char *name;
+    std::function<QCoro::Task<void>(DiveVoz &)> call;
+    QString method;
+    QString path;  // %1 is replaced by a real order id
+    QString query;
+    QByteArray body; // exact JSON text expected, empty: no body
+    bool json;       // a Content-Type: application/json header is sent
+};
+} // namespace
+
+class BossApiTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+    std::unique_ptr<StandInServer> m_server;
+    MemorySecretStore m_secrets;
+    std::unique_ptr<DiveVoz> m_api;
+    int m_expired = 0;
+
+    DiveVoz &api() { return *m_api; }
+
+    void newClient(const QUrl &base)
+    {
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, base);
+        m_api->onExpired = [this] { ++m_expired; };
+    }
+
+    void logIn()
+    {
+        awaitTask(api().login(m_server->loginId(), m_server->password()));
+        QVERIFY(api().hasSession());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppLanguage::instance().setInstallTranslators(false);
+        m_server = std::make_unique<StandInServer>();
+        QVERIFY(m_server->isRunning());
+    }
+
+    void init()
+    {
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        m_expired = 0;
+        for (const QString &key : m_profile.prefs().keys())
+            m_profile.prefs().remove(key);
+        newClient(m_server->baseUrl());
+        logIn();
+        m_server->clearJournal();
+    }
+
+    void wireFormat()
+    {
+        const qint64 id = awaitTask(api().orders()).items.first().id;
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(u"사진.png"_s);
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
+        file.close();
+        const QDateTime saleEnd(QDate(2026, 12, 24), QTime(9, 5, 33));
+
+        const QList<Wire> table{
+            {"me", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.me(); }, u"GET"_s, u"/marts/me"_s, {}, {}, false},
+            {"orders", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.orders(); }, u"GET"_s, u"/marts/me/orders"_s, u"limit=200&lang=ko"_s, {}, false},
+            {"order", [id](DiveVoz &a) -> QCoro::Task<void> { co_await a.order(id); }, u"GET"_s, u"/marts/me/orders/%1"_s, u"lang=ko"_s, {}, false},
+            {"setPicked", [id](DiveVoz &a) -> QCoro::Task<void> { const std::set<int> p{5, 2, 9}; co_await a.setPicked(id, p); }, u"PUT"_s, u"/marts/me/orders/%1/picked"_s, {}, R"({"picked":[2,5,9]})", true},
+            {"courierSpot", [id](DiveVoz &a) -> QCoro::Task<void> { co_await a.courierSpot(id); }, u"GET"_s, u"/marts/me/orders/%1/spot"_s, {}, {}, false},
+            {"settings", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.settings(); }, u"GET"_s, u"/marts/me/settings"_s, {}, {}, false},
+            {"saveSettings", [](DiveVoz &a) -> QCoro::Task<void> { const JsonFields f{{u"min_order"_s, 15000}, {u"delivery_fee"_s, 3000}, {u"delivers"_s, true}}; co_await a.saveSettings(f); },
+             u"PUT"_s, u"/marts/me/settings"_s, {}, R"({"min_order":15000,"delivery_fee":3000,"delivers":true})", true},
+            {"products", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.products(); }, u"GET"_s, u"/marts/me/products"_s, u"lang=ko"_s, {}, false},
+            {"addProduct", [](DiveVoz &a) -> QCoro::Task<void> { const QJsonObject p{{u"name"_s, u"두부"_s}, {u"price"_s, 1500}}; co_await a.addProduct(p); },
+             u"POST"_s, u"/marts/me/products"_s, {}, R"({"name":"두부","price":1500})", true},
+            {"saveProduct", [](DiveVoz &a) -> QCoro::Task<void> { const QJsonObject p{{u"price"_s, 1800}}; co_await a.saveProduct(12, p); }, u"PATCH"_s, u"/marts/me/products/12"_s, {}, R"({"price":1800})", true},
+            {"deleteProduct", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteProduct(12); }, u"DELETE"_s, u"/marts/me/products/12"_s, {}, {}, false},
+            {"setSale", [saleEnd](DiveVoz &a) -> QCoro::Task<void> { co_await a.setSale(12, 990, saleEnd); }, u"PUT"_s, u"/marts/me/products/12/sale"_s, {},
+             R"({"price":990,"start":"","end":"2026-12-24T09:05"})", true},
+            {"setSale without end", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.setSale(12, 990, std::nullopt); }, u"PUT"_s, u"/marts/me/products/12/sale"_s, {},
+             R"({"price":990,"start":"","end":""})", true},
+            {"coupons", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.coupons(); }, u"GET"_s, u"/marts/me/coupons"_s, {}, {}, false},
+            {"new coupon", [](DiveVoz &a) -> QCoro::Task<void> { const JsonFields f{{u"title"_s, u"첫 주문"_s}}; co_await a.saveCoupon(0, f); }, u"POST"_s, u"/marts/me/coupons"_s, {}, R"({"title":"첫 주문"})", true},
+            {"saved coupon", [](DiveVoz &a) -> QCoro::Task<void> { const JsonFields f{{u"title"_s, u"단골"_s}}; co_await a.saveCoupon(4, f); }, u"PUT"_s, u"/marts/me/coupons/4"_s, {}, R"({"title":"단골"})", true},
+            {"dropCoupon", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.dropCoupon(4); }, u"DELETE"_s, u"/marts/me/coupons/4"_s, {}, {}, false},
+            {"stats", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.stats(2026); }, u"GET"_s, u"/marts/me/stats"_s, u"year=2026"_s, {}, false},
+            {"statsDays", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.statsDays(2026, 3); }, u"GET"_s, u"/marts/me/stats/days"_s, u"year=2026&month=3"_s, {}, false},
+            {"overview", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.overview(30); }, u"GET"_s, u"/marts/me/stats/overview"_s, u"days=30"_s, {}, false},
+            {"promoPushOverview", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.promoPushOverview(); }, u"GET"_s, u"/marts/me/promo-push"_s, {}, {}, false},
+            {"sendPromoPush", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.sendPromoPush(u"딸기 특가"_s, u"오늘만 \"반값\""_s); }, u"POST"_s, u"/marts/me/promo-push"_s, {},
+             "{\"title\":\"딸기 특가\",\"body\":\"오늘만 \\\"반값\\\"\"}", true},
+            {"flyers", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.flyers(); }, u"GET"_s, u"/marts/me/flyers"_s, {}, {}, false},
+            {"createFlyer", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.createFlyer(QDate(2026, 12, 1), QDate(2026, 12, 7)); }, u"POST"_s, u"/marts/me/flyers"_s, {},
+             R"({"starts_on":"2026-12-01","ends_on":"2026-12-07"})", true},
+            {"deleteFlyer", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteFlyer(3); }, u"DELETE"_s, u"/marts/me/flyers/3"_s, {}, {}, false},
+            {"reorderFlyerImages", [](DiveVoz &a) -> QCoro::Task<void> { const QList<qint64> ids{9, 7, 8}; co_await a.reorderFlyerImages(3, ids); }, u"PUT"_s, u"/marts/me/flyers/3/order"_s, {},
+             R"({"image_ids":[9,7,8]})", true},
+            {"deleteFlyerImage", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteFlyerImage(3, 8); }, u"DELETE"_s, u"/marts/me/flyers/3/images/8"_s, {}, {}, false},
+            {"supplySuppliers", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplySuppliers(); }, u"GET"_s, u"/supply/mart/suppliers"_s, {}, {}, false},
+            {"supplyJoin", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyJoin(u"AB12"_s); }, u"POST"_s, u"/supply/mart/join"_s, {}, R"({"code":"AB12"})", true},
+            {"supplyProducts", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyProducts(2); }, u"GET"_s, u"/supply/mart/suppliers/2/products"_s, {}, {}, false},
+            {"supplyOrders first page", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyOrders(); }, u"GET"_s, u"/supply/mart/orders"_s, {}, {}, false},
+            {"supplyOrders before", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyOrders(41); }, u"GET"_s, u"/supply/mart/orders"_s, u"before_id=41"_s, {}, false},
+            {"supplyOrder", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyOrder(41); }, u"GET"_s, u"/supply/mart/orders/41"_s, {}, {}, false},
+            {"placeSupplyOrder", [](DiveVoz &a) -> QCoro::Task<void> { const QList<std::pair<qint64, double>> q{{5, 2}, {6, 0}, {7, 1.5}}; co_await a.placeSupplyOrder(q, u""_s, 2); }, u"POST"_s, u"/supply/mart/orders"_s, {},
+             R"({"supplier_id":2,"items":[{"product_id":5,"qty":2},{"product_id":7,"qty":1.5}]})", true},
+            {"placeSupplyOrder with memo", [](DiveVoz &a) -> QCoro::Task<void> { const QList<std::pair<qint64, double>> q{{5, 1}}; co_await a.placeSupplyOrder(q, u"오전 배송"_s, 2); }, u"POST"_s, u"/supply/mart/orders"_s, {},
+             R"({"supplier_id":2,"items":[{"product_id":5,"qty":1}],"memo":"오전 배송"})", true},
+            {"cancelSupplyOrder", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.cancelSupplyOrder(41); }, u"POST"_s, u"/supply/mart/orders/41/cancel"_s, {}, {}, false},
+            {"receiveSupplyOrder", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.receiveSupplyOrder(41); }, u"POST"_s, u"/supply/mart/orders/41/receive"_s, {},
+             R"({"items":[],"codes":[]})", true},
+        };
+
+        const QString bearer = u"Bearer "_s + api().token();
+        for (const Wire &row : table) {
+            m_server->clearJournal();
+            try {
+                awaitTask(row.call(api()));
+            } catch (const ApiError &) {
+                // Refusals are fine here: only what went over the wire is checked.
+            }
+            const QJsonObject r = lastRequest(*m_server);
+            const QByteArray name = row.name;
+            QVERIFY2(!r.isEmpty(), name);
+            QCOMPARE(r.value("method"_L1).toString(), row.method);
+            QCOMPARE(r.value("path"_L1).toString(), row.path.contains(u"%1") ? row.path.arg(id) : row.path);
+            QCOMPARE(r.value("query"_L1).toString(), row.query);
+            const QJsonObject headers = r.value("headers"_L1).toObject();
+            QVERIFY2(headers.value("authorization"_L1).toString() == bearer, name);
+            QVERIFY2(headers.contains("content-type"_L1) == row.json, name);
+            if (row.json)
+                QCOMPARE(headers.value("content-type"_L1).toString(), u"application/json"_s);
+            if (!row.body.isEmpty()) {
+                QVERIFY2(r.value("body"_L1).toString().toUtf8() == row.body,
+                         qPrintable(name + ": " + r.value("body"_L1).toString()));
+            }
+        }
+    }
+
+    void multipartUploads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"prices.csv"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("barcode,price\n8801234567893,1500\n");
+        file.close();
+
+        try {
+            awaitTask(api().posImport(u"poson"_s, path, true));
+        } catch (const ApiError &) {
+        }
+        const QJsonObject r = lastRequest(*m_server);
+        QCOMPARE(r.value("path"_L1).toString(), u"/marts/me/pos/import"_s);
+        QVERIFY(r.value("headers"_L1).toObject().value("content-type"_L1).toString().startsWith(u"multipart/form-data"_s));
+        // name -> value for text parts, name -> "filename:size" for files
+        const auto parts = [](const QJsonObject &entry) {
+            QMap<QString, QString> out;
+            for (const QJsonValue &v : entry.value("parts"_L1).toArray()) {
+                const QJsonObject p = v.toObject();
+                const QString file = p.value("filename"_L1).toString();
+                out.insert(p.value("name"_L1).toString(),
+                           file.isEmpty() ? p.value("value"_L1).toString()
+                                          : file + u':' + QString::number(p.value("size"_L1).toInt()));
+            }
+            return out;
+        };
+        const QMap<QString, QString> expected{{u"pos"_s, u"poson"_s}, {u"apply"_s, u"true"_s},
+                                              {u"file"_s, u"prices.csv:%1"_s.arg(QFileInfo(path).size())}};
+        QCOMPARE(parts(r), expected);
+
+        for (const auto &[call, partPath] :
+             std::initializer_list<std::pair<std::function<QCoro::Task<void>()>, QString>>{
+                 {[&]() -> QCoro::Task<void> { co_await api().uploadProductPhoto(12, path); }, u"/marts/me/products/12/photo"_s},
+                 {[&]() -> QCoro::Task<void> { co_await api().uploadFlyerImage(3, path); }, u"/marts/me/flyers/3/images"_s}}) {
+            try {
+                awaitTask(call());
+            } catch (const ApiError &) {
+            }
+            const QJsonObject upload = lastRequest(*m_server);
+            QCOMPARE(upload.value("path"_L1).toString(), partPath);
+            QCOMPARE(parts(upload).value(u"image"_s), u"prices.csv:%1"_s.arg(QFileInfo(path).size()));
+        }
+
+        const auto missing = failureOf(api().uploadProductPhoto(12, dir.filePath(u"없는파일.jpg"_s)));
+        QVERIFY(missing && !missing->isNoNetwork());
+    }
+
+    void loginSendsNoBearer()
+    {
+        m_server->clearJournal();
+        awaitTask(api().login(u"  "_s + m_server->loginId(), m_server->password()).then([] {}, [](const std::exception &) {}));
+        const QJsonObject r = lastRequest(*m_server);
+        QCOMPARE(r.value("path"_L1).toString(), u"/marts/auth/login"_s);
+        QVERIFY(!r.value("headers"_L1).toObject().contains("authorization"_L1));
+        QCOMPARE(r.value("headers"_L1).toObject().value("content-type"_L1).toString(), u"application/json"_s);
+        QCOMPARE(parsed(r.value("body"_L1).toString()).toObject().value("login_id"_L1).toString(),
+                 u"  "_s + m_server->loginId()); // trimming is the login screen's job
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QJsonObject>("how");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("500 without body") << QJsonObject{{"mode", "status"}, {"status", 500}} << "ko" << "서버가 잠깐 쉬고 있어요(500).";
+        QTest::newRow("503 in English") << QJsonObject{{"mode", "status"}, {"status", 503}} << "en" << "";
+        QTest::newRow("404 without detail") << QJsonObject{{"mode", "status"}, {"status", 404}} << "ko" << "요청이 안 됐어요(404).";
+        QTest::newRow("404 with detail, untranslated")
+            << QJsonObject{{"mode", "status"}, {"status", 404}, {"detail", "주문을 찾을 수 없어요."}} << "en" << "주문을 찾을 수 없어요.";
+        QTest::newRow("409 with detail") << QJsonObject{{"mode", "status"}, {"status", 409}, {"detail", "이미 끝난 주문이에요."}} << "ko" << "이미 끝난 주문이에요.";
+    }
+
+    void refusals()
+    {
+        QFETCH(QJsonObject, how);
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        AppLanguage::instance().setLanguage(language);
+        how.insert(u"count"_s, 1);
+        m_server->failNext(1, how);
+        const auto error = failureOf(api().orders());
+        QVERIFY(error);
+        QCOMPARE(error->kind(), ApiError::Refused);
+        if (message.isEmpty()) // the generic text, translated
+            QCOMPARE(error->message(), ui("서버가 잠깐 쉬고 있어요({p0}).", {how.value("status"_L1).toInt()}));
+        else
+            QCOMPARE(error->message(), message);
+        QVERIFY(api().hasSession());
+        QCOMPARE(m_expired, 0);
+    }
+
+    void rejectedSessionEndsIt()
+    {
+        awaitTask(api().orders());
+        awaitTask(api().products());
+        QVERIFY(api().cachedOrders() && api().cachedProducts());
+        QVERIFY(m_secrets.contains(u"boss.token"_s));
+        AppLanguage::instance().setLanguage(u"en"_s);
+
+        m_server->failNext(1, {{"mode", "status"}, {"status", 401}});
+        const auto error = failureOf(api().order(1));
+        QVERIFY(error);
+        QCOMPARE(error->message(), ui("요청이 안 됐어요({p0}).", {401}));
+        QVERIFY(!error->message().contains(u"요청"));
+        QCOMPARE(m_expired, 1);
+        QVERIFY(!api().hasSession());
+        QVERIFY(api().martName().isEmpty());
+        QVERIFY(!m_profile.prefs().contains(u"boss.mart_name"_s));
+        QVERIFY(!api().cachedOrders() && !api().cachedProducts());
+        QTRY_VERIFY(!m_secrets.contains(u"boss.token"_s));
+
+        // 403 with the server's own words.
+        logIn();
+        m_server->failNext(1, {{"mode", "status"}, {"status", 403}, {"detail", "계약이 끝났어요."}});
+        QCOMPARE(failureOf(api().me())->message(), u"계약이 끝났어요."_s);
+        QCOMPARE(m_expired, 2);
+    }
+
+    void sessionSurvivesCourierAndLoginRefusals()
+    {
+        const QString token = api().token();
+        m_server->failNext(1, {{"mode", "status"}, {"status", 401}});
+        QVERIFY(!awaitTask(api().courierSpot(1)));
+        m_server->failNext(1, {{"mode", "garbage"}});
+        QVERIFY(!awaitTask(api().courierSpot(1)));
+
+        const auto refused = failureOf(api().login(m_server->loginId(), u"wrong"_s));
+        QVERIFY(refused);
+        QCOMPARE(refused->kind(), ApiError::Refused);
+        QVERIFY(!refused->message().isEmpty());
+        QCOMPARE(m_expired, 0);
+        QCOMPARE(api().token(), token);
+    }
+
+    void courierSpotWhileDelivering()
+    {
+        const OrderPage page = awaitTask(api().orders());
+        std::optional<qint64> delivering;
+        std::optional<qint64> finished;
+        for (const RazeVered &o : page.items) {
+            if (o.status == OrderStatus::delivering && !o.pickup)
+                delivering = o.id;
+            if (o.status == OrderStatus::done)
+                finished = o.id;
+        }
+        QVERIFY(delivering && finished);
+        const auto spot = awaitTask(api().courierSpot(*delivering));
+        QVERIFY(spot);
+        QVERIFY(std::abs(spot->lat - 37.5) < 1 && std::abs(spot->lng - 127) < 1);
+        QVERIFY(!awaitTask(api().courierSpot(*finished)));
+    }
+
+    void networkFailures()
+    {
+        // A closed port.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 closed = probe.serverPort();
+        probe.close();
+        newClient(QUrl(u"http://127.0.0.1:%1"_s.arg(closed)));
+        auto error = failureOf(api().me());
+        QVERIFY(error && error->isNoNetwork());
+        QCOMPARE(error->message(), u"인터넷이 안 잡혀요. 연결을 확인해 주세요."_s);
+
+        newClient(m_server->baseUrl());
+        logIn();
+        api().setTimeouts(300ms, 300ms);
+        m_server->failNext(1, {{"mode", "delay"}, {"delay_ms", 3000}});
+        error = failureOf(api().me());
+        QVERIFY(error && error->isNoNetwork());
+        QCOMPARE(error->message(), u"인터넷이 느려요. 신호를 확인하고 다시 해 주세요."_s);
+
+        for (const char *mode : {"cut", "truncate"}) {
+            m_server->failNext(1, {{"mode", mode}});
+            error = failureOf(api().orders());
+            QVERIFY2(error && error->isNoNetwork(), mode);
+            QCOMPARE(error->message(), u"연결이 끊겼어요. 다시 해 주세요."_s);
+        }
+        // A cut never counts as success, and nothing was cached from it.
+        QVERIFY(!api().cachedOrders());
+    }
+
+    void untrustedCertificate()
+    {
+        QTemporaryDir dir;
+        const TestCerts certs = makeTestCerts(dir.path());
+        StandInServer tls(StandInServer::Options{true, certs.serverCert, certs.serverKey, {}});
+        QVERIFY(tls.isRunning());
+        QCOMPARE(tls.baseUrl().scheme(), u"https"_s);
+
+        newClient(tls.baseUrl());
+        auto error = failureOf(api().login(tls.loginId(), tls.password()));
+        QVERIFY(error && error->isNoNetwork());
+        QCOMPARE(error->message(), u"연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요."_s);
+
+        // Trusting the test CA through the default configuration makes the same server fine.
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = saved;
+        trusting.addCaCertificates(certs.caCert);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        newClient(tls.baseUrl());
+        const auto trusted = failureOf(api().login(tls.loginId(), tls.password()));
+        QSslConfiguration::setDefaultConfiguration(saved);
+        QVERIFY2(!trusted, trusted ? qPrintable(trusted->message()) : "");
+        QVERIFY(api().hasSession());
+    }
+
+    void onlySafeAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://api.example.com" << true;
+        QTest::newRow("http to a host") << "http://api.example.com" << false;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080" << true;
+        QTest::newRow("http localhost") << "http://localhost:8080" << true;
+        QTest::newRow("http ipv6 loopback") << "http://[::1]:8080" << true;
+        QTest::newRow("http lan") << "http://192.168.0.10" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1" << false;
+        QTest::newRow("no host") << "https://" << false;
+    }
+
+    void onlySafeAddresses()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(DiveVoz::isAllowedBaseUrl(QUrl(url)), allowed);
+        if (!allowed) {
+            newClient(QUrl(url));
+            const auto error = failureOf(api().login(u"a"_s, u"b"_s));
+            QVERIFY(error && error->isNoNetwork());
+        }
+    }
+
+    void refreshAndRestore()
+    {
+        const QString first = api().token();
+        awaitTask(api().refresh());
+        QVERIFY(api().hasSession());
+        QVERIFY(api().token() != first);
+        QCOMPARE(awaitTask(m_secrets.read(u"boss.token"_s)).value_or(QString()), api().token());
+        QCOMPARE(m_profile.prefs().text(u"boss.mart_name"_s), api().martName());
+        m_profile.prefs().sync();
+        QFile ini(m_profile.iniPath());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains(api().token().toUtf8())); // the token never lands in the file
+
+        // A 200 without a token changes nothing; a network failure neither.
+        const QString current = api().token();
+        m_server->failNext(1, {{"mode", "garbage"}});
+        awaitTask(api().refresh());
+        m_server->failNext(1, {{"mode", "cut"}});
+        awaitTask(api().refresh());
+        QCOMPARE(api().token(), current);
+        QCOMPARE(m_expired, 0);
+
+        // A restart restores the session from the credential store and the preferences.
+        m_profile.restart();
+        newClient(m_server->baseUrl());
+        QVERIFY(!api().hasSession());
+        awaitTask(api().restore());
+        QCOMPARE(api().token(), current);
+        QVERIFY(!api().martName().isEmpty());
+        awaitTask(api().me());
+
+        // A revoked session: refresh ends it and calls the hook.
+        m_server->revokeTokens();
+        awaitTask(api().refresh());
+        QVERIFY(!api().hasSession());
+        QCOMPARE(m_expired, 1);
+        const qsizetype sent = m_server->journal().size();
+        awaitTask(api().refresh()); // without a token: nothing is sent
+        QCOMPARE(m_server->journal().size(), sent);
+    }
+
+    void cachedCopies()
+    {
+        QVERIFY(!api().cachedOrders());
+        const QDateTime before = QDateTime::currentDateTime().addMSecs(-5);
+        const OrderPage live = awaitTask(api().orders());
+        const auto copy = api().cachedOrders();
+        QVERIFY(copy);
+        QVERIFY(copy->first >= before && copy->first <= QDateTime::currentDateTime());
+        QCOMPARE(copy->second.items.size(), live.items.size());
+        QCOMPARE(copy->second.live, live.live);
+        QCOMPARE(copy->second.items.first().id, live.items.first().id);
+
+        // Survives a restart, and a damaged entry reads as none.
+        m_profile.restart();
+        newClient(m_server->baseUrl());
+        QVERIFY(api().cachedOrders());
+        for (const QString &damaged : {u"not json"_s, uR"({"at": "yesterday", "v": {}})"_s, uR"({"at": "2026-12-01T10:00:00"})"_s}) {
+            m_profile.prefs().set(u"boss.cache.orders"_s, damaged);
+            QVERIFY2(!api().cachedOrders(), qPrintable(damaged));
+        }
+    }
+
+    void supplyPages()
+    {
+        CannedHttp canned;
+        newClient(canned.baseUrl());
+        canned.setJson(R"({"orders": [{"id": 30}, {"id": 29}, {"id": 27}]})");
+        SupplyOrderPage page = awaitTask(api().supplyOrders());
+        QVERIFY(page.hasMore);
+        QCOMPARE(page.nextBeforeId, 27);
+        canned.setJson(R"({"items": []})");
+        page = awaitTask(api().supplyOrders(27));
+        QVERIFY(!page.hasMore);
+        QCOMPARE(page.nextBeforeId, 0);
+        canned.setJson(R"([{"id": 1}, 2, {"id": 3}])");
+        QCOMPARE(awaitTask(api().supplySuppliers()).size(), 2);
+        canned.setJson(R"({"data": {"order": {"id": 5}}, "order": {"id": 8}})");
+        QCOMPARE(awaitTask(api().supplyOrder(8)).value("id"_L1).toInt(), 8);
+    }
+
+    void badAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not json") << QByteArray("<html>oops</html>");
+        QTest::newRow("array") << QByteArray("[1,2,3]");
+        QTest::newRow("items not a list") << QByteArray(R"({"items": "x", "live": "many"})");
+        QTest::newRow("orders with garbage") << QByteArray(R"({"items": [{"id": 1, "items": [7, {"qty": "x"}]}, {"id": 2}], "live": 1})");
+        QTest::newRow("invalid utf-8") << QByteArray("{\"items\": [\"\xff\xfe\"]}");
+        QByteArray huge = R"({"items": [)";
+        const QByteArray one = "{\"id\": 1, \"status\": \"new\", \"items\": [{\"name\": \"사과\", \"qty\": 1}], \"memo\": \""
+                               + QByteArray(400, 'x') + "\"},";
+        while (huge.size() < 10 * 1024 * 1024)
+            huge += one;
+        huge.chop(1);
+        huge += "], \"live\": 3}";
+        QTest::newRow("10 MB") << huge;
+    }
+
+    void badAnswers()
+    {
+        QFETCH(QByteArray, body);
+        CannedHttp canned;
+        canned.setJson(body);
+        newClient(canned.baseUrl());
+        const OrderPage page = awaitTask(api().orders());
+        QVERIFY(page.items.size() <= 30000);
+        if (QTest::currentDataTag() == QByteArray("orders with garbage"))
+            QCOMPARE(page.items.size(), 1); // the readable order still arrives
+        const auto one = failureOf(api().order(1));
+        if (one)
+            QCOMPARE(one->kind(), ApiError::Unreadable);
+    }
+};
+
+QTEST_GUILESS_MAIN(BossApiTest)
+#include "boss_api_test.moc"
