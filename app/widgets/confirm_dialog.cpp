@@ -1,0 +1,65 @@
+#include "widgets/confirm_dialog.h"
+
+#include "services/app_language.h"
+#include "theme.h"
+
+#include <QCoroSignal>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QString &body,
+                             const QString &yes, Kind kind, const QString &no)
+    : QDialog(parent)
+{
+    setObjectName(u"confirmDialog"_s);
+    setWindowTitle(title);
+    setModal(true);
+    setMinimumWidth(420);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 20);
+    column->setSpacing(12);
+    auto *titleLabel = new QLabel(title);
+    titleLabel->setObjectName(u"confirmTitle"_s);
+    titleLabel->setFont(Zede::font(20, Zede::ExtraBold));
+    titleLabel->setWordWrap(true);
+    column->addWidget(titleLabel);
+    if (!body.isEmpty()) {
+        auto *bodyLabel = new QLabel(body);
+        bodyLabel->setObjectName(u"confirmBody"_s);
+        bodyLabel->setFont(Zede::font(18));
+        bodyLabel->setWordWrap(true);
+        column->addWidget(bodyLabel);
+    }
+    column->addSpacing(8);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    auto *noButton = new QPushButton(no.isEmpty() ? ui("취소") : no);
+    noButton->setObjectName(u"confirmNo"_s);
+    noButton->setProperty("role", u"text"_s);
+    auto *yesButton = new QPushButton(yes);
+    yesButton->setObjectName(u"confirmYes"_s);
+    yesButton->setProperty("role", kind == Danger ? u"danger"_s : u"filled"_s);
+    yesButton->setDefault(true);
+    row->addWidget(noButton);
+    row->addWidget(yesButton);
+    column->addLayout(row);
+    connect(noButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(yesButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString body, QString yes,
+                                     Kind kind, QString no)
+{
+    QPointer<ConfirmDialog> dialog = new ConfirmDialog(parent, title, body, yes, kind, no);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    int answer = QDialog::Rejected;
+    connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
+    dialog->open();
+    co_await qCoro(dialog.data(), &QDialog::finished);
+    co_return answer == QDialog::Accepted;
+}

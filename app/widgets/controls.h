@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QVBoxLayout>
+
+// An on/off switch in the brand colour.
+class Switch final : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit Switch(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A rounded choice in a row of choices (checkable), or a static pill when not checkable.
+class ChoiceChip final : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit ChoiceChip(const QString &text, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A small coloured count or label ("3", "세일").
+class Pill final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Pill(const QString &text, const QColor &background, const QColor &foreground,
+         QWidget *parent = nullptr);
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    QColor m_background;
+    QColor m_foreground;
+};
+
+// A white card with a thin border, radius 12 and 16 pixels of inner space.
+class Card final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit Card(QWidget *parent = nullptr);
+    QVBoxLayout *body() const { return m_body; }
+
+private:
+    QVBoxLayout *m_body;
+};
+
+// A 1-pixel line.
+QFrame *divider(Qt::Orientation orientation = Qt::Horizontal, QWidget *parent = nullptr);
