@@ -1,6 +1,10 @@
+#include "platform/launcher.h"
 #include "platform/preferences.h"
 #include "root_app.h"
+#include "services/alert_history.h"
 #include "services/boss_api.h"
+#include "services/watcher.h"
+#include "theme.h"
 
 #include <QApplication>
 
@@ -10,7 +14,18 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kelbo"));
     QApplication::setApplicationName(QStringLiteral("kelbo-boss"));
     QApplication::setApplicationVersion(QStringLiteral(BOSS_VERSION));
+    Zede::apply(app);
 
-    startApplication(DiveVoz::i());
+    DesktopLauncher launcher;
+    Launcher::install(&launcher);
+
+    // The alert history records from the first poll on, whatever screen is shown.
+    AlertHistory &history = AlertHistory::i();
+    QObject::connect(&Watcher::i(), &Watcher::arrived, &history, &AlertHistory::addArrival);
+    QObject::connect(&Watcher::i(), &Watcher::connectionChanged, &history, &AlertHistory::addConnection);
+
+    StartupOptions options;
+    options.onSessionStarted = [] { Watcher::i().start(); };
+    startApplication(DiveVoz::i(), options);
     return QApplication::exec();
 }

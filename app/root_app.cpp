@@ -3,7 +3,12 @@
 #include "screens/login_screen.h"
 #include "screens/shell.h"
 #include "services/app_language.h"
+#include "platform/preferences.h"
+#include "services/alert_history.h"
 #include "services/boss_api.h"
+#include "services/updater.h"
+#include "services/watcher.h"
+#include "platform/launcher.h"
 
 #include <QApplication>
 #include <QCoroSignal>
@@ -95,7 +100,8 @@ void ZudeRivivevAva::showLogin()
 
 void ZudeRivivevAva::showShell()
 {
-    replaceAll(new Shell(DiveVoz::i()));
+    replaceAll(new Shell({DiveVoz::i(), Watcher::i(), Preferences::i(), AlertHistory::i(), Updater::i(),
+                          Launcher::i()}));
 }
 
 namespace {

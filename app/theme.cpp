@@ -12,6 +12,12 @@
 
 using namespace Qt::StringLiterals;
 
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
 namespace Zede {
 
 namespace {
@@ -21,10 +27,6 @@ QString pt(qreal px)
     return QString::number(px * 0.75, 'f', 3) + u"pt"_s;
 }
 
-void initAssets()
-{
-    Q_INIT_RESOURCE(assets);
-}
 
 void loadFonts()
 {

@@ -10,7 +10,8 @@
 class MartApi;
 
 // The test-only interface under /_control/: adds and changes orders, scripts failures of the
-// next requests, keeps a journal of what the client sent and revokes sessions.
+// next requests, keeps a journal of what the client sent, revokes sessions and sets the
+// release the update check offers.
 class Control final
 {
 public:

@@ -46,6 +46,7 @@ struct Reply
     QByteArray contentType = "application/json; charset=utf-8";
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
+    bool chunked = false; // sent in chunks, without a Content-Length
 
     static Reply json(const QJsonObject &object, int status = 200);
     // Every refusal carries a Korean "detail" the client shows as is.

@@ -92,6 +92,19 @@ void writeReply(httplib::Response &response, const Reply &reply)
     response.status = reply.status;
     for (const auto &[name, value] : reply.headers)
         response.set_header(name.toStdString(), value.toStdString());
+    if (reply.chunked) {
+        const std::string body = reply.body.toStdString();
+        response.set_chunked_content_provider(
+            reply.contentType.toStdString(), [body](size_t offset, httplib::DataSink &sink) {
+                const size_t left = offset < body.size() ? body.size() - offset : 0;
+                if (left > 0)
+                    sink.write(body.data() + offset, std::min<size_t>(16 * 1024, left));
+                else
+                    sink.done();
+                return true;
+            });
+        return;
+    }
     if (!reply.body.isEmpty() || !reply.contentType.isEmpty())
         response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
 }

@@ -2,7 +2,7 @@
 //
 // boss-server [--port N] [--db PATH|:memory:] [--login-id ID] [--login-pw PW]
 //             [--mart-name NAME] [--cert PEM --key PEM] [--control] [--seed N]
-//             [--demo-every SECONDS] [--latest-version V]
+//             [--demo-every SECONDS] [--latest-version V] [--latest-notes TEXT]
 //
 // The first line on stdout is "listening http(s)://127.0.0.1:PORT", the second
 // "login id=ID pw=PW"; callers wait for them.
@@ -66,8 +66,11 @@ ServerOptions parseOptions(const QCoreApplication &app)
     const QCommandLineOption latest(QStringLiteral("latest-version"),
                                     QStringLiteral("Version the update check offers."),
                                     QStringLiteral("V"), QStringLiteral("0.1.0"));
+    const QCommandLineOption notes(QStringLiteral("latest-notes"),
+                                   QStringLiteral("Release notes of that version."),
+                                   QStringLiteral("TEXT"), ServerOptions().latestNotes);
     parser.addOptions(
-        {port, db, loginId, loginPw, martName, cert, key, control, seed, demo, latest});
+        {port, db, loginId, loginPw, martName, cert, key, control, seed, demo, latest, notes});
     parser.process(app);
 
     ServerOptions o;
@@ -92,6 +95,7 @@ ServerOptions parseOptions(const QCoreApplication &app)
     if (!ok || o.demoEverySeconds < 0)
         fail(QStringLiteral("--demo-every needs a whole number of seconds"));
     o.latestVersion = parser.value(latest);
+    o.latestNotes = parser.value(notes);
     return o;
 }
 

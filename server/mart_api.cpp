@@ -32,12 +32,15 @@ MartApi::MartApi(Store &store, const ServerOptions &options)
       m_martLat(store.document(QStringLiteral("mart"))[u"lat"].toDouble(MartLat)),
       m_martLng(store.document(QStringLiteral("mart"))[u"lng"].toDouble(MartLng))
 {
+    m_release.version = options.latestVersion;
+    m_release.notes = options.latestNotes;
     routeSession();
     routeOrders();
     routeCatalogue();
     routePromotion();
     routeSupply();
     routeMedia();
+    routeRelease();
 }
 
 MartApi::Handler MartApi::authed(Handler handler) const
@@ -109,17 +112,6 @@ void MartApi::routeSession()
                 mart.insert(QStringLiteral("contract_days_left"), seoulNow().date().daysTo(end));
             return Reply::json(mart);
         }));
-
-    m_router.add("GET", QStringLiteral("/marts/app/latest"), [this](const ApiRequest &, auto) {
-        const QString version = m_options.latestVersion;
-        return Reply::json(QJsonObject{
-            {QStringLiteral("version"), version},
-            {QStringLiteral("notes"), QStringLiteral("주문 알림과 영수증 인쇄를 다듬었어요.")},
-            {QStringLiteral("url"),
-             QString(m_baseUrl +
-                     QStringLiteral("/downloads/kelbo-boss-setup-%1.exe").arg(version))},
-        });
-    });
 }
 
 // --- orders ---------------------------------------------------------------------------------

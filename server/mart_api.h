@@ -28,6 +28,9 @@ public:
     void revokeTokens();
     void setNightRule(bool on) { m_nightRule = on; }
     void setBaseUrl(const QString &url) { m_baseUrl = url; }
+    // What the update check offers and how its installer is served; keys left out of
+    // `fields` take the defaults of the command line.
+    void setRelease(const QJsonObject &fields);
 
 private:
     using Handler = Router::Handler;
@@ -37,6 +40,7 @@ private:
     void routePromotion();
     void routeSupply();
     void routeMedia();
+    void routeRelease();
     Handler authed(Handler handler) const;
 
     // Orders
@@ -78,6 +82,10 @@ private:
     Reply cancelSupplyOrder(qint64 id);
     Reply receiveSupplyOrder(const ApiRequest &request, qint64 id);
 
+    // The Windows application's latest release and its installer
+    Reply latestRelease() const;
+    Reply installer(const QString &version) const;
+
     // Pictures the client shows: thumbnails, uploads and order maps
     Reply upload(const QString &path) const;
     Reply thumbnail(const ApiRequest &request) const;
@@ -94,4 +102,14 @@ private:
     double m_martLng;
     bool m_nightRule = true;
     QString m_baseUrl;
+    struct Release
+    {
+        QString version;
+        QString notes;
+        std::optional<QString> url;    // unset: the served installer; empty: left out
+        std::optional<QString> sha256; // unset: the served installer's; empty: left out
+        int downloadStatus = 200;
+        bool chunked = false; // the installer goes out without a Content-Length
+    };
+    Release m_release;
 };

@@ -15,4 +15,5 @@ struct ServerOptions
     quint32 seed = 1;
     int demoEverySeconds = 0; // 0: no orders arrive by themselves
     QString latestVersion = QStringLiteral("0.1.0");
+    QString latestNotes = QStringLiteral("주문 알림과 영수증 인쇄를 다듬었어요.");
 };

@@ -2,12 +2,14 @@
 
 #include "services/app_language.h"
 #include "services/boss_api.h"
+#include "theme.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,24 +30,69 @@ LoginScreen::LoginScreen(DiveVoz &client, QWidget *parent)
     m_id->setObjectName(u"loginId"_s);
     m_pw->setObjectName(u"loginPassword"_s);
     m_pw->setEchoMode(QLineEdit::Password);
+    m_pw->setStyleSheet(u"lineedit-password-character: 8226;"_s); // "•"
+    for (QLineEdit *field : {m_id, m_pw}) {
+        field->setFont(Zede::font(17, Zede::Bold));
+        field->setMinimumHeight(58);
+        field->setStyleSheet(field->styleSheet()
+                             + u" QLineEdit { border: 1px solid %1; } QLineEdit:focus { border: 1.6px solid %2; }"_s
+                                   .arg(Zede::css(Zede::color::line), Zede::css(Zede::color::brand)));
+    }
     m_errorLabel->setObjectName(u"loginError"_s);
-    m_errorLabel->setStyleSheet(u"color: #E03131; font-weight: bold;"_s);
+    m_errorLabel->setFont(Zede::font(15.5, Zede::Bold));
+    m_errorLabel->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::red)));
     m_button->setObjectName(u"loginButton"_s);
+    m_button->setProperty("role", u"filled"_s);
+    m_button->setMinimumHeight(54);
+    m_title->setFont(Zede::font(26, 900));
+    m_lead->setFont(Zede::font(15, Zede::SemiBold));
+    m_lead->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::secondary)));
+    m_note->setFont(Zede::font(14));
+    m_note->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::secondary)));
     for (QLabel *label : {m_title, m_lead, m_errorLabel, m_note}) {
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
     }
+    auto *icon = new QLabel;
+    icon->setObjectName(u"loginIcon"_s);
+    icon->setPixmap(Zede::pixmap(u"store"_s, Zede::color::brand, 56, true, devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignCenter);
 
-    auto *column = new QWidget(this);
+    // Centred, at most 380 wide, scrollable when the window is short.
+    auto *column = new QWidget;
     column->setMaximumWidth(380);
+    column->setMinimumWidth(320);
     auto *inner = new QVBoxLayout(column);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_title, m_lead, m_id, m_pw, m_errorLabel,
-                                                       m_button, m_note})
-        inner->addWidget(w);
+    inner->setContentsMargins(0, 24, 0, 24);
+    inner->setSpacing(0);
+    inner->addWidget(icon);
+    inner->addSpacing(14);
+    inner->addWidget(m_title);
+    inner->addSpacing(8);
+    inner->addWidget(m_lead);
+    inner->addSpacing(28);
+    inner->addWidget(m_id);
+    inner->addSpacing(12);
+    inner->addWidget(m_pw);
+    inner->addSpacing(14);
+    inner->addWidget(m_errorLabel);
+    inner->addSpacing(14);
+    inner->addWidget(m_button);
+    inner->addSpacing(20);
+    inner->addWidget(m_note);
+
+    auto *page = new QWidget;
+    auto *centre = new QVBoxLayout(page);
+    centre->addStretch(1);
+    centre->addWidget(column, 0, Qt::AlignHCenter);
+    centre->addStretch(1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
     auto *outer = new QVBoxLayout(this);
-    outer->addStretch();
-    outer->addWidget(column, 0, Qt::AlignHCenter);
-    outer->addStretch();
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(m_id, &QLineEdit::returnPressed, m_pw, [this] { m_pw->setFocus(); });
     connect(m_pw, &QLineEdit::returnPressed, this, &LoginScreen::login);

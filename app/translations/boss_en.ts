@@ -918,6 +918,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Delivery fees received</translation>
     </message>
     <message>
+      <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
+      <translation>Couldn’t verify the downloaded installer. Please download it yourself.</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>Received</translation>
     </message>
@@ -1220,6 +1224,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>Auto-print new orders</translation>
     </message>
     <message>
+      <source>새 주문을 기다리는 중</source>
+      <translation>Waiting for new orders</translation>
+    </message>
+    <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
       <translation>New orders go straight to “Packing” without a tap. Customers don’t wait when you’re busy.</translation>
     </message>
@@ -1296,6 +1304,18 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>Preparing install…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
+      <translation>The installer’s address isn’t safe. Please download it yourself.</translation>
+    </message>
+    <message>
+      <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
+      <translation>Couldn’t save the installer. Please check the free disk space.</translation>
+    </message>
+    <message>
+      <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
+      <translation>Couldn’t start the installer. Please download it yourself.</translation>
+    </message>
+    <message>
       <source>세일</source>
       <translation>Sale</translation>
     </message>
@@ -1358,6 +1378,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
     <message>
       <source>소리 크기</source>
       <translation>Volume</translation>
+    </message>
+    <message>
+      <source>소리가 안 나요 — 스피커를 확인해 주세요</source>
+      <translation>No sound — check the speakers</translation>
     </message>
     <message>
       <source>손님 앱에 「약 30분 뒤 도착」으로 뜹니다. 0이면 아무 말도 안 해요.</source>
@@ -1532,6 +1556,10 @@ This can’t be undone.</translation>
     <message>
       <source>아직 안 담은 것이 있어요</source>
       <translation>Some items aren’t packed yet</translation>
+    </message>
+    <message>
+      <source>아직 알림이 없어요.</source>
+      <translation>No alerts yet.</translation>
     </message>
     <message>
       <source>아직 없어요.</source>
@@ -1882,12 +1910,20 @@ This can’t be undone.</translation>
       <translation>The internet is down. New orders can’t come in.</translation>
     </message>
     <message>
+      <source>인터넷이 끊겼어요</source>
+      <translation>Internet connection lost</translation>
+    </message>
+    <message>
       <source>인터넷이 느려요. 신호를 확인하고 다시 해 주세요.</source>
       <translation>The internet is slow. Check the signal and try again.</translation>
     </message>
     <message>
       <source>인터넷이 다시 연결됐습니다.</source>
       <translation>The internet is back.</translation>
+    </message>
+    <message>
+      <source>인터넷이 다시 연결됐어요</source>
+      <translation>Internet connection is back</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
@@ -2168,6 +2204,10 @@ This can’t be undone.</translation>
     <message>
       <source>준비 완료</source>
       <translation>Ready</translation>
+    </message>
+    <message>
+      <source>준비 중인 화면이에요.</source>
+      <translation>This screen is on its way.</translation>
     </message>
     <message>
       <source>준비시간  약 </source>

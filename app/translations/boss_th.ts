@@ -2,6 +2,151 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH" sourcelanguage="ko_KR">
   <context>
+    <name>QLineEdit</name>
+    <message>
+      <source>&amp;Copy</source>
+      <translation>&amp;คัดลอก</translation>
+    </message>
+    <message>
+      <source>&amp;Paste</source>
+      <translation>&amp;วาง</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>ทำ&amp;ซ้ำ</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>เ&amp;ลิกทำ</translation>
+    </message>
+    <message>
+      <source>Cu&amp;t</source>
+      <translation>ตั&amp;ด</translation>
+    </message>
+    <message>
+      <source>Delete</source>
+      <translation>ลบ</translation>
+    </message>
+    <message>
+      <source>Select All</source>
+      <translation>เลือกทั้งหมด</translation>
+    </message>
+  </context>
+  <context>
+    <name>QPlatformTheme</name>
+    <message>
+      <source>Abort</source>
+      <translation>หยุด</translation>
+    </message>
+    <message>
+      <source>Apply</source>
+      <translation>ใช้</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>ยกเลิก</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>ปิด</translation>
+    </message>
+    <message>
+      <source>Close without Saving</source>
+      <translation>ปิดโดยไม่บันทึก</translation>
+    </message>
+    <message>
+      <source>Discard</source>
+      <translation>ทิ้ง</translation>
+    </message>
+    <message>
+      <source>Don't Save</source>
+      <translation>ไม่บันทึก</translation>
+    </message>
+    <message>
+      <source>Help</source>
+      <translation>ช่วยเหลือ</translation>
+    </message>
+    <message>
+      <source>Ignore</source>
+      <translation>ข้าม</translation>
+    </message>
+    <message>
+      <source>No</source>
+      <translation>ไม่</translation>
+    </message>
+    <message>
+      <source>No to All</source>
+      <translation>ไม่ทั้งหมด</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>ตกลง</translation>
+    </message>
+    <message>
+      <source>Open</source>
+      <translation>เปิด</translation>
+    </message>
+    <message>
+      <source>Reset</source>
+      <translation>รีเซ็ต</translation>
+    </message>
+    <message>
+      <source>Restore Defaults</source>
+      <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+      <source>Retry</source>
+      <translation>ลองใหม่</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>บันทึก</translation>
+    </message>
+    <message>
+      <source>Save All</source>
+      <translation>บันทึกทั้งหมด</translation>
+    </message>
+    <message>
+      <source>Yes</source>
+      <translation>ใช่</translation>
+    </message>
+    <message>
+      <source>Yes to All</source>
+      <translation>ใช่ทั้งหมด</translation>
+    </message>
+  </context>
+  <context>
+    <name>QWidgetTextControl</name>
+    <message>
+      <source>&amp;Copy</source>
+      <translation>&amp;คัดลอก</translation>
+    </message>
+    <message>
+      <source>&amp;Paste</source>
+      <translation>&amp;วาง</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>ทำ&amp;ซ้ำ</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>เ&amp;ลิกทำ</translation>
+    </message>
+    <message>
+      <source>Cu&amp;t</source>
+      <translation>ตั&amp;ด</translation>
+    </message>
+    <message>
+      <source>Delete</source>
+      <translation>ลบ</translation>
+    </message>
+    <message>
+      <source>Select All</source>
+      <translation>เลือกทั้งหมด</translation>
+    </message>
+  </context>
+  <context>
     <name>ui</name>
     <message>
       <source> (배달지에서 {p0})</source>
@@ -918,6 +1063,10 @@ F5 รีเฟรช</translation>
       <translation>ค่าจัดส่งที่ได้รับ</translation>
     </message>
     <message>
+      <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
+      <translation>ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดมาไม่ได้ กรุณาดาวน์โหลดเอง</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>ได้รับแล้ว</translation>
     </message>
@@ -1220,6 +1369,10 @@ F5 รีเฟรช</translation>
       <translation>พิมพ์ออเดอร์ใหม่อัตโนมัติ</translation>
     </message>
     <message>
+      <source>새 주문을 기다리는 중</source>
+      <translation>กำลังรอคำสั่งซื้อใหม่</translation>
+    </message>
+    <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
       <translation>ไม่ต้องกด ออเดอร์ใหม่จะเป็น “กำลังจัดของ” ทันที ช่วงยุ่งลูกค้าจะได้ไม่ต้องรอ</translation>
     </message>
@@ -1296,6 +1449,18 @@ F5 รีเฟรช</translation>
       <translation>กำลังเตรียมติดตั้ง…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
+      <translation>ที่อยู่ของไฟล์ติดตั้งไม่ปลอดภัย กรุณาดาวน์โหลดเอง</translation>
+    </message>
+    <message>
+      <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
+      <translation>บันทึกไฟล์ติดตั้งไม่ได้ กรุณาตรวจสอบพื้นที่จัดเก็บ</translation>
+    </message>
+    <message>
+      <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
+      <translation>เริ่มโปรแกรมติดตั้งไม่ได้ กรุณาดาวน์โหลดเอง</translation>
+    </message>
+    <message>
       <source>세일</source>
       <translation>ลดราคา</translation>
     </message>
@@ -1358,6 +1523,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>소리 크기</source>
       <translation>ระดับเสียง</translation>
+    </message>
+    <message>
+      <source>소리가 안 나요 — 스피커를 확인해 주세요</source>
+      <translation>ไม่มีเสียง — ตรวจสอบลำโพง</translation>
     </message>
     <message>
       <source>손님 앱에 「약 30분 뒤 도착」으로 뜹니다. 0이면 아무 말도 안 해요.</source>
@@ -1532,6 +1701,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>아직 안 담은 것이 있어요</source>
       <translation>ยังจัดของไม่ครบ</translation>
+    </message>
+    <message>
+      <source>아직 알림이 없어요.</source>
+      <translation>ยังไม่มีการแจ้งเตือน</translation>
     </message>
     <message>
       <source>아직 없어요.</source>
@@ -1882,11 +2055,19 @@ F5 รีเฟรช</translation>
       <translation>อินเทอร์เน็ตหลุด ตอนนี้รับออเดอร์ใหม่ไม่ได้</translation>
     </message>
     <message>
+      <source>인터넷이 끊겼어요</source>
+      <translation>อินเทอร์เน็ตหลุด</translation>
+    </message>
+    <message>
       <source>인터넷이 느려요. 신호를 확인하고 다시 해 주세요.</source>
       <translation>อินเทอร์เน็ตช้า ตรวจสอบสัญญาณแล้วลองใหม่อีกครั้ง</translation>
     </message>
     <message>
       <source>인터넷이 다시 연결됐습니다.</source>
+      <translation>อินเทอร์เน็ตกลับมาแล้ว</translation>
+    </message>
+    <message>
+      <source>인터넷이 다시 연결됐어요</source>
       <translation>อินเทอร์เน็ตกลับมาแล้ว</translation>
     </message>
     <message>
@@ -2168,6 +2349,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>준비 완료</source>
       <translation>พร้อมให้รับ</translation>
+    </message>
+    <message>
+      <source>준비 중인 화면이에요.</source>
+      <translation>หน้านี้กำลังเตรียมอยู่</translation>
     </message>
     <message>
       <source>준비시간  약 </source>

@@ -2,6 +2,151 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN" sourcelanguage="ko_KR">
   <context>
+    <name>QLineEdit</name>
+    <message>
+      <source>&amp;Copy</source>
+      <translation>&amp;Sao chép</translation>
+    </message>
+    <message>
+      <source>&amp;Paste</source>
+      <translation>&amp;Dán</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>&amp;Làm lại</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>&amp;Hoàn tác</translation>
+    </message>
+    <message>
+      <source>Cu&amp;t</source>
+      <translation>Cắ&amp;t</translation>
+    </message>
+    <message>
+      <source>Delete</source>
+      <translation>Xóa</translation>
+    </message>
+    <message>
+      <source>Select All</source>
+      <translation>Chọn tất cả</translation>
+    </message>
+  </context>
+  <context>
+    <name>QPlatformTheme</name>
+    <message>
+      <source>Abort</source>
+      <translation>Dừng</translation>
+    </message>
+    <message>
+      <source>Apply</source>
+      <translation>Áp dụng</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Hủy</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Đóng</translation>
+    </message>
+    <message>
+      <source>Close without Saving</source>
+      <translation>Đóng không lưu</translation>
+    </message>
+    <message>
+      <source>Discard</source>
+      <translation>Bỏ</translation>
+    </message>
+    <message>
+      <source>Don't Save</source>
+      <translation>Không lưu</translation>
+    </message>
+    <message>
+      <source>Help</source>
+      <translation>Trợ giúp</translation>
+    </message>
+    <message>
+      <source>Ignore</source>
+      <translation>Bỏ qua</translation>
+    </message>
+    <message>
+      <source>No</source>
+      <translation>Không</translation>
+    </message>
+    <message>
+      <source>No to All</source>
+      <translation>Không tất cả</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Open</source>
+      <translation>Mở</translation>
+    </message>
+    <message>
+      <source>Reset</source>
+      <translation>Đặt lại</translation>
+    </message>
+    <message>
+      <source>Restore Defaults</source>
+      <translation>Khôi phục mặc định</translation>
+    </message>
+    <message>
+      <source>Retry</source>
+      <translation>Thử lại</translation>
+    </message>
+    <message>
+      <source>Save</source>
+      <translation>Lưu</translation>
+    </message>
+    <message>
+      <source>Save All</source>
+      <translation>Lưu tất cả</translation>
+    </message>
+    <message>
+      <source>Yes</source>
+      <translation>Có</translation>
+    </message>
+    <message>
+      <source>Yes to All</source>
+      <translation>Có tất cả</translation>
+    </message>
+  </context>
+  <context>
+    <name>QWidgetTextControl</name>
+    <message>
+      <source>&amp;Copy</source>
+      <translation>&amp;Sao chép</translation>
+    </message>
+    <message>
+      <source>&amp;Paste</source>
+      <translation>&amp;Dán</translation>
+    </message>
+    <message>
+      <source>&amp;Redo</source>
+      <translation>&amp;Làm lại</translation>
+    </message>
+    <message>
+      <source>&amp;Undo</source>
+      <translation>&amp;Hoàn tác</translation>
+    </message>
+    <message>
+      <source>Cu&amp;t</source>
+      <translation>Cắ&amp;t</translation>
+    </message>
+    <message>
+      <source>Delete</source>
+      <translation>Xóa</translation>
+    </message>
+    <message>
+      <source>Select All</source>
+      <translation>Chọn tất cả</translation>
+    </message>
+  </context>
+  <context>
     <name>ui</name>
     <message>
       <source> (배달지에서 {p0})</source>
@@ -918,6 +1063,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Phí giao hàng đã thu</translation>
     </message>
     <message>
+      <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
+      <translation>Không thể xác minh tệp cài đặt đã tải. Vui lòng tự tải về.</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>Đã nhận</translation>
     </message>
@@ -1220,6 +1369,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Tự in đơn mới</translation>
     </message>
     <message>
+      <source>새 주문을 기다리는 중</source>
+      <translation>Đang chờ đơn hàng mới</translation>
+    </message>
+    <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
       <translation>Không cần bấm, đơn mới sẽ chuyển ngay sang “Đang soạn hàng”. Lúc bận khách không phải chờ.</translation>
     </message>
@@ -1296,6 +1449,18 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Đang chuẩn bị cài đặt…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
+      <translation>Địa chỉ tệp cài đặt không an toàn. Vui lòng tự tải về.</translation>
+    </message>
+    <message>
+      <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
+      <translation>Không thể lưu tệp cài đặt. Vui lòng kiểm tra dung lượng trống.</translation>
+    </message>
+    <message>
+      <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
+      <translation>Không thể khởi động trình cài đặt. Vui lòng tự tải về.</translation>
+    </message>
+    <message>
       <source>세일</source>
       <translation>Sale</translation>
     </message>
@@ -1358,6 +1523,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>소리 크기</source>
       <translation>Âm lượng</translation>
+    </message>
+    <message>
+      <source>소리가 안 나요 — 스피커를 확인해 주세요</source>
+      <translation>Không có âm thanh — hãy kiểm tra loa</translation>
     </message>
     <message>
       <source>손님 앱에 「약 30분 뒤 도착」으로 뜹니다. 0이면 아무 말도 안 해요.</source>
@@ -1532,6 +1701,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>아직 안 담은 것이 있어요</source>
       <translation>Còn món chưa soạn</translation>
+    </message>
+    <message>
+      <source>아직 알림이 없어요.</source>
+      <translation>Chưa có thông báo nào.</translation>
     </message>
     <message>
       <source>아직 없어요.</source>
@@ -1882,12 +2055,20 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Mất mạng. Hiện không nhận được đơn mới.</translation>
     </message>
     <message>
+      <source>인터넷이 끊겼어요</source>
+      <translation>Mất kết nối Internet</translation>
+    </message>
+    <message>
       <source>인터넷이 느려요. 신호를 확인하고 다시 해 주세요.</source>
       <translation>Mạng chậm. Vui lòng kiểm tra sóng rồi thử lại.</translation>
     </message>
     <message>
       <source>인터넷이 다시 연결됐습니다.</source>
       <translation>Đã có mạng trở lại.</translation>
+    </message>
+    <message>
+      <source>인터넷이 다시 연결됐어요</source>
+      <translation>Đã kết nối Internet trở lại</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
@@ -2168,6 +2349,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>준비 완료</source>
       <translation>Đã sẵn sàng</translation>
+    </message>
+    <message>
+      <source>준비 중인 화면이에요.</source>
+      <translation>Màn hình này đang được chuẩn bị.</translation>
     </message>
     <message>
       <source>준비시간  약 </source>

@@ -918,6 +918,10 @@ F5 刷新</translation>
       <translation>已收配送费</translation>
     </message>
     <message>
+      <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
+      <translation>无法验证已下载的安装文件，请手动下载。</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>已收</translation>
     </message>
@@ -1220,6 +1224,10 @@ F5 刷新</translation>
       <translation>新订单自动打印</translation>
     </message>
     <message>
+      <source>새 주문을 기다리는 중</source>
+      <translation>正在等待新订单</translation>
+    </message>
+    <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
       <translation>新订单无需点击，直接进入「拣货中」。忙的时候顾客也不用等。</translation>
     </message>
@@ -1296,6 +1304,18 @@ F5 刷新</translation>
       <translation>正在准备安装…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
+      <translation>安装文件的地址不安全，请手动下载。</translation>
+    </message>
+    <message>
+      <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
+      <translation>无法保存安装文件，请检查存储空间。</translation>
+    </message>
+    <message>
+      <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
+      <translation>无法启动安装程序，请手动下载。</translation>
+    </message>
+    <message>
       <source>세일</source>
       <translation>特价</translation>
     </message>
@@ -1358,6 +1378,10 @@ F5 刷新</translation>
     <message>
       <source>소리 크기</source>
       <translation>音量</translation>
+    </message>
+    <message>
+      <source>소리가 안 나요 — 스피커를 확인해 주세요</source>
+      <translation>没有声音 — 请检查扬声器</translation>
     </message>
     <message>
       <source>손님 앱에 「약 30분 뒤 도착」으로 뜹니다. 0이면 아무 말도 안 해요.</source>
@@ -1532,6 +1556,10 @@ F5 刷新</translation>
     <message>
       <source>아직 안 담은 것이 있어요</source>
       <translation>还有商品没拣货</translation>
+    </message>
+    <message>
+      <source>아직 알림이 없어요.</source>
+      <translation>还没有提醒。</translation>
     </message>
     <message>
       <source>아직 없어요.</source>
@@ -1882,12 +1910,20 @@ F5 刷新</translation>
       <translation>网络已断开，无法接收新订单。</translation>
     </message>
     <message>
+      <source>인터넷이 끊겼어요</source>
+      <translation>网络已断开</translation>
+    </message>
+    <message>
       <source>인터넷이 느려요. 신호를 확인하고 다시 해 주세요.</source>
       <translation>网络较慢，请检查信号后重试。</translation>
     </message>
     <message>
       <source>인터넷이 다시 연결됐습니다.</source>
       <translation>网络已恢复连接。</translation>
+    </message>
+    <message>
+      <source>인터넷이 다시 연결됐어요</source>
+      <translation>网络已恢复</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
@@ -2168,6 +2204,10 @@ F5 刷新</translation>
     <message>
       <source>준비 완료</source>
       <translation>备货完成</translation>
+    </message>
+    <message>
+      <source>준비 중인 화면이에요.</source>
+      <translation>此页面正在准备中。</translation>
     </message>
     <message>
       <source>준비시간  약 </source>

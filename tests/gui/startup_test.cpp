@@ -6,6 +6,8 @@
 #include "services/app_language.h"
 #include "services/boss_api.h"
 
+#include "recording_alerts.h"
+#include "services/watcher.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
 
@@ -38,6 +40,8 @@ class StartupTest : public QObject
     std::unique_ptr<MemorySecretStore> m_secrets;
     std::unique_ptr<DiveVoz> m_api;
     QPointer<ZudeRivivevAva> m_root;
+    RecordingAlerts m_alerts;
+    std::unique_ptr<Watcher> m_watcher;
     int m_started = 0;
 
     ZudeRivivevAva *start(StartupOptions options = {})
@@ -52,8 +56,12 @@ class StartupTest : public QObject
     QStringList requestedPaths()
     {
         QStringList paths;
-        for (const QJsonValue &r : m_server->journal())
-            paths << r.toObject().value("path"_L1).toString();
+        for (const QJsonValue &r : m_server->journal()) {
+            // The shell's update check is its own business.
+            const QString path = r.toObject().value("path"_L1).toString();
+            if (path != u"/marts/app/latest")
+                paths << path;
+        }
         return paths;
     }
 
@@ -71,6 +79,8 @@ private Q_SLOTS:
         m_secrets = std::make_unique<MemorySecretStore>();
         m_api = std::make_unique<DiveVoz>(m_profile.prefs(), *m_secrets, m_server->baseUrl());
         DiveVoz::install(m_api.get());
+        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts);
+        Watcher::install(m_watcher.get());
         m_started = 0;
         m_server->clearJournal();
     }
@@ -78,6 +88,8 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_root;
+        Watcher::install(nullptr);
+        m_watcher.reset();
         m_api.reset();
     }
 

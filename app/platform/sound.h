@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+#include <memory>
+
+class QMediaDevices;
+class QSoundEffect;
+
+// Plays one short sound asset through Qt Multimedia and tells whether sound
+// can be heard at all. QSoundEffect never finishes without an output device
+// and Qt Multimedia may crash playing into none, so every play first checks
+// the outputs, and each play restarts the effect instead of trusting its state.
+class SoundPlayer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SoundPlayer(QUrl source, QObject *parent = nullptr);
+    ~SoundPlayer() override;
+    Q_DISABLE_COPY_MOVE(SoundPlayer)
+
+    // An output device exists and the system does not report it muted or at zero.
+    bool audible() const;
+    // Loads the asset ahead of the first play; release() frees the audio stream.
+    void prepare();
+    void release();
+    // Plays from the start (a play still running is cut); nothing without an output.
+    void play(double volume);
+    void stop();
+    bool isPlaying() const;
+
+Q_SIGNALS:
+    void outputsChanged();
+
+private:
+    QUrl m_source;
+    QMediaDevices *m_devices;
+    std::unique_ptr<QSoundEffect> m_effect;
+};

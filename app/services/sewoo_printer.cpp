@@ -1,0 +1,192 @@
+#include "services/sewoo_printer.h"
+
+#include "services/sewoo_native.h"
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+using PrinterCreatorFn = int(SEWOO_CALL *)(void **slot, const char *model);
+using OpenPortFn = int(SEWOO_CALL *)(void *handle, const char16_t *setting);
+using HandleFn = int(SEWOO_CALL *)(void *handle);
+using HandleIntFn = int(SEWOO_CALL *)(void *handle, int value);
+using PrintTextSFn = int(SEWOO_CALL *)(void *handle, const char *bytes);
+
+std::mutex g_pathLock;
+std::string g_libraryPath;
+
+template <typename Fn>
+Fn lookUp(const sewoo_native::Library &library, const char *name)
+{
+    void *address = library.symbol(name);
+    if (!address)
+        throw SewooMissingFunction(name);
+    return reinterpret_cast<Fn>(address);
+}
+
+// Zero-filled native memory, freed on every way out of the job.
+struct FreeBlock
+{
+    void operator()(void *block) const { std::free(block); }
+};
+using NativeBlock = std::unique_ptr<void, FreeBlock>;
+
+NativeBlock allocate(std::size_t bytes)
+{
+    NativeBlock block(std::calloc(1, bytes));
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+// The setting as a NUL-terminated UTF-16 string in native memory.
+NativeBlock wideCopy(std::u16string_view text)
+{
+    NativeBlock block = allocate((text.size() + 1) * sizeof(char16_t));
+    auto *out = static_cast<char16_t *>(block.get());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = text[i];
+    return block;
+}
+
+struct Session
+{
+    std::unique_ptr<sewoo_native::Library> library;
+    PrinterCreatorFn create = nullptr;
+    OpenPortFn open = nullptr;
+    HandleFn close = nullptr;
+    HandleFn release = nullptr;
+};
+
+Session lookUpCommon(std::unique_ptr<sewoo_native::Library> library)
+{
+    Session s;
+    s.create = lookUp<PrinterCreatorFn>(*library, "PrinterCreator");
+    s.open = lookUp<OpenPortFn>(*library, "OpenPort");
+    s.close = lookUp<HandleFn>(*library, "ClosePort");
+    s.release = lookUp<HandleFn>(*library, "ReleasePrinter");
+    s.library = std::move(library);
+    return s;
+}
+
+} // namespace
+
+bool SewooPrinter::supported()
+{
+    return sewoo_native::supported();
+}
+
+void SewooPrinter::setLibraryPath(std::string path)
+{
+    const std::lock_guard lock(g_pathLock);
+    g_libraryPath = std::move(path);
+}
+
+std::string SewooPrinter::libraryPath()
+{
+    const std::lock_guard lock(g_pathLock);
+    return g_libraryPath;
+}
+
+std::string SewooPrinter::cp949(std::u16string_view text)
+{
+    return sewoo_native::makeEncoder()->encode(text);
+}
+
+SewooResult SewooPrinter::printSync(std::u16string_view setting, const std::vector<RLine> &lines)
+{
+    if (!supported())
+        return {notSupported, "notwindows"};
+    std::unique_ptr<sewoo_native::Library> library = sewoo_native::loadSdk(libraryPath());
+    if (!library)
+        return {loadFailed, "load"};
+
+    const auto initialize = lookUp<HandleFn>(*library, "PrinterInitialize");
+    const auto setAlign = lookUp<HandleIntFn>(*library, "SetAlign");
+    const auto setBold = lookUp<HandleIntFn>(*library, "SetTextBold");
+    const auto printText = lookUp<PrintTextSFn>(*library, "PrintTextS");
+    const auto cut = lookUp<HandleIntFn>(*library, "CutPaperWithDistance");
+    const Session sdk = lookUpCommon(std::move(library));
+    const std::unique_ptr<sewoo_native::Encoder> encoder = sewoo_native::makeEncoder();
+
+    // The blocks live until the job returns, whichever way it leaves.
+    NativeBlock slot;
+    NativeBlock model;
+    NativeBlock wideSetting;
+    try {
+        slot = allocate(sizeof(void *));
+        model = allocate(1);
+        sdk.create(static_cast<void **>(slot.get()), static_cast<const char *>(model.get()));
+        void *const handle = *static_cast<void **>(slot.get());
+        if (!handle)
+            return {noHandle, "create"};
+
+        wideSetting = wideCopy(setting);
+        const int opened = sdk.open(handle, static_cast<const char16_t *>(wideSetting.get()));
+        if (opened != 0) {
+            // An unopened port is not closed, only the handle given back.
+            sdk.release(handle);
+            return {opened, "open"};
+        }
+
+        initialize(handle);
+        // Only the last line's answer counts: an early refusal the printer recovered from
+        // does not fail a receipt that came out.
+        int written = 0;
+        std::u16string text;
+        for (const RLine &line : lines) {
+            setAlign(handle, line.align);
+            setBold(handle, line.bold ? 1 : 0);
+            text.assign(line.text);
+            text += u"\r\n";
+            const std::string bytes = encoder->encode(text);
+            written = printText(handle, bytes.c_str());
+        }
+        setAlign(handle, RLine::left);
+        setBold(handle, 0);
+        cut(handle, cutDistance);
+        sdk.close(handle);
+        sdk.release(handle);
+        if (written != 0)
+            return {written, "write"};
+        return {};
+    } catch (...) {
+        // The library may be in any state: the port is left as it is.
+        return {crashed, "crash"};
+    }
+}
+
+SewooResult SewooPrinter::probeSync(std::u16string_view setting)
+{
+    if (!supported())
+        return {notSupported, "notwindows"};
+    std::unique_ptr<sewoo_native::Library> library = sewoo_native::loadSdk(libraryPath());
+    if (!library)
+        return {loadFailed, "load"};
+    const Session sdk = lookUpCommon(std::move(library));
+
+    NativeBlock slot;
+    NativeBlock model;
+    NativeBlock wideSetting;
+    try {
+        slot = allocate(sizeof(void *));
+        model = allocate(1);
+        sdk.create(static_cast<void **>(slot.get()), static_cast<const char *>(model.get()));
+        void *const handle = *static_cast<void **>(slot.get());
+        if (!handle)
+            return {noHandle, "create"};
+
+        wideSetting = wideCopy(setting);
+        const int opened = sdk.open(handle, static_cast<const char16_t *>(wideSetting.get()));
+        if (opened == 0)
+            sdk.close(handle);
+        sdk.release(handle);
+        if (opened != 0)
+            return {opened, "open"};
+        return {};
+    } catch (...) {
+        return {crashed, "crash"};
+    }
+}

@@ -1,0 +1,447 @@
+#include "services/updater.h"
+
+#include "platform/installer_check.h"
+#include "platform/launcher.h"
+#include "platform/preferences.h"
+#include "services/api_error.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+
+#include <QCoreApplication>
+#include <QCoroSignal>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSkippedKey = u"update_skipped_version"_s;
+const QString kPublisherKey = u"update.publisher"_s;
+
+Updater *g_instance = nullptr;
+
+// The number at one position of a version text.
+qint64 versionPart(const QStringList &pieces, int position)
+{
+    if (position >= pieces.size())
+        return 0;
+    const QString piece = pieces[position].trimmed();
+    qint64 value = 0;
+    for (const QChar c : piece) {
+        if (c < u'0' || c > u'9')
+            break;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > 999'999'999'999LL) // long runs of digits compare as the same huge number
+            break;
+    }
+    return value;
+}
+
+// A text field of the answer: trimmed, missing or null as empty; another type is no answer.
+std::optional<QString> textField(const QJsonObject &o, QLatin1StringView key)
+{
+    const QJsonValue v = o.value(key);
+    if (v.isUndefined() || v.isNull())
+        return QString();
+    if (!v.isString())
+        return std::nullopt;
+    return v.toString().trimmed();
+}
+
+std::optional<AppUpdate> readOffer(const QByteArray &body)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    const auto version = textField(o, "version"_L1);
+    const auto url = textField(o, "url"_L1);
+    const auto notes = textField(o, "notes"_L1);
+    const auto sha256 = textField(o, "sha256"_L1);
+    if (!version || !url || !notes || !sha256 || version->isEmpty() || url->isEmpty())
+        return std::nullopt;
+    return AppUpdate{*version, *notes, *url, sha256->toLower()};
+}
+
+void dropReply(QNetworkReply *reply)
+{
+    // The frame that connected to it is about to go; nothing may call back into it.
+    reply->disconnect();
+    reply->abort();
+    reply->deleteLater();
+}
+using ReplyHolder = std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)>;
+
+QString slowText()
+{
+    return ui("인터넷이 느려요. 신호를 확인하고 다시 해 주세요.");
+}
+QString socketText()
+{
+    return ui("인터넷이 안 잡혀요. 연결을 확인해 주세요.");
+}
+QString cutText()
+{
+    return ui("연결이 끊겼어요. 다시 해 주세요.");
+}
+QString tlsText()
+{
+    return ui("연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요.");
+}
+
+ApiError unsafeAddress()
+{
+    return ApiError(ApiError::Refused,
+                    ui("설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요."));
+}
+ApiError notVerified()
+{
+    return ApiError(ApiError::Refused,
+                    ui("받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요."));
+}
+ApiError diskFailure()
+{
+    return ApiError(ApiError::Unreadable,
+                    ui("설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요."));
+}
+ApiError startFailure()
+{
+    return ApiError(ApiError::Unreadable,
+                    ui("설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요."));
+}
+
+// A transport failure of the download, in the same words as the server client's.
+ApiError networkFailure(QNetworkReply::NetworkError error)
+{
+    const int code = int(error);
+    switch (error) {
+    case QNetworkReply::TimeoutError:
+        return ApiError(ApiError::NoNetwork, slowText());
+    case QNetworkReply::SslHandshakeFailedError:
+        return ApiError(ApiError::NoNetwork, tlsText());
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return ApiError(ApiError::NoNetwork, socketText());
+    default:
+        break;
+    }
+    if (code >= 101 && code <= 199)
+        return ApiError(ApiError::NoNetwork, socketText());
+    return ApiError(ApiError::NoNetwork, cutText());
+}
+
+} // namespace
+
+int compareVersion(const QString &a, const QString &b)
+{
+    const QStringList pa = a.split(u'.');
+    const QStringList pb = b.split(u'.');
+    for (int position = 0; position < 4; ++position) {
+        const qint64 x = versionPart(pa, position);
+        const qint64 y = versionPart(pb, position);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+Updater &Updater::i()
+{
+    if (!g_instance) {
+        static Updater updater;
+        g_instance = &updater;
+    }
+    return *g_instance;
+}
+
+void Updater::install(Updater *updater)
+{
+    g_instance = updater;
+}
+
+Updater::Updater(QObject *parent) : QObject(parent) {}
+
+Updater::~Updater()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void Updater::setNetwork(QNetworkAccessManager *network)
+{
+    m_network = network;
+}
+
+void Updater::setPreferences(Preferences *prefs)
+{
+    m_prefs = prefs;
+}
+
+void Updater::setLauncher(Launcher *launcher)
+{
+    m_launcher = launcher;
+}
+
+void Updater::setSignatureCheck(SignatureCheck *check)
+{
+    m_signatures = check;
+}
+
+void Updater::setTimeouts(std::chrono::milliseconds check,
+                          std::chrono::milliseconds downloadHeaders)
+{
+    m_checkTimeout = check;
+    m_headersTimeout = downloadHeaders;
+}
+
+QNetworkAccessManager &Updater::network()
+{
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    return *m_network;
+}
+
+Preferences &Updater::prefs() const
+{
+    return m_prefs ? *m_prefs : Preferences::i();
+}
+
+Launcher &Updater::launcher() const
+{
+    return m_launcher ? *m_launcher : Launcher::i();
+}
+
+SignatureCheck &Updater::signatures() const
+{
+    return m_signatures ? *m_signatures : SignatureCheck::system();
+}
+
+QString Updater::runningVersion() const
+{
+    return m_runningVersion.isEmpty() ? QCoreApplication::applicationVersion() : m_runningVersion;
+}
+
+QString Updater::publisher() const
+{
+    return prefs().text(kPublisherKey, QStringLiteral(BOSS_UPDATE_PUBLISHER)).trimmed();
+}
+
+QString Updater::installerFileName(const QString &version)
+{
+    QString kept;
+    for (const QChar c : version) {
+        if ((c >= u'0' && c <= u'9') || c == u'.')
+            kept += c;
+    }
+    return u"kelbo-mart-boss-setup-"_s + kept + u".exe"_s;
+}
+
+QString Updater::installerPath(const QString &version) const
+{
+    const QString folder = m_downloadFolder.isEmpty() ? QDir::tempPath() : m_downloadFolder;
+    return QDir(folder).filePath(installerFileName(version));
+}
+
+QCoro::Task<std::optional<AppUpdate>> Updater::check()
+{
+    std::optional<AppUpdate> none;
+    try {
+        const QUrl base = m_baseUrl.isEmpty() ? DiveVoz::i().baseUrl() : m_baseUrl;
+        if (!DiveVoz::isAllowedBaseUrl(base))
+            co_return none;
+        QUrl url = base;
+        url.setPath(base.path() + u"/marts/app/latest"_s);
+        url.setQuery(u"platform=windows"_s);
+        // Not through the server client: no session header, a time-out of its own.
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::ManualRedirectPolicy);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                             QNetworkRequest::AlwaysNetwork);
+        QNetworkReply *raw = network().get(request);
+        const ReplyHolder reply(raw, dropReply);
+
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, raw, &QNetworkReply::abort);
+        deadline.start(m_checkTimeout);
+        if (!raw->isFinished())
+            co_await qCoro(raw, &QNetworkReply::finished);
+        deadline.stop();
+
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (raw->error() != QNetworkReply::NoError || status != 200)
+            co_return none;
+        const QByteArray body = raw->readAll();
+        std::optional<AppUpdate> offer = readOffer(body);
+        if (!offer || compareVersion(offer->version, runningVersion()) < 1)
+            co_return none;
+        if (prefs().text(kSkippedKey) == offer->version)
+            co_return none;
+        co_return offer;
+    } catch (...) {
+    }
+    co_return none;
+}
+
+QCoro::Task<void> Updater::skip(QString version)
+{
+    try {
+        prefs().set(kSkippedKey, version);
+        prefs().sync();
+    } catch (...) {
+    }
+    co_return;
+}
+
+QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
+                                              std::function<void(double)> progress)
+{
+    const QUrl url(update.url.trimmed(), QUrl::StrictMode);
+    if (!DiveVoz::isAllowedBaseUrl(url))
+        throw unsafeAddress();
+    // Where the system cannot say who made a file, only the published hash vouches for it.
+    const bool bySignature = signatures().available();
+    if (!bySignature && update.sha256.isEmpty())
+        throw notVerified();
+    const QString path = installerPath(update.version);
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    QNetworkReply *raw = network().get(request);
+    const ReplyHolder reply(raw, dropReply);
+
+    struct Transfer
+    {
+        bool timedOut = false;
+        bool unsafeRedirect = false;
+        bool diskFailed = false;
+        bool stopped = false;
+        std::unique_ptr<InstallerFile> file;
+        QCryptographicHash hash{QCryptographicHash::Sha256};
+        qint64 total = 0;
+        qint64 received = 0;
+    };
+    Transfer t;
+    const auto stop = [&t, raw] {
+        t.stopped = true;
+        raw->abort();
+    };
+
+    // Only the wait for the answer's headers is bounded; the body may take its time.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, raw, [&t, &stop] {
+        t.timedOut = true;
+        stop();
+    });
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [&deadline, raw] {
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 300 || status > 399)
+            deadline.stop();
+    });
+    // The whole way must be as safe as the address given.
+    QObject::connect(raw, &QNetworkReply::redirected, raw, [&t, &stop, raw](const QUrl &to) {
+        if (DiveVoz::isAllowedBaseUrl(to)) {
+            Q_EMIT raw->redirectAllowed();
+            return;
+        }
+        t.unsafeRedirect = true;
+        stop();
+    });
+    const auto takeBody = [&t, &stop, &progress, &path, raw] {
+        if (t.stopped)
+            return;
+        const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            return;
+        if (status.toInt() != 200) {
+            // Its body is of no use; Qt fails the reply itself once the body is read.
+            t.stopped = true;
+            return;
+        }
+        if (!t.file) {
+            t.total = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            t.file = InstallerFile::create(path);
+            if (!t.file) {
+                t.diskFailed = true;
+                stop();
+                return;
+            }
+        }
+        const QByteArray chunk = raw->readAll();
+        if (chunk.isEmpty())
+            return;
+        if (!t.file->write(chunk)) {
+            t.diskFailed = true;
+            stop();
+            return;
+        }
+        t.hash.addData(chunk);
+        t.received += chunk.size();
+        if (t.total > 0 && progress)
+            progress(std::min(1.0, double(t.received) / double(t.total)));
+    };
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, takeBody);
+
+    deadline.start(m_headersTimeout);
+    if (!raw->isFinished())
+        co_await qCoro(raw, &QNetworkReply::finished);
+    deadline.stop();
+    if (raw->error() == QNetworkReply::NoError)
+        takeBody(); // a body with nothing in it never signals readyRead
+
+    const auto fail = [&t](const ApiError &error) {
+        if (t.file)
+            t.file->discard();
+        return error;
+    };
+    if (t.timedOut)
+        throw fail(ApiError(ApiError::NoNetwork, slowText()));
+    if (t.unsafeRedirect)
+        throw fail(unsafeAddress());
+    if (t.diskFailed)
+        throw fail(diskFailure());
+    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() != 200) {
+        // Shown as it is, untranslated, like any other exception's text.
+        const QString message =
+            u"Exception: 다운로드 실패("_s + QString::number(status.toInt()) + u')';
+        throw fail(ApiError(ApiError::Refused, message, status.toInt()));
+    }
+    if (raw->error() != QNetworkReply::NoError || !t.file)
+        throw fail(networkFailure(raw->error()));
+
+    // From here on the file cannot change; its contents as held must be the bytes that
+    // came over the wire, the published hash (if any) and, where the system can tell, the
+    // work of the expected publisher.
+    const QByteArray received = t.hash.result();
+    bool trusted = t.file->hold() && t.file->heldSha256() == received;
+    if (trusted && !update.sha256.isEmpty())
+        trusted = QString::fromLatin1(received.toHex()) == update.sha256;
+    if (trusted && bySignature)
+        trusted = signatures().signedBy(*t.file, publisher());
+    if (!trusted)
+        throw fail(notVerified());
+
+    const bool started =
+        launcher().startDetached(QDir::toNativeSeparators(path), InstallerFile::launchArguments());
+    if (!started)
+        throw fail(startFailure());
+    t.file.reset(); // let go of it only now that the installer runs
+}

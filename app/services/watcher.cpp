@@ -1,0 +1,523 @@
+#include "services/watcher.h"
+
+#include "platform/alerts.h"
+#include "platform/preferences.h"
+#include "services/app_language.h"
+#include "services/auto_printer.h"
+#include "services/boss_api.h"
+
+#include <QCoroSignal>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSoundKey = u"watch.sound"_s;
+const QString kVolumeKey = u"watch.volume"_s;
+const QString kRepeatKey = u"watch.repeat"_s;
+const QString kPopKey = u"watch.pop"_s;
+const QString kSpeakKey = u"watch.speak"_s;
+
+// A watch answer is a few numbers; anything this big is not one.
+constexpr qint64 kMaxAnswerBytes = 1 << 20;
+// A runaway answer must not empty the paper roll; no store gets more orders in one poll.
+constexpr int kMaxPrintsPerPoll = 30;
+// 0.5 is the voice's normal pace; a little slower is clearer over the counter's noise.
+constexpr double kSpeechRate = 0.45;
+
+// Calls into the alerts may fail in any way; the alert goes on without that step.
+template <typename F>
+void guarded(F &&call)
+{
+    try {
+        call();
+    } catch (...) {
+    }
+}
+
+// A JSON number that is a whole number in range, else nothing.
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.0e15)
+        return std::nullopt;
+    return qint64(d);
+}
+
+QLocale voiceLocale(const QString &code)
+{
+    static const QHash<QString, QString> voices{{u"ko"_s, u"ko_KR"_s}, {u"en"_s, u"en_US"_s},
+                                                {u"vi"_s, u"vi_VN"_s}, {u"zh"_s, u"zh_CN"_s},
+                                                {u"th"_s, u"th_TH"_s}};
+    return QLocale(voices.value(code, u"ko_KR"_s));
+}
+
+} // namespace
+
+Watcher *Watcher::s_instance = nullptr;
+
+void Watcher::install(Watcher *watcher)
+{
+    s_instance = watcher;
+}
+
+Watcher::Watcher(DiveVoz &api, Preferences &prefs, Alerts &alerts, AutoPrinter *printer,
+                 Timing timing, Clock clock, QObject *parent)
+    : QObject(parent)
+    , m_api(api)
+    , m_prefs(prefs)
+    , m_alerts(alerts)
+    , m_printer(printer)
+    , m_timing(timing)
+    , m_clock(std::move(clock))
+{
+    if (!m_clock)
+        m_clock = [] { return QDateTime::currentDateTime(); };
+    m_lastOk = now();
+
+    // The poll's period bounds how late an order is noticed: keep it exact.
+    m_pollTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_pollTimer, &QTimer::timeout, this, [this] { tick(false); });
+    m_ringTimer.setSingleShot(true);
+    m_ringTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_ringTimer, &QTimer::timeout, this, &Watcher::ringOnce);
+    m_speechTimer.setSingleShot(true);
+    m_speechTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_speechTimer, &QTimer::timeout, this, [this] { say(m_sentence); });
+    connect(&m_alerts, &Alerts::audioOutputsChanged, this, &Watcher::refreshAudible);
+    refreshAudible();
+}
+
+Watcher::~Watcher()
+{
+    ++m_session;
+    m_running = false;
+    // Ends a poll in flight now, while the members it touches still exist.
+    if (m_reply)
+        m_reply->abort();
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+QDateTime Watcher::now() const
+{
+    return m_clock();
+}
+
+void Watcher::loadPrefs()
+{
+    try {
+        sound = m_prefs.flag(kSoundKey, sound);
+        const double v = m_prefs.real(kVolumeKey, volume);
+        volume = std::isfinite(v) ? qBound(0.0, v, 1.0) : volume;
+        // Fewer than one ring would make an arrival silent.
+        repeat = int(std::clamp<qint64>(m_prefs.integer(kRepeatKey, repeat), 1, 99));
+        pop = m_prefs.flag(kPopKey, pop);
+        speak = m_prefs.flag(kSpeakKey, speak);
+    } catch (...) {
+    }
+}
+
+QCoro::Task<void> Watcher::savePrefs()
+{
+    try {
+        m_prefs.set(kSoundKey, sound);
+        m_prefs.set(kVolumeKey, volume);
+        m_prefs.set(kRepeatKey, repeat);
+        m_prefs.set(kPopKey, pop);
+        m_prefs.set(kSpeakKey, speak);
+        // The process may end without a goodbye (power cut at the counter).
+        m_prefs.sync();
+    } catch (...) {
+    }
+    co_return;
+}
+
+QCoro::Task<void> Watcher::start()
+{
+    QPointer<Watcher> self(this);
+    const quint64 session = ++m_session;
+    m_running = true;
+    // A poll of an earlier session must not hold up this one's baseline.
+    if (m_reply)
+        m_reply->abort();
+    loadPrefs();
+    // The 30 seconds count from the start of this session, not from the process's.
+    m_lastOk = now();
+
+    if (m_printer) {
+        try {
+            co_await m_printer->load();
+        } catch (...) {
+        }
+        if (!self || session != m_session)
+            co_return;
+    }
+
+    // The engine takes seconds to come up: the first poll does not wait for it.
+    if (!m_voicePrepared) {
+        m_voicePrepared = true;
+        prepareVoice();
+    } else if (m_ttsReady) {
+        voiceLanguage(); // the language may have changed while logged out
+    }
+
+    disconnect(m_languageHook);
+    m_languageHook = connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this, [this] {
+        voiceLanguage();
+        setTrayTip(m_live);
+    });
+
+    disconnect(m_trayHook);
+    bool tray = false;
+    guarded([&] { tray = m_alerts.showTray(); });
+    if (tray) {
+        m_trayHook = connect(&m_alerts, &Alerts::trayClicked, this,
+                             [this] { guarded([&] { m_alerts.bringToFront(); }); });
+        setTrayTip(0);
+    }
+
+    guarded([&] { m_alerts.keepAwake(true); });
+    guarded([&] { m_alerts.prepareSound(); });
+    refreshAudible();
+
+    co_await tick(true);
+    if (!self || session != m_session)
+        co_return;
+    m_pollTimer.start(m_timing.poll);
+}
+
+QCoro::Task<void> Watcher::stop()
+{
+    ++m_session;
+    m_running = false;
+    if (m_reply)
+        m_reply->abort();
+    m_pollTimer.stop();
+    m_ringTimer.stop();
+    m_speechTimer.stop();
+    m_ringsLeft = 0;
+    disconnect(m_trayHook);
+    disconnect(m_languageHook);
+    guarded([&] { m_alerts.stopSpeech(); });
+    guarded([&] { m_alerts.stopChime(); });
+    guarded([&] { m_alerts.hideTray(); });
+    guarded([&] { m_alerts.releaseSound(); });
+    guarded([&] { m_alerts.keepAwake(false); });
+    co_return;
+}
+
+QCoro::Task<void> Watcher::quiet()
+{
+    m_ringsLeft = 0;
+    m_ringTimer.stop();
+    // The sentence of an arrival still waiting to be spoken belongs to it too.
+    m_speechTimer.stop();
+    guarded([&] { m_alerts.stopChime(); });
+    guarded([&] { m_alerts.stopSpeech(); });
+    co_return;
+}
+
+QCoro::Task<void> Watcher::testSound()
+{
+    if (refreshAudible())
+        guarded([&] { m_alerts.playChime(volume); });
+    co_return;
+}
+
+void Watcher::testVoice()
+{
+    say(ui("새 주문이 들어왔습니다. 소리가 들리면 잘 되고 있는 거예요."));
+}
+
+QCoro::Task<void> Watcher::pollNow()
+{
+    return tick(false);
+}
+
+QCoro::Task<void> Watcher::prepareVoice()
+{
+    QPointer<Watcher> self(this);
+    const bool language = co_await voiceLanguage();
+    if (!self)
+        co_return;
+    bool rate = false;
+    try {
+        const bool accepted = co_await m_alerts.setVoiceRate(kSpeechRate);
+        rate = accepted;
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    m_ttsReady = language && rate;
+}
+
+QCoro::Task<bool> Watcher::voiceLanguage()
+{
+    QPointer<Watcher> self(this);
+    const QLocale korean(u"ko_KR"_s);
+    const QLocale wanted = voiceLocale(AppLanguage::instance().code());
+    bool ok = false;
+    try {
+        const bool accepted = co_await m_alerts.setVoiceLocale(wanted);
+        ok = accepted;
+    } catch (...) {
+    }
+    if (!self)
+        co_return false;
+    if (!ok && wanted != korean) {
+        try {
+            const bool accepted = co_await m_alerts.setVoiceLocale(korean);
+            ok = accepted;
+        } catch (...) {
+        }
+    }
+    co_return ok;
+}
+
+QCoro::Task<void> Watcher::tick(bool first)
+{
+    if (!m_running || !m_api.hasSession() || m_busy)
+        co_return;
+    m_busy = true;
+    QPointer<Watcher> self(this);
+    const quint64 session = m_session;
+    // A device may have come or gone, or the volume been turned down, since the last poll.
+    refreshAudible();
+
+    std::optional<Answer> answer;
+    try {
+        Answer got = co_await fetch();
+        answer = std::move(got);
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    if (session == m_session) {
+        try {
+            if (answer)
+                answered(*answer, first);
+            else
+                miss();
+        } catch (...) {
+        }
+    }
+    m_busy = false;
+}
+
+QCoro::Task<Watcher::Answer> Watcher::fetch()
+{
+    const QNetworkRequest request =
+        m_api.request(u"/marts/me/orders/watch"_s, {{u"since"_s, QString::number(m_latestId)}});
+    // The bearer token never travels in plain text beyond this machine.
+    if (!DiveVoz::isAllowedBaseUrl(request.url()))
+        throw std::runtime_error("base URL not allowed");
+
+    QNetworkReply *raw = m_api.network()->get(request);
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        raw, [](QNetworkReply *r) { r->deleteLater(); });
+    m_reply = raw;
+
+    // The transfer timeout only measures silence; this bounds the whole request.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, raw, [raw] { raw->abort(); });
+    connect(raw, &QNetworkReply::downloadProgress, raw, [raw](qint64 received, qint64) {
+        if (received > kMaxAnswerBytes)
+            raw->abort();
+    });
+    deadline.start(m_timing.giveUp);
+    if (!raw->isFinished())
+        co_await qCoro(raw, &QNetworkReply::finished);
+    deadline.stop();
+    if (m_reply == raw)
+        m_reply = nullptr;
+
+    const QNetworkReply::NetworkError error = raw->error();
+    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (error == QNetworkReply::NoError)
+        co_return Answer{status.toInt(), raw->readAll()};
+    // 4xx and 5xx come as errors with a status: the server did answer.
+    if (int(error) >= 201 && status.isValid())
+        co_return Answer{status.toInt(), QByteArray()};
+    throw std::runtime_error("no answer");
+}
+
+void Watcher::answered(const Answer &answer, bool first)
+{
+    const quint64 session = m_session;
+    if (answer.status == 401 || answer.status == 403) {
+        // The server is there; the session is what needs mending.
+        m_lastOk = now();
+        m_api.refresh();
+        return;
+    }
+    if (answer.status != 200) {
+        miss();
+        return;
+    }
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(answer.body, &parse);
+    if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
+        miss();
+        return;
+    }
+    const QJsonObject body = doc.object();
+
+    const bool wasOffline = m_offline;
+    m_lastOk = now();
+    setOffline(false);
+    if (wasOffline) {
+        m_offlineSaid = false;
+        say(ui("인터넷이 다시 연결됐습니다."));
+    }
+
+    // A malformed answer keeps the last known id: falling back to 0 would make
+    // the next poll announce the store's whole history.
+    if (const auto latest = wholeNumber(body.value("latest_id"_L1)); latest && *latest >= 0)
+        m_latestId = *latest;
+    setLive(qMax<qint64>(0, wholeNumber(body.value("live"_L1)).value_or(0)));
+    QList<qint64> ids;
+    for (const QJsonValue &v : body.value("new_ids"_L1).toArray()) {
+        if (const auto id = wholeNumber(v); id && *id > 0)
+            ids.append(*id);
+    }
+    // The first poll after start only sets the baseline.
+    if (first || ids.isEmpty())
+        return;
+
+    ++m_arrivals;
+    Q_EMIT arrivalsChanged(m_arrivals);
+    Q_EMIT arrived(ids, now());
+    if (session != m_session) // a listener stopped the watcher
+        return;
+    bool print = false;
+    guarded([&] { print = m_printer && m_printer->enabled(); });
+    if (print)
+        printNew(ids);
+    alert(ids);
+}
+
+void Watcher::alert(const QList<qint64> &ids)
+{
+    const qsizetype n = ids.size();
+    if (pop)
+        guarded([&] { m_alerts.bringToFront(); });
+
+    const QString title = ui("새 주문 {p0}건", {n});
+    const QString body = ui("켈보마트 사장님에서 확인해 주세요.");
+    bool shown = false;
+    guarded([&] { shown = m_alerts.notify(title, body); });
+    if (!shown)
+        Q_EMIT notice(title, body);
+
+    setTrayTip(m_live);
+
+    // A new arrival while ringing starts the count again.
+    m_ringsLeft = sound ? qBound(1, repeat, 99) : 0;
+    ringOnce();
+
+    m_sentence = n == 1 ? ui("새 주문이 들어왔습니다.") : ui("새 주문 {p0}건이 들어왔습니다.", {n});
+    m_speechTimer.start(m_timing.speechDelay);
+}
+
+void Watcher::ringOnce()
+{
+    m_ringTimer.stop();
+    if (m_ringsLeft <= 0)
+        return;
+    --m_ringsLeft;
+    // Without an output the ring is skipped but the series goes on, so a
+    // speaker plugged in meanwhile still gets the remaining rings.
+    if (refreshAudible())
+        guarded([&] { m_alerts.playChime(volume); });
+    if (m_ringsLeft > 0)
+        m_ringTimer.start(m_timing.ring);
+}
+
+void Watcher::say(const QString &text)
+{
+    if (!m_ttsReady || !sound || !speak)
+        return;
+    if (!refreshAudible())
+        return;
+    guarded([&] { m_alerts.say(text, volume); });
+}
+
+void Watcher::miss()
+{
+    if (m_lastOk.msecsTo(now()) < m_timing.offlineAfter.count())
+        return;
+    const bool was = m_offline;
+    setOffline(true);
+    if (!was && !m_offlineSaid) {
+        m_offlineSaid = true;
+        say(ui("인터넷이 끊겼습니다. 새 주문을 받지 못하고 있습니다."));
+    }
+}
+
+void Watcher::setTrayTip(qint64 count)
+{
+    const QString tip = count < 1 ? ui("켈보마트 사장님") : ui("켈보마트 사장님 · 처리할 주문 {p0}건", {count});
+    guarded([&] { m_alerts.setTrayTip(tip); });
+}
+
+QCoro::Task<void> Watcher::printNew(QList<qint64> ids)
+{
+    QPointer<Watcher> self(this);
+    AutoPrinter *printer = m_printer;
+    DiveVoz &api = m_api;
+    int printed = 0;
+    for (const qint64 id : ids) {
+        if (!self || ++printed > kMaxPrintsPerPoll)
+            co_return;
+        try {
+            const RazeVered order = co_await api.order(id);
+            if (!self)
+                co_return;
+            const QString mart = api.martName();
+            co_await printer->print(order, mart);
+        } catch (...) {
+            // One order that cannot be fetched or printed does not stop the next.
+        }
+    }
+}
+
+bool Watcher::refreshAudible()
+{
+    bool now = false;
+    guarded([&] { now = m_alerts.audioOutput(); });
+    if (now != m_audible) {
+        m_audible = now;
+        Q_EMIT audibleChanged(now);
+    }
+    return now;
+}
+
+void Watcher::setLive(qint64 live)
+{
+    if (live == m_live)
+        return;
+    m_live = live;
+    Q_EMIT liveChanged(live);
+}
+
+void Watcher::setOffline(bool offline)
+{
+    if (offline == m_offline)
+        return;
+    m_offline = offline;
+    Q_EMIT offlineChanged(offline);
+    Q_EMIT connectionChanged(offline, now());
+}

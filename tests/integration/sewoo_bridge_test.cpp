@@ -1,0 +1,235 @@
+// The printer bridge against the recording SDK (call order, freeing rules) and our
+// substitute library over its three transports (bytes as the printer gets them).
+#include "printer_sdk.h"
+#include "services/sewoo_jobs.h"
+#include "services/sewoo_printer.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "await_task.h"
+#include "bridge_scenarios.h"
+#include "fake_printer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray bytesOf(const std::string &s)
+{
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+// Everything the other end of a pipe or terminal holds right now.
+QByteArray drain(int fd)
+{
+    QByteArray out;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            return out;
+        out.append(buffer, n);
+    }
+}
+
+// init, double-byte mode, centre, bold, 가 A CR LF, reset to left/normal, LF, partial cut 15
+const QByteArray kOneLineJob = QByteArray::fromHex("1B401C26" "1B61011B4501" "B0A1410D0A"
+                                                   "1B61001B4500" "0A1D56420F");
+const std::vector<RLine> kOneLine = {{u"가A", RLine::centre, true}};
+
+std::vector<RLine> manyLines(int n)
+{
+    return std::vector<RLine>(std::size_t(n), RLine{u"가나다라마바사아자차카타파하 0123456789", 0, false});
+}
+
+} // namespace
+
+class SewooBridgeTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("PRINTER_SDK_WRITE_TIMEOUT_MS", "300");
+        qputenv("PRINTER_SDK_CONNECT_TIMEOUT_MS", "1000");
+    }
+    void cleanup()
+    {
+        SewooPrinter::setLibraryPath({});
+        qunsetenv("PRINTER_SDK_USB_DIR");
+        for (const char *name : {"RECORDING_SDK_NULL_HANDLE", "RECORDING_SDK_OPEN", "RECORDING_SDK_TEXT",
+                                 "RECORDING_SDK_THROW", "RECORDING_SDK_LOG"})
+            qunsetenv(name);
+    }
+
+    void callSequence_data()
+    {
+        QTest::addColumn<int>("index");
+        const auto all = bridge_scenarios::scenarios();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            QTest::newRow(all[i].name) << int(i);
+    }
+    void callSequence()
+    {
+        QFETCH(int, index);
+        const std::string failure = bridge_scenarios::run(bridge_scenarios::scenarios()[std::size_t(index)],
+                                                          BOSS_RECORDING_SDK_PATH,
+                                                          m_dir.filePath(u"calls.log"_s).toStdString());
+        QVERIFY2(failure.empty(), failure.c_str());
+    }
+
+    void missingLibraryFailsToLoad()
+    {
+        SewooPrinter::setLibraryPath(m_dir.filePath(u"nowhere/printer.sdk.so"_s).toStdString());
+        const SewooResult load{SewooPrinter::loadFailed, "load"};
+        QCOMPARE(SewooPrinter::printSync(u"USB,", kOneLine), load);
+        QCOMPARE(SewooPrinter::probeSync(u"USB,"), load);
+    }
+
+    void missingFunctionReachesTheAwaitingCaller()
+    {
+        SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_NOCUT_PATH);
+        QVERIFY_THROWS_EXCEPTION(SewooMissingFunction, awaitTask(SewooJobs::printReceipt(kOneLine, u"USB,"_s)));
+        // Probing needs only the four functions it calls.
+        QCOMPARE(awaitTask(SewooJobs::probe(u"USB,"_s)), SewooResult());
+    }
+
+    void codePage949_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty is just the terminator") << QString() << QByteArray::fromHex("00");
+        QTest::newRow("hangul and ascii") << u"가나다라 ABCD"_s << QByteArray::fromHex("B0A1B3AAB4D9B6F32041424344");
+        QTest::newRow("syllable only in the extended set") << u"똠얌"_s << QByteArray::fromHex("8C63BEE4");
+        QTest::newRow("symbols the code page has") << u"×★"_s << QByteArray::fromHex("A1BFA1DA");
+        QTest::newRow("emoji is one default character") << u"A🍕B"_s << QByteArray("A?B");
+        QTest::newRow("combining mark") << u"e\u0301"_s << QByteArray("e?");
+        QTest::newRow("won sign U+20A9") << u"\u20A9"_s << QByteArray("?");
+        QTest::newRow("lone surrogate") << (u"a"_s + QChar(0xDC00) + u"b"_s) << QByteArray("a?b");
+        QTest::newRow("line end") << u"가\r\n"_s << QByteArray::fromHex("B0A10D0A");
+    }
+    void codePage949()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QByteArray expected = bytes;
+        if (!expected.endsWith('\0'))
+            expected.append('\0');
+        QCOMPARE(bytesOf(SewooPrinter::cp949(text.toStdU16String())), expected);
+    }
+
+    void serialPortGetsRawBytes_data()
+    {
+        QTest::addColumn<bool>("fullPath");
+        QTest::newRow("device path") << true;
+        QTest::newRow("system's own name") << false;
+    }
+    void serialPortGetsRawBytes()
+    {
+        QFETCH(bool, fullPath);
+        int master = -1;
+        int slave = -1;
+        char name[256] = {};
+        QCOMPARE(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        ::close(slave);
+        fcntl(master, F_SETFL, O_NONBLOCK);
+        const QString device = QString::fromLocal8Bit(name);
+        const QString port = fullPath ? device : device.mid(5); // "pts/N" under /dev
+
+        SewooPrinter::setLibraryPath(BOSS_PRINTER_SDK_PATH);
+        QCOMPARE(SewooPrinter::printSync(QString(port + u",19200"_s).toStdU16String(), kOneLine), SewooResult());
+        // A cooked terminal would have turned each 0A into 0D 0A.
+        QCOMPARE(drain(master).toHex(' '), kOneLineJob.toHex(' '));
+        ::close(master);
+    }
+
+    void usbTakesTheFirstPrinterDevice()
+    {
+        QTemporaryDir dev;
+        qputenv("PRINTER_SDK_USB_DIR", dev.path().toLocal8Bit());
+        SewooPrinter::setLibraryPath(BOSS_PRINTER_SDK_PATH);
+        QCOMPARE(SewooPrinter::probeSync(u"USB,"), SewooResult(PSDK_ERR_NO_DEVICE, "open"));
+
+        for (const char *node : {"lp10", "lp2"})
+            QCOMPARE(mkfifo(QByteArray(dev.path().toLocal8Bit() + "/" + node).constData(), 0600), 0);
+        // lp2 sorts before lp10; a device nobody reads is not there.
+        QCOMPARE(SewooPrinter::probeSync(u"USB,"), SewooResult(PSDK_ERR_NO_DEVICE, "open"));
+        const int printer = ::open(dev.filePath(u"lp2"_s).toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(printer >= 0);
+        QCOMPARE(SewooPrinter::printSync(u"USB,", kOneLine), SewooResult());
+        QCOMPARE(drain(printer).toHex(' '), kOneLineJob.toHex(' '));
+        ::close(printer);
+    }
+
+    void offlineUsbPrinterTimesOut()
+    {
+        QTemporaryDir dev;
+        qputenv("PRINTER_SDK_USB_DIR", dev.path().toLocal8Bit());
+        const QByteArray node = dev.filePath(u"lp0"_s).toLocal8Bit();
+        QCOMPARE(mkfifo(node.constData(), 0600), 0);
+        // Opened but never read, with the smallest buffer: the printer has stopped.
+        const int printer = ::open(node.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(printer >= 0);
+        fcntl(printer, F_SETPIPE_SZ, 4096);
+        SewooPrinter::setLibraryPath(BOSS_PRINTER_SDK_PATH);
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(SewooPrinter::printSync(u"USB,", manyLines(400)), SewooResult(PSDK_ERR_WRITE_TIMEOUT, "write"));
+        // One time-out for the whole job, not one per line.
+        QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()).constData());
+        ::close(printer);
+    }
+
+    void connectionStringsThatCannotOpen_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("code");
+        QTest::newRow("empty") << "" << int(PSDK_ERR_SETTING);
+        QTest::newRow("network without address") << "NET," << int(PSDK_ERR_SETTING);
+        QTest::newRow("port out of range") << "NET,127.0.0.1:70000" << int(PSDK_ERR_SETTING);
+        QTest::newRow("COM0 does not exist") << "COM0,9600" << int(PSDK_ERR_SETTING);
+        QTest::newRow("speed not a number") << "/dev/null,fast" << int(PSDK_ERR_SETTING);
+        QTest::newRow("speed not offered") << "/dev/null,12345" << int(PSDK_ERR_SERIAL);
+        QTest::newRow("not a terminal") << "/dev/null,9600" << int(PSDK_ERR_SERIAL);
+        QTest::newRow("no such serial device") << "ttyNOPE7,9600" << int(PSDK_ERR_NO_DEVICE);
+    }
+    void connectionStringsThatCannotOpen()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, code);
+        SewooPrinter::setLibraryPath(BOSS_PRINTER_SDK_PATH);
+        QCOMPARE(SewooPrinter::probeSync(setting.toStdU16String()), SewooResult(code, "open"));
+    }
+
+    void networkPrinterIsFreedAfterEachJob()
+    {
+        FakePrinter printer;
+        SewooPrinter::setLibraryPath(BOSS_PRINTER_SDK_PATH);
+        const std::u16string setting = printer.setting().toStdU16String();
+        // The printer serves one connection at a time: the second job only gets in
+        // because the first closed its connection.
+        QCOMPARE(SewooPrinter::printSync(setting, kOneLine), SewooResult());
+        QCOMPARE(SewooPrinter::printSync(setting, {}), SewooResult());
+        QCOMPARE(printer.connections(), 2);
+        QCOMPARE(printer.bytes().left(kOneLineJob.size()).toHex(' '), kOneLineJob.toHex(' '));
+        const QList<PrintedReceipt> receipts = printer.receipts();
+        QCOMPARE(receipts.size(), 2);
+        QCOMPARE(receipts[1].render(), (QStringList{u"L"_s, u"----- partial cut (n=15) -----"_s}));
+        QVERIFY2(receipts[0].warnings.isEmpty() && receipts[1].warnings.isEmpty(),
+                 qPrintable((receipts[0].warnings + receipts[1].warnings).join(u"; ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(SewooBridgeTest)
+#include "sewoo_bridge_test.moc"

@@ -1,0 +1,138 @@
+// A stand-in for the printer SDK that prints nothing and writes each call it gets,
+// one line per call, to the file named by RECORDING_SDK_LOG. Built for Linux and,
+// with mingw-w64, as a Windows DLL. Its answers are scripted through the environment:
+//   RECORDING_SDK_NULL_HANDLE=1     PrinterCreator gives no handle
+//   RECORDING_SDK_OPEN=<code>       OpenPort's answer
+//   RECORDING_SDK_TEXT=<c1>,<c2>,…  PrintTextS's answers, call by call (0 after the list)
+//   RECORDING_SDK_THROW=PrintTextS  PrintTextS throws
+// Built with RECORDING_SDK_WITHOUT_CUT it lacks CutPaperWithDistance.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#if defined(_WIN32)
+#define REC_API extern "C" __declspec(dllexport)
+#define REC_CALL __stdcall
+#else
+#define REC_API extern "C" __attribute__((visibility("default")))
+#define REC_CALL
+#endif
+
+namespace {
+
+char g_printer;
+int g_textCalls = 0;
+
+void record(const std::string &line)
+{
+    const char *path = std::getenv("RECORDING_SDK_LOG");
+    if (!path || !*path)
+        return;
+    if (FILE *f = std::fopen(path, "ab")) {
+        std::fputs(line.c_str(), f);
+        std::fputc('\n', f);
+        std::fclose(f);
+    }
+}
+
+std::string call(const char *name, void *handle)
+{
+    return handle == &g_printer ? std::string(name) : std::string(name) + " <foreign handle>";
+}
+
+std::string hex(const char *bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char *b = reinterpret_cast<const unsigned char *>(bytes); b && *b; ++b) {
+        out += digits[*b >> 4];
+        out += digits[*b & 15];
+    }
+    return out;
+}
+
+int scripted(const char *name, int index)
+{
+    const char *list = std::getenv(name);
+    for (int i = 0; list && *list; ++i) {
+        char *end = nullptr;
+        const long value = std::strtol(list, &end, 10);
+        if (i == index)
+            return int(value);
+        list = *end == ',' ? end + 1 : end;
+    }
+    return 0;
+}
+
+} // namespace
+
+REC_API int REC_CALL PrinterCreator(void **slot, const char *model)
+{
+    g_textCalls = 0;
+    std::string line = "PrinterCreator model=\"" + std::string(model ? model : "<null>") + "\"";
+    if (!slot || *slot)
+        line += " <slot not zeroed>";
+    record(line);
+    const char *none = std::getenv("RECORDING_SDK_NULL_HANDLE");
+    if (slot)
+        *slot = (none && *none == '1') ? nullptr : &g_printer;
+    return 0;
+}
+
+REC_API int REC_CALL OpenPort(void *handle, const char16_t *setting)
+{
+    std::string text;
+    for (const char16_t *c = setting; c && *c; ++c)
+        text += *c < 0x80 ? char(*c) : '?';
+    record(call("OpenPort", handle) + " " + text);
+    return scripted("RECORDING_SDK_OPEN", 0);
+}
+
+REC_API int REC_CALL PrinterInitialize(void *handle)
+{
+    record(call("PrinterInitialize", handle));
+    return 0;
+}
+
+REC_API int REC_CALL SetAlign(void *handle, int align)
+{
+    record(call("SetAlign", handle) + " " + std::to_string(align));
+    return 0;
+}
+
+REC_API int REC_CALL SetTextBold(void *handle, int bold)
+{
+    record(call("SetTextBold", handle) + " " + std::to_string(bold));
+    return 0;
+}
+
+REC_API int REC_CALL PrintTextS(void *handle, const char *text)
+{
+    record(call("PrintTextS", handle) + " " + hex(text));
+    const char *fault = std::getenv("RECORDING_SDK_THROW");
+    if (fault && std::strcmp(fault, "PrintTextS") == 0)
+        throw std::runtime_error("scripted fault");
+    return scripted("RECORDING_SDK_TEXT", g_textCalls++);
+}
+
+#ifndef RECORDING_SDK_WITHOUT_CUT
+REC_API int REC_CALL CutPaperWithDistance(void *handle, int distance)
+{
+    record(call("CutPaperWithDistance", handle) + " " + std::to_string(distance));
+    return 0;
+}
+#endif
+
+REC_API int REC_CALL ClosePort(void *handle)
+{
+    record(call("ClosePort", handle));
+    return 0;
+}
+
+REC_API int REC_CALL ReleasePrinter(void *handle)
+{
+    record(call("ReleasePrinter", handle));
+    return 0;
+}

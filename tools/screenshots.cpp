@@ -1,0 +1,141 @@
+// Renders the screens offscreen against the stand-in server with the demo store,
+// in Korean and other languages, into PNG files for a person to look at.
+//
+//   screenshots [--out DIR] [--lang ko,en,th]
+#include "platform/launcher.h"
+#include "platform/secret_store.h"
+#include "root_app.h"
+#include "screens/login_screen.h"
+#include "screens/shell.h"
+#include "services/alert_history.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+#include "services/updater.h"
+#include "services/watcher.h"
+#include "theme.h"
+
+#include "await_task.h"
+#include "fake_launcher.h"
+#include "recording_alerts.h"
+#include "stand_in_server.h"
+#include "test_profile.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+void settle(int ms = 120)
+{
+    QTest::qWait(ms);
+}
+
+void save(QWidget *w, const QString &dir, const QString &name)
+{
+    settle();
+    const QString path = QDir(dir).filePath(name + u".png"_s);
+    w->grab().save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(BOSS_VERSION));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({u"out"_s, u"Folder for the PNG files."_s, u"DIR"_s, u"screenshots"_s});
+    parser.addOption({u"lang"_s, u"Languages, comma-separated."_s, u"CODES"_s, u"ko,en,th"_s});
+    parser.process(app);
+    const QString out = parser.value(u"out"_s);
+    QDir().mkpath(out);
+
+    Zede::apply(app);
+    TestProfile profile;
+    StandInServer server(StandInServer::Options{false, {}, {}, {u"--latest-version"_s, u"0.2.0"_s}});
+    if (!server.isRunning()) {
+        std::fprintf(stderr, "the stand-in server did not start\n");
+        return 1;
+    }
+    MemorySecretStore secrets;
+    DiveVoz api(profile.prefs(), secrets, server.baseUrl());
+    DiveVoz::install(&api);
+    FakeLauncher launcher;
+    Launcher::install(&launcher);
+    Updater updater;
+    updater.setBaseUrl(server.baseUrl());
+    updater.setPreferences(&profile.prefs());
+    updater.setLauncher(&launcher);
+    Updater::install(&updater);
+    RecordingAlerts alerts;
+    alerts.setAudio(true);
+    // The watcher's clock jumps forward on demand so the offline bar can be shown.
+    QDateTime clock = QDateTime::currentDateTime();
+    Watcher watcher(api, profile.prefs(), alerts, nullptr, {}, [&clock] { return clock; });
+    Watcher::install(&watcher);
+    AlertHistory history;
+
+    for (const QString &code : parser.value(u"lang"_s).split(u',', Qt::SkipEmptyParts)) {
+        AppLanguage::instance().setLanguage(code.trimmed());
+        awaitTask(api.logout());
+        watcher.sound = true;
+
+        ZudeRivivevAva root;
+        root.resize(1280, 820);
+        root.show();
+        root.showLogin();
+        save(&root, out, code + u"-01-login"_s);
+
+        auto *login = qobject_cast<LoginScreen *>(root.currentPage());
+        login->findChild<QLineEdit *>(u"loginId"_s)->setText(server.loginId());
+        login->findChild<QLineEdit *>(u"loginPassword"_s)->setText(u"wrong-password"_s);
+        login->findChild<QPushButton *>(u"loginButton"_s)->click();
+        QTest::qWaitFor([login] { return !login->busy(); }, 5000);
+        save(&root, out, code + u"-02-login-error"_s);
+
+        awaitTask(api.login(server.loginId(), server.password()));
+        auto *shell = new Shell({api, watcher, profile.prefs(), history, updater, launcher});
+        root.replaceAll(shell);
+        shell->onLive(3);
+        shell->onToday(27, 684500);
+        history.addArrival({1201, 1202}, QDateTime::currentDateTime());
+        for (int i = 0; i < Shell::kEntries; ++i) {
+            shell->select(i);
+            save(&root, out, code + u"-1%1-shell-%2"_s.arg(i).arg(i));
+        }
+        shell->select(0);
+        shell->toggleFold();
+        settle(400);
+        save(&root, out, code + u"-20-rail-folded"_s);
+        shell->toggleFold();
+        settle(400);
+
+        shell->toggleSound(); // off
+        save(&root, out, code + u"-21-sound-off"_s);
+        shell->toggleSound(); // on again
+
+        // Offline: the server stops answering and the clock moves past 30 seconds.
+        server.failNext(1, {{"mode", "status"}, {"status", 503}});
+        clock = clock.addSecs(40);
+        awaitTask(watcher.pollNow());
+        save(&root, out, code + u"-30-offline"_s);
+        awaitTask(watcher.pollNow());
+
+        const auto update = awaitTask(updater.check());
+        shell->setUpdateState(update.value_or(AppUpdate{u"0.2.0"_s, {}, {}, {}}), true, 0.42);
+        save(&root, out, code + u"-40-update-downloading"_s);
+        shell->setUpdateState(update.value_or(AppUpdate{u"0.2.0"_s, {}, {}, {}}), false, 0);
+        save(&root, out, code + u"-41-update-offered"_s);
+        root.hide();
+    }
+    return 0;
+}
