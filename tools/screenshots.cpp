@@ -103,6 +103,7 @@ int main(int argc, char *argv[])
         save(&root, out, code + u"-02-login-error"_s);
 
         awaitTask(api.login(server.loginId(), server.password()));
+        awaitTask(watcher.start());
         auto *shell = new Shell({api, watcher, profile.prefs(), history, updater, launcher});
         root.replaceAll(shell);
         shell->onLive(3);

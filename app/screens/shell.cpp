@@ -346,11 +346,11 @@ QWidget *Shell::buildTopBar()
     row->addSpacing(14);
     m_pendingChip = makeLabel(u"pendingChip"_s, Zede::font(15, Zede::Bold));
     m_pendingChip->setAttribute(Qt::WA_StyledBackground, true);
-    row->addWidget(m_pendingChip);
+    row->addWidget(m_pendingChip, 0, Qt::AlignVCenter);
     row->addSpacing(10);
     m_silentWarning = makeLabel(u"silentWarning"_s, Zede::font(15, Zede::Bold));
     m_silentWarning->setAttribute(Qt::WA_StyledBackground, true);
-    row->addWidget(m_silentWarning);
+    row->addWidget(m_silentWarning, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
     const auto stat = [&](QLabel *&caption, QLabel *&value, const QString &name) {
@@ -391,7 +391,7 @@ QWidget *Shell::buildTopBar()
     m_soundButton->setCursor(Qt::PointingHandCursor);
     m_soundButton->setIconSize(QSize(22, 22));
     connect(m_soundButton, &QPushButton::clicked, this, &Shell::toggleSound);
-    row->addWidget(m_soundButton);
+    row->addWidget(m_soundButton, 0, Qt::AlignVCenter);
     row->addSpacing(6);
 
     m_bell = new QToolButton;

@@ -56,10 +56,12 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString bod
                                      Kind kind, QString no)
 {
     QPointer<ConfirmDialog> dialog = new ConfirmDialog(parent, title, body, yes, kind, no);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     int answer = QDialog::Rejected;
     connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->open();
     co_await qCoro(dialog.data(), &QDialog::finished);
+    // Deleted only now: the awaited signal arrives after finished() has returned.
+    if (dialog)
+        dialog->deleteLater();
     co_return answer == QDialog::Accepted;
 }

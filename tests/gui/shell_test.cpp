@@ -1,0 +1,247 @@
+#include "platform/secret_store.h"
+#include "screens/shell.h"
+#include "services/alert_history.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+#include "services/updater.h"
+#include "services/watcher.h"
+#include "widgets/snack_bar.h"
+
+#include "await_task.h"
+#include "fake_launcher.h"
+#include "recording_alerts.h"
+#include "stand_in_server.h"
+#include "test_profile.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+    std::unique_ptr<StandInServer> m_server;
+    MemorySecretStore m_secrets;
+    std::unique_ptr<DiveVoz> m_api;
+    RecordingAlerts m_alerts;
+    QDateTime m_clock;
+    std::unique_ptr<Watcher> m_watcher;
+    FakeLauncher m_launcher;
+    std::unique_ptr<Updater> m_updater;
+    AlertHistory m_history;
+    QTemporaryDir m_downloads;
+
+    std::unique_ptr<Shell> makeShell()
+    {
+        auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
+                                                             *m_updater, m_launcher});
+        shell->resize(1280, 760);
+        shell->show();
+        return shell;
+    }
+
+    template <typename T = QWidget>
+    static T *child(QWidget *shell, const QString &name)
+    {
+        auto *w = shell->findChild<T *>(name);
+        if (!w)
+            qFatal("no child %s", qPrintable(name));
+        return w;
+    }
+
+    void release(const QJsonObject &how) { m_server->control("POST", u"/_control/release"_s, how); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppLanguage::instance().setInstallTranslators(false);
+        m_server = std::make_unique<StandInServer>();
+        QVERIFY(m_server->isRunning());
+    }
+
+    void init()
+    {
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        for (const QString &key : m_profile.prefs().keys())
+            m_profile.prefs().remove(key);
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        m_clock = QDateTime::currentDateTime();
+        Watcher::Timing timing;
+        timing.ring = 60ms;
+        timing.speechDelay = 10ms;
+        m_alerts.setAudio(true);
+        m_alerts.clear();
+        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing,
+                                              [this] { return m_clock; });
+        m_updater = std::make_unique<Updater>();
+        m_updater->setBaseUrl(m_server->baseUrl());
+        m_updater->setPreferences(&m_profile.prefs());
+        m_updater->setLauncher(&m_launcher);
+        m_updater->setRunningVersion(u"0.1.0"_s);
+        m_updater->setDownloadFolder(m_downloads.path());
+        m_launcher.opened.clear();
+        release({{"version", "0.1.0"}});
+    }
+
+    void cleanup()
+    {
+        awaitTask(m_watcher->stop());
+        m_watcher.reset();
+    }
+
+    void offlineTurnsTheBarRedAndBack()
+    {
+        awaitTask(m_watcher->start());
+        auto shell = makeShell();
+        shell->onLive(3);
+        auto *bar = child(shell.get(), u"topBar"_s);
+        auto *chip = child<QLabel>(shell.get(), u"pendingChip"_s);
+        QCOMPARE(chip->text(), u"처리할 주문 3"_s);
+
+        m_server->failNext(1, {{"mode", "status"}, {"status", 503}});
+        m_clock = m_clock.addSecs(31);
+        awaitTask(m_watcher->pollNow());
+        QVERIFY(m_watcher->offline());
+        QCOMPARE(bar->property("offline").toBool(), true);
+        QVERIFY(bar->styleSheet().contains(u"224, 49, 49"_s)); // red
+        QCOMPARE(chip->text(), u"새 주문을 못 받고 있어요"_s);
+
+        awaitTask(m_watcher->pollNow());
+        QVERIFY(!m_watcher->offline());
+        QCOMPARE(bar->property("offline").toBool(), false);
+        QVERIFY(bar->styleSheet().contains(u"white"_s));
+        QCOMPARE(chip->text(), u"처리할 주문 3"_s);
+    }
+
+    void pendingChipBadgeAndFoldedTooltip()
+    {
+        auto shell = makeShell();
+        auto *chip = child<QLabel>(shell.get(), u"pendingChip"_s);
+        auto *orders = child<QAbstractButton>(shell.get(), u"railItem0"_s);
+        QCOMPARE(chip->text(), u"밀린 주문 없음"_s);
+        shell->onLive(3);
+        QCOMPARE(chip->text(), u"처리할 주문 3"_s);
+        QVERIFY(chip->styleSheet().contains(u"224, 49, 49"_s));
+        QVERIFY(orders->toolTip().isEmpty()); // unfolded: the label is shown
+        shell->toggleFold();
+        QCOMPARE(orders->toolTip(), u"주문 · 처리할 주문 3"_s);
+        QCOMPARE(child<QAbstractButton>(shell.get(), u"railItem1"_s)->toolTip(), u"통계"_s);
+        shell->onToday(12, 1234500);
+        QCOMPARE(child<QLabel>(shell.get(), u"todayAmount"_s)->text(), u"1,234,500원"_s);
+        QCOMPARE(child<QLabel>(shell.get(), u"todayCount"_s)->text(), u"12건"_s);
+    }
+
+    void foldSurvivesARestart()
+    {
+        {
+            auto shell = makeShell();
+            QVERIFY(!shell->railFolded());
+            shell->toggleFold();
+            QTRY_COMPARE(child(shell.get(), u"rail"_s)->width(), 68);
+        }
+        m_profile.restart();
+        auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
+                                                             *m_updater, m_launcher});
+        shell->show();
+        QVERIFY(shell->railFolded());
+        QCOMPARE(child(shell.get(), u"rail"_s)->width(), 68);
+    }
+
+    void clockFollowsTheMinute()
+    {
+        auto shell = makeShell();
+        QDateTime now(QDate(2026, 12, 15), QTime(9, 59, 50));
+        shell->setNow([&now] { return now; });
+        shell->setClockInterval(20ms);
+        now = now.addSecs(15);
+        QTRY_COMPARE(child<QLabel>(shell.get(), u"clock"_s)->text(), u"10:00"_s);
+    }
+
+    void soundOffStopsTheRinging()
+    {
+        m_watcher->repeat = 99;
+        awaitTask(m_watcher->start());
+        auto shell = makeShell();
+        m_server->addOrder();
+        awaitTask(m_watcher->pollNow());
+        QTRY_VERIFY(m_alerts.count(u"playChime"_s) >= 2); // ringing every 60 ms
+        QTest::mouseClick(child<QPushButton>(shell.get(), u"soundButton"_s), Qt::LeftButton);
+        QVERIFY(!m_watcher->sound);
+        QTRY_VERIFY(m_alerts.count(u"stopChime"_s) >= 1);
+        const int rang = m_alerts.count(u"playChime"_s);
+        QTest::qWait(200);
+        QCOMPARE(m_alerts.count(u"playChime"_s), rang);
+        QCOMPARE(child<QPushButton>(shell.get(), u"soundButton"_s)->text(), u"소리 끔"_s);
+        m_profile.restart();
+        QCOMPARE(m_profile.prefs().flag(u"watch.sound"_s, true), false);
+    }
+
+    void skippedUpdateIsNotOfferedAgain()
+    {
+        release({{"version", "0.2.0"}, {"notes", "주문 알림을 다듬었어요."}});
+        auto shell = makeShell();
+        auto *bar = child(shell.get(), u"updateBar"_s);
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(child<QLabel>(shell.get(), u"updateText"_s)->text(),
+                 u"새 판이 나왔어요 (v0.2.0) · 주문 알림을 다듬었어요."_s);
+        QTest::mouseClick(child<QPushButton>(shell.get(), u"updateLater"_s), Qt::LeftButton);
+        QVERIFY(!bar->isVisible());
+
+        auto again = makeShell();
+        awaitTask(again->lookForUpdate());
+        QVERIFY(!again->offeredUpdate());
+
+        release({{"version", "0.2.1"}, {"notes", ""}});
+        awaitTask(again->lookForUpdate());
+        QVERIFY(again->offeredUpdate());
+        QCOMPARE(child<QLabel>(again.get(), u"updateText"_s)->text(), u"새 판이 나왔어요 — v0.1.0(1) → v0.2.1"_s);
+    }
+
+    void failedDownloadShowsWhyAndOpensTheBrowser()
+    {
+        release({{"version", "0.3.0"}, {"download_status", 404}});
+        auto shell = makeShell();
+        QTRY_VERIFY(shell->offeredUpdate());
+        const QString url = shell->offeredUpdate()->url;
+        auto *get = child<QPushButton>(shell.get(), u"updateGet"_s);
+        QTest::mouseClick(get, Qt::LeftButton);
+        QTRY_VERIFY(!shell->downloading());
+        QVERIFY(get->isVisible());
+        QVERIFY(child<QPushButton>(shell.get(), u"updateLater"_s)->isVisible());
+        auto *snack = SnackBar::current(shell.get());
+        QVERIFY(snack);
+        QCOMPARE(snack->text(), u"Exception: 다운로드 실패(404)"_s);
+        QCOMPARE(m_launcher.opened, QList<QUrl>{QUrl(url)});
+        QVERIFY(m_launcher.started.isEmpty());
+    }
+
+    void historyRecordsArrivalsAndOutages()
+    {
+        auto shell = makeShell();
+        m_history.addConnection(true, QDateTime::currentDateTime());
+        m_history.addArrival({41, 42}, QDateTime::currentDateTime());
+        QCOMPARE(m_history.entries().first().kind, AlertHistory::Arrival);
+        QCOMPARE(m_history.unseen(), 2);
+        QTest::mouseClick(child<QAbstractButton>(shell.get(), u"bellButton"_s), Qt::LeftButton);
+        QWidget *popup = nullptr;
+        QTRY_VERIFY((popup = shell->findChild<QWidget *>(u"historyPopup"_s)));
+        QStringList texts;
+        for (auto *label : popup->findChildren<QLabel *>(u"historyText"_s))
+            texts << label->text();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts[0].contains(u"O-00000041, O-00000042"_s));
+        QCOMPARE(texts[1], u"인터넷이 끊겼어요"_s);
+        QCOMPARE(m_history.unseen(), 0);
+        popup->close();
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"

@@ -1,0 +1,121 @@
+#include "services/api_error.h"
+#include "services/app_language.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/load_error.h"
+#include "widgets/pane.h"
+#include "widgets/status_chip.h"
+
+#include "await_task.h"
+#include "test_profile.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+class WidgetsTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+
+private Q_SLOTS:
+    void init()
+    {
+        AppLanguage::instance().setInstallTranslators(false);
+        AppLanguage::instance().setLanguage(u"ko"_s);
+    }
+
+    void loadErrorByKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no network") << int(ApiError::NoNetwork) << "인터넷이 안 잡혀요. 연결을 확인해 주세요."
+                                    << "no-network" << "인터넷이 안 잡혀요. 연결을 확인해 주세요.";
+        QTest::newRow("refusal") << int(ApiError::Refused) << "계약이 끝났어요." << "error" << "계약이 끝났어요.";
+        QTest::newRow("only the prefix") << int(ApiError::Refused) << "Exception: " << "error" << "불러오지 못했어요.";
+        QTest::newRow("prefix removed once") << int(ApiError::Refused) << "Exception: 다운로드 실패(404)" << "error"
+                                             << "다운로드 실패(404)";
+    }
+
+    void loadErrorByKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, icon);
+        QFETCH(QString, shown);
+        std::unique_ptr<LoadError> pane(
+            LoadError::fromException(ApiError(static_cast<ApiError::Kind>(kind), message)));
+        QCOMPARE(pane->findChild<QLabel *>(u"loadErrorIcon"_s)->property("iconName").toString(), icon);
+        QCOMPARE(pane->findChild<QLabel *>(u"loadErrorText"_s)->text(), shown);
+        QSignalSpy retry(pane.get(), &LoadError::retry);
+        pane->findChild<QPushButton *>(u"retryButton"_s)->click();
+        QCOMPARE(retry.count(), 1);
+        AppLanguage::instance().setLanguage(u"en"_s);
+        QCOMPARE(LoadError::textFor(u"Exception: "_s), ui("불러오지 못했어요."));
+        QVERIFY(!LoadError::textFor(u"Exception: "_s).contains(u"불러"));
+    }
+
+    void readableListPadding()
+    {
+        QCOMPARE(ReadableList::sidePaddingFor(1000, 760), 120);
+        QCOMPARE(ReadableList::sidePaddingFor(700, 760), 24);
+        QCOMPARE(ReadableList::sidePaddingFor(808, 760), 24);
+        ReadableList list(760);
+        list.resize(1000, 400);
+        list.show();
+        QTRY_COMPARE(list.sidePadding(), (list.viewport()->width() - 760) / 2);
+    }
+
+    void emptyStateWithoutSubtitle()
+    {
+        EmptyState none(u"empty"_s, u"주문이 없어요"_s);
+        QVERIFY(!none.hasSubtitle());
+        EmptyState both(u"empty"_s, u"주문이 없어요"_s, u"새 주문이 오면 여기에 보여요"_s);
+        QVERIFY(both.hasSubtitle());
+    }
+
+    void statusChipWording()
+    {
+        StatusChip chip(OrderStatus::done, true);
+        QCOMPARE(chip.text(), u"수령 완료"_s);
+        QCOMPARE(chip.color(), QColor(0x55, 0x55, 0x5F));
+        chip.setStatus(OrderStatus::newOrder, false);
+        QCOMPARE(chip.color(), QColor(0xE8, 0x59, 0x0C));
+    }
+
+    void confirmAnswers_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes") << "confirmYes" << true;
+        QTest::newRow("cancel") << "confirmNo" << false;
+        QTest::newRow("dismissed") << "" << false;
+    }
+
+    void confirmAnswers()
+    {
+        QFETCH(QString, press);
+        QFETCH(bool, answer);
+        QWidget parent;
+        parent.show();
+        QTimer::singleShot(50, &parent, [&parent, press] {
+            auto *dialog = parent.findChild<ConfirmDialog *>();
+            QVERIFY(dialog);
+            if (press.isEmpty())
+                dialog->reject(); // Escape or the window's close button
+            else
+                dialog->findChild<QPushButton *>(press)->click();
+        });
+        const bool result = awaitTask(ConfirmDialog::ask(&parent, u"배달을 마쳤나요?"_s, {}, u"배달 완료"_s));
+        QCOMPARE(result, answer);
+    }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "widgets_test.moc"
