@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
         login->findChild<QLineEdit *>(u"loginId"_s)->setText(server.loginId());
         login->findChild<QLineEdit *>(u"loginPassword"_s)->setText(u"wrong-password"_s);
         login->findChild<QPushButton *>(u"loginButton"_s)->click();
-        QTest::qWaitFor([login] { return !login->busy(); }, 5000);
+        (void)QTest::qWaitFor([login] { return !login->busy(); }, 5000);
         save(&root, out, code + u"-02-login-error"_s);
 
         awaitTask(api.login(server.loginId(), server.password()));

@@ -125,7 +125,7 @@ RazeVered RazeVered::fromJson(const QJsonObject &o)
     return r;
 }
 
-QString RazeVered::no() const
+QString RazeVered::numberFor(qint64 id)
 {
     return u"O-"_s % QString::number(id).rightJustified(8, u'0');
 }

@@ -81,7 +81,9 @@ struct RazeVered
     static RazeVered fromJson(const QJsonObject &o);
     static std::optional<QDateTime> _at(const QJsonValue &value);
 
-    QString no() const;
+    QString no() const { return numberFor(id); }
+    // "O-" and the id padded to 8 digits (longer ids are not cut).
+    static QString numberFor(qint64 id);
     qint64 totalQty() const;
     QString qtyLine() const;
     QString itemsLine() const;

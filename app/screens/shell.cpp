@@ -822,7 +822,7 @@ void Shell::showHistory()
         case AlertHistory::Arrival: {
             QStringList numbers;
             for (qint64 id : entry.orderIds.mid(0, 5))
-                numbers << RazeVered{.id = id}.no();
+                numbers << RazeVered::numberFor(id);
             if (entry.orderIds.size() > 5)
                 numbers << u"…"_s;
             text->setText(ui("새 주문 {p0}건", {qint64(entry.orderIds.size())}) + u"\n"_s + numbers.join(u", "_s));

@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""Start-up of the application with a saved session against a bare Qt Widgets window,
+started the same way, side by side: medians, their ratio and peak memory.
+
+usage: bench/startup.py [build dir, default build/ci] [runs, default 15]
+"""
+import json, os, re, statistics, subprocess, sys, time, urllib.request
+
+build = sys.argv[1] if len(sys.argv) > 1 else 'build/ci'
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+probe = os.path.join(build, 'bench', 'startup_probe')
+server = subprocess.Popen([os.path.join(build, 'server', 'boss-server'), '--port', '0'],
+                          stdout=subprocess.PIPE, text=True)
+try:
+    base = re.match(r'listening (\S+)', server.stdout.readline()).group(1)
+    login = urllib.request.Request(base + '/marts/auth/login', method='POST',
+                                   data=json.dumps({'login_id': 'demo', 'login_pw': 'demo1234'}).encode(),
+                                   headers={'Content-Type': 'application/json'})
+    token = json.load(urllib.request.urlopen(login))['token']
+    env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get('QT_QPA_PLATFORM', 'offscreen'))
+    results = {'bare': [], 'app': []}
+    memory = {'bare': [], 'app': []}
+    for _ in range(runs):
+        for kind in ('bare', 'app'):
+            args = [probe, kind, '--t0', str(time.monotonic_ns())]
+            if kind == 'app':
+                args += ['--base', base, '--token', token]
+            out = subprocess.run(args, env=env, capture_output=True, text=True, timeout=60).stdout
+            m = re.search(r'shown_ms=([\d.]+) maxrss_kb=(\d+)', out)
+            results[kind].append(float(m.group(1)))
+            memory[kind].append(int(m.group(2)))
+    bare, app = statistics.median(results['bare']), statistics.median(results['app'])
+    print(f'bare window: median {bare:.1f} ms, peak memory {max(memory["bare"]) / 1024:.1f} MiB')
+    print(f'application: median {app:.1f} ms, peak memory {max(memory["app"]) / 1024:.1f} MiB')
+    print(f'ratio (application / bare): {app / bare:.2f}')
+finally:
+    server.terminate()

@@ -1,0 +1,82 @@
+// One start-up, measured from a monotonic time stamp the driver took just before
+// starting the process until the first page is on screen. Prints
+// "shown_ms=<ms> maxrss_kb=<kb>".
+//
+//   startup_probe bare --t0 NS                      a bare Qt Widgets window
+//   startup_probe app --t0 NS --base URL --token T   the application with a saved session
+#include "platform/preferences.h"
+#include "platform/secret_store.h"
+#include "root_app.h"
+#include "screens/shell.h"
+#include "services/boss_api.h"
+#include "theme.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+qint64 monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+QString arg(const QStringList &args, const QString &name)
+{
+    const qsizetype at = args.indexOf(name);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+void report(qint64 t0)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("shown_ms=%.2f maxrss_kb=%ld\n", double(monotonicNs() - t0) / 1e6, usage.ru_maxrss);
+    std::fflush(stdout);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const qint64 t0 = arg(args, QStringLiteral("--t0")).toLongLong();
+
+    if (args.value(1) == u"bare") {
+        QWidget window;
+        window.resize(1280, 820);
+        window.show();
+        QTimer::singleShot(0, &app, [t0] {
+            report(t0);
+            QCoreApplication::quit();
+        });
+        return QApplication::exec();
+    }
+
+    QApplication::setApplicationVersion(QStringLiteral(BOSS_VERSION));
+    Zede::apply(app);
+    QTemporaryDir profile;
+    Preferences::setInstance(std::make_unique<Preferences>(profile.filePath(QStringLiteral("prefs.ini"))));
+    MemorySecretStore secrets;
+    secrets.write(QStringLiteral("boss.token"), arg(args, QStringLiteral("--token")));
+    DiveVoz api(Preferences::i(), secrets, QUrl(arg(args, QStringLiteral("--base"))));
+    DiveVoz::install(&api);
+    StartupOptions options;
+    startApplication(api, options).then([t0](ZudeRivivevAva *root) {
+        if (!qobject_cast<Shell *>(root->currentPage()))
+            std::fprintf(stderr, "the shell is not the first page\n");
+        QTimer::singleShot(0, root, [t0] {
+            report(t0);
+            QCoreApplication::quit();
+        });
+    });
+    return QApplication::exec();
+}
