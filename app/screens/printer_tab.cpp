@@ -35,9 +35,7 @@ constexpr int kStatusIconSize = 26;
 class Spinner final : public QWidget
 {
 public:
-    Spinner(int size, QWidget *parent = nullptr)
-        : QWidget(parent)
-        , m_timer(new QTimer(this))
+    Spinner(int size, QWidget *parent = nullptr) : QWidget(parent), m_timer(new QTimer(this))
     {
         setFixedSize(size, size);
         m_timer->setInterval(40);
@@ -102,12 +100,15 @@ void styleChip(QPushButton *b, bool selected)
 {
     b->setChecked(selected);
     b->setStyleSheet(
-        selected ? u"QPushButton { background: %1; color: white; border: 1px solid %1; border-radius: 22px;"
-                   " min-height: 44px; padding: 0 20px; font-size: 13.5pt; font-weight: 700; }"_s
-                       .arg(Zede::css(Zede::color::brand))
-                 : u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 22px;"
-                   " min-height: 44px; padding: 0 20px; font-size: 13.5pt; font-weight: 600; }"_s
-                       .arg(Zede::css(Zede::color::secondary), Zede::css(Zede::color::line)));
+        selected
+            ? u"QPushButton { background: %1; color: white; border: 1px solid %1; border-radius: "
+              u"22px;"
+              " min-height: 44px; padding: 0 20px; font-size: 13.5pt; font-weight: 700; }"_s.arg(
+                  Zede::css(Zede::color::brand))
+            : u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: "
+              u"22px;"
+              " min-height: 44px; padding: 0 20px; font-size: 13.5pt; font-weight: 600; }"_s.arg(
+                  Zede::css(Zede::color::secondary), Zede::css(Zede::color::line)));
 }
 
 struct StatusLook
@@ -121,11 +122,16 @@ StatusLook lookOf(std::optional<PrinterFound> found)
     if (!found)
         return {u"search"_s, Zede::color::secondary};
     switch (*found) {
-    case PrinterFound::connected: return {u"check-circle"_s, Zede::color::brand};
-    case PrinterFound::needsDriver: return {u"warning"_s, Zede::color::orange};
-    case PrinterFound::notFound: return {u"usb-off"_s, Zede::color::secondary};
-    case PrinterFound::sdkMissing: return {u"error"_s, Zede::color::red};
-    case PrinterFound::unsupported: return {u"desktop"_s, Zede::color::secondary};
+    case PrinterFound::connected:
+        return {u"check-circle"_s, Zede::color::brand};
+    case PrinterFound::needsDriver:
+        return {u"warning"_s, Zede::color::orange};
+    case PrinterFound::notFound:
+        return {u"usb-off"_s, Zede::color::secondary};
+    case PrinterFound::sdkMissing:
+        return {u"error"_s, Zede::color::red};
+    case PrinterFound::unsupported:
+        return {u"desktop"_s, Zede::color::secondary};
     }
     return {u"search"_s, Zede::color::secondary};
 }
@@ -135,11 +141,16 @@ QString statusText(std::optional<PrinterFound> found)
     if (!found)
         return ui("프린터를 찾는 중…");
     switch (*found) {
-    case PrinterFound::connected: return ui("프린터 연결됨 — 바로 쓸 수 있어요.");
-    case PrinterFound::needsDriver: return ui("프린터가 꽂혀 있는데 드라이버가 없어요. 드라이버를 설치해 주세요.");
-    case PrinterFound::notFound: return ui("프린터를 못 찾았어요. 케이블·전원을 확인하고 다시 찾아 주세요.");
-    case PrinterFound::sdkMissing: return ui("프린터 SDK(printer.sdk.dll)를 못 불렀어요.");
-    case PrinterFound::unsupported: return ui("Windows 에서만 영수증을 뽑을 수 있어요.");
+    case PrinterFound::connected:
+        return ui("프린터 연결됨 — 바로 쓸 수 있어요.");
+    case PrinterFound::needsDriver:
+        return ui("프린터가 꽂혀 있는데 드라이버가 없어요. 드라이버를 설치해 주세요.");
+    case PrinterFound::notFound:
+        return ui("프린터를 못 찾았어요. 케이블·전원을 확인하고 다시 찾아 주세요.");
+    case PrinterFound::sdkMissing:
+        return ui("프린터 SDK(printer.sdk.dll)를 못 불렀어요.");
+    case PrinterFound::unsupported:
+        return ui("Windows 에서만 영수증을 뽑을 수 있어요.");
     }
     return {};
 }
@@ -159,11 +170,8 @@ QWidget *heading(QLabel *title, QLabel *lead)
 } // namespace
 
 PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
-    : QWidget(parent)
-    , m_link(link)
-    , m_launcher(launcher)
-    , m_martName([] { return DiveVoz::i().martName(); })
-    , m_pages(new QStackedWidget(this))
+    : QWidget(parent), m_link(link), m_launcher(launcher),
+      m_martName([] { return DiveVoz::i().martName(); }), m_pages(new QStackedWidget(this))
 {
     setObjectName(u"printerTab"_s);
 
@@ -218,7 +226,8 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     chips->setSpacing(8);
     for (QPushButton *c : {m_chipUsb, m_chipCom, m_chipNet}) {
         chips->addWidget(c);
-        connect(c, &QPushButton::clicked, this, [this, c] { chooseConn(c->property("kind").toString()); });
+        connect(c, &QPushButton::clicked, this,
+                [this, c] { chooseConn(c->property("kind").toString()); });
     }
     chips->addStretch(1);
     conn->body()->addLayout(chips);
@@ -259,8 +268,9 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
         m_baud->addItem(QString::number(baud), baud);
     // The shared field style rounds the box; the arrow's own frame would square it off again.
     for (QComboBox *box : {m_port, m_baud}) {
-        box->setStyleSheet(u"QComboBox::drop-down { border: none; width: 36px; }"
-                           " QComboBox::down-arrow { image: url(:/assets/icons/drop-down.svg); width: 22px; height: 22px; }"_s);
+        box->setStyleSheet(
+            u"QComboBox::drop-down { border: none; width: 36px; }"
+            " QComboBox::down-arrow { image: url(:/assets/icons/drop-down.svg); width: 22px; height: 22px; }"_s);
         box->setCursor(Qt::PointingHandCursor);
     }
     auto *portCol = new QVBoxLayout;
@@ -371,7 +381,9 @@ PrinterTab::~PrinterTab() = default;
 
 QUrl PrinterTab::driverPageUrl()
 {
-    QUrl url(u"https://www.miniprinter.com/eng/page/"_s);
+    // The maker's site comes from the build (BOSS_PRINTER_DRIVER_SITE); the page is fixed.
+    QUrl url(QStringLiteral(BOSS_PRINTER_DRIVER_SITE));
+    url.setPath(u"/eng/page/"_s);
     url.setQuery(u"pid=product_view&pr_id=8"_s);
     return url;
 }
@@ -528,7 +540,8 @@ void PrinterTab::renderStatus()
     const StatusLook look = lookOf(m_found);
     m_statusSpinner->setVisible(m_scanning);
     m_statusIcon->setVisible(!m_scanning);
-    m_statusIcon->setPixmap(Zede::pixmap(look.icon, look.color, kStatusIconSize, false, devicePixelRatioF()));
+    m_statusIcon->setPixmap(
+        Zede::pixmap(look.icon, look.color, kStatusIconSize, false, devicePixelRatioF()));
     m_statusIcon->setProperty("iconName", look.icon);
     m_statusText->setText(m_scanning ? ui("프린터를 찾는 중…") : statusText(m_found));
     m_statusText->setStyleSheet(u"color: %1;"_s.arg(Zede::css(look.color)));
@@ -544,7 +557,8 @@ void PrinterTab::renderConnection()
 {
     const QString kind = m_link.conn();
     m_connTitle->setText(ui("연결 방법"));
-    m_connLead->setText(ui("SEWOO SLK-TS100 같은 ESC/POS 감열 영수증 프린터를 공식 SDK 로 씁니다."));
+    m_connLead->setText(
+        ui("SEWOO SLK-TS100 같은 ESC/POS 감열 영수증 프린터를 공식 SDK 로 씁니다."));
     m_chipUsb->setText(ui("USB 케이블"));
     m_chipCom->setText(ui("시리얼 포트"));
     m_chipNet->setText(ui("네트워크(IP)"));
@@ -593,5 +607,6 @@ void PrinterTab::renderConnection()
     m_plus->setEnabled(cols < PrinterLink::maxCols);
     m_ruler->setText(ui("눈금 출력"));
     m_ruler->setEnabled(!busy);
-    m_widthHint->setText(ui("폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요."));
+    m_widthHint->setText(
+        ui("폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요."));
 }

@@ -285,8 +285,14 @@ Shell::Shell(Services services, QWidget *parent)
     row->addWidget(m_content, 1);
     column->addLayout(row, 1);
 
-    for (int i = 0; i < kEntries; ++i)
-        m_content->addWidget(placeholderScreen(i));
+    // The shown screen is built now; the others right after the first paint, so the
+    // window appears sooner. All seven then live for the whole session.
+    m_content->addWidget(placeholderScreen(0));
+    QTimer::singleShot(0, this, [this] {
+        for (int i = m_content->count(); i < kEntries; ++i)
+            m_content->addWidget(m_pendingScreens.contains(i) ? m_pendingScreens.take(i) : placeholderScreen(i));
+        m_content->setCurrentIndex(m_index);
+    });
 
     connect(&m_services.watcher, &Watcher::offlineChanged, this, &Shell::renderTopBar);
     connect(&m_services.watcher, &Watcher::audibleChanged, this, &Shell::renderTopBar);
@@ -309,7 +315,10 @@ Shell::Shell(Services services, QWidget *parent)
     render();
 }
 
-Shell::~Shell() = default;
+Shell::~Shell()
+{
+    qDeleteAll(m_pendingScreens);
+}
 
 QString Shell::label(int index)
 {
@@ -476,6 +485,10 @@ void Shell::select(int index)
 {
     if (index < 0 || index >= kEntries)
         return;
+    while (m_content->count() <= index) // chosen before the rest were built
+        m_content->addWidget(m_pendingScreens.contains(int(m_content->count()))
+                                 ? m_pendingScreens.take(int(m_content->count()))
+                                 : placeholderScreen(int(m_content->count())));
     m_index = index;
     m_content->setCurrentIndex(index);
     renderRail();
@@ -483,6 +496,11 @@ void Shell::select(int index)
 
 void Shell::setScreen(int index, QWidget *screen)
 {
+    if (index >= m_content->count()) { // not built yet
+        delete m_pendingScreens.take(index);
+        m_pendingScreens.insert(index, screen);
+        return;
+    }
     QWidget *old = m_content->widget(index);
     m_content->insertWidget(index, screen);
     m_content->removeWidget(old);
@@ -492,6 +510,8 @@ void Shell::setScreen(int index, QWidget *screen)
 
 QWidget *Shell::screen(int index) const
 {
+    if (index >= m_content->count())
+        return m_pendingScreens.value(index);
     return m_content->widget(index);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -131,6 +132,7 @@ private:
     QPushButton *m_foldButton = nullptr;
     QLabel *m_version = nullptr;
 
+    QHash<int, QWidget *> m_pendingScreens; // given before the stack reached them
     std::optional<AppUpdate> m_update;
     bool m_downloading = false;
     double m_progress = 0;

@@ -90,8 +90,7 @@ class PrinterTabTest : public QObject
         return tab;
     }
 
-    template <typename T = QWidget>
-    static T *find(QWidget *tab, const char *name)
+    template <typename T = QWidget> static T *find(QWidget *tab, const char *name)
     {
         T *w = tab->findChild<T *>(QString::fromLatin1(name));
         if (!w)
@@ -143,21 +142,31 @@ private Q_SLOTS:
 
         const int posix = int(PrinterLink::Platform::posix);
         QTest::newRow("network printer answers")
-            << "NET" << posix << true << QStringList() << "check-circle" << "#0b8f55"
-            << "프린터 연결됨 — 바로 쓸 수 있어요." << "" << false;
+            << "NET" << posix << true << QStringList() << "check-circle"
+            << "#0b8f55"
+            << "프린터 연결됨 — 바로 쓸 수 있어요."
+            << "" << false;
         QTest::newRow("plugged in, not opened")
-            << "USB" << posix << true << QStringList{u" SEWOO SLK-TS100 "_s, u"Other"_s} << "warning"
-            << "#e8590c" << "프린터가 꽂혀 있는데 드라이버가 없어요. 드라이버를 설치해 주세요."
+            << "USB" << posix << true << QStringList{u" SEWOO SLK-TS100 "_s, u"Other"_s}
+            << "warning"
+            << "#e8590c"
+            << "프린터가 꽂혀 있는데 드라이버가 없어요. 드라이버를 설치해 주세요."
             << "SEWOO SLK-TS100" << true;
         QTest::newRow("nothing plugged in")
-            << "USB" << posix << true << QStringList() << "usb-off" << "#55555f"
-            << "프린터를 못 찾았어요. 케이블·전원을 확인하고 다시 찾아 주세요." << "" << true;
+            << "USB" << posix << true << QStringList() << "usb-off"
+            << "#55555f"
+            << "프린터를 못 찾았어요. 케이블·전원을 확인하고 다시 찾아 주세요."
+            << "" << true;
         QTest::newRow("library missing")
-            << "USB" << posix << false << QStringList{u"SEWOO"_s} << "error" << "#e03131"
-            << "프린터 SDK(printer.sdk.dll)를 못 불렀어요." << "" << false;
+            << "USB" << posix << false << QStringList{u"SEWOO"_s} << "error"
+            << "#e03131"
+            << "프린터 SDK(printer.sdk.dll)를 못 불렀어요."
+            << "" << false;
         QTest::newRow("no printing on this system")
-            << "USB" << int(PrinterLink::Platform::none) << true << QStringList() << "desktop" << "#55555f"
-            << "Windows 에서만 영수증을 뽑을 수 있어요." << "" << false;
+            << "USB" << int(PrinterLink::Platform::none) << true << QStringList() << "desktop"
+            << "#55555f"
+            << "Windows 에서만 영수증을 뽑을 수 있어요."
+            << "" << false;
     }
     void detectionStates()
     {
@@ -191,7 +200,8 @@ private Q_SLOTS:
 
         auto *status = find<QLabel>(tab.get(), "statusText");
         QCOMPARE(status->text(), text);
-        QVERIFY2(status->styleSheet().contains(Zede::css(QColor::fromString(colour))), qPrintable(status->styleSheet()));
+        QVERIFY2(status->styleSheet().contains(Zede::css(QColor::fromString(colour))),
+                 qPrintable(status->styleSheet()));
         QCOMPARE(find(tab.get(), "statusIcon")->property("iconName").toString(), icon);
         QVERIFY(shown(tab.get(), "statusIcon"));
         QVERIFY(!shown(tab.get(), "statusSpinner"));
@@ -247,7 +257,8 @@ private Q_SLOTS:
         QVERIFY(!tab->scanning());
         QVERIFY(find(tab.get(), "testButton")->isEnabled());
 
-        // The selected chip again: saves what is in memory and searches again, now reaching the printer.
+        // The selected chip again: saves what is in memory and searches again, now reaching the
+        // printer.
         find<QPushButton>(tab.get(), "connNet")->click();
         QVERIFY(find<QPushButton>(tab.get(), "connNet")->isChecked());
         QTRY_COMPARE(tab->found(), PrinterFound::connected);
@@ -264,11 +275,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QStringList>("ports");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("saved port still there") << "ttyFAKE10" << QStringList{u"ttyFAKE10"_s, u"ttyFAKE3"_s}
-                                                << "ttyFAKE10";
+        QTest::newRow("saved port still there")
+            << "ttyFAKE10" << QStringList{u"ttyFAKE10"_s, u"ttyFAKE3"_s} << "ttyFAKE10";
         QTest::newRow("saved port unplugged: first found")
             << "ttyFAKE7" << QStringList{u"ttyFAKE10"_s, u"ttyFAKE3"_s} << "ttyFAKE3";
-        QTest::newRow("none chosen yet: first found") << "" << QStringList{u"ttyFAKE3"_s} << "ttyFAKE3";
+        QTest::newRow("none chosen yet: first found")
+            << "" << QStringList{u"ttyFAKE3"_s} << "ttyFAKE3";
         QTest::newRow("no port at all") << "ttyFAKE3" << QStringList() << "";
     }
     void serialPortChoiceAndCorrection()
@@ -394,10 +406,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
         QTest::newRow("test, printer unreachable")
-            << true << "testButton" << "프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.";
+            << true << "testButton"
+            << "프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.";
         QTest::newRow("ruler, printer unreachable")
-            << true << "rulerButton" << "프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.";
-        QTest::newRow("test, library missing") << false << "testButton" << "프린터 SDK(printer.sdk.dll)를 못 불렀어요.";
+            << true << "rulerButton"
+            << "프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.";
+        QTest::newRow("test, library missing") << false << "testButton"
+                                               << "프린터 SDK(printer.sdk.dll)를 못 불렀어요.";
     }
     void printFailuresShowTheirMessage()
     {
