@@ -63,12 +63,6 @@ QLabel *makeLabel(const QString &objectName, const QFont &font, QWidget *parent 
     return l;
 }
 
-// Qt 6.4 cannot ask the font for tabular digits; a width reserved for the widest
-// digits keeps figures from shifting the bar as they change.
-QFont tabular(QFont f)
-{
-    return f;
-}
 } // namespace
 
 // One entry of the navigation rail.
@@ -366,7 +360,7 @@ QWidget *Shell::buildTopBar()
         auto *box = new QVBoxLayout;
         box->setSpacing(0);
         caption = makeLabel(name + u"Caption"_s, Zede::font(15, Zede::SemiBold));
-        value = makeLabel(name, tabular(Zede::font(18, Zede::ExtraBold)));
+        value = makeLabel(name, Zede::font(18, Zede::ExtraBold));
         caption->setAlignment(Qt::AlignRight);
         value->setAlignment(Qt::AlignRight);
         box->addStretch(1);
@@ -388,7 +382,8 @@ QWidget *Shell::buildTopBar()
     separator();
     stat(m_todayAmountCaption, m_todayAmountValue, u"todayAmount"_s);
     separator();
-    m_clockLabel = makeLabel(u"clock"_s, tabular(Zede::font(20, Zede::ExtraBold)));
+    m_clockLabel = makeLabel(u"clock"_s, Zede::font(20, Zede::ExtraBold));
+    // Qt 6.4 cannot ask the font for tabular digits; a reserved width keeps the bar still.
     m_clockLabel->setMinimumWidth(QFontMetrics(m_clockLabel->font()).horizontalAdvance(u"00:00"_s) + 4);
     m_clockLabel->setAlignment(Qt::AlignCenter);
     row->addWidget(m_clockLabel);
@@ -831,7 +826,7 @@ void Shell::showHistory()
     rows->setSpacing(6);
     for (const AlertHistory::Entry &entry : entries) {
         auto *row = new QHBoxLayout;
-        auto *time = makeLabel(u"historyTime"_s, tabular(Zede::font(15, Zede::SemiBold)));
+        auto *time = makeLabel(u"historyTime"_s, Zede::font(15, Zede::SemiBold));
         time->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::muted)));
         time->setText(entry.at.toString(u"HH:mm:ss"_s));
         row->addWidget(time, 0, Qt::AlignTop);
