@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+#include <optional>
+
+// The system's file dialogs. Tests install a recording fake; main() installs QtFileDialogs.
+class FileDialogs
+{
+public:
+    virtual ~FileDialogs() = default;
+
+    // Asks where to save a file, suggesting `suggestedName`, with one file type
+    // (`typeLabel`, extension `suffix` without the dot). None when cancelled.
+    virtual QCoro::Task<std::optional<QString>> saveFile(QString suggestedName, QString typeLabel,
+                                                         QString suffix) = 0;
+    // Asks for a folder, starting in `startFolder` when it is not empty; the confirm
+    // button reads `acceptLabel`. None when cancelled.
+    virtual QCoro::Task<std::optional<QString>> chooseFolder(QString startFolder,
+                                                             QString acceptLabel) = 0;
+
+    // The dialogs the application uses. Until some are installed every call fails
+    // with an ExportError (app_core alone has no windows to show).
+    static FileDialogs &i();
+    static void install(FileDialogs *dialogs);
+};
+
+// QFileDialog, window-modal to the active window. Defined in file_dialogs_gui.cpp (app_gui).
+class QtFileDialogs final : public FileDialogs
+{
+public:
+    QCoro::Task<std::optional<QString>> saveFile(QString suggestedName, QString typeLabel,
+                                                 QString suffix) override;
+    QCoro::Task<std::optional<QString>> chooseFolder(QString startFolder,
+                                                     QString acceptLabel) override;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <exception>
+#include <optional>
+#include <string>
+
+class FileDialogs;
+
+// A table for a spreadsheet: rows of cells; a cell is any value, or none (an invalid QVariant).
+using CsvRow = QList<QVariant>;
+using CsvTable = QList<CsvRow>;
+
+// Saving a table failed; the message is ready to show the owner.
+class ExportError : public std::exception
+{
+public:
+    explicit ExportError(QString message)
+        : m_message(std::move(message))
+        , m_what(m_message.toStdString())
+    {
+    }
+    QString message() const { return m_message; }
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_what;
+};
+
+// The CSV text of a table: cells joined with ",", rows with CRLF, no line end after the last.
+// A text cell that a spreadsheet would run as a formula gets a leading apostrophe;
+// numbers are written as they are.
+QString toCsv(const CsvTable &rows);
+
+// One cell's text as toCsv writes it (quoted and neutralised as needed).
+QString csvCell(const QVariant &cell);
+
+// Asks where to save (suggesting fileName), then writes the table as UTF-8 with a byte
+// order mark, replacing any file of that name in one step. Gives the final path, or none
+// when the owner cancels. Fails with ExportError when the file cannot be written.
+QCoro::Task<std::optional<QString>> saveCsv(QString fileName, CsvTable rows);
+QCoro::Task<std::optional<QString>> saveCsv(QString fileName, CsvTable rows, FileDialogs &dialogs);
+
+// Writes the file of saveCsv at `path` (no dialog). Fails with ExportError.
+void writeCsvFile(const QString &path, const CsvTable &rows);
+// The chosen path with ".csv" added unless it already ends so (in any case).
+QString withCsvExtension(const QString &path);
