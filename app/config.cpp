@@ -106,16 +106,33 @@ QString kakaoRouteUrl(const QString &name, double lat, double lng)
            + u',' + coordText(lng);
 }
 
+namespace {
+// The rounded figure: {kilometres with one decimal, true} from 1,000 m on, else
+// {whole tens of metres, false}. std::round rounds halves away from zero.
+std::pair<QString, bool> roundedDistance(double d)
+{
+    if (d >= 1000.0)
+        return {QString::number(std::round(d / 100.0) / 10.0, 'f', 1), true};
+    return {QString::number(static_cast<qint64>(std::round(d / 10.0)) * 10), false};
+}
+} // namespace
+
 std::optional<QString> distanceText(std::optional<double> lat1, std::optional<double> lng1,
                                     std::optional<double> lat2, std::optional<double> lng2)
 {
     if (!lat1 || !lng1 || !lat2 || !lng2)
         return std::nullopt;
-    const double d = distanceMeters(*lat1, *lng1, *lat2, *lng2);
-    // std::round rounds halves away from zero, as the texts require.
-    if (d >= 1000.0)
-        return ui("마트에서 {p0}km", {QString::number(std::round(d / 100.0) / 10.0, 'f', 1)});
-    return ui("마트에서 {p0}m", {QString::number(static_cast<qint64>(std::round(d / 10.0)) * 10)});
+    const auto [figure, km] = roundedDistance(distanceMeters(*lat1, *lng1, *lat2, *lng2));
+    return km ? ui("마트에서 {p0}km", {figure}) : ui("마트에서 {p0}m", {figure});
+}
+
+std::optional<QString> distanceFigure(std::optional<double> lat1, std::optional<double> lng1,
+                                      std::optional<double> lat2, std::optional<double> lng2)
+{
+    if (!lat1 || !lng1 || !lat2 || !lng2)
+        return std::nullopt;
+    const auto [figure, km] = roundedDistance(distanceMeters(*lat1, *lng1, *lat2, *lng2));
+    return figure + (km ? u"km"_s : u"m"_s);
 }
 
 QPointF mapOffsetPx(int level, double centerLat, double centerLng, double otherLat, double otherLng)

@@ -22,6 +22,10 @@ QString kakaoRouteUrl(const QString &name, double lat, double lng);
 std::optional<QString> distanceText(std::optional<double> lat1, std::optional<double> lng1,
                                     std::optional<double> lat2, std::optional<double> lng2);
 
+// The same distance as a bare figure with its unit ("1.2km", "350m"), or none.
+std::optional<QString> distanceFigure(std::optional<double> lat1, std::optional<double> lng1,
+                                      std::optional<double> lat2, std::optional<double> lng2);
+
 // Pixel offset (x right, y down) of the other point from the centre on a map image of
 // the given zoom level.
 QPointF mapOffsetPx(int level, double centerLat, double centerLng, double otherLat, double otherLng);

@@ -1,5 +1,7 @@
 #include "root_app.h"
 
+#include "services/printer_link.h"
+
 #include "screens/login_screen.h"
 #include "screens/shell.h"
 #include "services/app_language.h"
@@ -101,7 +103,7 @@ void ZudeRivivevAva::showLogin()
 void ZudeRivivevAva::showShell()
 {
     replaceAll(new Shell({DiveVoz::i(), Watcher::i(), Preferences::i(), AlertHistory::i(), Updater::i(),
-                          Launcher::i()}));
+                          Launcher::i(), &PrinterLink::i()}));
 }
 
 namespace {

@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
 
         awaitTask(api.login(server.loginId(), server.password()));
         awaitTask(watcher.start());
-        auto *shell = new Shell({api, watcher, profile.prefs(), history, updater, launcher});
+        auto *shell = new Shell({api, watcher, profile.prefs(), history, updater, launcher, nullptr});
         root.replaceAll(shell);
         shell->onLive(3);
         shell->onToday(27, 684500);

@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
+#include "widgets/spinner.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -30,40 +31,6 @@ const QString kCom = u"COM"_s;
 const QString kNet = u"NET"_s;
 const QList<int> kBauds = {9600, 19200, 38400, 57600, 115200};
 constexpr int kStatusIconSize = 26;
-
-// An indeterminate progress ring; turns only while it is visible.
-class Spinner final : public QWidget
-{
-public:
-    Spinner(int size, QWidget *parent = nullptr) : QWidget(parent), m_timer(new QTimer(this))
-    {
-        setFixedSize(size, size);
-        m_timer->setInterval(40);
-        QObject::connect(m_timer, &QTimer::timeout, this, [this] {
-            m_angle = (m_angle + 24) % 360;
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent *) override { m_timer->start(); }
-    void hideEvent(QHideEvent *) override { m_timer->stop(); }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal pen = qMax(2.5, width() / 9.0);
-        const QRectF r = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
-        p.setPen(QPen(Zede::color::line, pen));
-        p.drawEllipse(r);
-        p.setPen(QPen(Zede::color::brand, pen, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(r, -m_angle * 16, 100 * 16);
-    }
-
-private:
-    QTimer *m_timer;
-    int m_angle = 0;
-};
 
 QLabel *label(qreal px, int weight, const QColor &color, const QString &name = {})
 {

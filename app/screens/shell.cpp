@@ -1,5 +1,7 @@
 #include "screens/shell.h"
 
+#include "screens/orders_screen.h"
+
 #include "platform/preferences.h"
 #include "models/order.h"
 #include "services/alert_history.h"
@@ -281,7 +283,10 @@ Shell::Shell(Services services, QWidget *parent)
 
     // The shown screen is built now; the others right after the first paint, so the
     // window appears sooner. All seven then live for the whole session.
-    m_content->addWidget(placeholderScreen(0));
+    auto *orders = new OrdersScreen(
+        {m_services.api, m_services.watcher, m_services.launcher, m_services.printer},
+        [this](qint64 live) { onLive(live); }, [this](qint64 count, qint64 amount) { onToday(count, amount); });
+    m_content->addWidget(orders);
     QTimer::singleShot(0, this, [this] {
         for (int i = m_content->count(); i < kEntries; ++i)
             m_content->addWidget(m_pendingScreens.contains(i) ? m_pendingScreens.take(i) : placeholderScreen(i));

@@ -16,6 +16,7 @@ class DiveVoz;
 class Launcher;
 class QProgressBar;
 class Preferences;
+class PrinterLink;
 class QLabel;
 class QPropertyAnimation;
 class QStackedWidget;
@@ -44,6 +45,7 @@ public:
         AlertHistory &history;
         Updater &updater;
         Launcher &launcher;
+        PrinterLink *printer; // null: no receipt printing
     };
 
     explicit Shell(Services services, QWidget *parent = nullptr);

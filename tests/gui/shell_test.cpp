@@ -40,7 +40,7 @@ class ShellTest : public QObject
     std::unique_ptr<Shell> makeShell()
     {
         auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
-                                                             *m_updater, m_launcher});
+                                                             *m_updater, m_launcher, nullptr});
         shell->resize(1280, 760);
         shell->show();
         return shell;
@@ -148,7 +148,7 @@ private Q_SLOTS:
         }
         m_profile.restart();
         auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
-                                                             *m_updater, m_launcher});
+                                                             *m_updater, m_launcher, nullptr});
         shell->show();
         QVERIFY(shell->railFolded());
         QCOMPARE(child(shell.get(), u"rail"_s)->width(), 68);

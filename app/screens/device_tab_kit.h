@@ -1,0 +1,40 @@
+#pragma once
+
+// Small building blocks shared by the POS and scale settings tabs.
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace devicetab {
+
+// An indeterminate progress ring; turns only while it is visible.
+class Spinner final : public QWidget
+{
+public:
+    explicit Spinner(int size, QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QTimer *m_timer;
+    int m_angle = 0;
+};
+
+QLabel *label(qreal px, int weight, const QColor &color, const QString &name = {});
+QPushButton *button(const QString &name, const QString &role = {});
+// A choice chip: selected is a green fill with a white label, no check mark.
+QPushButton *chip(const QString &name, const QString &value);
+void styleChip(QPushButton *chip, bool selected);
+// A card's title with its lead line under it.
+QWidget *heading(QLabel *title, QLabel *lead);
+// The whole tab while its settings are read: a centred spinner.
+QWidget *loadingPage(const QString &spinnerName);
+
+} // namespace devicetab

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "models/order.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class DiveVoz;
+class Launcher;
+class LoadError;
+class OrderDetail;
+class OrderListModel;
+class PrinterLink;
+class QLabel;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class SegmentButton;
+class Watcher;
+
+// The "주문" screen: the list of recent orders on the left, filtered by one of five
+// segments, and the selected order's detail on the right. One order is always
+// selected while the list is not empty.
+class OrdersScreen final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Filter { all, isNew, working, delivering, doneToday };
+    static constexpr int kFilters = 5;
+
+    struct Services
+    {
+        DiveVoz &api;
+        Watcher &watcher;
+        Launcher &launcher;
+        PrinterLink *printer; // null: no printing in this build
+    };
+    using OnLive = std::function<void(qint64)>;
+    using OnToday = std::function<void(qint64 count, qint64 amount)>;
+
+    OrdersScreen(Services services, OnLive onLive, OnToday onToday, QWidget *parent = nullptr);
+    ~OrdersScreen() override;
+
+    // The state, for the shell and for tests.
+    const QList<RazeVered> &orders() const { return m_orders; }
+    QList<RazeVered> shown() const;
+    Filter filter() const { return m_filter; }
+    std::optional<qint64> selectedId() const { return m_selectedId; }
+    bool loading() const { return m_loading; }
+    bool failed() const { return m_error.has_value(); }
+    std::optional<QDateTime> cachedAt() const { return m_cachedAt; }
+    qint64 count(Filter filter) const;
+    OrderDetail *detail() const { return m_detail; }
+
+    void setFilter(Filter filter);
+    void select(qint64 id);
+    // Moves the selection by step within the shown list, without wrapping.
+    void move(int step);
+    QCoro::Task<void> load();
+    // The detail changed an order: silence the alert, then reload.
+    QCoro::Task<void> changed();
+
+    // The time source for "today" and the ages (tests move it).
+    void setNow(std::function<QDateTime()> now);
+
+    // Width share of a segment in the filter bar.
+    static int segFlex(const QString &label, qint64 count);
+    static QString filterLabel(Filter filter);
+    // "방금", "{p0}분 전" or "{p0}시간 전": the age of the saved copy.
+    static QString savedAge(const QDateTime &at, const QDateTime &now);
+
+Q_SIGNALS:
+    // A load ended (with either outcome).
+    void loaded();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Failure
+    {
+        QString text;
+        bool noNetwork = false;
+    };
+
+    bool passes(const RazeVered &order, Filter filter) const;
+    void pickDefault();
+    void tellToday();
+    void applyPage(const OrderPage &page, std::optional<QDateTime> cachedAt);
+    void render();
+    void renderBars();
+    void renderSegments();
+    void renderList();
+    void renderDetail();
+    void retranslate();
+    QWidget *buildSplit();
+    QDateTime now() const;
+
+    Services m_services;
+    OnLive m_onLive;
+    OnToday m_onToday;
+    std::function<QDateTime()> m_now;
+
+    QList<RazeVered> m_orders;
+    Filter m_filter = Filter::all;
+    std::optional<qint64> m_selectedId;
+    bool m_loading = true;
+    std::optional<Failure> m_error;
+    std::optional<QDateTime> m_cachedAt;
+    int m_loadSerial = 0; // only the newest load writes its outcome
+    bool m_focusedOnce = false;
+
+    QStackedWidget *m_pages;
+    LoadError *m_errorPane = nullptr;
+    QWidget *m_split = nullptr;
+    QList<SegmentButton *> m_segments;
+    QWidget *m_offlineBar = nullptr;
+    QLabel *m_offlineTitle = nullptr;
+    QLabel *m_offlineText = nullptr;
+    QPushButton *m_offlineRetry = nullptr;
+    QWidget *m_cachedBar = nullptr;
+    QLabel *m_cachedText = nullptr;
+    QPushButton *m_cachedRetry = nullptr;
+    QStackedWidget *m_listPages = nullptr;
+    QListView *m_list = nullptr;
+    OrderListModel *m_model = nullptr;
+    class EmptyState *m_empty = nullptr;
+    OrderDetail *m_detail = nullptr;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QWidget>
+
+class FileDialogs;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+class ScaleLink;
+
+// The settings screen's "저울" tab: the label scale's model and connection, the connect
+// button (the link is a frame for now), and the records received from the scale.
+class ScaleTab final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The settings screen passes ScaleLink::i() and FileDialogs::i().
+    ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent = nullptr);
+    ~ScaleTab() override;
+
+    bool loaded() const { return m_loaded; }
+    // Records listed at most.
+    static constexpr int shownRecords = 50;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QCoro::Task<void> init();
+    QCoro::Task<void> saveSettings();
+    QCoro::Task<void> chooseModel(QString model);
+    QCoro::Task<void> chooseConn(QString conn);
+    QCoro::Task<void> connectScale();
+    QCoro::Task<void> exportReceived();
+    void render();
+    void renderRecords();
+
+    ScaleLink &m_link;
+    FileDialogs &m_dialogs;
+    bool m_loaded = false;
+
+    QStackedWidget *m_pages;
+    QLabel *m_modelTitle;
+    QLabel *m_modelLead;
+    QList<QPushButton *> m_modelChips;
+    QLabel *m_connTitle;
+    QLabel *m_connLead;
+    QList<QPushButton *> m_connChips;
+    QWidget *m_fields;
+    QLabel *m_targetLabel;
+    QLineEdit *m_target;
+    QWidget *m_portBox;
+    QLabel *m_portLabel;
+    QLineEdit *m_port;
+    QPushButton *m_connect;
+    QLabel *m_frameNote;
+    QLabel *m_receivedTitle;
+    QPushButton *m_clear;
+    QPushButton *m_export;
+    QLabel *m_empty;
+    QWidget *m_records;
+    QVBoxLayout *m_recordRows;
+};
