@@ -1,3 +1,4 @@
+#include "platform/file_dialogs.h"
 #include "platform/launcher.h"
 #include "platform/preferences.h"
 #include "root_app.h"
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
 
     DesktopLauncher launcher;
     Launcher::install(&launcher);
+    QtFileDialogs fileDialogs;
+    FileDialogs::install(&fileDialogs);
 
     // The alert history records from the first poll on, whatever screen is shown.
     AlertHistory &history = AlertHistory::i();
