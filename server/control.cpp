@@ -31,6 +31,10 @@ Control::Control(MartApi &api) : m_api(api)
             QJsonObject{{QStringLiteral("id"), order.id},
                         {QStringLiteral("order"), m_api.orderJson(order, api::lang(r))}});
     });
+    m_router.add("DELETE", QStringLiteral("/_control/orders"), [this](const ApiRequest &, auto) {
+        m_api.clearOrders();
+        return Reply::json(QJsonObject{{QStringLiteral("ok"), true}});
+    });
     m_router.add("PATCH", QStringLiteral("/_control/orders/(\\d+)"),
                  [this](const ApiRequest &r, const QStringList &a) {
                      const auto body = r.jsonObject();

@@ -341,3 +341,8 @@ std::optional<Order> MartApi::patchOrder(qint64 id, const QJsonObject &fields)
     m_store.saveOrder(*order);
     return order;
 }
+
+void MartApi::clearOrders()
+{
+    m_store.clearOrders();
+}

@@ -23,6 +23,7 @@ public:
     Order placeOrder(const QJsonObject &overrides);
     // Changes any order field, bypassing the status rules; nullopt for an unknown id.
     std::optional<Order> patchOrder(qint64 id, const QJsonObject &fields);
+    void clearOrders();
     QJsonObject orderJson(const Order &order, const QString &lang) const;
 
     void revokeTokens();

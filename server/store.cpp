@@ -305,6 +305,12 @@ void Store::revokeTokens()
     run(m_db, QStringLiteral("DELETE FROM tokens"));
 }
 
+void Store::clearOrders()
+{
+    run(m_db, QStringLiteral("DELETE FROM order_lines"));
+    run(m_db, QStringLiteral("DELETE FROM orders"));
+}
+
 QList<Order> Store::readOrders(const QString &where, const QVariantList &binds,
                                const QString &tail) const
 {

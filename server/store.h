@@ -33,6 +33,8 @@ public:
     // Lets a replaced token live on for a moment, so requests already in flight still pass.
     void retireToken(const QString &token, int graceSeconds);
     void revokeTokens();
+    // Removes every order (tests start from an empty list).
+    void clearOrders();
 
     std::optional<Order> order(qint64 id) const;
     QList<Order> orders(int limit, qint64 beforeId) const; // newest first

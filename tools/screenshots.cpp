@@ -6,6 +6,8 @@
 #include "platform/secret_store.h"
 #include "root_app.h"
 #include "screens/login_screen.h"
+#include "screens/order_detail.h"
+#include "screens/orders_screen.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
 #include "services/app_language.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +112,30 @@ int main(int argc, char *argv[])
         shell->onLive(3);
         shell->onToday(27, 684500);
         history.addArrival({1201, 1202}, QDateTime::currentDateTime());
+        auto *orders = qobject_cast<OrdersScreen *>(shell->screen(0));
+        (void)QTest::qWaitFor([orders] { return orders && !orders->loading(); }, 8000);
+        settle(1200); // thumbnails
+        save(&root, out, code + u"-50-orders"_s);
+        orders->setFilter(OrdersScreen::Filter::delivering);
+        for (const RazeVered &o : orders->shown())
+            if (!o.pickup) {
+                orders->select(o.id);
+                break;
+            }
+        settle(2000); // the map image and the courier
+        save(&root, out, code + u"-51-orders-delivering"_s);
+        QDialog *bigMap = nullptr;
+        QObject::connect(orders->detail(), &OrderDetail::bigMapOpened, &root, [&bigMap](QDialog *d) { bigMap = d; });
+        orders->detail()->openBigMap();
+        settle(2000);
+        if (bigMap) {
+            save(bigMap, out, code + u"-52-big-map"_s);
+            bigMap->close();
+        }
+        orders->setFilter(OrdersScreen::Filter::doneToday);
+        settle(800);
+        save(&root, out, code + u"-53-orders-done-today"_s);
+        orders->setFilter(OrdersScreen::Filter::all);
         for (int i = 0; i < Shell::kEntries; ++i) {
             shell->select(i);
             save(&root, out, code + u"-1%1-shell-%2"_s.arg(i).arg(i));

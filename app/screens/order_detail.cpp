@@ -298,13 +298,7 @@ public:
         const auto spot = m_detail->m_spot;
         if (!spot || m_requested.isEmpty())
             return std::nullopt;
-        const QPointF d = mapOffsetPx(level(), *m_order.lat, *m_order.lng, spot->lat, spot->lng);
-        const double f = std::max(double(width()) / m_requested.width(), double(height()) / m_requested.height());
-        const double x = d.x() * f;
-        const double y = d.y() * f;
-        if (std::abs(x) > width() / 2.0 || std::abs(y) > height() / 2.0)
-            return std::nullopt;
-        return QPointF(width() / 2.0 + x, height() / 2.0 + y);
+        return OrderDetail::markerAt(level(), *m_order.lat, *m_order.lng, *spot, size(), m_requested);
     }
 
 protected:
@@ -536,6 +530,20 @@ int OrderDetail::snap(int step, int lo, int hi, int x)
 {
     const int up = int(std::ceil(double(x) / step)) * step;
     return qBound(lo, up, hi);
+}
+
+std::optional<QPointF> OrderDetail::markerAt(int level, double lat, double lng, const CourierSpot &spot,
+                                             QSize shown, QSize requested)
+{
+    if (requested.isEmpty())
+        return std::nullopt;
+    const QPointF d = mapOffsetPx(level, lat, lng, spot.lat, spot.lng);
+    const double f = std::max(double(shown.width()) / requested.width(), double(shown.height()) / requested.height());
+    const double x = d.x() * f;
+    const double y = d.y() * f;
+    if (std::abs(x) > shown.width() / 2.0 || std::abs(y) > shown.height() / 2.0)
+        return std::nullopt;
+    return QPointF(shown.width() / 2.0 + x, shown.height() / 2.0 + y);
 }
 
 QString OrderDetail::timelineTime(const std::optional<QDateTime> &at)

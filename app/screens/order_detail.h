@@ -84,6 +84,10 @@ public:
     static int snap(int step, int lo, int hi, int x);
     // Bare distance figure with its unit, as the courier line shows it; empty when unknown.
     static QString courierDistance(const RazeVered &order);
+    // Where the courier marker sits on a map image shown at `shown` that was asked for
+    // at `requested` around the order's spot; none when it falls off the image.
+    static std::optional<QPointF> markerAt(int level, double lat, double lng, const CourierSpot &spot, QSize shown,
+                                           QSize requested);
     static QString timelineTime(const std::optional<QDateTime> &at);
 
 Q_SIGNALS:

@@ -100,20 +100,20 @@ protected:
             badgeFill = Zede::color::orange;
             badgeText = Zede::color::white;
         }
-        const QRectF r = QRectF(rect()).adjusted(2, 4, -2, -4);
+        const QRectF r = QRectF(rect()).adjusted(1, 4, -1, -4);
         if (fill != Qt::transparent) {
             p.setPen(Qt::NoPen);
             p.setBrush(fill);
             p.drawRoundedRect(r, 10, 10);
         }
-        const QFont font = Zede::font(15, m_selected || urgent ? Zede::Bold : Zede::SemiBold);
-        const QFont badgeFont = Zede::font(12, Zede::Bold);
+        const QFont font = Zede::font(14, m_selected || urgent ? Zede::Bold : Zede::SemiBold);
+        const QFont badgeFont = Zede::font(11.5, Zede::Bold);
         const QFontMetrics fm(font);
         const QFontMetrics bm(badgeFont);
         const QString badge = m_count > 0 ? QString::number(m_count) : QString();
-        const int badgeWidth = badge.isEmpty() ? 0 : qMax(20, bm.horizontalAdvance(badge) + 10);
-        const int gap = badge.isEmpty() ? 0 : 4;
-        const int room = int(r.width()) - 8 - badgeWidth - gap;
+        const int badgeWidth = badge.isEmpty() ? 0 : qMax(18, bm.horizontalAdvance(badge) + 8);
+        const int gap = badge.isEmpty() ? 0 : 3;
+        const int room = int(r.width()) - 4 - badgeWidth - gap;
         const QString label = fm.elidedText(text(), Qt::ElideRight, qMax(0, room));
         const int labelWidth = fm.horizontalAdvance(label);
         int x = int(r.center().x() - (labelWidth + gap + badgeWidth) / 2.0);
@@ -122,10 +122,10 @@ protected:
         p.drawText(QRect(x, int(r.top()), labelWidth, int(r.height())), Qt::AlignCenter, label);
         if (!badge.isEmpty()) {
             x += labelWidth + gap;
-            const QRectF b(x, r.center().y() - 10, badgeWidth, 20);
+            const QRectF b(x, r.center().y() - 9, badgeWidth, 18);
             p.setPen(Qt::NoPen);
             p.setBrush(badgeFill);
-            p.drawRoundedRect(b, 10, 10);
+            p.drawRoundedRect(b, 9, 9);
             p.setFont(badgeFont);
             p.setPen(badgeText);
             p.drawText(b, Qt::AlignCenter, badge);
@@ -210,7 +210,7 @@ QWidget *OrdersScreen::buildSplit()
     auto *bar = new QWidget;
     bar->setObjectName(u"filterBar"_s);
     auto *barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(10, 6, 10, 6);
+    barRow->setContentsMargins(6, 6, 6, 6);
     barRow->setSpacing(0);
     for (int i = 0; i < kFilters; ++i) {
         auto *segment = new SegmentButton(Filter(i));

@@ -27,11 +27,12 @@ public:
     bool openUrl(const QUrl &url) override
     {
         opened.append(url);
-        return true;
+        return openSucceeds;
     }
 
     QList<Start> started;
     QList<QUrl> opened;
+    bool openSucceeds = true;
     bool startSucceeds = true;
     // Runs inside startDetached, while the caller still holds what it starts.
     std::function<void(const QString &program)> onStart;

@@ -130,6 +130,11 @@ QJsonObject StandInServer::addOrder(const QJsonObject &overrides)
     return control("POST", u"/_control/orders"_s, overrides).json().value(u"order").toObject();
 }
 
+void StandInServer::clearOrders()
+{
+    control("DELETE", u"/_control/orders"_s);
+}
+
 QJsonObject StandInServer::patchOrder(qint64 id, const QJsonObject &fields)
 {
     return control("PATCH", u"/_control/orders/%1"_s.arg(id), fields)

@@ -37,6 +37,8 @@ public:
     // A customer order arrives now; overrides are order keys ({"pickup": true}, {"items": […]}).
     // Returns the new order (its "id" among the keys).
     QJsonObject addOrder(const QJsonObject &overrides = {});
+    // Removes every order of the store.
+    void clearOrders();
     // Changes an order's fields directly, bypassing the status rules; returns the order.
     QJsonObject patchOrder(qint64 id, const QJsonObject &fields);
     // The next `count` requests (matching how["path"] as a prefix, if given) fail as `how`

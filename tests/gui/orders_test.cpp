@@ -1,0 +1,607 @@
+// The orders screen and the order detail against the stand-in server, offscreen.
+#include "platform/secret_store.h"
+#include "screens/order_detail.h"
+#include "screens/orders_screen.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+#include "services/watcher.h"
+#include "widgets/snack_bar.h"
+
+#include "await_task.h"
+#include "fake_launcher.h"
+#include "recording_alerts.h"
+#include "stand_in_server.h"
+#include "test_profile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Filter = OrdersScreen::Filter;
+
+template <typename T = QWidget>
+T *child(QObject *parent, const QString &name)
+{
+    auto *w = parent->findChild<T *>(name);
+    if (!w)
+        qFatal("no child %s", qPrintable(name));
+    return w;
+}
+
+QJsonArray items(int lines)
+{
+    QJsonArray out;
+    for (int i = 0; i < lines; ++i)
+        out.append(QJsonObject{{"name", u"상품 %1"_s.arg(i)}, {"qty", 1}, {"price", 1000 * (i + 1)}});
+    return out;
+}
+
+QString iso(const QDateTime &at)
+{
+    return at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+// The first top-level dialog of a type once it is shown.
+template <typename T>
+T *openDialog(const QString &name)
+{
+    T *found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<T *>(w); d && d->isVisible() && d->objectName() == name)
+                    found = d;
+            return found != nullptr;
+        },
+        5000);
+    return found;
+}
+
+} // namespace
+
+class OrdersTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+    std::unique_ptr<StandInServer> m_server;
+    MemorySecretStore m_secrets;
+    std::unique_ptr<DiveVoz> m_api;
+    RecordingAlerts m_alerts;
+    QDateTime m_clock;
+    std::unique_ptr<Watcher> m_watcher;
+    FakeLauncher m_launcher;
+    qint64 m_live = -1;
+    std::pair<qint64, qint64> m_today{-1, -1};
+
+    std::unique_ptr<OrdersScreen> makeScreen(DiveVoz *api = nullptr)
+    {
+        auto screen = std::make_unique<OrdersScreen>(
+            OrdersScreen::Services{api ? *api : *m_api, *m_watcher, m_launcher, nullptr},
+            [this](qint64 live) { m_live = live; },
+            [this](qint64 count, qint64 amount) { m_today = {count, amount}; });
+        screen->resize(1200, 800);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        if (!QTest::qWaitFor([&] { return !screen->loading(); }, 10000))
+            qFatal("the first load did not end");
+        return screen;
+    }
+
+    qint64 add(const QJsonObject &fields = {})
+    {
+        return m_server->addOrder(fields).value(u"id"_s).toInteger();
+    }
+
+    QString statusOf(qint64 id)
+    {
+        const auto answer = m_server->request("GET", u"/marts/me/orders/%1"_s.arg(id), {},
+                                              m_api->token().toUtf8());
+        return answer.json().value(u"status"_s).toString();
+    }
+
+    // The status changes the server received.
+    QList<QJsonObject> statusChanges()
+    {
+        QList<QJsonObject> out;
+        for (const QJsonValue &v : m_server->journal()) {
+            const QJsonObject r = v.toObject();
+            if (r.value(u"method"_s).toString() == u"PATCH"_s
+                && r.value(u"path"_s).toString().startsWith(u"/marts/me/orders/"_s))
+                out << QJsonDocument::fromJson(r.value(u"body"_s).toString().toUtf8()).object();
+        }
+        return out;
+    }
+
+    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // Answers the next confirmation by its button ("confirmYes" or "confirmNo") and
+    // returns its body text.
+    QString answerConfirm(const QString &button)
+    {
+        QDialog *dialog = openDialog<QDialog>(u"confirmDialog"_s);
+        if (!dialog)
+            return u"<no dialog>"_s;
+        auto *body = dialog->findChild<QLabel *>(u"confirmBody"_s);
+        const QString title = dialog->findChild<QLabel *>(u"confirmTitle"_s)->text();
+        const QString text = title + u" | "_s + (body ? body->text() : QString());
+        click(child<QPushButton>(dialog, button));
+        return text;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppLanguage::instance().setInstallTranslators(false);
+        m_server = std::make_unique<StandInServer>();
+        QVERIFY(m_server->isRunning());
+    }
+
+    void init()
+    {
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        m_server->clearOrders();
+        m_server->clearJournal();
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        DiveVoz::install(m_api.get()); // map and thumbnail addresses use its base
+        m_clock = QDateTime::currentDateTime();
+        Watcher::Timing timing;
+        timing.ring = 40ms;
+        timing.speechDelay = 10ms;
+        m_alerts.setAudio(true);
+        m_alerts.clear();
+        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing,
+                                              [this] { return m_clock; });
+        m_launcher.opened.clear();
+        m_launcher.openSucceeds = true;
+        m_live = -1;
+        m_today = {-1, -1};
+        OrderDetail::setZoomLevel(3);
+    }
+
+    void cleanup()
+    {
+        awaitTask(m_watcher->stop());
+        m_watcher.reset();
+        QTest::qWait(20); // let dialogs scheduled for deletion go
+    }
+
+    // --- orders screen ---
+
+    void arrivalRingsOnceAndAcceptingStopsIt()
+    {
+        add({{"status", "done"}});
+        awaitTask(m_watcher->start()); // the baseline poll announces nothing
+        auto screen = makeScreen();
+        QCOMPARE(m_alerts.count(u"playChime"_s), 0);
+        // A finished order stays selected through reloads; the owner looks at the list.
+        screen->setFilter(Filter::isNew);
+        QVERIFY(!screen->selectedId());
+
+        const qint64 id = add({{"items", items(2)}});
+        awaitTask(m_watcher->pollNow());
+        QCOMPARE(m_watcher->arrivals(), 1);
+        QTRY_COMPARE(screen->selectedId(), std::optional<qint64>(id));
+        QTRY_VERIFY(m_alerts.count(u"playChime"_s) >= 2); // still ringing
+        awaitTask(m_watcher->pollNow());
+        QCOMPARE(m_watcher->arrivals(), 1); // announced once
+        QCOMPARE(m_live, 1);
+
+        click(child<QPushButton>(screen.get(), u"mainAction"_s)); // "주문 접수": no question
+        QTRY_COMPARE(statusOf(id), u"accepted"_s);
+        QTRY_COMPARE(screen->orders().first().status, OrderStatus(OrderStatus::accepted));
+        QVERIFY(m_alerts.count(u"stopChime"_s) >= 1);
+        const int rang = m_alerts.count(u"playChime"_s);
+        QTest::qWait(150);
+        QCOMPARE(m_alerts.count(u"playChime"_s), rang);
+        QVERIFY(!screen->selectedId()); // packing now: it left "새 주문"
+        QCOMPARE(screen->count(Filter::working), 1);
+        QVERIFY(!screen->detail()->busy());
+    }
+
+    void selectionFollowsLoadsAndSegments()
+    {
+        const qint64 a = add();
+        const qint64 b = add();
+        const qint64 c = add();
+        const qint64 packing = add({{"status", "accepted"}});
+        auto screen = makeScreen();
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(a)); // the oldest waiting order
+        QCOMPARE(screen->count(Filter::isNew), 3);
+        QCOMPARE(screen->shown().first().id, packing == c + 1 ? packing : screen->shown().first().id);
+
+        awaitTask(m_api->setStatus(screen->orders().last(), OrderStatus::accepted, {}));
+        awaitTask(screen->load());
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(a)); // still shown under "전체"
+        screen->setFilter(Filter::isNew);
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(b)); // a left the segment
+        QCOMPARE(screen->detail()->order()->id, b);
+
+        screen->setFilter(Filter::delivering); // nobody is on the way
+        QVERIFY(!screen->selectedId());
+        QVERIFY(!screen->detail()->order());
+        QVERIFY(child(screen.get(), u"ordersEmpty"_s)->isVisible());
+        QVERIFY(child(screen.get(), u"detailEmpty"_s)->isVisible());
+
+        const qint64 away = add({{"status", "delivering"}});
+        QTest::keyClick(screen.get(), Qt::Key_F5);
+        QTRY_COMPARE(screen->selectedId(), std::optional<qint64>(away));
+    }
+
+    void arrowKeysStopAtTheEnds()
+    {
+        for (int i = 0; i < 3; ++i)
+            add({{"status", "accepted"}});
+        auto screen = makeScreen();
+        const QList<RazeVered> list = screen->shown();
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(list.first().id));
+        QTest::keyClick(screen.get(), Qt::Key_Up);
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(list.first().id));
+        QTest::keyClick(screen.get(), Qt::Key_Down);
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(list.at(1).id));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(screen.get(), Qt::Key_Down);
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(list.last().id));
+        QCOMPARE(screen->detail()->order()->id, list.last().id);
+        // Escape silences the alert.
+        m_alerts.clear();
+        QTest::keyClick(screen.get(), Qt::Key_Escape);
+        QTRY_VERIFY(m_alerts.count(u"stopChime"_s) >= 1);
+    }
+
+    void todayCountsCreationDayAndLeavesOutCanceled()
+    {
+        const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+        add({{"status", "accepted"}, {"created_at", iso(noon)}, {"items", items(1)}, {"delivery_fee", 0},
+             {"total", 1000}});
+        add({{"status", "done"}, {"created_at", iso(noon.addSecs(60))}, {"total", 20000}});
+        add({{"status", "canceled"}, {"created_at", iso(noon.addSecs(120))}, {"total", 300000}});
+        add({{"status", "done"}, {"created_at", iso(noon.addDays(-1))}, {"done_at", iso(noon)}, {"total", 4000}});
+        auto screen = makeScreen();
+        screen->setNow([noon] { return noon.addSecs(3600); });
+        awaitTask(screen->load());
+        qint64 expected = 0;
+        for (const RazeVered &o : screen->orders())
+            if (o.createdAt.date() == noon.date() && o.status != OrderStatus::canceled)
+                expected += o.total;
+        QCOMPARE(m_today.first, 2);
+        QCOMPARE(m_today.second, expected);
+        QVERIFY(expected >= 21000 && expected < 300000);
+        QCOMPARE(screen->count(Filter::doneToday), 2); // done and canceled today, not yesterday's
+        screen->setFilter(Filter::doneToday);
+        for (const RazeVered &o : screen->shown())
+            QCOMPARE(o.createdAt.date(), noon.date());
+    }
+
+    void offlineStartUsesTheSavedCopy()
+    {
+        add();
+        add({{"status", "done"}});
+        makeScreen().reset(); // a good load leaves the saved copy
+
+        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/orders"}});
+        auto screen = makeScreen();
+        QVERIFY(screen->cachedAt().has_value());
+        QCOMPARE(screen->orders().size(), 2);
+        QVERIFY(child(screen.get(), u"cachedBar"_s)->isVisible());
+        QCOMPARE(child<QLabel>(screen.get(), u"cachedText"_s)->text(), u"인터넷이 안 잡혀요 · 방금 받은 주문입니다"_s);
+        click(child<QPushButton>(screen.get(), u"cachedRetry"_s));
+        QTRY_VERIFY(!screen->cachedAt());
+        QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
+    }
+
+    void offlineStartWithoutCopyShowsTheErrorPane()
+    {
+        TestProfile fresh;
+        MemorySecretStore secrets;
+        DiveVoz api(fresh.prefs(), secrets, m_server->baseUrl());
+        awaitTask(api.login(m_server->loginId(), m_server->password()));
+        add();
+        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/orders"}});
+        auto screen = makeScreen(&api);
+        QVERIFY(screen->failed());
+        auto *pane = child(screen.get(), u"ordersError"_s);
+        QVERIFY(pane->isVisible());
+        click(child<QPushButton>(pane, u"retryButton"_s));
+        QTRY_VERIFY(!screen->failed());
+        QCOMPARE(screen->orders().size(), 1);
+    }
+
+    void offlineBarFollowsTheWatcher()
+    {
+        awaitTask(m_watcher->start());
+        auto screen = makeScreen();
+        auto *bar = child(screen.get(), u"offlineBar"_s);
+        QVERIFY(!bar->isVisible());
+        m_server->failNext(1, {{"mode", "status"}, {"status", 503}});
+        m_clock = m_clock.addSecs(30);
+        awaitTask(m_watcher->pollNow());
+        QVERIFY(bar->isVisible());
+        QCOMPARE(child<QLabel>(screen.get(), u"offlineTitle"_s)->text(), u"새 주문을 못 받고 있어요"_s);
+        awaitTask(m_watcher->pollNow());
+        QVERIFY(!bar->isVisible());
+    }
+
+    void segmentWidths_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<int>("flex");
+        QTest::newRow("no badge") << u"전체"_s << qint64(0) << 32;
+        QTest::newRow("blank counts 0.3") << u"새 주문"_s << qint64(0) << 45;
+        QTest::newRow("one digit") << u"새 주문"_s << qint64(3) << 64;
+        QTest::newRow("two digits") << u"새 주문"_s << qint64(12) << 70;
+        QTest::newRow("sums that miss in binary") << u"a   b"_s << qint64(0) << 41; // 4.1 × 10 = 40.999…
+    }
+
+    void segmentWidths()
+    {
+        QFETCH(QString, label);
+        QFETCH(qint64, count);
+        QFETCH(int, flex);
+        QCOMPARE(OrdersScreen::segFlex(label, count), flex);
+    }
+
+    // --- order detail ---
+
+    void dispatchAsksOnlyAboutUnpackedLines()
+    {
+        const qint64 partly = add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{0}}});
+        auto screen = makeScreen();
+        screen->select(partly);
+        m_server->clearJournal();
+        QTimer::singleShot(0, this, [this, &screen] {
+            QCOMPARE(answerConfirm(u"confirmNo"_s),
+                     u"아직 안 담은 것이 있어요 | 2가지가 표가 안 되어 있습니다.\n그대로 보내시겠어요?"_s);
+            Q_UNUSED(screen);
+        });
+        awaitTask(screen->detail()->confirmMove());
+        QVERIFY(statusChanges().isEmpty());
+
+        const qint64 none = add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        awaitTask(screen->load());
+        screen->select(none);
+        awaitTask(screen->detail()->confirmMove()); // nothing ticked: no question
+        QCOMPARE(statusOf(none), u"delivering"_s);
+    }
+
+    void completingAsksAndNotYetSendsNothing()
+    {
+        const qint64 id = add({{"status", "delivering"}, {"pickup", false}});
+        auto screen = makeScreen();
+        screen->select(id);
+        m_server->clearJournal();
+        QString asked;
+        QTimer::singleShot(0, this, [this, &asked] { asked = answerConfirm(u"confirmNo"_s); });
+        click(child<QPushButton>(screen.get(), u"mainAction"_s));
+        QTRY_VERIFY(!asked.isEmpty());
+        QCOMPARE(asked, u"배송 완료 처리할까요? | 문 앞에 두고 오셨나요?\n손님에게 도착 알림이 가고, 되돌릴 수 없어요."_s);
+        QTest::qWait(50);
+        QVERIFY(statusChanges().isEmpty());
+        QCOMPARE(statusOf(id), u"delivering"_s);
+
+        QTimer::singleShot(0, this, [this] { answerConfirm(u"confirmYes"_s); });
+        awaitTask(screen->detail()->confirmMove());
+        QCOMPARE(statusOf(id), u"done"_s);
+        QCOMPARE(child<QPushButton>(screen.get(), u"mainAction"_s)->text(), u"끝난 주문이에요"_s);
+        QVERIFY(!child<QPushButton>(screen.get(), u"mainAction"_s)->isEnabled());
+    }
+
+    void cancelDialogSendsTheTrimmedReason_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("reject, empty") << u"new"_s << QString() << u"주문을 거절할까요?"_s << false << QString();
+        QTest::newRow("cancel, trimmed") << u"accepted"_s << u"  재고가 없어요 "_s << u"주문을 취소할까요?"_s << true
+                                         << u"재고가 없어요"_s;
+    }
+
+    void cancelDialogSendsTheTrimmedReason()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        QFETCH(bool, warning);
+        QFETCH(QString, sent);
+        const qint64 id = add({{"status", status}});
+        auto screen = makeScreen();
+        screen->select(id);
+        m_server->clearJournal();
+        bool sawWarning = !warning;
+        QString sawTitle;
+        QTimer::singleShot(0, this, [&] {
+            QDialog *dialog = openDialog<QDialog>(u"cancelDialog"_s);
+            QVERIFY(dialog);
+            sawTitle = child<QLabel>(dialog, u"cancelTitle"_s)->text();
+            sawWarning = dialog->findChild<QLabel *>(u"cancelWarning"_s) != nullptr;
+            auto *field = child<QLineEdit>(dialog, u"cancelReason"_s);
+            QVERIFY(field->hasFocus() || QApplication::focusWidget() == field || !dialog->isActiveWindow());
+            field->setText(typed);
+            QTest::keyClick(field, Qt::Key_Return); // Enter answers yes
+        });
+        awaitTask(screen->detail()->cancel());
+        QCOMPARE(sawTitle, title);
+        QCOMPARE(sawWarning, warning);
+        const QList<QJsonObject> sentBodies = statusChanges();
+        QCOMPARE(sentBodies.size(), 1);
+        QCOMPARE(sentBodies.first().value(u"status"_s).toString(), u"canceled"_s);
+        QCOMPARE(sentBodies.first().value(u"reason"_s).toString(), sent);
+        QTRY_COMPARE(statusOf(id), u"canceled"_s);
+    }
+
+    void refusedChangeShowsTheMessageAndReloads()
+    {
+        const qint64 id = add();
+        auto screen = makeScreen();
+        screen->select(id);
+        m_server->failNext(1, {{"mode", "status"}, {"status", 409}, {"detail", "이미 다른 곳에서 처리했어요."},
+                               {"path", u"/marts/me/orders/%1"_s.arg(id)}});
+        QSignalSpy loads(screen.get(), &OrdersScreen::loaded);
+        awaitTask(screen->detail()->confirmMove());
+        QCOMPARE(loads.size(), 1);
+        QVERIFY(SnackBar::current(screen.get()));
+        QCOMPARE(SnackBar::current(screen.get())->text(), u"이미 다른 곳에서 처리했어요."_s);
+        QVERIFY(!screen->detail()->busy());
+        QVERIFY(child<QPushButton>(screen.get(), u"mainAction"_s)->isEnabled());
+        QCOMPARE(statusOf(id), u"new"_s);
+    }
+
+    void packingShowsTheTickThenTakesItBack()
+    {
+        const qint64 id = add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        auto screen = makeScreen();
+        screen->select(id);
+        m_server->failNext(1, {{"mode", "cut"}, {"path", u"/marts/me/orders/%1/picked"_s.arg(id)}});
+        auto task = screen->detail()->togglePick(1);
+        QVERIFY(child<QCheckBox>(screen.get(), u"pick1"_s)->isChecked()); // shown at once
+        QCOMPARE(child<QLabel>(screen.get(), u"pickCount"_s)->text(), u"1/3 담음"_s);
+        awaitTask(std::move(task));
+        QVERIFY(!child<QCheckBox>(screen.get(), u"pick1"_s)->isChecked());
+        QVERIFY(SnackBar::current(screen.get()));
+        QCOMPARE(SnackBar::current(screen.get())->text(), u"연결이 끊겼어요. 다시 해 주세요."_s);
+
+        for (int line : {0, 1, 2})
+            awaitTask(screen->detail()->togglePick(line));
+        QCOMPARE(child<QLabel>(screen.get(), u"pickCount"_s)->text(), u"다 담았어요"_s);
+        QCOMPARE(screen->detail()->order()->picked, (std::set<int>{0, 1, 2})); // the reload brought it
+    }
+
+    void pickupShowsNoMapNoFeeAndItsOwnLabels()
+    {
+        const qint64 id = add({{"status", "accepted"}, {"pickup", true}, {"lat", 37.55}, {"lng", 126.92}});
+        auto screen = makeScreen();
+        screen->select(id);
+        QVERIFY(!screen->findChild<QWidget *>(u"smallMap"_s));
+        QVERIFY(!screen->findChild<QLabel *>(u"deliveryFee"_s));
+        QCOMPARE(child<QLabel>(screen.get(), u"address"_s)->text(), u"직접 가지러 오세요"_s);
+        QCOMPARE(child<QPushButton>(screen.get(), u"mainAction"_s)->text(), u"준비 완료"_s);
+        QCOMPARE(child<QPushButton>(screen.get(), u"cancelButton"_s)->text(), u"주문 취소"_s);
+    }
+
+    void callAndDirectionsGoThroughTheLauncher()
+    {
+        const qint64 id = add({{"phone", "010-1234-5678"}, {"recipient", "김하나"}, {"pickup", false},
+                               {"lat", 37.5}, {"lng", 127.0}});
+        auto screen = makeScreen();
+        screen->select(id);
+        click(child<QPushButton>(screen.get(), u"callButton"_s));
+        QCOMPARE(m_launcher.opened.last().toString(), u"tel:01012345678"_s);
+        m_launcher.openSucceeds = false;
+        screen->detail()->call();
+        QCOMPARE(SnackBar::current(screen.get())->text(), u"전화를 걸 수 없어요 · 010-1234-5678"_s);
+        screen->detail()->openMap();
+        QVERIFY(m_launcher.opened.last().toString().contains(u"/link/to/"_s));
+        QVERIFY(m_launcher.opened.last().toString().endsWith(u",37.5,127.0"_s));
+        QCOMPARE(SnackBar::current(screen.get())->text(), u"지도를 열 수 없어요."_s);
+    }
+
+    void reprintWithoutPrinterSaysSo()
+    {
+        add();
+        auto screen = makeScreen();
+        awaitTask(screen->detail()->reprint());
+        QCOMPARE(SnackBar::current(screen.get())->text(), u"Windows 에서만 영수증을 뽑을 수 있어요."_s);
+    }
+
+    void courierIsPolledOnlyWhileDelivering()
+    {
+        const qint64 id = add({{"status", "delivering"}, {"pickup", false}, {"lat", 37.55}, {"lng", 126.92},
+                               {"courier_lat", 37.54}, {"courier_lng", 126.91}});
+        const qint64 other = add({{"status", "accepted"}});
+        auto screen = makeScreen();
+        screen->detail()->setCourierInterval(40ms);
+        screen->select(id);
+        QVERIFY(screen->detail()->courierPolling());
+        QTRY_VERIFY(screen->detail()->spot().has_value());
+        m_server->patchOrder(id, {{"courier_lat", 37.5456}, {"courier_lng", 126.9155}});
+        QTRY_COMPARE(screen->detail()->spot()->lat, 37.5456);
+        screen->select(other);
+        QVERIFY(!screen->detail()->courierPolling());
+        QVERIFY(!screen->detail()->spot());
+    }
+
+    void courierMarkerPlacement()
+    {
+        const QSize shown(600, 200);
+        const QSize asked(600, 200);
+        QCOMPARE(OrderDetail::markerAt(3, 37.5, 127.0, {37.5, 127.0}, shown, asked), QPointF(300, 100));
+        const auto east = OrderDetail::markerAt(3, 37.5, 127.0, {37.5, 127.001}, shown, asked);
+        QVERIFY(east);
+        QVERIFY(qAbs(east->x() - 300 - 90.6) < 0.05);
+        QCOMPARE(east->y(), 100.0);
+        QVERIFY(!OrderDetail::markerAt(3, 37.5, 127.0, {38.4, 127.0}, shown, asked)); // 100 km north
+        // Shown larger than asked: the offset grows by the same factor.
+        const auto scaled = OrderDetail::markerAt(3, 37.5, 127.0, {37.5, 127.001}, QSize(1200, 400), asked);
+        QVERIFY(qAbs(scaled->x() - 600 - 181.2) < 0.1);
+        QCOMPARE(OrderDetail::snap(100, 200, 1600, 750), 800);
+        QCOMPARE(OrderDetail::snap(50, 120, 700, 90), 120);
+        QCOMPARE(OrderDetail::snap(100, 200, 1600, 5000), 1600);
+    }
+
+    void bigMapZoomIsBoundedAndThrottled()
+    {
+        const qint64 id = add({{"pickup", false}, {"lat", 37.55}, {"lng", 126.92}});
+        auto screen = makeScreen();
+        screen->select(id);
+        QDateTime now = QDateTime::currentDateTime();
+        screen->detail()->setNow([&now] { return now; });
+        QDialog *dialog = nullptr;
+        connect(screen->detail(), &OrderDetail::bigMapOpened, this, [&dialog](QDialog *d) { dialog = d; });
+        screen->detail()->openBigMap();
+        QVERIFY(dialog);
+        screen->detail()->wheelZoom(120);
+        QCOMPARE(OrderDetail::zoomLevel(), 4);
+        now = now.addMSecs(179);
+        screen->detail()->wheelZoom(120); // too soon
+        QCOMPARE(OrderDetail::zoomLevel(), 4);
+        now = now.addMSecs(1);
+        screen->detail()->wheelZoom(-120);
+        QCOMPARE(OrderDetail::zoomLevel(), 3);
+        for (int i = 0; i < 10; ++i)
+            screen->detail()->zoom(1);
+        QCOMPARE(OrderDetail::zoomLevel(), 8);
+        QVERIFY(!child<QPushButton>(dialog, u"zoomOut"_s)->isEnabled());
+        QVERIFY(child<QPushButton>(dialog, u"zoomIn"_s)->isEnabled());
+        dialog->close();
+    }
+
+    void deadMapLeavesTheCard()
+    {
+        const qint64 id = add({{"pickup", false}, {"lat", 37.5612}, {"lng", 126.9011}});
+        m_server->failNext(50, {{"mode", "status"}, {"status", 500}, {"path", "/marts/map"}});
+        auto screen = makeScreen();
+        screen->select(id);
+        QTRY_VERIFY(!screen->findChild<QWidget *>(u"smallMap"_s));
+        QVERIFY(OrderDetail::deadMaps().contains(orderMapUrlForTest(37.5612, 126.9011)));
+        m_server->control("DELETE", u"/_control/fail"_s);
+    }
+
+private:
+    static QString orderMapUrlForTest(double lat, double lng);
+};
+
+#include "config.h"
+
+QString OrdersTest::orderMapUrlForTest(double lat, double lng)
+{
+    return orderMapUrl(lat, lng);
+}
+
+QTEST_MAIN(OrdersTest)
+#include "orders_test.moc"
