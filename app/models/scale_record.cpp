@@ -12,5 +12,9 @@ QList<QVariant> ScaleRecord::csvHeader()
 QList<QVariant> ScaleRecord::csvRow() const
 {
     return {time.isValid() ? QVariant(time.toString(u"yyyy-MM-dd HH:mm:ss"_s)) : QVariant(),
-            traceNo, name, price, barcode, weight};
+            traceNo,
+            name,
+            price,
+            barcode,
+            weight};
 }

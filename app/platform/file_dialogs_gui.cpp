@@ -21,7 +21,8 @@ QCoro::Task<std::optional<QString>> ask(QFileDialog *dialog)
     const int result = co_await finished;
     if (!guard)
         co_return std::nullopt;
-    const QString chosen = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    const QString chosen =
+        result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     dialog->deleteLater();
     if (chosen.isEmpty())
         co_return std::nullopt;
@@ -30,8 +31,8 @@ QCoro::Task<std::optional<QString>> ask(QFileDialog *dialog)
 
 } // namespace
 
-QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QString suggestedName, QString typeLabel,
-                                                           QString suffix)
+QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QString suggestedName,
+                                                            QString typeLabel, QString suffix)
 {
     auto *dialog = new QFileDialog(QApplication::activeWindow());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -46,7 +47,7 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QString suggestedNam
 }
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::chooseFolder(QString startFolder,
-                                                               QString acceptLabel)
+                                                                QString acceptLabel)
 {
     auto *dialog = new QFileDialog(QApplication::activeWindow());
     dialog->setFileMode(QFileDialog::Directory);

@@ -12,9 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace devicetab {
 
-Spinner::Spinner(int size, QWidget *parent)
-    : QWidget(parent)
-    , m_timer(new QTimer(this))
+Spinner::Spinner(int size, QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
 {
     setFixedSize(size, size);
     m_timer->setInterval(40);
@@ -80,12 +78,15 @@ void styleChip(QPushButton *b, bool selected)
 {
     b->setChecked(selected);
     b->setStyleSheet(
-        selected ? u"QPushButton { background: %1; color: white; border: 1px solid %1; border-radius: 22px;"
-                   " min-height: 44px; padding: 0 16px; font-size: 13.5pt; font-weight: 700; }"_s.arg(
-                       Zede::css(Zede::color::brand))
-                 : u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 22px;"
-                   " min-height: 44px; padding: 0 16px; font-size: 13.5pt; font-weight: 600; }"_s.arg(
-                       Zede::css(Zede::color::secondary), Zede::css(Zede::color::line)));
+        selected
+            ? u"QPushButton { background: %1; color: white; border: 1px solid %1; border-radius: "
+              u"22px;"
+              " min-height: 44px; padding: 0 16px; font-size: 13.5pt; font-weight: 700; }"_s.arg(
+                  Zede::css(Zede::color::brand))
+            : u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: "
+              u"22px;"
+              " min-height: 44px; padding: 0 16px; font-size: 13.5pt; font-weight: 600; }"_s.arg(
+                  Zede::css(Zede::color::secondary), Zede::css(Zede::color::line)));
 }
 
 QWidget *heading(QLabel *title, QLabel *lead)

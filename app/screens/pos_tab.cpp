@@ -43,9 +43,9 @@ QString kindLabel(const QString &kind)
 }
 
 // The POS kinds' labels, marked for the translation tables.
-[[maybe_unused]] constexpr const char *kKindTexts[] = {uiKey("POS ON"), uiKey("투게더스"), uiKey("토마토"),
-                                                       uiKey("OKPOS"),  uiKey("유니포스"), uiKey("이지포스"),
-                                                       uiKey("기타")};
+[[maybe_unused]] constexpr const char *kKindTexts[] = {
+    uiKey("POS ON"),   uiKey("투게더스"), uiKey("토마토"), uiKey("OKPOS"),
+    uiKey("유니포스"), uiKey("이지포스"), uiKey("기타")};
 
 QString errorText(const QString &error)
 {
@@ -53,8 +53,11 @@ QString errorText(const QString &error)
         return ui("이 POS 는 아직 양식이 없어요. 상품 엑셀 파일을 보내 주시면 붙여 드립니다.");
     if (error == QLatin1String(PosLink::nofile))
         return ui("폴더에 엑셀(.xls·.xlsx·.csv)이 없어요.");
+    // One literal: the language test reads each text whole.
+    // clang-format off
     if (error == QLatin1String(PosLink::nofolder))
         return ui("POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.");
+    // clang-format on
     if (error == QLatin1String(PosLink::toolarge))
         return ui("엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.");
     if (error == QLatin1String(PosLink::unreadable))
@@ -65,10 +68,7 @@ QString errorText(const QString &error)
 } // namespace
 
 PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
-    : QWidget(parent)
-    , m_link(link)
-    , m_dialogs(dialogs)
-    , m_pages(new QStackedWidget(this))
+    : QWidget(parent), m_link(link), m_dialogs(dialogs), m_pages(new QStackedWidget(this))
 {
     setObjectName(u"posTab"_s);
     m_pages->addWidget(loadingPage(u"posLoading"_s));
@@ -90,7 +90,8 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
         QPushButton *c = chip(u"posKind%1"_s.arg(n), kinds.at(n));
         m_kindChips.append(c);
         chips->addWidget(c, int(n / 4), int(n % 4));
-        connect(c, &QPushButton::clicked, this, [this, c] { chooseKind(c->property("value").toString()); });
+        connect(c, &QPushButton::clicked, this,
+                [this, c] { chooseKind(c->property("value").toString()); });
     }
     chips->setColumnStretch(4, 1);
     kindCard->body()->addLayout(chips);
@@ -183,7 +184,8 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
     figures->addLayout(downloads);
     connect(m_downloadChanges, &QPushButton::clicked, this, [this] { download(List::changes); });
     connect(m_downloadHeld, &QPushButton::clicked, this, [this] { download(List::held); });
-    connect(m_downloadUnmatched, &QPushButton::clicked, this, [this] { download(List::unmatched); });
+    connect(m_downloadUnmatched, &QPushButton::clicked, this,
+            [this] { download(List::unmatched); });
     result->body()->addWidget(m_figures);
     list->addRow(result);
     list->addStretch();
@@ -352,8 +354,9 @@ void PosTab::render()
 
     const bool ready = !m_link.name().isEmpty() && !folder.isEmpty();
     m_autoTitle->setText(ui("30분마다 가격 맞추기"));
-    m_autoLead->setText(ui("폴더에서 가장 최근 엑셀 한 장을 골라, 바코드가 같은 상품의 값을 바꿉니다.")
-                        + u'\n' + ui("파일이 그대로면 다시 올리지 않습니다."));
+    m_autoLead->setText(
+        ui("폴더에서 가장 최근 엑셀 한 장을 골라, 바코드가 같은 상품의 값을 바꿉니다.") + u'\n' +
+        ui("파일이 그대로면 다시 올리지 않습니다."));
     {
         const QSignalBlocker block(m_auto);
         m_auto->setChecked(m_link.autoMatch());
@@ -374,12 +377,13 @@ void PosTab::renderResult()
     const std::optional<QJsonObject> last = m_link.last();
     const std::optional<QDateTime> at = m_link.lastAt();
     if (!at) {
-        m_lastLine->setText(
-            ui("아직 한 번도 안 맞췄어요. 처음에는 「맞춰 보기만」으로 몇 개가 맞는지 먼저 보세요."));
+        m_lastLine->setText(ui(
+            "아직 한 번도 안 맞췄어요. 처음에는 「맞춰 보기만」으로 몇 개가 맞는지 먼저 보세요."));
     } else {
         QString line = at->toString(u"M/d HH:mm"_s);
         if (last) {
-            line += u" · "_s + (last->value(u"applied"_s).toBool() ? ui("값을 바꿨어요") : ui("맞춰 보기만 했어요"));
+            line += u" · "_s + (last->value(u"applied"_s).toBool() ? ui("값을 바꿨어요")
+                                                                   : ui("맞춰 보기만 했어요"));
             const QString file = last->value(u"file"_s).toString();
             if (!file.isEmpty())
                 line += u" · "_s + file;
@@ -397,18 +401,23 @@ void PosTab::renderResult()
     const qsizetype changes = PosLink::entries(*last, u"changes"_s).size();
     const qsizetype held = PosLink::entries(*last, u"held"_s).size();
     const qsizetype unmatched = PosLink::entries(*last, u"unmatched"_s).size();
-    const QString labels[5] = {ui("엑셀 상품"), ui("바코드 맞음"), applied ? ui("값 바뀜") : ui("바뀔 값"),
-                               ui("확인 필요"), ui("못 찾은 바코드")};
-    const qint64 values[5] = {PosLink::figure(*last, u"total"_s), PosLink::figure(*last, u"matched"_s),
-                              changes, held, PosLink::figure(*last, u"unmatched_count"_s)};
+    const QString labels[5] = {ui("엑셀 상품"), ui("바코드 맞음"),
+                               applied ? ui("값 바뀜") : ui("바뀔 값"), ui("확인 필요"),
+                               ui("못 찾은 바코드")};
+    const qint64 values[5] = {PosLink::figure(*last, u"total"_s),
+                              PosLink::figure(*last, u"matched"_s), changes, held,
+                              PosLink::figure(*last, u"unmatched_count"_s)};
     for (int n = 0; n < 5; ++n) {
         m_figureLabels[n]->setText(labels[n]);
         m_figureValues[n]->setText(grouped(values[n]));
     }
     // One literal: the language test reads each ui() text as a single string.
+    // One literal: the language test reads each text whole.
+    // clang-format off
     m_figureNote->setText(ui("켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.",
                              {grouped(PosLink::figure(*last, u"products"_s)),
                               grouped(PosLink::figure(*last, u"with_barcode"_s))}));
+    // clang-format on
     m_downloadChanges->setText(ui("바뀐 목록"));
     m_downloadHeld->setText(ui("확인 필요 목록"));
     m_downloadUnmatched->setText(ui("못 찾은 바코드 목록"));

@@ -25,7 +25,12 @@ public:
     bool loaded() const { return m_loaded; }
 
     // The three lists of the result card.
-    enum class List { changes, held, unmatched };
+    enum class List
+    {
+        changes,
+        held,
+        unmatched
+    };
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -49,10 +49,7 @@ QString recordLine(const ScaleRecord &r)
 } // namespace
 
 ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
-    : QWidget(parent)
-    , m_link(link)
-    , m_dialogs(dialogs)
-    , m_pages(new QStackedWidget(this))
+    : QWidget(parent), m_link(link), m_dialogs(dialogs), m_pages(new QStackedWidget(this))
 {
     setObjectName(u"scaleTab"_s);
     m_pages->addWidget(loadingPage(u"scaleLoading"_s));
@@ -88,7 +85,8 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     connCard->body()->addWidget(heading(m_connTitle, m_connLead));
     auto *connRow = new QHBoxLayout;
     connRow->setSpacing(8);
-    const QStringList conns{QString::fromUtf8(ScaleLink::connDongle), QString::fromUtf8(ScaleLink::connNetwork)};
+    const QStringList conns{QString::fromUtf8(ScaleLink::connDongle),
+                            QString::fromUtf8(ScaleLink::connNetwork)};
     for (qsizetype n = 0; n < conns.size(); ++n) {
         const QString conn = conns.at(n);
         QPushButton *c = chip(n == 0 ? u"scaleConnDongle"_s : u"scaleConnNetwork"_s, conn);
@@ -147,7 +145,8 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     auto *noteCard = new Card;
     noteCard->setObjectName(u"scaleNoteCard"_s);
     auto *noteIcon = new QLabel;
-    noteIcon->setPixmap(Zede::pixmap(u"info"_s, Zede::color::orange, 26, false, devicePixelRatioF()));
+    noteIcon->setPixmap(
+        Zede::pixmap(u"info"_s, Zede::color::orange, 26, false, devicePixelRatioF()));
     noteIcon->setFixedSize(26, 26);
     m_frameNote = label(15.5, Zede::Medium, Zede::color::secondary, u"scaleFrameNote"_s);
     auto *noteRow = new QHBoxLayout;
@@ -292,7 +291,10 @@ void ScaleTab::render()
     const QString conn = m_link.conn();
     const bool network = conn == QString::fromUtf8(ScaleLink::connNetwork);
     m_connTitle->setText(ui("연결 방법"));
+    // One literal: the language test reads each text whole.
+    // clang-format off
     m_connLead->setText(ui("동글로 무선 연결하면 보통 COM 포트로 잡힙니다. 네트워크로 붙으면 저울 IP 주소를 적습니다."));
+    // clang-format on
     for (QPushButton *c : std::as_const(m_connChips)) {
         const QString value = c->property("value").toString();
         const QSignalBlocker block(c);
@@ -310,9 +312,10 @@ void ScaleTab::render()
     if (ScaleLink::parsePort(m_port->text()) != m_link.port() || m_port->text().isEmpty())
         m_port->setText(QString::number(m_link.port()));
     m_connect->setText(ui("연결하기"));
-
-    m_frameNote->setText(
-        ui("아직 틀이에요. CAS 통신 규격(R13F·스트림)을 받으면 실제로 저울 데이터를 받아 아래에 쌓입니다."));
+    // One literal: the language test reads each text whole.
+    // clang-format off
+    m_frameNote->setText(ui("아직 틀이에요. CAS 통신 규격(R13F·스트림)을 받으면 실제로 저울 데이터를 받아 아래에 쌓입니다."));
+    // clang-format on
     renderRecords();
 }
 

@@ -122,8 +122,10 @@ void writeCsvFile(const QString &path, const CsvTable &rows)
     bytes += toCsv(rows).toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();
-        throw ExportError(
-            ui("파일을 저장하지 못했어요. 같은 이름의 파일이 엑셀에 열려 있으면 닫고 다시 저장해 주세요."));
+        // One literal: the language test reads each text whole.
+        // clang-format off
+        throw ExportError(ui("파일을 저장하지 못했어요. 같은 이름의 파일이 엑셀에 열려 있으면 닫고 다시 저장해 주세요."));
+        // clang-format on
     }
 }
 

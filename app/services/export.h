@@ -20,8 +20,7 @@ class ExportError : public std::exception
 {
 public:
     explicit ExportError(QString message)
-        : m_message(std::move(message))
-        , m_what(m_message.toStdString())
+        : m_message(std::move(message)), m_what(m_message.toStdString())
     {
     }
     QString message() const { return m_message; }

@@ -40,16 +40,13 @@ PosLink &PosLink::i()
     return link;
 }
 
-PosLink::PosLink(QObject *parent)
-    : QObject(parent)
-{
-}
+PosLink::PosLink(QObject *parent) : QObject(parent) {}
 
 PosLink::~PosLink() = default;
 
 const QStringList &PosLink::kinds()
 {
-    static const QStringList list{u"POS ON"_s, u"투게더스"_s, u"토마토"_s, u"OKPOS"_s,
+    static const QStringList list{u"POS ON"_s,   u"투게더스"_s, u"토마토"_s, u"OKPOS"_s,
                                   u"유니포스"_s, u"이지포스"_s, u"기타"_s};
     return list;
 }
@@ -124,7 +121,8 @@ QCoro::Task<void> PosLink::_saveResult()
     p.set(kLastSigKey, m_lastSig);
     p.set(kLastErrorKey, m_lastError);
     p.set(kLastAtKey, m_lastAt ? m_lastAt->toString(Qt::ISODateWithMs) : QString());
-    p.set(kLastKey, m_last ? QString::fromUtf8(QJsonDocument(storedCopy(*m_last)).toJson(QJsonDocument::Compact))
+    p.set(kLastKey, m_last ? QString::fromUtf8(
+                                 QJsonDocument(storedCopy(*m_last)).toJson(QJsonDocument::Compact))
                            : QString());
     co_return;
 }
@@ -218,7 +216,8 @@ QCoro::Task<void> PosLink::_run(bool apply, bool force)
 
     const QString kind = m_name;
     const QString path = *file;
-    auto uploading = m_upload ? m_upload(kind, path, apply) : DiveVoz::i().posImport(kind, path, apply);
+    auto uploading =
+        m_upload ? m_upload(kind, path, apply) : DiveVoz::i().posImport(kind, path, apply);
     const QJsonObject answer = co_await uploading;
     // Without its two result lists the answer cannot be shown; the previous one stays.
     if (!answer.value(u"changes"_s).isArray() || !answer.value(u"held"_s).isArray()) {
@@ -256,8 +255,8 @@ std::optional<QString> PosLink::newestFile() const
 
 QString PosLink::signature(const QFileInfo &file)
 {
-    return file.filePath() % u'|' % QString::number(file.size()) % u'|'
-           % QString::number(file.lastModified().toMSecsSinceEpoch());
+    return file.filePath() % u'|' % QString::number(file.size()) % u'|' %
+           QString::number(file.lastModified().toMSecsSinceEpoch());
 }
 
 qint64 PosLink::figure(const QJsonObject &answer, const QString &key)

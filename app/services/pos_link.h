@@ -28,7 +28,8 @@ class PosLink final : public QObject
 
 public:
     // Uploads a file and gives the server's answer (DiveVoz::posImport by default).
-    using Uploader = std::function<QCoro::Task<QJsonObject>(QString posKind, QString filePath, bool apply)>;
+    using Uploader =
+        std::function<QCoro::Task<QJsonObject>(QString posKind, QString filePath, bool apply)>;
 
     // lastError codes; any other non-empty value is an error's text.
     static constexpr const char *unsupported = "unsupported";

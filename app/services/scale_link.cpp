@@ -22,10 +22,7 @@ ScaleLink &ScaleLink::i()
     return link;
 }
 
-ScaleLink::ScaleLink(QObject *parent)
-    : QObject(parent)
-{
-}
+ScaleLink::ScaleLink(QObject *parent) : QObject(parent) {}
 
 ScaleLink::~ScaleLink() = default;
 
@@ -61,8 +58,9 @@ QCoro::Task<void> ScaleLink::load()
     m_model = p.text(kModelKey);
     m_conn = p.text(kConnKey);
     m_target = p.text(kTargetKey).trimmed();
-    m_port = int(std::clamp<qint64>(p.integer(kPortKey, defaultPort), std::numeric_limits<int>::min(),
-                                    std::numeric_limits<int>::max()));
+    m_port =
+        int(std::clamp<qint64>(p.integer(kPortKey, defaultPort), std::numeric_limits<int>::min(),
+                               std::numeric_limits<int>::max()));
     m_loaded = true;
 }
 

@@ -147,8 +147,9 @@ private Q_SLOTS:
         QVERIFY(!find(w, u"posCompareButton"_s)->isEnabled());
         QVERIFY(!find(w, u"posApplyButton"_s)->isEnabled());
         QVERIFY(!find(w, u"posAutoSwitch"_s)->isEnabled());
-        QCOMPARE(text(w, u"posLastLine"_s),
-                 u"아직 한 번도 안 맞췄어요. 처음에는 「맞춰 보기만」으로 몇 개가 맞는지 먼저 보세요."_s);
+        QCOMPARE(
+            text(w, u"posLastLine"_s),
+            u"아직 한 번도 안 맞췄어요. 처음에는 「맞춰 보기만」으로 몇 개가 맞는지 먼저 보세요."_s);
         QVERIFY(!shown(w, u"posErrorLine"_s));
         QVERIFY(!shown(w, u"posFigures"_s));
 
@@ -176,11 +177,19 @@ private Q_SLOTS:
         // Only compare.
         QJsonArray changes;
         for (int n = 0; n < 3; ++n)
-            changes.append(QJsonObject{{u"barcode"_s, u"880000000000%1"_s.arg(n)}, {u"name"_s, u"두부"_s},
-                                       {u"old"_s, 1980}, {u"new"_s, 2080 + n}});
-        m_uploads.answer = {{u"applied"_s, false}, {u"file"_s, u"prices.csv"_s}, {u"total"_s, 12345},
-                            {u"matched"_s, 1200}, {u"unmatched_count"_s, 11145}, {u"products"_s, 1502},
-                            {u"with_barcode"_s, 1498}, {u"changes"_s, changes}, {u"held"_s, QJsonArray()},
+            changes.append(QJsonObject{{u"barcode"_s, u"880000000000%1"_s.arg(n)},
+                                       {u"name"_s, u"두부"_s},
+                                       {u"old"_s, 1980},
+                                       {u"new"_s, 2080 + n}});
+        m_uploads.answer = {{u"applied"_s, false},
+                            {u"file"_s, u"prices.csv"_s},
+                            {u"total"_s, 12345},
+                            {u"matched"_s, 1200},
+                            {u"unmatched_count"_s, 11145},
+                            {u"products"_s, 1502},
+                            {u"with_barcode"_s, 1498},
+                            {u"changes"_s, changes},
+                            {u"held"_s, QJsonArray()},
                             {u"unmatched"_s, QJsonArray{QJsonObject{{u"barcode"_s, u"1"_s}}}}};
         QVERIFY(find(w, u"posCompareButton"_s)->isEnabled());
         click(w, u"posCompareButton"_s);
@@ -193,7 +202,8 @@ private Q_SLOTS:
         QCOMPARE(text(w, u"posFigure2"_s), u"3"_s);
         QCOMPARE(text(w, u"posFigure3"_s), u"0"_s);
         QCOMPARE(text(w, u"posFigure4"_s), u"11,145"_s);
-        QVERIFY(text(w, u"posFigureNote"_s).startsWith(u"켈보로드 상품 1,502개 중 바코드가 있는 것 1,498개와"_s));
+        QVERIFY(text(w, u"posFigureNote"_s)
+                    .startsWith(u"켈보로드 상품 1,502개 중 바코드가 있는 것 1,498개와"_s));
         QVERIFY(shown(w, u"posDownloadChanges"_s));
         QVERIFY(!shown(w, u"posDownloadHeld"_s));
         QVERIFY(shown(w, u"posDownloadUnmatched"_s));
@@ -208,7 +218,8 @@ private Q_SLOTS:
         QVERIFY(out.open(QIODevice::ReadOnly));
         const QByteArray bytes = out.readAll();
         const QByteArray expected =
-            QByteArray("\xEF\xBB\xBF") + u"바코드,상품명,이전 값,새 값\r\n8800000000000,두부,1980,2080\r\n"_s.toUtf8();
+            QByteArray("\xEF\xBB\xBF") +
+            u"바코드,상품명,이전 값,새 값\r\n8800000000000,두부,1980,2080\r\n"_s.toUtf8();
         QVERIFY(bytes.startsWith(expected));
 
         // A failed run: the red line, the previous figures still shown, the button busy meanwhile.
@@ -230,8 +241,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("line");
-        QTest::newRow("unsupported") << u"토마토"_s
-                                     << u"이 POS 는 아직 양식이 없어요. 상품 엑셀 파일을 보내 주시면 붙여 드립니다."_s;
+        QTest::newRow("unsupported")
+            << u"토마토"_s
+            << u"이 POS 는 아직 양식이 없어요. 상품 엑셀 파일을 보내 주시면 붙여 드립니다."_s;
         QTest::newRow("nofile") << u"POS ON"_s << u"폴더에 엑셀(.xls·.xlsx·.csv)이 없어요."_s;
     }
     void posErrorCodes()
@@ -292,14 +304,16 @@ private Q_SLOTS:
         QTRY_COMPARE(snackText(w), u"아직 틀이에요 — CAS 통신 규격을 받으면 실제로 연결됩니다."_s);
 
         // Records (when the scale's protocol fills them) show with clear and export.
-        link.addReceived({QDateTime::currentDateTime(), u"002012345678"_s, u"한우 등심"_s, 32400, u"2812345"_s, 0.432});
+        link.addReceived({QDateTime::currentDateTime(), u"002012345678"_s, u"한우 등심"_s, 32400,
+                          u"2812345"_s, 0.432});
         QCOMPARE(text(w, u"scaleReceivedTitle"_s), u"받은 데이터 1건"_s);
         QVERIFY(shown(w, u"scaleExportButton"_s));
         QVERIFY(!shown(w, u"scaleEmpty"_s));
         QTemporaryDir dir;
         m_dialogs.answer(dir.filePath(u"gone/x.csv"_s));
         click(w, u"scaleExportButton"_s);
-        QTRY_COMPARE(snackText(w), u"여기에는 저장할 수 없어요. 다른 폴더나 다른 이름을 골라 주세요."_s);
+        QTRY_COMPARE(snackText(w),
+                     u"여기에는 저장할 수 없어요. 다른 폴더나 다른 이름을 골라 주세요."_s);
         click(w, u"scaleClearButton"_s);
         QCOMPARE(text(w, u"scaleReceivedTitle"_s), u"받은 데이터 0건"_s);
         QVERIFY(!shown(w, u"scaleClearButton"_s));

@@ -57,25 +57,36 @@ QJsonArray entries(int count, const QString &kind)
     for (int n = 0; n < count; ++n) {
         const QString barcode = u"88%1"_s.arg(n, 11, 10, QChar(u'0'));
         if (kind == u"unmatched")
-            list.append(QJsonObject{{u"barcode"_s, barcode}, {u"name"_s, u"상품%1"_s.arg(n)}, {u"price"_s, 1000 + n}});
+            list.append(QJsonObject{
+                {u"barcode"_s, barcode}, {u"name"_s, u"상품%1"_s.arg(n)}, {u"price"_s, 1000 + n}});
         else
-            list.append(QJsonObject{{u"barcode"_s, barcode}, {u"name"_s, u"상품%1"_s.arg(n)}, {u"old"_s, 1000}, {u"new"_s, 1100}});
+            list.append(QJsonObject{{u"barcode"_s, barcode},
+                                    {u"name"_s, u"상품%1"_s.arg(n)},
+                                    {u"old"_s, 1000},
+                                    {u"new"_s, 1100}});
     }
     return list;
 }
 
 QJsonObject answer(bool applied, int changes, int held, int unmatched)
 {
-    return {{u"applied"_s, applied}, {u"file"_s, u"prices.csv"_s}, {u"total"_s, changes + held + unmatched + 5},
-            {u"matched"_s, changes + held + 5}, {u"unmatched_count"_s, unmatched}, {u"products"_s, 102},
-            {u"with_barcode"_s, 102}, {u"changes"_s, entries(changes, u"changes"_s)},
-            {u"held"_s, entries(held, u"held"_s)}, {u"unmatched"_s, entries(unmatched, u"unmatched"_s)}};
+    return {{u"applied"_s, applied},
+            {u"file"_s, u"prices.csv"_s},
+            {u"total"_s, changes + held + unmatched + 5},
+            {u"matched"_s, changes + held + 5},
+            {u"unmatched_count"_s, unmatched},
+            {u"products"_s, 102},
+            {u"with_barcode"_s, 102},
+            {u"changes"_s, entries(changes, u"changes"_s)},
+            {u"held"_s, entries(held, u"held"_s)},
+            {u"unmatched"_s, entries(unmatched, u"unmatched"_s)}};
 }
 
 const QDateTime kBase = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
 
 // A file in dir, last modified at base + seconds.
-void writeFile(const QString &dir, const QString &name, int seconds, const QByteArray &content = "x")
+void writeFile(const QString &dir, const QString &name, int seconds,
+               const QByteArray &content = "x")
 {
     QFile f(QDir(dir).filePath(name));
     QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(name));
@@ -101,11 +112,14 @@ class PosLinkTest : public QObject
     QDateTime m_now = kBase.addDays(1);
 
     // A loaded link using the recording uploader and the test clock, set to "POS ON" on dir.
-    std::unique_ptr<PosLink> link(Uploads &uploads, const QString &folder, const QString &kind = u"POS ON"_s)
+    std::unique_ptr<PosLink> link(Uploads &uploads, const QString &folder,
+                                  const QString &kind = u"POS ON"_s)
     {
         auto l = std::make_unique<PosLink>();
         Uploads *u = &uploads;
-        l->setUploader([u](QString k, QString p, bool a) { return recordUpload(u, std::move(k), std::move(p), a); });
+        l->setUploader([u](QString k, QString p, bool a) {
+            return recordUpload(u, std::move(k), std::move(p), a);
+        });
         l->setLoggedIn([] { return true; });
         l->setClock([this] { return m_now; });
         awaitTask(l->load());
@@ -136,13 +150,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("files"); // "name@seconds"; a trailing "/" makes a folder
         QTest::addColumn<QString>("expected");
-        QTest::newRow("newer lock file skipped") << QStringList{u"prices.xlsx@0"_s, u"~$prices.xlsx@60"_s} << u"prices.xlsx"_s;
-        QTest::newRow("newest of the three kinds") << QStringList{u"a.csv@10"_s, u"b.xlsx@30"_s, u"c.xls@20"_s} << u"b.xlsx"_s;
-        QTest::newRow("extension in capitals") << QStringList{u"a.csv@10"_s, u"B.XLSX@30"_s} << u"B.XLSX"_s;
-        QTest::newRow("other files ignored") << QStringList{u"a.csv@10"_s, u"notes.txt@50"_s, u"a.csv.bak@60"_s} << u"a.csv"_s;
-        QTest::newRow("only text files") << QStringList{u"notes.txt@0"_s, u"readme.txt@5"_s} << QString();
-        QTest::newRow("subfolders not searched") << QStringList{u"a.csv@0"_s, u"new.csv/@90"_s, u"sub/@90"_s} << u"a.csv"_s;
-        QTest::newRow("same time: first listed") << QStringList{u"b.csv@10"_s, u"a.csv@10"_s} << u"a.csv"_s;
+        QTest::newRow("newer lock file skipped")
+            << QStringList{u"prices.xlsx@0"_s, u"~$prices.xlsx@60"_s} << u"prices.xlsx"_s;
+        QTest::newRow("newest of the three kinds")
+            << QStringList{u"a.csv@10"_s, u"b.xlsx@30"_s, u"c.xls@20"_s} << u"b.xlsx"_s;
+        QTest::newRow("extension in capitals")
+            << QStringList{u"a.csv@10"_s, u"B.XLSX@30"_s} << u"B.XLSX"_s;
+        QTest::newRow("other files ignored")
+            << QStringList{u"a.csv@10"_s, u"notes.txt@50"_s, u"a.csv.bak@60"_s} << u"a.csv"_s;
+        QTest::newRow("only text files")
+            << QStringList{u"notes.txt@0"_s, u"readme.txt@5"_s} << QString();
+        QTest::newRow("subfolders not searched")
+            << QStringList{u"a.csv@0"_s, u"new.csv/@90"_s, u"sub/@90"_s} << u"a.csv"_s;
+        QTest::newRow("same time: first listed")
+            << QStringList{u"b.csv@10"_s, u"a.csv@10"_s} << u"a.csv"_s;
         QTest::newRow("empty folder") << QStringList{} << QString();
     }
     void newestFile()
@@ -183,7 +204,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup"); // what the folder holds
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("stamped"); // lastAt set
-        QTest::newRow("other POS, before the folder is looked at") << u"OKPOS"_s << u"gone"_s << u"unsupported"_s << false;
+        QTest::newRow("other POS, before the folder is looked at")
+            << u"OKPOS"_s << u"gone"_s << u"unsupported"_s << false;
         QTest::newRow("only text files") << u"POS ON"_s << u"txt"_s << u"nofile"_s << false;
         QTest::newRow("folder vanished") << u"POS ON"_s << u"gone"_s << u"nofolder"_s << false;
         QTest::newRow("50 MB export") << u"POS ON"_s << u"huge"_s << u"toolarge"_s << true;
@@ -387,7 +409,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lastAt");
         QTest::addColumn<bool>("hasLast");
         QTest::addColumn<bool>("hasAt");
-        QTest::newRow("good") << u"{\"total\":3}"_s << u"2026-03-02T09:00:00.000Z"_s << true << true;
+        QTest::newRow("good") << u"{\"total\":3}"_s << u"2026-03-02T09:00:00.000Z"_s << true
+                              << true;
         QTest::newRow("not JSON") << u"{\"total\":"_s << u"yesterday"_s << false << false;
         QTest::newRow("JSON but not an object") << u"[1,2]"_s << QString() << false << false;
     }
@@ -461,7 +484,8 @@ private Q_SLOTS:
                             dir.filePath(u"pos_on_demo.csv"_s)));
         PosLink l;
         DiveVoz *client = &api;
-        l.setUploader([client](QString k, QString p, bool a) { return client->posImport(k, p, a); });
+        l.setUploader(
+            [client](QString k, QString p, bool a) { return client->posImport(k, p, a); });
         awaitTask(l.load());
         l.setName(u"POS ON"_s);
         l.setFolder(dir.path());
@@ -476,7 +500,8 @@ private Q_SLOTS:
         QCOMPARE(PosLink::figure(last, u"unmatched_count"_s), 3);
         QCOMPARE(PosLink::entries(last, u"changes"_s).size(), 4);
         QCOMPARE(PosLink::entries(last, u"held"_s).size(), 2);
-        QCOMPARE(PosLink::entries(last, u"unmatched"_s).at(1).value(u"name"_s).toString(), u"즉석 커피, 12개입"_s);
+        QCOMPARE(PosLink::entries(last, u"unmatched"_s).at(1).value(u"name"_s).toString(),
+                 u"즉석 커피, 12개입"_s);
         QVERIFY(l.lastSig().isEmpty());
 
         awaitTask(l.run(true, true));

@@ -40,22 +40,24 @@ private Q_SLOTS:
         QTest::newRow("carriage return") << QVariant(u"a\rb"_s) << u"\"a\rb\""_s;
         QTest::newRow("integer") << QVariant(qint64(2980)) << u"2980"_s;
         QTest::newRow("no grouping") << QVariant(1234567) << u"1234567"_s;
-        QTest::newRow("long barcode number") << QVariant(qint64(8801576608063)) << u"8801576608063"_s;
+        QTest::newRow("long barcode number")
+            << QVariant(qint64(8801576608063)) << u"8801576608063"_s;
         QTest::newRow("negative number untouched") << QVariant(-500) << u"-500"_s;
         QTest::newRow("real shortest") << QVariant(0.1) << u"0.1"_s;
         QTest::newRow("real whole") << QVariant(2.0) << u"2"_s;
         QTest::newRow("negative real untouched") << QVariant(-1.25) << u"-1.25"_s;
         QTest::newRow("boolean") << QVariant(true) << u"true"_s;
         // Text a spreadsheet would run as a formula gets an apostrophe in front.
-        QTest::newRow("formula =") << QVariant(u"=HYPERLINK(\"x\")"_s) << u"\"'=HYPERLINK(\"\"x\"\")\""_s;
+        QTest::newRow("formula =")
+            << QVariant(u"=HYPERLINK(\"x\")"_s) << u"\"'=HYPERLINK(\"\"x\"\")\""_s;
         QTest::newRow("formula +") << QVariant(u"+82 10"_s) << u"'+82 10"_s;
         QTest::newRow("formula - as text") << QVariant(u"-500"_s) << u"'-500"_s;
         QTest::newRow("formula @") << QVariant(u"@SUM(A1)"_s) << u"'@SUM(A1)"_s;
         QTest::newRow("leading tab") << QVariant(u"\t=1"_s) << u"'\t=1"_s;
         QTest::newRow("leading CR") << QVariant(u"\r=1"_s) << u"\"'\r=1\""_s;
         QTest::newRow("leading LF") << QVariant(u"\n=1"_s) << u"\"'\n=1\""_s;
-        QTest::newRow("leading NUL") << QVariant(QString(QChar(0)) + u"=1"_s)
-                                     << u"'"_s + QChar(0) + u"=1"_s;
+        QTest::newRow("leading NUL")
+            << QVariant(QString(QChar(0)) + u"=1"_s) << u"'"_s + QChar(0) + u"=1"_s;
         QTest::newRow("full-width =") << QVariant(u"＝1+1"_s) << u"'＝1+1"_s;
         QTest::newRow("full-width +") << QVariant(u"＋1"_s) << u"'＋1"_s;
         QTest::newRow("full-width -") << QVariant(u"－1"_s) << u"'－1"_s;
@@ -72,7 +74,8 @@ private Q_SLOTS:
 
     void rows()
     {
-        const CsvTable table{{u"바코드"_s, u"가격"_s}, {}, {u"880"_s, 1500}, {QVariant(), QVariant()}};
+        const CsvTable table{
+            {u"바코드"_s, u"가격"_s}, {}, {u"880"_s, 1500}, {QVariant(), QVariant()}};
         // An empty row is an empty line; no line end after the last row.
         QCOMPARE(toCsv(table), u"바코드,가격\r\n\r\n880,1500\r\n,"_s);
         QCOMPARE(toCsv({}), QString());

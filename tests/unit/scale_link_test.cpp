@@ -118,7 +118,8 @@ private Q_SLOTS:
         QVERIFY(link.received().isEmpty());
         const QDateTime at(QDate(2026, 3, 2), QTime(10, 15, 30));
         link.addReceived({at, u"002012345678"_s, u"한우 등심"_s, 32400, u"2812345032400"_s, 0.432});
-        link.addReceived({at.addSecs(40), u"L02203150012"_s, u"=돼지, 앞다리"_s, 8980, u"2800001008980"_s, 1.25});
+        link.addReceived({at.addSecs(40), u"L02203150012"_s, u"=돼지, 앞다리"_s, 8980,
+                          u"2800001008980"_s, 1.25});
 
         QTemporaryDir dir;
         RecordingFileDialogs dialogs;
@@ -129,9 +130,11 @@ private Q_SLOTS:
         QFile file(*path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(),
-                 QByteArray("\xEF\xBB\xBF") + u"시각,이력번호,상품명,가격,바코드,무게\r\n"
-                                             "2026-03-02 10:15:30,002012345678,한우 등심,32400,2812345032400,0.432\r\n"
-                                             "2026-03-02 10:16:10,L02203150012,\"'=돼지, 앞다리\",8980,2800001008980,1.25"_s.toUtf8());
+                 QByteArray("\xEF\xBB\xBF") +
+                     u"시각,이력번호,상품명,가격,바코드,무게\r\n"
+                     "2026-03-02 10:15:30,002012345678,한우 등심,32400,2812345032400,0.432\r\n"
+                     "2026-03-02 10:16:10,L02203150012,\"'=돼지, 앞다리\",8980,2800001008980,1.25"_s
+                         .toUtf8());
 
         QSignalSpy revisions(&link, &ScaleLink::revisionChanged);
         link.clear();
