@@ -481,7 +481,7 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
         for (MapBody *map : std::as_const(m_maps))
             map->update();
     });
-    render();
+    sync();
 }
 
 OrderDetail::~OrderDetail() = default;
@@ -585,7 +585,7 @@ void OrderDetail::setOrder(std::optional<RazeVered> order)
         m_spot.reset();
         watchCourier();
     }
-    render();
+    sync();
     if (sameOrder) // a reload of the same order keeps the owner's place in a long basket
         m_scroll->verticalScrollBar()->setValue(scroll);
 }
@@ -627,7 +627,7 @@ void OrderDetail::setBusy(bool busy)
     Q_EMIT busyChanged(busy);
 }
 
-void OrderDetail::render()
+void OrderDetail::sync()
 {
     m_pages->setCurrentIndex(m_order ? 1 : 0);
     if (!m_order)

@@ -105,7 +105,7 @@ private:
     QCoro::Task<void> pollCourier();
     void watchCourier();
     void setBusy(bool busy);
-    void render();
+    void sync();
     void renderActions();
     QWidget *buildHead();
     QWidget *buildWho();

@@ -187,7 +187,7 @@ OrdersScreen::OrdersScreen(Services services, OnLive onLive, OnToday onToday, QW
     ageTimer->start(std::chrono::seconds(30));
 
     retranslate();
-    render();
+    sync();
     load();
 }
 
@@ -409,7 +409,7 @@ void OrdersScreen::tellToday()
         m_onToday(count, amount);
 }
 
-void OrdersScreen::applyPage(const OrderPage &page, std::optional<QDateTime> cachedAt)
+void OrdersScreen::showPage(const OrderPage &page, std::optional<QDateTime> cachedAt)
 {
     m_orders = page.items;
     m_cachedAt = cachedAt;
@@ -418,7 +418,7 @@ void OrdersScreen::applyPage(const OrderPage &page, std::optional<QDateTime> cac
     m_model->setNow(now());
     m_model->setOrders(shown(), m_selectedId, m_filter == Filter::all);
     pickDefault();
-    render();
+    sync();
     if (m_onLive)
         m_onLive(page.live);
     tellToday();
@@ -434,7 +434,7 @@ QCoro::Task<void> OrdersScreen::load()
         OrderPage page = co_await m_services.api.orders();
         if (!self || serial != m_loadSerial)
             co_return;
-        applyPage(page, std::nullopt);
+        showPage(page, std::nullopt);
         Q_EMIT loaded();
         co_return;
     } catch (const ApiError &e) {
@@ -447,14 +447,14 @@ QCoro::Task<void> OrdersScreen::load()
         co_return;
     if (noNetwork && m_orders.isEmpty()) {
         if (auto saved = m_services.api.cachedOrders(); saved && !saved->second.items.isEmpty()) {
-            applyPage(saved->second, saved->first);
+            showPage(saved->second, saved->first);
             Q_EMIT loaded();
             co_return;
         }
     }
     m_error = failure;
     m_loading = false;
-    render();
+    sync();
     Q_EMIT loaded();
 }
 
@@ -472,7 +472,7 @@ void OrdersScreen::setFilter(Filter filter)
     m_filter = filter;
     m_model->setOrders(shown(), m_selectedId, m_filter == Filter::all);
     pickDefault();
-    render();
+    sync();
 }
 
 void OrdersScreen::select(qint64 id)
@@ -494,7 +494,7 @@ void OrdersScreen::move(int step)
     select(list.at(to).id);
 }
 
-void OrdersScreen::render()
+void OrdersScreen::sync()
 {
     if (m_loading) {
         m_pages->setCurrentIndex(0);

@@ -62,6 +62,8 @@ public:
     // Moves the selection by step within the shown list, without wrapping.
     void move(int step);
     QCoro::Task<void> load();
+    // What a load does with the server's answer (or the saved copy, with its time).
+    void showPage(const OrderPage &page, std::optional<QDateTime> cachedAt = std::nullopt);
     // The detail changed an order: silence the alert, then reload.
     QCoro::Task<void> changed();
 
@@ -92,8 +94,7 @@ private:
     bool passes(const RazeVered &order, Filter filter) const;
     void pickDefault();
     void tellToday();
-    void applyPage(const OrderPage &page, std::optional<QDateTime> cachedAt);
-    void render();
+    void sync();
     void renderBars();
     void renderSegments();
     void renderList();

@@ -96,6 +96,18 @@
       <translation>NH NongHyup Bank</translation>
     </message>
     <message>
+      <source>OKPOS</source>
+      <translation>OKPOS</translation>
+    </message>
+    <message>
+      <source>POS ON</source>
+      <translation>POS ON</translation>
+    </message>
+    <message>
+      <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
+      <translation>Can't find the POS folder. If it was moved or a USB or network drive was unplugged, choose it again with "Change".</translation>
+    </message>
+    <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
       <translation>Reads the product Excel file exported by your POS and updates prices on Kelbo Road.</translation>
     </message>
@@ -190,6 +202,10 @@
     <message>
       <source>{p0}/{p1}장 쓰임</source>
       <translation>{p0}/{p1} used</translation>
+    </message>
+    <message>
+      <source>{p0}kg</source>
+      <translation>{p0} kg</translation>
     </message>
     <message>
       <source>{p0}가지가 표가 안 되어 있습니다.
@@ -368,6 +384,10 @@ It’s easier there, since you take photos and draw on a map.</translation>
     <message>
       <source>가격 비교에 우리 가게 보이기</source>
       <translation>Show my store in price comparison</translation>
+    </message>
+    <message>
+      <source>가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>Couldn't match prices. Please try again in a moment.</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
@@ -1284,6 +1304,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>The server is being prepared — flyers posted now will show in the customer app once that’s done.</translation>
     </message>
     <message>
+      <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
+      <translation>The server didn't send the match results. Please try matching again in a moment.</translation>
+    </message>
+    <message>
       <source>서버가 잠깐 쉬고 있어요({p0}).</source>
       <translation>The server is taking a short break ({p0}).</translation>
     </message>
@@ -1650,12 +1674,24 @@ This can’t be undone.</translation>
       <translation>Excel products</translation>
     </message>
     <message>
+      <source>엑셀 파일을 열 수 없어요. 엑셀에서 열려 있으면 닫고 다시 맞춰 주세요.</source>
+      <translation>Can't open the spreadsheet. If it is open in Excel, close it and match again.</translation>
+    </message>
+    <message>
+      <source>엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.</source>
+      <translation>The spreadsheet is too large (over 30 MB). Please export only the product list from the POS again.</translation>
+    </message>
+    <message>
       <source>엑셀로 내보내기</source>
       <translation>Export to Excel</translation>
     </message>
     <message>
       <source>엑셀로 빼기</source>
       <translation>Export to Excel</translation>
+    </message>
+    <message>
+      <source>여기에는 저장할 수 없어요. 다른 폴더나 다른 이름을 골라 주세요.</source>
+      <translation>Can't save here. Please choose another folder or another name.</translation>
     </message>
     <message>
       <source>연결  </source>
@@ -2482,8 +2518,16 @@ This can’t be undone.</translation>
       <translation>Togethers</translation>
     </message>
     <message>
+      <source>파일 창을 열 수 없어요. 프로그램을 다시 켜 주세요.</source>
+      <translation>Can't open the file window. Please restart the program.</translation>
+    </message>
+    <message>
       <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
       <translation>Can’t open the file. Please check that it exists.</translation>
+    </message>
+    <message>
+      <source>파일을 저장하지 못했어요. 같은 이름의 파일이 엑셀에 열려 있으면 닫고 다시 저장해 주세요.</source>
+      <translation>Couldn't save the file. If a file with the same name is open in Excel, close it and save again.</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>

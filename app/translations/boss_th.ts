@@ -241,6 +241,18 @@
       <translation>ธนาคาร NH Nonghyup</translation>
     </message>
     <message>
+      <source>OKPOS</source>
+      <translation>OKPOS</translation>
+    </message>
+    <message>
+      <source>POS ON</source>
+      <translation>POS ON</translation>
+    </message>
+    <message>
+      <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
+      <translation>ไม่พบโฟลเดอร์ POS ถ้าโฟลเดอร์ถูกย้ายหรือถอด USB/ไดรฟ์เครือข่ายออก ให้เลือกใหม่ด้วย "เปลี่ยน"</translation>
+    </message>
+    <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
       <translation>อ่านไฟล์ Excel สินค้าที่ส่งออกจาก POS แล้วซิงก์ราคาบน Kelbo Road</translation>
     </message>
@@ -335,6 +347,10 @@
     <message>
       <source>{p0}/{p1}장 쓰임</source>
       <translation>ใช้แล้ว {p0}/{p1} ใบ</translation>
+    </message>
+    <message>
+      <source>{p0}kg</source>
+      <translation>{p0} กก.</translation>
     </message>
     <message>
       <source>{p0}가지가 표가 안 되어 있습니다.
@@ -513,6 +529,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>가격 비교에 우리 가게 보이기</source>
       <translation>แสดงร้านเราในการเปรียบเทียบราคา</translation>
+    </message>
+    <message>
+      <source>가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>เทียบราคาไม่สำเร็จ กรุณาลองใหม่อีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
@@ -1429,6 +1449,10 @@ F5 รีเฟรช</translation>
       <translation>เซิร์ฟเวอร์กำลังเตรียมระบบ — ถ้าลงตอนนี้ จะขึ้นในแอปลูกค้าหลังเซิร์ฟเวอร์พร้อม</translation>
     </message>
     <message>
+      <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
+      <translation>เซิร์ฟเวอร์ไม่ได้ส่งผลการเทียบราคา กรุณาเทียบใหม่อีกครั้งในอีกสักครู่</translation>
+    </message>
+    <message>
       <source>서버가 잠깐 쉬고 있어요({p0}).</source>
       <translation>เซิร์ฟเวอร์ขัดข้องชั่วคราว ({p0})</translation>
     </message>
@@ -1795,12 +1819,24 @@ F5 รีเฟรช</translation>
       <translation>สินค้าใน Excel</translation>
     </message>
     <message>
+      <source>엑셀 파일을 열 수 없어요. 엑셀에서 열려 있으면 닫고 다시 맞춰 주세요.</source>
+      <translation>เปิดไฟล์ Excel ไม่ได้ ถ้าเปิดอยู่ใน Excel ให้ปิดแล้วเทียบราคาใหม่</translation>
+    </message>
+    <message>
+      <source>엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.</source>
+      <translation>ไฟล์ Excel ใหญ่เกินไป (เกิน 30MB) กรุณาส่งออกเฉพาะรายการสินค้าจาก POS ใหม่</translation>
+    </message>
+    <message>
       <source>엑셀로 내보내기</source>
       <translation>ส่งออกเป็น Excel</translation>
     </message>
     <message>
       <source>엑셀로 빼기</source>
       <translation>ส่งออกเป็น Excel</translation>
+    </message>
+    <message>
+      <source>여기에는 저장할 수 없어요. 다른 폴더나 다른 이름을 골라 주세요.</source>
+      <translation>บันทึกที่นี่ไม่ได้ กรุณาเลือกโฟลเดอร์อื่นหรือชื่ออื่น</translation>
     </message>
     <message>
       <source>연결  </source>
@@ -2627,8 +2663,16 @@ F5 รีเฟรช</translation>
       <translation>Togethers</translation>
     </message>
     <message>
+      <source>파일 창을 열 수 없어요. 프로그램을 다시 켜 주세요.</source>
+      <translation>เปิดหน้าต่างไฟล์ไม่ได้ กรุณาเปิดโปรแกรมใหม่</translation>
+    </message>
+    <message>
       <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
       <translation>เปิดไฟล์ไม่ได้ โปรดตรวจสอบว่ามีไฟล์อยู่</translation>
+    </message>
+    <message>
+      <source>파일을 저장하지 못했어요. 같은 이름의 파일이 엑셀에 열려 있으면 닫고 다시 저장해 주세요.</source>
+      <translation>บันทึกไฟล์ไม่สำเร็จ ถ้าไฟล์ชื่อเดียวกันเปิดอยู่ใน Excel ให้ปิดแล้วบันทึกอีกครั้ง</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>

@@ -241,6 +241,18 @@
       <translation>Ngân hàng NH Nonghyup</translation>
     </message>
     <message>
+      <source>OKPOS</source>
+      <translation>OKPOS</translation>
+    </message>
+    <message>
+      <source>POS ON</source>
+      <translation>POS ON</translation>
+    </message>
+    <message>
+      <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
+      <translation>Không tìm thấy thư mục POS. Nếu thư mục đã bị chuyển đi hoặc ổ USB/ổ mạng bị rút ra, hãy chọn lại bằng "Đổi".</translation>
+    </message>
+    <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
       <translation>Đọc file Excel sản phẩm xuất từ POS để đồng bộ giá trên Kelbo Road.</translation>
     </message>
@@ -335,6 +347,10 @@
     <message>
       <source>{p0}/{p1}장 쓰임</source>
       <translation>Đã dùng {p0}/{p1}</translation>
+    </message>
+    <message>
+      <source>{p0}kg</source>
+      <translation>{p0} kg</translation>
     </message>
     <message>
       <source>{p0}가지가 표가 안 되어 있습니다.
@@ -513,6 +529,10 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     <message>
       <source>가격 비교에 우리 가게 보이기</source>
       <translation>Hiện cửa hàng trong so sánh giá</translation>
+    </message>
+    <message>
+      <source>가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>Không khớp được giá. Vui lòng thử lại sau giây lát.</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
@@ -1429,6 +1449,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Máy chủ đang chuẩn bị — nếu đăng bây giờ, tờ rơi sẽ hiện trên app của khách sau khi máy chủ xong việc.</translation>
     </message>
     <message>
+      <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
+      <translation>Máy chủ không gửi kết quả khớp giá. Vui lòng khớp lại sau giây lát.</translation>
+    </message>
+    <message>
       <source>서버가 잠깐 쉬고 있어요({p0}).</source>
       <translation>Máy chủ đang tạm ngưng ({p0}).</translation>
     </message>
@@ -1795,12 +1819,24 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Sản phẩm trong Excel</translation>
     </message>
     <message>
+      <source>엑셀 파일을 열 수 없어요. 엑셀에서 열려 있으면 닫고 다시 맞춰 주세요.</source>
+      <translation>Không mở được tệp Excel. Nếu tệp đang mở trong Excel, hãy đóng lại rồi khớp lại.</translation>
+    </message>
+    <message>
+      <source>엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.</source>
+      <translation>Tệp Excel quá lớn (trên 30MB). Vui lòng xuất lại chỉ danh sách sản phẩm từ POS.</translation>
+    </message>
+    <message>
       <source>엑셀로 내보내기</source>
       <translation>Xuất ra Excel</translation>
     </message>
     <message>
       <source>엑셀로 빼기</source>
       <translation>Xuất ra Excel</translation>
+    </message>
+    <message>
+      <source>여기에는 저장할 수 없어요. 다른 폴더나 다른 이름을 골라 주세요.</source>
+      <translation>Không thể lưu ở đây. Vui lòng chọn thư mục khác hoặc tên khác.</translation>
     </message>
     <message>
       <source>연결  </source>
@@ -2627,8 +2663,16 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Togethers</translation>
     </message>
     <message>
+      <source>파일 창을 열 수 없어요. 프로그램을 다시 켜 주세요.</source>
+      <translation>Không mở được cửa sổ chọn tệp. Vui lòng khởi động lại chương trình.</translation>
+    </message>
+    <message>
       <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
       <translation>Không mở được tệp. Vui lòng kiểm tra tệp còn không.</translation>
+    </message>
+    <message>
+      <source>파일을 저장하지 못했어요. 같은 이름의 파일이 엑셀에 열려 있으면 닫고 다시 저장해 주세요.</source>
+      <translation>Không lưu được tệp. Nếu tệp cùng tên đang mở trong Excel, hãy đóng lại rồi lưu lần nữa.</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>

@@ -96,6 +96,18 @@
       <translation>NH农协银行</translation>
     </message>
     <message>
+      <source>OKPOS</source>
+      <translation>OKPOS</translation>
+    </message>
+    <message>
+      <source>POS ON</source>
+      <translation>POS ON</translation>
+    </message>
+    <message>
+      <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
+      <translation>找不到 POS 文件夹。如果文件夹已移动，或 U 盘、网络驱动器已断开，请用「更改」重新选择。</translation>
+    </message>
+    <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
       <translation>读取 POS 导出的商品 Excel，同步 Kelbo Road 上的价格。</translation>
     </message>
@@ -190,6 +202,10 @@
     <message>
       <source>{p0}/{p1}장 쓰임</source>
       <translation>已用 {p0}/{p1} 张</translation>
+    </message>
+    <message>
+      <source>{p0}kg</source>
+      <translation>{p0}公斤</translation>
     </message>
     <message>
       <source>{p0}가지가 표가 안 되어 있습니다.
@@ -368,6 +384,10 @@ F5 刷新</translation>
     <message>
       <source>가격 비교에 우리 가게 보이기</source>
       <translation>在比价中显示本店</translation>
+    </message>
+    <message>
+      <source>가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>未能核对价格。请稍后再试。</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
@@ -1284,6 +1304,10 @@ F5 刷新</translation>
       <translation>服务器准备中 — 现在发布的传单会在服务器就绪后显示在顾客 App 中。</translation>
     </message>
     <message>
+      <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
+      <translation>服务器没有发送核对结果。请稍后再核对一次。</translation>
+    </message>
+    <message>
       <source>서버가 잠깐 쉬고 있어요({p0}).</source>
       <translation>服务器暂时无法响应（{p0}）。</translation>
     </message>
@@ -1650,12 +1674,24 @@ F5 刷新</translation>
       <translation>Excel 商品</translation>
     </message>
     <message>
+      <source>엑셀 파일을 열 수 없어요. 엑셀에서 열려 있으면 닫고 다시 맞춰 주세요.</source>
+      <translation>无法打开 Excel 文件。如果它正在 Excel 中打开，请关闭后再核对。</translation>
+    </message>
+    <message>
+      <source>엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.</source>
+      <translation>Excel 文件太大（超过 30MB）。请从 POS 重新只导出商品列表。</translation>
+    </message>
+    <message>
       <source>엑셀로 내보내기</source>
       <translation>导出 Excel</translation>
     </message>
     <message>
       <source>엑셀로 빼기</source>
       <translation>导出 Excel</translation>
+    </message>
+    <message>
+      <source>여기에는 저장할 수 없어요. 다른 폴더나 다른 이름을 골라 주세요.</source>
+      <translation>无法保存到这里。请选择其他文件夹或其他名称。</translation>
     </message>
     <message>
       <source>연결  </source>
@@ -2482,8 +2518,16 @@ F5 刷新</translation>
       <translation>Togethers</translation>
     </message>
     <message>
+      <source>파일 창을 열 수 없어요. 프로그램을 다시 켜 주세요.</source>
+      <translation>无法打开文件窗口。请重新启动程序。</translation>
+    </message>
+    <message>
       <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
       <translation>无法打开文件，请确认文件是否存在。</translation>
+    </message>
+    <message>
+      <source>파일을 저장하지 못했어요. 같은 이름의 파일이 엑셀에 열려 있으면 닫고 다시 저장해 주세요.</source>
+      <translation>文件未能保存。如果同名文件正在 Excel 中打开，请关闭后再保存。</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>
