@@ -1,0 +1,215 @@
+#include "models/mart_settings.h"
+
+#include "models/json_read.h"
+#include "services/api_error.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+
+#include <QLocale>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// False only for the JSON boolean false.
+bool notFalse(const QJsonObject &o, QLatin1StringView key)
+{
+    const QJsonValue v = o.value(key);
+    return !(v.isBool() && !v.toBool());
+}
+
+QString textOr(const QJsonObject &o, QLatin1StringView key, const QString &fallback)
+{
+    const QJsonValue v = o.value(key);
+    return v.isUndefined() || v.isNull() ? fallback : json::textOf(v);
+}
+} // namespace
+
+OrderHour OrderHour::fromJson(const QJsonObject &o)
+{
+    OrderHour h;
+    h.day = int(json::integer(o, "day"_L1, 0));
+    h.open = textOr(o, "open"_L1, h.open);
+    h.close = textOr(o, "close"_L1, h.close);
+    h.closed = json::isTrue(o, "closed"_L1);
+    return h;
+}
+
+QJsonObject OrderHour::toJson() const
+{
+    return {{u"day"_s, day}, {u"open"_s, open}, {u"close"_s, close}, {u"closed"_s, closed}};
+}
+
+MartSettings MartSettings::fromJson(const QJsonObject &o)
+{
+    MartSettings s;
+    s.minOrder = json::integer(o, "min_order"_L1);
+    s.deliveryFee = json::integer(o, "delivery_fee"_L1);
+    s.delivers = notFalse(o, "delivers"_L1);
+    for (const QJsonValue &v : json::array(o, "order_hours"_L1)) {
+        if (v.isObject())
+            s.orderHours.append(OrderHour::fromJson(v.toObject()));
+    }
+    for (const QJsonValue &v : json::array(o, "dongs"_L1)) {
+        const QString dong = json::textOf(v);
+        if (!dong.isEmpty())
+            s.dongs.append(dong);
+    }
+    s.prepMin = json::integer(o, "prep_min"_L1);
+    s.prepExtraMin = json::integer(o, "prep_extra_min"_L1);
+    s.autoAccept = json::isTrue(o, "auto_accept"_L1);
+    s.bagOffer = json::isTrue(o, "bag_offer"_L1);
+    s.bagPrice = json::integer(o, "bag_price"_L1);
+    s.iceOffer = json::isTrue(o, "ice_offer"_L1);
+    s.icePrice = json::integer(o, "ice_price"_L1);
+    s.freeShipOver = json::integer(o, "free_ship_over"_L1);
+    s.pricePublic = notFalse(o, "price_public"_L1);
+    s.meetLocal = json::isTrue(o, "meet_local"_L1);
+    s.bankPay = json::isTrue(o, "bank_pay"_L1);
+    s.bankName = json::text(o, "bank_name"_L1);
+    s.bankHolder = json::text(o, "bank_holder"_L1);
+    s.bankAccountMasked = json::text(o, "bank_account_masked"_L1);
+    s.bankAccountSet = json::isTrue(o, "bank_account_set"_L1);
+    return s;
+}
+
+MartSettings MartSettings::copyWith(const Edit &e) const
+{
+    MartSettings s = *this;
+    s.minOrder = e.minOrder.value_or(minOrder);
+    s.deliveryFee = e.deliveryFee.value_or(deliveryFee);
+    s.delivers = e.delivers.value_or(delivers);
+    s.prepMin = e.prepMin.value_or(prepMin);
+    s.prepExtraMin = e.prepExtraMin.value_or(prepExtraMin);
+    s.autoAccept = e.autoAccept.value_or(autoAccept);
+    s.freeShipOver = e.freeShipOver.value_or(freeShipOver);
+    s.pricePublic = e.pricePublic.value_or(pricePublic);
+    s.meetLocal = e.meetLocal.value_or(meetLocal);
+    s.bankPay = e.bankPay.value_or(bankPay);
+    s.bankName = e.bankName.value_or(bankName);
+    s.bankHolder = e.bankHolder.value_or(bankHolder);
+    if (e.bankAccount)
+        s.bankAccount = e.bankAccount;
+    return s;
+}
+
+QList<OrderHour> MartSettings::sevenDays() const
+{
+    QList<OrderHour> days;
+    for (int day = 0; day < 7; ++day) {
+        OrderHour entry;
+        entry.day = day;
+        for (const OrderHour &h : orderHours) {
+            if (h.day == day)
+                entry = h; // the last one wins
+        }
+        days.append(entry);
+    }
+    return days;
+}
+
+QList<std::pair<QString, QJsonValue>> MartSettings::toSaveBody() const
+{
+    QJsonArray hours;
+    for (const OrderHour &h : sevenDays())
+        hours.append(h.toJson());
+    QList<std::pair<QString, QJsonValue>> body{
+        {u"min_order"_s, minOrder},
+        {u"delivery_fee"_s, deliveryFee},
+        {u"delivers"_s, delivers},
+        {u"order_hours"_s, hours},
+        {u"prep_min"_s, prepMin},
+        {u"prep_extra_min"_s, prepExtraMin},
+        {u"auto_accept"_s, autoAccept},
+        {u"bag_offer"_s, bagOffer},
+        {u"bag_price"_s, bagPrice},
+        {u"ice_offer"_s, iceOffer},
+        {u"ice_price"_s, icePrice},
+        {u"free_ship_over"_s, freeShipOver},
+        {u"price_public"_s, pricePublic},
+        {u"meet_local"_s, meetLocal},
+        {u"bank_pay"_s, bankPay},
+        {u"bank_name"_s, bankName},
+        {u"bank_holder"_s, bankHolder},
+    };
+    if (bankAccount)
+        body.append({u"bank_account"_s, *bankAccount});
+    return body;
+}
+
+MartInfo MartInfo::fromJson(const QJsonObject &o)
+{
+    MartInfo m;
+    m.name = json::text(o, "name"_L1);
+    m.tel = json::text(o, "tel"_L1);
+    m.contractStart = json::text(o, "contract_start"_L1);
+    m.contractEnd = json::text(o, "contract_end"_L1);
+    const QJsonValue days = o.value("contract_days_left"_L1);
+    if (!days.isUndefined() && !days.isNull())
+        m.contractDaysLeft = json::integer(o, "contract_days_left"_L1);
+    return m;
+}
+
+qint64 digitsNumber(QStringView text)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    qint64 n = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            continue;
+        const int digit = c.unicode() - u'0';
+        if (n > (max - digit) / 10)
+            return 0;
+        n = n * 10 + digit;
+    }
+    return n;
+}
+
+QString groupedNumber(qint64 value)
+{
+    return QLocale(QLocale::English).toString(value);
+}
+
+namespace martsettings {
+namespace {
+ApiError unreadable()
+{
+    return ApiError(ApiError::Unreadable, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
+}
+
+template <typename T>
+T read(const QJsonObject &body)
+{
+    try {
+        return T::fromJson(body);
+    } catch (const ModelParseError &) {
+        throw unreadable();
+    }
+}
+} // namespace
+
+QCoro::Task<MartSettings> load(DiveVoz &api)
+{
+    auto asking = api.settings();
+    const QJsonObject body = co_await asking;
+    MartSettings settings = read<MartSettings>(body);
+    co_return settings;
+}
+
+QCoro::Task<MartSettings> save(DiveVoz &api, MartSettings settings)
+{
+    auto saving = api.saveSettings(settings.toSaveBody());
+    const QJsonObject body = co_await saving;
+    MartSettings answer = read<MartSettings>(body);
+    co_return answer;
+}
+
+QCoro::Task<MartInfo> me(DiveVoz &api)
+{
+    auto asking = api.me();
+    const QJsonObject body = co_await asking;
+    MartInfo info = read<MartInfo>(body);
+    co_return info;
+}
+} // namespace martsettings

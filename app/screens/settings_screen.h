@@ -1,0 +1,110 @@
+#pragma once
+
+#include "models/mart_settings.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class DiveVoz;
+class LoadError;
+class PaneHeader;
+class Preferences;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QVBoxLayout;
+class Watcher;
+
+// The seventh menu entry: the store's settings on the server (taking orders, fees,
+// payment, settlement account), this computer's alert preferences, the device tabs,
+// the store's identity with the logout, and the language. Every change is saved at
+// once, except the account form.
+class SettingsScreen final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        DiveVoz &api;
+        Watcher &watcher;
+        Preferences &prefs;
+        // Builds the content of a device tab (4: POS, 5: scale, 6: receipt) the first
+        // time it is shown; empty: the application's own tabs.
+        std::function<QWidget *(int index)> deviceTab = {};
+    };
+
+    explicit SettingsScreen(Services services, QWidget *parent = nullptr);
+    ~SettingsScreen() override;
+
+    static constexpr int kTabs = 9;
+    static constexpr int kAccountTab = 3;
+    static QStringList banks();
+
+    bool loading() const { return m_loading; }
+    bool saving() const { return m_saving; }
+    std::optional<MartSettings> settings() const { return m_settings; }
+    std::optional<MartInfo> mart() const { return m_mart; }
+    int tab() const;
+    void setTab(int index);
+
+    // Reads the settings and the store's identity; keeps the tabs shown while it runs.
+    QCoro::Task<void> load();
+    // Shows the new settings at once, then the server's answer; on failure says why and
+    // reloads the server's values. True when the server took them.
+    QCoro::Task<bool> save(MartSettings next);
+
+Q_SIGNALS:
+    // The watcher's alert preferences were changed here (the shell's top bar shows them too).
+    void alertsChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void render();
+    QWidget *buildMain();
+    QWidget *alertsTab();
+    QWidget *ordersTab();
+    QWidget *paymentTab();
+    QWidget *accountTab();
+    QWidget *storeTab();
+    QWidget *languageTab();
+    void ensureDeviceTab(int index);
+    QCoro::Task<void> changeAlerts(std::function<void()> change, bool quietFirst, bool testVoiceAfter);
+    void edit(const MartSettings::Edit &edit);
+    void setBankPay(bool on);
+    QCoro::Task<void> submitAccount();
+    QCoro::Task<void> logout();
+
+    Services m_services;
+    std::optional<MartSettings> m_settings;
+    std::optional<MartInfo> m_mart;
+    bool m_loading = true;
+    bool m_saving = false;
+    std::optional<QString> m_error; // the load failure's text
+    bool m_errorNoNetwork = false;
+    bool m_formFilled = false;
+
+    QStackedWidget *m_states;
+    QWidget *m_spinnerPage;
+    QWidget *m_main = nullptr;
+    QPointer<LoadError> m_errorPane;
+    PaneHeader *m_header = nullptr;
+    QTabBar *m_tabBar = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QComboBox *m_bank = nullptr;
+    QLineEdit *m_account = nullptr;
+    QLineEdit *m_holder = nullptr;
+    QPushButton *m_saveAccount = nullptr;
+    int m_pendingTab = 0;
+    // Each brings one part of the screen in line with the state and the language.
+    QList<std::function<void()>> m_renderers;
+};
