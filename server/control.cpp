@@ -72,6 +72,14 @@ Control::Control(MartApi &api) : m_api(api)
             m_api.setNightRule(body->value(u"night_rule").toBool());
         return ok();
     });
+    // The store's settings as given, unchecked; {} brings back the seeded ones.
+    m_router.add("PUT", QStringLiteral("/_control/settings"), [this](const ApiRequest &r, auto) {
+        const auto body = r.jsonObject();
+        if (!body)
+            return badBody();
+        m_api.setSettingsDocument(*body);
+        return ok();
+    });
     // {"version", "notes", "url", "sha256", "download_status", "chunked"}: the release the update
     // check offers and how its installer is served. Keys left out take their defaults; an
     // empty "url" or "sha256" leaves that key out of the answer.

@@ -32,6 +32,9 @@ public:
     // What the update check offers and how its installer is served; keys left out of
     // `fields` take the defaults of the command line.
     void setRelease(const QJsonObject &fields);
+    // Replaces the stored settings whole, unchecked (tests start from a known store, or
+    // from an answer of the wrong shape); an empty object brings back the seeded ones.
+    void setSettingsDocument(const QJsonObject &settings);
 
 private:
     using Handler = Router::Handler;

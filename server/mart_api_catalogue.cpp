@@ -10,7 +10,11 @@
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTime>
+
+#include <optional>
+#include <utility>
 
 using namespace api;
 
@@ -26,14 +30,29 @@ Reply productNotFound()
     return Reply::detail(404, QStringLiteral("상품을 찾을 수 없어요."));
 }
 
-// Applies one settings key if the body has it; an error text when its value is unfit.
-QString takeSetting(const QJsonObject &body, QJsonObject &settings, const QString &key)
+// An amount or count the owner sets, with the range the marketplace accepts and the
+// words for a value outside it.
+struct SettingRange
 {
-    static const QStringList Amounts{
-        QStringLiteral("min_order"),     QStringLiteral("delivery_fee"),
-        QStringLiteral("prep_min"),      QStringLiteral("prep_extra_min"),
-        QStringLiteral("bag_price"),     QStringLiteral("ice_price"),
-        QStringLiteral("free_ship_over")};
+    const char *key;
+    qint64 max;
+    const char *outOfRange;
+};
+constexpr SettingRange Ranges[] = {
+    {"min_order", 1'000'000, "최소 주문 금액은 0원부터 1,000,000원까지 적을 수 있어요."},
+    {"delivery_fee", 100'000, "배달비는 0원부터 100,000원까지 적을 수 있어요."},
+    {"free_ship_over", 10'000'000, "배달비 무료 기준은 0원부터 10,000,000원까지 적을 수 있어요."},
+    {"prep_min", 180, "준비 시간은 0분부터 180분까지 적을 수 있어요."},
+    {"prep_extra_min", 120, "오늘 더 걸리는 시간은 0분부터 120분까지 적을 수 있어요."},
+    {"bag_price", 10'000, "봉투 값은 0원부터 10,000원까지 적을 수 있어요."},
+    {"ice_price", 10'000, "얼음 값은 0원부터 10,000원까지 적을 수 있어요."},
+};
+
+// Applies one settings key if the body has it; the refusal (status and words) when its
+// value is unfit.
+std::optional<std::pair<int, QString>> takeSetting(const QJsonObject &body, QJsonObject &settings,
+                                                   const QString &key)
+{
     static const QStringList Flags{QStringLiteral("delivers"),     QStringLiteral("auto_accept"),
                                    QStringLiteral("bag_offer"),    QStringLiteral("ice_offer"),
                                    QStringLiteral("price_public"), QStringLiteral("meet_local"),
@@ -41,23 +60,32 @@ QString takeSetting(const QJsonObject &body, QJsonObject &settings, const QStrin
     static const QStringList Texts{QStringLiteral("bank_name"), QStringLiteral("bank_holder")};
 
     if (!body.contains(key))
-        return {};
+        return std::nullopt;
     const QJsonValue value = body.value(key);
-    if (Amounts.contains(key)) {
+    for (const SettingRange &range : Ranges) {
+        if (key != QLatin1StringView(range.key))
+            continue;
         const auto n = wholeNumber(value);
-        if (!n || *n < 0 || *n > 100'000'000)
-            return QStringLiteral("'%1' 값은 0 이상의 정수로 보내 주세요.").arg(key);
+        if (!n)
+            return std::pair{400, QStringLiteral("'%1' 값은 0 이상의 정수로 보내 주세요.").arg(key)};
+        if (*n < 0 || *n > range.max)
+            return std::pair{422, QString::fromUtf8(range.outOfRange)};
         settings.insert(key, *n);
-    } else if (Flags.contains(key)) {
+        return std::nullopt;
+    }
+    if (Flags.contains(key)) {
         if (!value.isBool())
-            return QStringLiteral("'%1' 값은 true나 false로 보내 주세요.").arg(key);
+            return std::pair{400, QStringLiteral("'%1' 값은 true나 false로 보내 주세요.").arg(key)};
         settings.insert(key, value);
     } else if (Texts.contains(key)) {
         if (!value.isString())
-            return QStringLiteral("'%1' 값은 글자로 보내 주세요.").arg(key);
-        settings.insert(key, value.toString().trimmed());
+            return std::pair{400, QStringLiteral("'%1' 값은 글자로 보내 주세요.").arg(key)};
+        const QString text = value.toString().trimmed();
+        if (text.size() > 40)
+            return std::pair{422, QStringLiteral("은행 이름과 예금주는 40자까지 적을 수 있어요.")};
+        settings.insert(key, text);
     }
-    return {};
+    return std::nullopt;
 }
 
 QString takeOrderHours(const QJsonObject &body, QJsonObject &settings)
@@ -69,6 +97,7 @@ QString takeOrderHours(const QJsonObject &body, QJsonObject &settings)
     if (!value.isArray())
         return error;
     QJsonArray hours;
+    QSet<qint64> days;
     for (const QJsonValue &v : value.toArray()) {
         const QJsonObject o = v.toObject();
         const auto day = wholeNumber(o.value(u"day"));
@@ -76,8 +105,9 @@ QString takeOrderHours(const QJsonObject &body, QJsonObject &settings)
         const QTime close =
             QTime::fromString(o.value(u"close").toString(), QStringLiteral("HH:mm"));
         if (!day || *day < 0 || *day > 6 || !open.isValid() || !close.isValid() ||
-            !o.value(u"closed").isBool())
+            !o.value(u"closed").isBool() || days.contains(*day))
             return error;
+        days.insert(*day);
         hours.append(QJsonObject{{QStringLiteral("day"), *day},
                                  {QStringLiteral("open"), open.toString(QStringLiteral("HH:mm"))},
                                  {QStringLiteral("close"), close.toString(QStringLiteral("HH:mm"))},
@@ -87,20 +117,23 @@ QString takeOrderHours(const QJsonObject &body, QJsonObject &settings)
     return {};
 }
 
-QString takeBankAccount(const QJsonObject &body, QJsonObject &settings)
+// A new settlement account number: kept apart from the settings, so that answers only
+// ever carry its masked form.
+QString takeBankAccount(const QJsonObject &body, QJsonObject &settings, std::optional<QString> &account)
 {
     if (!body.contains(u"bank_account"))
         return {};
-    QString digits = body.value(u"bank_account").toString();
+    const QJsonValue value = body.value(u"bank_account");
+    QString digits = value.isString() ? value.toString() : QString();
     digits.remove(QRegularExpression(QStringLiteral("[\\s-]")));
     static const QRegularExpression AccountDigits(QStringLiteral("^\\d{8,16}$"));
     if (!AccountDigits.match(digits).hasMatch())
         return QStringLiteral("계좌번호는 숫자 8~16자리로 적어 주세요.");
-    // Only a masked form is ever sent back.
     settings.insert(
         QStringLiteral("bank_account_masked"),
         QString(digits.left(3) + u'-' + QString(digits.size() - 6, u'*') + digits.right(3)));
     settings.insert(QStringLiteral("bank_account_set"), true);
+    account = digits;
     return {};
 }
 
@@ -154,6 +187,11 @@ QByteArray imageFormat(const QByteArray &data)
 
 } // namespace
 
+void MartApi::setSettingsDocument(const QJsonObject &settings)
+{
+    m_store.setDocument(QStringLiteral("settings"), settings.isEmpty() ? defaultSettings() : settings);
+}
+
 void MartApi::routeCatalogue()
 {
     m_router.add("GET", QStringLiteral("/marts/me/settings"),
@@ -174,19 +212,21 @@ void MartApi::routeCatalogue()
                 QStringLiteral("meet_local"),     QStringLiteral("bank_pay"),
                 QStringLiteral("bank_name"),      QStringLiteral("bank_holder")};
             for (const QString &key : Keys) {
-                const QString error = takeSetting(*body, next, key);
-                if (!error.isEmpty())
-                    return Reply::detail(400, error);
+                if (const auto refusal = takeSetting(*body, next, key))
+                    return Reply::detail(refusal->first, refusal->second);
             }
-            for (const QString &error :
-                 {takeOrderHours(*body, next), takeBankAccount(*body, next)}) {
-                if (!error.isEmpty())
-                    return Reply::detail(400, error);
-            }
+            std::optional<QString> account;
+            if (const QString error = takeOrderHours(*body, next); !error.isEmpty())
+                return Reply::detail(400, error);
+            if (const QString error = takeBankAccount(*body, next, account); !error.isEmpty())
+                return Reply::detail(422, error);
             if (next[u"bank_pay"].toBool() &&
                 (next[u"bank_name"].toString().isEmpty() || !next[u"bank_account_set"].toBool()))
                 return Reply::detail(
                     409, QStringLiteral("계좌이체를 받으려면 정산 계좌를 먼저 등록해 주세요."));
+            if (account)
+                m_store.setDocument(QStringLiteral("payout_account"),
+                                    QJsonObject{{QStringLiteral("number"), *account}});
             m_store.setDocument(QStringLiteral("settings"), next);
             return Reply::json(next);
         }));

@@ -1,6 +1,8 @@
 #include "screens/shell.h"
 
 #include "screens/orders_screen.h"
+#include "screens/settings_screen.h"
+#include "services/pos_link.h"
 
 #include "platform/preferences.h"
 #include "models/order.h"
@@ -289,7 +291,7 @@ Shell::Shell(Services services, QWidget *parent)
     m_content->addWidget(orders);
     QTimer::singleShot(0, this, [this] {
         for (int i = m_content->count(); i < kEntries; ++i)
-            m_content->addWidget(m_pendingScreens.contains(i) ? m_pendingScreens.take(i) : placeholderScreen(i));
+            m_content->addWidget(buildScreen(i));
         m_content->setCurrentIndex(m_index);
     });
 
@@ -309,6 +311,8 @@ Shell::Shell(Services services, QWidget *parent)
     m_rail->setFixedWidth(m_railFolded ? kRailNarrow : kRailWide);
     // An update check now and every 6 hours.
     lookForUpdate();
+    // The POS link's 30-minute timer and its first run.
+    PosLink::i().start();
     connect(m_updateTimer, &QTimer::timeout, this, [this] { lookForUpdate(); });
     m_updateTimer->start(std::chrono::hours(6));
     render();
@@ -317,6 +321,19 @@ Shell::Shell(Services services, QWidget *parent)
 Shell::~Shell()
 {
     qDeleteAll(m_pendingScreens);
+}
+
+// A hidden entry's screen: the one given earlier, else its own, else a placeholder.
+QWidget *Shell::buildScreen(int index)
+{
+    if (m_pendingScreens.contains(index))
+        return m_pendingScreens.take(index);
+    if (index == kSettingsEntry) {
+        auto *settings = new SettingsScreen({m_services.api, m_services.watcher, m_services.prefs});
+        connect(settings, &SettingsScreen::alertsChanged, this, &Shell::renderTopBar);
+        return settings;
+    }
+    return placeholderScreen(index);
 }
 
 QString Shell::label(int index)
@@ -486,9 +503,7 @@ void Shell::select(int index)
     if (index < 0 || index >= kEntries)
         return;
     while (m_content->count() <= index) // chosen before the rest were built
-        m_content->addWidget(m_pendingScreens.contains(int(m_content->count()))
-                                 ? m_pendingScreens.take(int(m_content->count()))
-                                 : placeholderScreen(int(m_content->count())));
+        m_content->addWidget(buildScreen(int(m_content->count())));
     m_index = index;
     m_content->setCurrentIndex(index);
     renderRail();

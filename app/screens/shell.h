@@ -52,6 +52,7 @@ public:
     ~Shell() override;
 
     static constexpr int kEntries = 7;
+    static constexpr int kSettingsEntry = 6;
     // The label of a menu entry, looked up.
     static QString label(int index);
 
@@ -97,6 +98,7 @@ private:
     void tick();
     void showHistory();
     QWidget *buildUpdateBar();
+    QWidget *buildScreen(int index);
     void renderUpdateBar();
 
     Services m_services;

@@ -1,0 +1,537 @@
+// The settings screen against the stand-in server, offscreen.
+#include "platform/secret_store.h"
+#include "root_app.h"
+#include "screens/login_screen.h"
+#include "screens/settings_screen.h"
+#include "screens/shell.h"
+#include "services/alert_history.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+#include "services/pos_link.h"
+#include "services/updater.h"
+#include "services/watcher.h"
+#include "widgets/controls.h"
+#include "widgets/load_error.h"
+#include "widgets/snack_bar.h"
+
+#include "await_task.h"
+#include "fake_launcher.h"
+#include "recording_alerts.h"
+#include "stand_in_server.h"
+#include "test_profile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+template <typename T = QWidget>
+T *child(QObject *parent, const QString &name)
+{
+    auto *w = parent->findChild<T *>(name);
+    if (!w)
+        qFatal("no child %s", qPrintable(name));
+    return w;
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// Answers the next confirmation with its button ("confirmYes" or "confirmNo") once it shows.
+void answerConfirmLater(const QString &button, QString *seen)
+{
+    QTimer::singleShot(0, [button, seen] {
+        QDialog *dialog = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->objectName() == u"confirmDialog")
+                        dialog = d;
+                return dialog != nullptr;
+            },
+            5000);
+        if (!dialog)
+            return;
+        *seen = dialog->findChild<QLabel *>(u"confirmTitle"_s)->text() + u" | "_s
+                + dialog->findChild<QLabel *>(u"confirmBody"_s)->text();
+        click(dialog->findChild<QPushButton *>(button));
+    });
+}
+
+// The store as a test wants it: the seeded settings with these keys changed.
+QJsonObject seeded(const QJsonObject &changes)
+{
+    QJsonArray hours;
+    for (int day = 0; day < 7; ++day)
+        hours.append(QJsonObject{{"day", day}, {"open", day == 6 ? "10:00" : "09:00"},
+                                 {"close", day == 6 ? "20:00" : "22:00"}, {"closed", day == 2}});
+    QJsonObject s{{"min_order", 15000},   {"delivery_fee", 3000},  {"delivers", true},
+                  {"order_hours", hours}, {"dongs", QJsonArray{"연남동"}}, {"prep_min", 20},
+                  {"prep_extra_min", 0},  {"auto_accept", false}, {"bag_offer", true},
+                  {"bag_price", 100},     {"ice_offer", true},    {"ice_price", 500},
+                  {"free_ship_over", 40000}, {"price_public", true}, {"meet_local", false},
+                  {"bank_pay", false},    {"bank_name", ""},       {"bank_holder", ""},
+                  {"bank_account_masked", ""}, {"bank_account_set", false}};
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        s.insert(it.key(), it.value());
+    return s;
+}
+
+} // namespace
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+    std::unique_ptr<StandInServer> m_server;
+    MemorySecretStore m_secrets;
+    std::unique_ptr<DiveVoz> m_api;
+    RecordingAlerts m_alerts;
+    std::unique_ptr<Watcher> m_watcher;
+    QPointer<ZudeRivivevAva> m_root;
+    QList<int> m_deviceTabsBuilt;
+
+    // The screen in a root window, whose press-outside rule takes the cursor out of fields.
+    SettingsScreen *makeScreen()
+    {
+        auto *screen = new SettingsScreen({*m_api, *m_watcher, m_profile.prefs(), [this](int index) -> QWidget * {
+                                               m_deviceTabsBuilt << index;
+                                               auto *stub = new QLabel(u"device %1"_s.arg(index));
+                                               stub->setObjectName(u"deviceStub%1"_s.arg(index));
+                                               return stub;
+                                           }});
+        delete m_root;
+        m_root = new ZudeRivivevAva;
+        m_root->push(screen);
+        m_root->show();
+        QApplication::setActiveWindow(m_root);
+        if (!QTest::qWaitFor([&] { return !screen->loading(); }, 10000))
+            qFatal("the first load did not end");
+        return screen;
+    }
+
+    void setServerSettings(const QJsonObject &changes)
+    {
+        QCOMPARE(m_server->control("PUT", u"/_control/settings"_s, seeded(changes)).status, 200);
+    }
+
+    // The bodies of the settings saves the server received.
+    QList<QJsonObject> saves()
+    {
+        QList<QJsonObject> out;
+        for (const QJsonValue &v : m_server->journal()) {
+            const QJsonObject r = v.toObject();
+            if (r.value("method"_L1).toString() == u"PUT" && r.value("path"_L1).toString() == u"/marts/me/settings")
+                out << QJsonDocument::fromJson(r.value("body"_L1).toString().toUtf8()).object();
+        }
+        return out;
+    }
+
+    QJsonObject serverSettings()
+    {
+        return m_server->request("GET", u"/marts/me/settings"_s, {}, m_api->token().toUtf8()).json();
+    }
+
+    // Types into a number field as the owner would (it takes the cursor first).
+    static void typeInto(QLineEdit *field, const QString &text)
+    {
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        field->insert(text); // insert() marks the text as the owner's
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppLanguage::instance().setInstallTranslators(false);
+        m_server = std::make_unique<StandInServer>();
+        QVERIFY(m_server->isRunning());
+    }
+
+    void init()
+    {
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        m_profile.prefs().remove(u"settings_tab"_s);
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        DiveVoz::install(m_api.get());
+        setServerSettings({});
+        m_server->clearJournal();
+        Watcher::Timing timing;
+        timing.poll = 30ms;
+        timing.ring = 40ms;
+        timing.speechDelay = 10ms;
+        m_alerts.setAudio(true);
+        m_alerts.clear();
+        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing);
+        m_deviceTabsBuilt.clear();
+    }
+
+    void cleanup()
+    {
+        if (auto *bar = m_root ? SnackBar::current(m_root) : nullptr)
+            bar->dismiss();
+        delete m_root;
+        awaitTask(m_watcher->stop());
+        m_watcher.reset();
+        DiveVoz::install(nullptr);
+        m_api.reset();
+        QTest::qWait(20); // let dialogs scheduled for deletion go
+    }
+
+    // --- order-taking tab: number rows ---
+
+    void numberRowsEnterAndLeaving()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(1);
+        auto *minOrder = child<QLineEdit>(screen, u"minOrderField"_s);
+        QCOMPARE(minOrder->text(), u"15000"_s);
+
+        struct Step
+        {
+            const char *what;
+            QString typed;
+            bool enter;          // else a press outside the field
+            int savesAfter;      // saves the server has received so far
+            qint64 saved;        // the "min_order" of the last save
+        };
+        const QList<Step> steps{
+            {"comma and won sign, Enter", u"12,000원"_s, true, 1, 12000},
+            {"Enter on the same value saves again", u"12000"_s, true, 2, 12000},
+            {"leaving unchanged saves nothing", u"12000"_s, false, 2, 12000},
+            {"leaving changed saves", u"9000"_s, false, 3, 9000},
+            {"empty field, Enter", QString(), true, 4, 0},
+        };
+        for (const Step &step : steps) {
+            typeInto(minOrder, step.typed);
+            if (step.enter)
+                QTest::keyClick(minOrder, Qt::Key_Return);
+            else
+                click(child<QLabel>(screen, u"deliveryFeeLabel"_s));
+            QVERIFY2(QTest::qWaitFor([&] { return !screen->saving(); }, 5000), step.what);
+            QTest::qWait(50); // a save that should not happen would have reached the server
+            const QList<QJsonObject> bodies = saves();
+            QVERIFY2(bodies.size() == step.savesAfter, step.what);
+            QVERIFY2(bodies.last().value("min_order"_L1).toInteger() == step.saved, step.what);
+            QCOMPARE(screen->settings()->minOrder, step.saved);
+            QCOMPARE(serverSettings().value("min_order"_L1).toInteger(), step.saved);
+        }
+        QCOMPARE(minOrder->text(), u"0"_s);
+
+        // Every save carries the seven days and the fields this screen does not edit.
+        for (const QJsonObject &body : saves()) {
+            const QJsonArray hours = body.value("order_hours"_L1).toArray();
+            QCOMPARE(hours.size(), 7);
+            QCOMPARE(hours[2].toObject().value("closed"_L1).toBool(), true);
+            QCOMPARE(hours[6].toObject().value("open"_L1).toString(), u"10:00"_s);
+            QCOMPARE(body.value("bag_offer"_L1).toBool(), true);
+            QCOMPARE(body.value("bag_price"_L1).toInteger(), 100);
+            QCOMPARE(body.value("ice_price"_L1).toInteger(), 500);
+            QVERIFY(!body.contains("bank_account"_L1));
+        }
+        QCOMPARE(serverSettings().value("order_hours"_L1).toArray(), seeded({}).value("order_hours"_L1).toArray());
+    }
+
+    void freeDeliveryHintFollowsTheValue()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(1);
+        auto *hint = child<QLabel>(screen, u"freeShipOverHint"_s);
+        auto *field = child<QLineEdit>(screen, u"freeShipOverField"_s);
+        typeInto(field, u"30000"_s);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(hint->text(), u"30,000원 이상 담으면 배달비를 안 받아요."_s); // at once, before the answer
+        QTRY_VERIFY(!screen->saving());
+        typeInto(field, u"0"_s);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(hint->text(), u"0이면 늘 배달비를 받아요."_s);
+        QTRY_VERIFY(!screen->saving());
+    }
+
+    void failedSaveShowsWhyAndRestoresTheServersValues()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(1);
+        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/settings"}});
+        auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
+        typeInto(fee, u"5000"_s);
+        QTest::keyClick(fee, Qt::Key_Return);
+        QCOMPARE(screen->settings()->deliveryFee, 5000); // shown at once
+        QTRY_VERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->text(), u"서버가 잠깐 쉬고 있어요(500)."_s);
+        QTRY_COMPARE(screen->settings()->deliveryFee, 3000);
+        QCOMPARE(fee->text(), u"3000"_s);
+        QVERIFY(!screen->findChild<LoadError *>()); // the tabs stay
+
+        // The server's own refusal reaches the owner in its words.
+        auto *prep = child<QLineEdit>(screen, u"prepMinField"_s);
+        typeInto(prep, u"999"_s);
+        QTest::keyClick(prep, Qt::Key_Return);
+        QTRY_COMPARE(SnackBar::current(screen)->text(), u"준비 시간은 0분부터 180분까지 적을 수 있어요."_s);
+        QTRY_COMPARE(screen->settings()->prepMin, 20);
+        QCOMPARE(prep->text(), u"20"_s);
+    }
+
+    void wrongTypedAnswerShowsTheErrorPane()
+    {
+        setServerSettings({{"min_order", "15000"}});
+        SettingsScreen *screen = makeScreen();
+        auto *pane = screen->findChild<LoadError *>();
+        QVERIFY(pane && pane->isVisible());
+        QCOMPARE(pane->text(), u"서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."_s);
+        QVERIFY(!screen->settings());
+
+        setServerSettings({});
+        click(child<QPushButton>(pane, u"retryButton"_s));
+        QTRY_VERIFY(screen->settings());
+        QTRY_VERIFY(child(screen, u"settingsTabs"_s)->isVisible());
+    }
+
+    // --- alerts tab ---
+
+    void ringPillsAndAlertSwitches()
+    {
+        m_watcher->repeat = 99;
+        SettingsScreen *screen = makeScreen();
+        QCOMPARE(screen->tab(), 0);
+        QVERIFY(child<QPushButton>(screen, u"repeatPill99"_s)->isChecked());
+        QCOMPARE(child<QPushButton>(screen, u"repeatPill99"_s)->text(), u"계속"_s);
+        QVERIFY(!child<QPushButton>(screen, u"repeatPill10"_s)->isChecked());
+
+        click(child<QPushButton>(screen, u"repeatPill5"_s));
+        QCOMPARE(m_watcher->repeat, 5);
+        QVERIFY(child<QPushButton>(screen, u"repeatPill5"_s)->isChecked());
+        QCOMPARE(child<QPushButton>(screen, u"repeatPill5"_s)->text(), u"5번"_s);
+        QVERIFY(!child<QPushButton>(screen, u"repeatPill99"_s)->isChecked());
+        QTRY_COMPARE(m_profile.prefs().integer(u"watch.repeat"_s, 0), 5);
+
+        // Turning the sound off silences a ringing alert and is kept.
+        m_alerts.clear();
+        click(child<Switch>(screen, u"soundSwitch"_s));
+        QVERIFY(!m_watcher->sound);
+        QTRY_VERIFY(m_alerts.count(u"stopChime"_s) >= 1);
+        QTRY_COMPARE(m_profile.prefs().flag(u"watch.sound"_s, true), false);
+
+        // A computer that cannot play sound says so here too, while the sound is on.
+        auto *warning = child<QLabel>(screen, u"settingsSilentWarning"_s);
+        m_alerts.setAudio(false);
+        awaitTask(m_watcher->testSound()); // looks at the output again
+        QVERIFY(!m_watcher->audible());
+        QVERIFY(warning->isHidden()); // the sound is off: nothing to hear anyway
+        click(child<Switch>(screen, u"soundSwitch"_s));
+        QTRY_VERIFY(warning->isVisible());
+        QCOMPARE(warning->text(), u"소리가 안 나요 — 스피커를 확인해 주세요"_s);
+    }
+
+    // --- payment and account ---
+
+    void bankTransferNeedsAnAccountFirst()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(2);
+        auto *bankPay = child<Switch>(screen, u"bankPaySwitch"_s);
+        click(bankPay);
+        QVERIFY(!bankPay->isChecked());
+        SnackBar *bar = SnackBar::current(screen);
+        QVERIFY(bar);
+        QCOMPARE(bar->text(), u"정산 계좌에 은행·계좌번호·예금주를 먼저 넣어 주세요."_s);
+        QTest::qWait(100);
+        QVERIFY(saves().isEmpty());
+        auto *action = child<QPushButton>(bar, u"snackAction"_s);
+        QCOMPARE(action->text(), u"정산 계좌로"_s);
+        click(action);
+        QCOMPARE(screen->tab(), SettingsScreen::kAccountTab);
+        QVERIFY(child(screen, u"accountField"_s)->isVisible());
+    }
+
+    void accountNumberIsSentOnceAndNeverShown()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(SettingsScreen::kAccountTab);
+        auto *bank = child<QComboBox>(screen, u"bankCombo"_s);
+        auto *account = child<QLineEdit>(screen, u"accountField"_s);
+        auto *holder = child<QLineEdit>(screen, u"holderField"_s);
+        QCOMPARE(bank->currentIndex(), -1);
+        QCOMPARE(bank->placeholderText(), u"은행 고르기"_s);
+        QCOMPARE(account->placeholderText(), u"숫자만 넣어 주세요"_s);
+
+        bank->setCurrentIndex(SettingsScreen::banks().indexOf(u"카카오뱅크"_s));
+        account->insert(u"3333-01-2345678"_s); // the field takes digits only
+        QCOMPARE(account->text(), u""_s);
+        account->insert(u"3333012345678"_s);
+        holder->setText(u"  행복마트  "_s);
+        click(child<QPushButton>(screen, u"saveAccountButton"_s));
+        QTRY_COMPARE(account->text(), QString());
+        QTRY_VERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->text(), u"정산 계좌를 저장했어요."_s);
+
+        QCOMPARE(saves().size(), 1);
+        const QJsonObject sent = saves().first();
+        QCOMPARE(sent.value("bank_account"_L1).toString(), u"3333012345678"_s);
+        QCOMPARE(sent.value("bank_name"_L1).toString(), u"카카오뱅크"_s);
+        QCOMPARE(sent.value("bank_holder"_L1).toString(), u"행복마트"_s);
+        QVERIFY(screen->settings()->bankAccountSet);
+        QVERIFY(!screen->settings()->bankAccount);
+        const QString masked = screen->settings()->bankAccountMasked;
+        QVERIFY(!masked.isEmpty());
+        QVERIFY(!masked.contains(u"3333012345678"_s));
+        QCOMPARE(account->placeholderText(), masked + u" (바꿀 때만 넣으세요)"_s);
+        QVERIFY(!QJsonDocument(serverSettings()).toJson().contains("3333012345678"));
+
+        // Saving again without a new number keeps the stored one; bank transfer may now go on.
+        click(child<QPushButton>(screen, u"saveAccountButton"_s));
+        QTRY_COMPARE(saves().size(), 2);
+        QVERIFY(!saves().last().contains("bank_account"_L1));
+        QTRY_VERIFY(!screen->saving());
+        screen->setTab(2);
+        click(child<Switch>(screen, u"bankPaySwitch"_s));
+        QTRY_COMPARE(saves().size(), 3);
+        QCOMPARE(saves().last().value("bank_pay"_L1).toBool(), true);
+        QVERIFY(!saves().last().contains("bank_account"_L1));
+        QTRY_COMPARE(serverSettings().value("bank_pay"_L1).toBool(), true);
+    }
+
+    void failedAccountSaveKeepsTheTypedNumber()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(SettingsScreen::kAccountTab);
+        auto *account = child<QLineEdit>(screen, u"accountField"_s);
+        child<QComboBox>(screen, u"bankCombo"_s)->setCurrentIndex(0);
+        account->setText(u"123"_s); // too short: the server refuses it
+        click(child<QPushButton>(screen, u"saveAccountButton"_s));
+        QTRY_VERIFY(SnackBar::current(screen));
+        QTRY_COMPARE(SnackBar::current(screen)->text(), u"계좌번호는 숫자 8~16자리로 적어 주세요."_s);
+        QTRY_VERIFY(!screen->saving());
+        QCOMPARE(account->text(), u"123"_s);
+        QVERIFY(!screen->settings()->bankAccountSet);
+    }
+
+    // --- tabs, store, logout ---
+
+    void selectedTabSurvivesARestart()
+    {
+        {
+            SettingsScreen *screen = makeScreen();
+            QVERIFY(m_deviceTabsBuilt.isEmpty()); // device tabs are built when first shown
+            screen->setTab(5);
+            QCOMPARE(m_deviceTabsBuilt, QList<int>{5});
+            QVERIFY(child(screen, u"deviceStub5"_s)->isVisible());
+            screen->setTab(7);
+        }
+        delete m_root;
+        m_watcher.reset();
+        m_api.reset();
+        m_profile.restart(); // the services read the new store, as after a restart
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts);
+        SettingsScreen *screen = makeScreen();
+        QCOMPARE(screen->tab(), 7);
+        QVERIFY(child(screen, u"martInfoName"_s)->isVisible());
+    }
+
+    void storeTabShowsTheContract()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(7);
+        const QJsonObject me = m_server->request("GET", u"/marts/me"_s, {}, m_api->token().toUtf8()).json();
+        QCOMPARE(child<QLabel>(screen, u"martInfoName"_s)->text(), me.value("name"_L1).toString());
+        QCOMPARE(child<QLabel>(screen, u"martInfoContract"_s)->text(),
+                 me.value("contract_start"_L1).toString() + u" ~ "_s + me.value("contract_end"_L1).toString()
+                     + u" · "_s + u"%1일 남음"_s.arg(me.value("contract_days_left"_L1).toInteger()));
+        QCOMPARE(child<QLabel>(screen, u"martInfoTel"_s)->isVisible(), !me.value("tel"_L1).toString().isEmpty());
+    }
+
+    void logoutAsksThenStopsTheWatcherAndReturnsToLogin()
+    {
+        awaitTask(m_watcher->start());
+        SettingsScreen *screen = makeScreen();
+        QPointer<ZudeRivivevAva> root = m_root;
+        m_api->onExpired = [root] {
+            if (root)
+                root->showLogin();
+        };
+        screen->setTab(7);
+
+        QString asked;
+        answerConfirmLater(u"confirmNo"_s, &asked);
+        click(child<QPushButton>(screen, u"logoutButton"_s));
+        QTRY_VERIFY(!asked.isEmpty());
+        QCOMPARE(asked, u"로그아웃할까요? | 나가면 새 주문 알림도 멈춥니다."_s);
+        QTest::qWait(50);
+        QVERIFY(m_api->hasSession());
+        QCOMPARE(m_alerts.count(u"hideTray"_s), 0);
+
+        asked.clear();
+        answerConfirmLater(u"confirmYes"_s, &asked);
+        click(child<QPushButton>(screen, u"logoutButton"_s));
+        QTRY_VERIFY(qobject_cast<LoginScreen *>(m_root->currentPage()));
+        QVERIFY(!m_api->hasSession());
+        QVERIFY(m_alerts.count(u"hideTray"_s) >= 1);
+        QCOMPARE(m_alerts.count(u"letSleep"_s), 1);
+        // No poll goes out any more.
+        m_server->clearJournal();
+        QTest::qWait(150);
+        QCOMPARE(m_server->journal().size(), 0);
+    }
+
+    void languageRowsSwitchTheLanguage()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(8);
+        click(child<QPushButton>(screen, u"language_vi"_s));
+        QCOMPARE(AppLanguage::instance().code(), u"vi"_s);
+        QVERIFY(child<QPushButton>(screen, u"language_vi"_s)->property("current").toBool());
+        QVERIFY(!child<QPushButton>(screen, u"language_ko"_s)->property("current").toBool());
+        QCOMPARE(child<QTabBar>(screen, u"settingsTabs"_s)->tabText(4), u"POS"_s);
+        QVERIFY(child<QTabBar>(screen, u"settingsTabs"_s)->tabText(0) != u"알림"_s);
+        click(child<QPushButton>(screen, u"language_ko"_s));
+        QCOMPARE(child<QTabBar>(screen, u"settingsTabs"_s)->tabText(0), u"알림"_s);
+    }
+
+    // --- in the shell ---
+
+    void shellBuildsTheSettingsAfterTheFirstPaint()
+    {
+        FakeLauncher launcher;
+        AlertHistory history;
+        Updater updater;
+        updater.setBaseUrl(m_server->baseUrl());
+        updater.setPreferences(&m_profile.prefs());
+        updater.setLauncher(&launcher);
+        Shell shell({*m_api, *m_watcher, m_profile.prefs(), history, updater, launcher, nullptr});
+        QVERIFY(!qobject_cast<SettingsScreen *>(shell.screen(Shell::kSettingsEntry))); // not yet
+        QVERIFY(PosLink::i().timerRunning());
+        shell.resize(1280, 820);
+        shell.show();
+        QTRY_VERIFY(qobject_cast<SettingsScreen *>(shell.screen(Shell::kSettingsEntry)));
+        auto *settings = qobject_cast<SettingsScreen *>(shell.screen(Shell::kSettingsEntry));
+        QTRY_VERIFY(settings->settings());
+        shell.select(Shell::kSettingsEntry);
+        QVERIFY(settings->isVisible());
+
+        // The top bar's sound button follows the switch here.
+        auto *button = child<QPushButton>(&shell, u"soundButton"_s);
+        QCOMPARE(button->text(), u"소리 켬"_s);
+        click(child<Switch>(settings, u"soundSwitch"_s));
+        QCOMPARE(button->text(), u"소리 끔"_s);
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
