@@ -8,6 +8,7 @@
 #include "screens/login_screen.h"
 #include "screens/order_detail.h"
 #include "screens/orders_screen.h"
+#include "screens/settings_screen.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
 #include "services/app_language.h"
@@ -139,6 +140,16 @@ int main(int argc, char *argv[])
         for (int i = 0; i < Shell::kEntries; ++i) {
             shell->select(i);
             save(&root, out, code + u"-1%1-shell-%2"_s.arg(i).arg(i));
+        }
+        if (auto *settings = qobject_cast<SettingsScreen *>(shell->screen(Shell::kSettingsEntry))) {
+            shell->select(Shell::kSettingsEntry);
+            (void)QTest::qWaitFor([settings] { return !settings->loading(); }, 8000);
+            for (int t = 0; t < SettingsScreen::kTabs; ++t) {
+                settings->setTab(t);
+                settle(t >= 4 && t <= 6 ? 800 : 200); // the device tabs read their settings
+                save(&root, out, code + u"-6%1-settings-tab"_s.arg(t));
+            }
+            settings->setTab(0);
         }
         shell->select(0);
         shell->toggleFold();

@@ -554,6 +554,10 @@ QWidget *SettingsScreen::buildMain()
     m_tabBar->setDrawBase(false);
     m_tabBar->setIconSize(QSize(22, 22));
     m_tabBar->setFont(Zede::font(16.5, Zede::SemiBold));
+    // The arrows that appear when long names do not fit must be seen and pressed.
+    m_tabBar->setStyleSheet(u"QTabBar::scroller { width: 72px; }"
+                            " QTabBar QToolButton { background: white; border: none; border-radius: 0;"
+                            " padding: 0; width: 36px; }"_s);
     auto *bar = new QWidget;
     bar->setObjectName(u"settingsTabStrip"_s);
     bar->setAttribute(Qt::WA_StyledBackground, true);
@@ -941,6 +945,10 @@ QWidget *SettingsScreen::accountTab()
     m_bank->addItems(banks());
     m_bank->setMaxVisibleItems(12);
     m_bank->setCurrentIndex(-1);
+    m_bank->setStyleSheet(u"QComboBox::drop-down { border: none; width: 40px; subcontrol-origin: padding;"
+                          " subcontrol-position: center right; }"
+                          " QComboBox::down-arrow { image: url(:/assets/icons/drop-down.svg); width: 24px;"
+                          " height: 24px; }"_s);
     m_account = new QLineEdit;
     m_account->setObjectName(u"accountField"_s);
     m_account->setFont(Zede::font(17, Zede::Medium));
