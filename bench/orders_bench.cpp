@@ -91,6 +91,8 @@ void reloadPage(benchmark::State &state)
 }
 BENCHMARK(reloadPage)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
 
+// The key's own work: the selection and the list repainted. The detail follows on the
+// next turn of the event loop (below), once per run of held-key repeats.
 void arrowMove(benchmark::State &state)
 {
     Fixture f;
@@ -105,10 +107,24 @@ void arrowMove(benchmark::State &state)
             f.screen.move(step);
         }
         f.paintList();
-        f.screen.detail()->render(&f.canvas);
     }
 }
 BENCHMARK(arrowMove)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
+
+// The detail pane built for another order and painted.
+void detailBuild(benchmark::State &state)
+{
+    Fixture f;
+    const OrderPage page = OrderPage::fromJson(DiveVoz::_json(orderListAnswer(200)));
+    f.screen.showPage(page);
+    QImage canvas(880, 820, QImage::Format_ARGB32_Premultiplied);
+    int i = 0;
+    for (auto _ : state) {
+        f.screen.detail()->setOrder(page.items.at(++i % 12));
+        f.screen.detail()->QWidget::render(&canvas);
+    }
+}
+BENCHMARK(detailBuild)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
 
 } // namespace
 

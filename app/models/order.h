@@ -42,6 +42,7 @@ struct OrderItem
     // Throws ModelParseError on a type mismatch.
     static OrderItem fromJson(const QJsonObject &o);
     QString shownName() const { return displayName.isEmpty() ? name : displayName; }
+    bool operator==(const OrderItem &) const = default;
 };
 
 // One customer order as the server sent it. Read-only: changes go to the server
@@ -90,6 +91,7 @@ struct RazeVered
     QString extrasLine() const;
     QString recipientLine() const;
     bool hasSpot() const;
+    bool operator==(const RazeVered &) const = default;
 };
 
 // One answer of the order list; "has_more" and "next_before_id" are not kept.

@@ -575,8 +575,10 @@ bool OrderDetail::courierPolling() const
     return m_courierTimer->isActive();
 }
 
-void OrderDetail::setOrder(std::optional<RazeVered> order)
+void OrderDetail::setOrder(std::optional<RazeVered> order, bool soon)
 {
+    if (order == m_order && !m_rebuildPending)
+        return; // a reload that changed nothing keeps the pane as it is
     const bool moved = !order || !m_order || order->id != m_order->id || order->status != m_order->status;
     const bool sameOrder = order && m_order && order->id == m_order->id;
     const int scroll = m_scroll->verticalScrollBar()->value();
@@ -584,6 +586,18 @@ void OrderDetail::setOrder(std::optional<RazeVered> order)
     if (moved) {
         m_spot.reset();
         watchCourier();
+    }
+    if (soon && m_order) {
+        m_pages->setCurrentIndex(1);
+        renderActions();
+        if (!m_rebuildPending) {
+            m_rebuildPending = true;
+            QTimer::singleShot(0, this, [this] {
+                if (m_rebuildPending)
+                    sync();
+            });
+        }
+        return;
     }
     sync();
     if (sameOrder) // a reload of the same order keeps the owner's place in a long basket
@@ -630,13 +644,16 @@ void OrderDetail::setBusy(bool busy)
 void OrderDetail::sync()
 {
     m_pages->setCurrentIndex(m_order ? 1 : 0);
-    if (!m_order)
+    if (!m_order) {
+        m_rebuildPending = false;
         return;
+    }
     rebuild();
 }
 
 void OrderDetail::rebuild()
 {
+    m_rebuildPending = false;
     m_maps.clear();
     m_reprint = nullptr;
     if (!m_order) {

@@ -45,7 +45,9 @@ public:
     OrderDetail(Services services, Changed onChanged, QWidget *parent = nullptr);
     ~OrderDetail() override;
 
-    void setOrder(std::optional<RazeVered> order);
+    // soon: build the cards on the next turn of the event loop, so a run of held-key
+    // moves builds only the last one; the buttons follow at once either way.
+    void setOrder(std::optional<RazeVered> order, bool soon = false);
     const std::optional<RazeVered> &order() const { return m_order; }
 
     bool busy() const { return m_busy; }
@@ -132,6 +134,7 @@ private:
     QDateTime m_lastWheelZoom = QDateTime::fromMSecsSinceEpoch(0);
     QTimer *m_courierTimer;
     int m_courierSerial = 0;
+    bool m_rebuildPending = false;
 
     QStackedWidget *m_pages;
     QScrollArea *m_scroll;

@@ -491,7 +491,11 @@ void OrdersScreen::move(int step)
         return;
     const int at = m_model->rowOf(m_selectedId);
     const int to = at < 0 ? 0 : qBound(0, at + step, int(list.size()) - 1);
-    select(list.at(to).id);
+    if (list.at(to).id == m_selectedId)
+        return;
+    m_selectedId = list.at(to).id;
+    renderList();
+    renderDetail(true);
 }
 
 void OrdersScreen::sync()
@@ -557,13 +561,13 @@ void OrdersScreen::renderList()
         m_list->scrollTo(m_model->index(row));
 }
 
-void OrdersScreen::renderDetail()
+void OrdersScreen::renderDetail(bool soon)
 {
     const int row = m_model->rowOf(m_selectedId);
     if (row < 0)
         m_detail->setOrder(std::nullopt);
     else
-        m_detail->setOrder(m_model->at(row));
+        m_detail->setOrder(m_model->at(row), soon);
 }
 
 void OrdersScreen::retranslate()

@@ -98,7 +98,7 @@ private:
     void renderBars();
     void renderSegments();
     void renderList();
-    void renderDetail();
+    void renderDetail(bool soon = false);
     void retranslate();
     QWidget *buildSplit();
     QDateTime now() const;

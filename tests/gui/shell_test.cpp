@@ -55,21 +55,13 @@ class ShellTest : public QObject
         return w;
     }
 
-    void release(const QJsonObject &how) { m_server->control("POST", u"/_control/release"_s, how); }
-
-private Q_SLOTS:
-    void initTestCase()
+    // The client, watcher and updater on the profile's current preferences (again after
+    // a restart: the old preferences object is gone).
+    void makeServices()
     {
-        AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-    }
-
-    void init()
-    {
-        AppLanguage::instance().setLanguage(u"ko"_s);
-        for (const QString &key : m_profile.prefs().keys())
-            m_profile.prefs().remove(key);
+        if (m_watcher)
+            awaitTask(m_watcher->stop());
+        m_watcher.reset();
         m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
         awaitTask(m_api->login(m_server->loginId(), m_server->password()));
         m_clock = QDateTime::currentDateTime();
@@ -86,6 +78,33 @@ private Q_SLOTS:
         m_updater->setLauncher(&m_launcher);
         m_updater->setRunningVersion(u"0.1.0"_s);
         m_updater->setDownloadFolder(m_downloads.path());
+    }
+
+    void restartProfile()
+    {
+        if (m_watcher)
+            awaitTask(m_watcher->stop());
+        m_profile.restart();
+        makeServices();
+    }
+
+    void release(const QJsonObject &how) { m_server->control("POST", u"/_control/release"_s, how); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppLanguage::instance().setInstallTranslators(false);
+        m_server = std::make_unique<StandInServer>();
+        QVERIFY(m_server->isRunning());
+    }
+
+    void init()
+    {
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        m_server->clearOrders(); // the orders screen reports what the server holds
+        for (const QString &key : m_profile.prefs().keys())
+            m_profile.prefs().remove(key);
+        makeServices();
         m_launcher.opened.clear();
         release({{"version", "0.1.0"}});
     }
@@ -98,6 +117,8 @@ private Q_SLOTS:
 
     void offlineTurnsTheBarRedAndBack()
     {
+        for (int i = 0; i < 3; ++i)
+            m_server->addOrder();
         awaitTask(m_watcher->start());
         auto shell = makeShell();
         shell->onLive(3);
@@ -105,7 +126,7 @@ private Q_SLOTS:
         auto *chip = child<QLabel>(shell.get(), u"pendingChip"_s);
         QCOMPARE(chip->text(), u"처리할 주문 3"_s);
 
-        m_server->failNext(1, {{"mode", "status"}, {"status", 503}});
+        m_server->failNext(1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
         m_clock = m_clock.addSecs(31);
         awaitTask(m_watcher->pollNow());
         QVERIFY(m_watcher->offline());
@@ -146,7 +167,7 @@ private Q_SLOTS:
             shell->toggleFold();
             QTRY_COMPARE(child(shell.get(), u"rail"_s)->width(), 68);
         }
-        m_profile.restart();
+        restartProfile();
         auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
                                                              *m_updater, m_launcher, nullptr});
         shell->show();
@@ -179,7 +200,8 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(m_alerts.count(u"playChime"_s), rang);
         QCOMPARE(child<QPushButton>(shell.get(), u"soundButton"_s)->text(), u"소리 끔"_s);
-        m_profile.restart();
+        shell.reset();
+        restartProfile();
         QCOMPARE(m_profile.prefs().flag(u"watch.sound"_s, true), false);
     }
 

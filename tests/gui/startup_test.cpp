@@ -57,9 +57,12 @@ class StartupTest : public QObject
     {
         QStringList paths;
         for (const QJsonValue &r : m_server->journal()) {
-            // The shell's update check is its own business.
+            // The shell's update check and the screens' own loads are their own business.
             const QString path = r.toObject().value("path"_L1).toString();
-            if (path != u"/marts/app/latest")
+            const bool screenLoad = path == u"/marts/me" || path.startsWith(u"/marts/me/orders")
+                                    || path.startsWith(u"/marts/me/settings") || path.startsWith(u"/marts/map")
+                                    || path.startsWith(u"/marts/photo-thumb");
+            if (path != u"/marts/app/latest" && !screenLoad)
                 paths << path;
         }
         return paths;
