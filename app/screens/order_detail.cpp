@@ -137,6 +137,34 @@ private:
     QImage m_image;
 };
 
+// A large tick box in the brand colour, readable from a step back.
+class TickBox final : public QCheckBox
+{
+public:
+    TickBox() { setFixedSize(30, 30); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+        if (!isChecked()) {
+            p.setPen(QPen(Zede::color::muted, 2));
+            p.setBrush(Zede::color::white);
+            p.drawRoundedRect(box, 7, 7);
+            return;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(Zede::color::brand);
+        p.drawRoundedRect(box, 7, 7);
+        QPen pen(Zede::color::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(pen);
+        const QPointF c = box.center();
+        p.drawPolyline(QPolygonF({c + QPointF(-7, 0), c + QPointF(-2, 5), c + QPointF(7, -5)}));
+    }
+};
+
 // One line of the order while it can be packed: tapping anywhere ticks it.
 class PickRow final : public QFrame
 {
@@ -824,11 +852,10 @@ QWidget *OrderDetail::buildItems()
         line->setContentsMargins(0, 8, 0, 8);
         line->setSpacing(14);
         if (pickable) {
-            auto *box = new QCheckBox;
+            auto *box = new TickBox;
             box->setObjectName(u"pick%1"_s.arg(i));
             box->setChecked(done);
             box->setFocusPolicy(Qt::NoFocus);
-            box->setStyleSheet(u"QCheckBox::indicator { width: 26px; height: 26px; }"_s);
             box->setAttribute(Qt::WA_TransparentForMouseEvents); // the row takes the tap
             line->addWidget(box);
         }

@@ -106,14 +106,17 @@ protected:
             p.setBrush(fill);
             p.drawRoundedRect(r, 10, 10);
         }
-        const QFont font = Zede::font(14, m_selected || urgent ? Zede::Bold : Zede::SemiBold);
+        QFont font = Zede::font(14, m_selected || urgent ? Zede::Bold : Zede::SemiBold);
         const QFont badgeFont = Zede::font(11.5, Zede::Bold);
-        const QFontMetrics fm(font);
         const QFontMetrics bm(badgeFont);
         const QString badge = m_count > 0 ? QString::number(m_count) : QString();
         const int badgeWidth = badge.isEmpty() ? 0 : qMax(18, bm.horizontalAdvance(badge) + 8);
         const int gap = badge.isEmpty() ? 0 : 3;
         const int room = int(r.width()) - 4 - badgeWidth - gap;
+        // Longer languages get a smaller size before anything is cut.
+        if (QFontMetrics(font).horizontalAdvance(text()) > room)
+            font = Zede::font(12, font.weight());
+        const QFontMetrics fm(font);
         const QString label = fm.elidedText(text(), Qt::ElideRight, qMax(0, room));
         const int labelWidth = fm.horizontalAdvance(label);
         int x = int(r.center().x() - (labelWidth + gap + badgeWidth) / 2.0);
