@@ -1,6 +1,8 @@
 #pragma once
 
-// Small building blocks shared by the POS and scale settings tabs.
+// Small building blocks shared by the device settings tabs (POS, scale, receipt printer).
+
+#include "widgets/spinner.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,21 +13,7 @@ class QTimer;
 
 namespace devicetab {
 
-// An indeterminate progress ring; turns only while it is visible.
-class Spinner final : public QWidget
-{
-public:
-    explicit Spinner(int size, QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QTimer *m_timer;
-    int m_angle = 0;
-};
+using Spinner = ::Spinner;
 
 QLabel *label(qreal px, int weight, const QColor &color, const QString &name = {});
 QPushButton *button(const QString &name, const QString &role = {});

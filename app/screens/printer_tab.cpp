@@ -1,5 +1,7 @@
 #include "screens/printer_tab.h"
 
+#include "screens/device_tab_kit.h"
+
 #include "platform/launcher.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
@@ -32,27 +34,8 @@ const QString kNet = u"NET"_s;
 const QList<int> kBauds = {9600, 19200, 38400, 57600, 115200};
 constexpr int kStatusIconSize = 26;
 
-QLabel *label(qreal px, int weight, const QColor &color, const QString &name = {})
-{
-    auto *l = new QLabel;
-    l->setFont(Zede::font(px, weight));
-    l->setStyleSheet(u"color: %1;"_s.arg(Zede::css(color)));
-    l->setWordWrap(true);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
-QPushButton *button(const QString &name, const QString &role = {})
-{
-    auto *b = new QPushButton;
-    b->setObjectName(name);
-    if (!role.isEmpty())
-        b->setProperty("role", role);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setIconSize(QSize(22, 22));
-    return b;
-}
+using devicetab::button;
+using devicetab::label;
 
 QPushButton *chip(const QString &name, const QString &kind)
 {
