@@ -65,7 +65,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setFixedHeight(44);
+        setFixedHeight(48);
     }
 
     void set(const QString &label, qint64 count, bool selected)
@@ -117,12 +117,25 @@ protected:
         if (QFontMetrics(font).horizontalAdvance(text()) > room)
             font = Zede::font(12, font.weight());
         const QFontMetrics fm(font);
-        const QString label = fm.elidedText(text(), Qt::ElideRight, qMax(0, room));
-        const int labelWidth = fm.horizontalAdvance(label);
+        QString label = text();
+        int labelWidth = fm.horizontalAdvance(label);
+        int flags = Qt::AlignCenter;
+        if (labelWidth > room) {
+            // Then on two lines, and only then cut.
+            const QRect wrapped =
+                fm.boundingRect(QRect(0, 0, qMax(0, room), 1000), Qt::AlignCenter | Qt::TextWordWrap, label);
+            if (wrapped.width() <= room && wrapped.height() <= int(r.height()) - 2) {
+                labelWidth = wrapped.width();
+                flags |= Qt::TextWordWrap;
+            } else {
+                label = fm.elidedText(label, Qt::ElideRight, qMax(0, room));
+                labelWidth = fm.horizontalAdvance(label);
+            }
+        }
         int x = int(r.center().x() - (labelWidth + gap + badgeWidth) / 2.0);
         p.setFont(font);
         p.setPen(textColor);
-        p.drawText(QRect(x, int(r.top()), labelWidth, int(r.height())), Qt::AlignCenter, label);
+        p.drawText(QRect(x, int(r.top()), labelWidth, int(r.height())), flags, label);
         if (!badge.isEmpty()) {
             x += labelWidth + gap;
             const QRectF b(x, r.center().y() - 9, badgeWidth, 18);
