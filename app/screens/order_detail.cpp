@@ -281,7 +281,6 @@ public:
             return;
         m_url = url;
         m_requested = QSize(w, h);
-        m_imageLevel = level();
         m_loading = true;
         m_failed = false;
         // Until the new image is ready, the last one that loaded for this order.
@@ -427,7 +426,6 @@ private:
     RazeVered m_order;
     QString m_url;
     QSize m_requested;
-    int m_imageLevel = 3;
     QImage m_image;
     QImage m_placeholder;
     bool m_loading = false;
@@ -506,7 +504,7 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
     connect(m_courierTimer, &QTimer::timeout, this, [this] { pollCourier(); });
     m_courierTimer->setInterval(30s);
     connect(this, &OrderDetail::spotChanged, this, [this] {
-        for (MapBody *map : std::as_const(m_maps))
+        for (MapBody *map : maps())
             map->update();
     });
     sync();
@@ -682,7 +680,7 @@ void OrderDetail::sync()
 void OrderDetail::rebuild()
 {
     m_rebuildPending = false;
-    m_maps.clear();
+    m_smallMap = nullptr;
     m_reprint = nullptr;
     if (!m_order) {
         m_pages->setCurrentIndex(0);
@@ -710,7 +708,6 @@ void OrderDetail::rebuild()
     outer->addStretch(0);
     QWidget *old = m_scroll->takeWidget();
     m_scroll->setWidget(page);
-    m_column = page;
     if (old)
         old->deleteLater();
     m_scroll->verticalScrollBar()->setValue(scroll);
@@ -786,7 +783,7 @@ QWidget *OrderDetail::buildWho()
     }
     if (o.hasSpot() && !s_deadMaps.contains(mapUrlOf(o))) {
         auto *map = new MapBody(this, false, kSmallMapHeight);
-        m_maps << map;
+        m_smallMap = map;
         card->body()->addWidget(map);
         if (o.courierLat && o.courierLng) {
             auto *line = new QHBoxLayout;
@@ -799,6 +796,15 @@ QWidget *OrderDetail::buildWho()
         }
     }
     return card;
+}
+
+QList<MapBody *> OrderDetail::maps() const
+{
+    QList<MapBody *> out;
+    for (MapBody *map : {m_smallMap.data(), m_bigMap.data()})
+        if (map)
+            out << map;
+    return out;
 }
 
 QString OrderDetail::courierLine() const
@@ -1212,8 +1218,7 @@ void OrderDetail::openBigMap()
     head->addWidget(close);
     column->addLayout(head);
     auto *map = new MapBody(this, true, kBigMapHeight);
-    m_maps << map;
-    connect(map, &QObject::destroyed, this, [this, map] { m_maps.removeAll(map); });
+    m_bigMap = map;
     column->addWidget(map);
     dialog->open();
     Q_EMIT bigMapOpened(dialog);
@@ -1225,7 +1230,7 @@ void OrderDetail::zoom(int step)
     if (level == s_level)
         return;
     s_level = level;
-    for (MapBody *map : std::as_const(m_maps))
+    for (MapBody *map : maps())
         map->refresh();
     // The next level in the same direction, ready for the next press.
     const int warm = level + step;
@@ -1250,7 +1255,7 @@ void OrderDetail::changeEvent(QEvent *event)
             empty->setTexts(ui("왼쪽에서 주문을 골라 주세요"), ui("자판 ↑ ↓ 로도 고를 수 있어요."));
         if (m_order)
             rebuild();
-        for (MapBody *map : std::as_const(m_maps))
+        for (MapBody *map : maps())
             map->retranslate();
     }
     QWidget::changeEvent(event);

@@ -116,6 +116,7 @@ private:
     QWidget *buildTimeline();
     void rebuild();
     QString courierLine() const;
+    QList<MapBody *> maps() const;
     QDateTime now() const;
     static void markDead(const QString &mapUrl, OrderDetail *detail);
     static void rememberMap(qint64 orderId, const QString &url);
@@ -138,11 +139,12 @@ private:
 
     QStackedWidget *m_pages;
     QScrollArea *m_scroll;
-    QWidget *m_column = nullptr;
     QPushButton *m_reprint = nullptr;
     QPushButton *m_cancel;
     QPushButton *m_main;
-    QList<MapBody *> m_maps;
+    // The card's small map is rebuilt with the card; the big map lives in its dialog.
+    QPointer<MapBody> m_smallMap;
+    QPointer<MapBody> m_bigMap;
 
     static int s_level;
     static QHash<qint64, QString> s_lastMap;

@@ -528,11 +528,9 @@ void OrdersScreen::sync()
         m_pages->insertWidget(1, pane);
         m_pages->removeWidget(old);
         old->deleteLater();
-        m_errorPane = pane;
         m_pages->setCurrentIndex(1);
         return;
     }
-    m_errorPane = nullptr;
     m_pages->setCurrentIndex(2);
     renderSegments();
     renderBars();

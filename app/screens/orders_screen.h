@@ -11,7 +11,6 @@
 
 class DiveVoz;
 class Launcher;
-class LoadError;
 class OrderDetail;
 class OrderListModel;
 class PrinterLink;
@@ -118,7 +117,6 @@ private:
     bool m_focusedOnce = false;
 
     QStackedWidget *m_pages;
-    LoadError *m_errorPane = nullptr;
     QWidget *m_split = nullptr;
     QList<SegmentButton *> m_segments;
     QWidget *m_offlineBar = nullptr;

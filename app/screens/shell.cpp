@@ -1,5 +1,6 @@
 #include "screens/shell.h"
 
+#include "screens/order_row.h"
 #include "screens/orders_screen.h"
 #include "screens/settings_screen.h"
 #include "services/pos_link.h"
@@ -51,13 +52,6 @@ constexpr MenuEntry kMenu[Shell::kEntries] = {
     {uiKey("발주"), "purchasing"},  {uiKey("쿠폰"), "coupons"},   {uiKey("프로모션"), "promotions"},
     {uiKey("설정"), "settings"},
 };
-
-QString won(qint64 amount)
-{
-    // "#,###": grouping by thousands, whatever the language.
-    QLocale c(QLocale::English);
-    return c.toString(amount);
-}
 
 QLabel *makeLabel(const QString &objectName, const QFont &font, QWidget *parent = nullptr)
 {
@@ -780,7 +774,7 @@ void Shell::renderTopBar()
     m_todayCountCaption->setText(ui("오늘 주문"));
     m_todayCountValue->setText(ui("{p0}건", {m_todayCount}));
     m_todayAmountCaption->setText(ui("오늘 금액"));
-    m_todayAmountValue->setText(ui("{p0}원", {won(m_todayAmount)}));
+    m_todayAmountValue->setText(OrderRow::won(m_todayAmount));
     for (QWidget *bar : m_separators)
         bar->setStyleSheet(u"background: %1;"_s.arg(offline ? Zede::css(Zede::alpha(Qt::white, 0.30))
                                                              : Zede::css(Zede::color::line)));

@@ -1,4 +1,5 @@
 // The orders screen and the order detail against the stand-in server, offscreen.
+#include "config.h"
 #include "platform/secret_store.h"
 #include "screens/order_detail.h"
 #include "screens/orders_screen.h"
@@ -216,12 +217,12 @@ private Q_SLOTS:
     {
         const qint64 a = add();
         const qint64 b = add();
-        const qint64 c = add();
+        add();
         const qint64 packing = add({{"status", "accepted"}});
         auto screen = makeScreen();
         QCOMPARE(screen->selectedId(), std::optional<qint64>(a)); // the oldest waiting order
         QCOMPARE(screen->count(Filter::isNew), 3);
-        QCOMPARE(screen->shown().first().id, packing == c + 1 ? packing : screen->shown().first().id);
+        QCOMPARE(screen->shown().first().id, packing); // newest first, all four live
 
         awaitTask(m_api->setStatus(screen->orders().last(), OrderStatus::accepted, {}));
         awaitTask(screen->load());
@@ -578,6 +579,14 @@ private Q_SLOTS:
         QCOMPARE(OrderDetail::zoomLevel(), 8);
         QVERIFY(!child<QPushButton>(dialog, u"zoomOut"_s)->isEnabled());
         QVERIFY(child<QPushButton>(dialog, u"zoomIn"_s)->isEnabled());
+        // A reload that rebuilds the card (the courier moved) leaves the open big map working.
+        RazeVered moved = *screen->detail()->order();
+        moved.courierLat = 37.551;
+        moved.courierLng = 126.921;
+        screen->detail()->setOrder(moved);
+        screen->detail()->zoom(-1);
+        QCOMPARE(OrderDetail::zoomLevel(), 7);
+        QVERIFY(child<QPushButton>(dialog, u"zoomOut"_s)->isEnabled());
         dialog->close();
     }
 
@@ -588,20 +597,11 @@ private Q_SLOTS:
         auto screen = makeScreen();
         screen->select(id);
         QTRY_VERIFY(!screen->findChild<QWidget *>(u"smallMap"_s));
-        QVERIFY(OrderDetail::deadMaps().contains(orderMapUrlForTest(37.5612, 126.9011)));
+        QVERIFY(OrderDetail::deadMaps().contains(orderMapUrl(37.5612, 126.9011)));
         m_server->control("DELETE", u"/_control/fail"_s);
     }
 
-private:
-    static QString orderMapUrlForTest(double lat, double lng);
 };
-
-#include "config.h"
-
-QString OrdersTest::orderMapUrlForTest(double lat, double lng)
-{
-    return orderMapUrl(lat, lng);
-}
 
 QTEST_MAIN(OrdersTest)
 #include "orders_test.moc"
