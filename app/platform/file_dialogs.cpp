@@ -14,6 +14,11 @@ public:
         throw ExportError(ui("파일 창을 열 수 없어요. 프로그램을 다시 켜 주세요."));
         co_return std::nullopt;
     }
+    QCoro::Task<std::optional<QString>> openFile(QList<FileTypeGroup>) override
+    {
+        throw ExportError(ui("파일 창을 열 수 없어요. 프로그램을 다시 켜 주세요."));
+        co_return std::nullopt;
+    }
     QCoro::Task<std::optional<QString>> chooseFolder(QString, QString) override
     {
         throw ExportError(ui("파일 창을 열 수 없어요. 프로그램을 다시 켜 주세요."));

@@ -1,9 +1,18 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+// One group of file types an open-file dialog offers: a label and extensions without the dot.
+struct FileTypeGroup
+{
+    QString label;
+    QStringList extensions;
+};
 
 // The system's file dialogs. Tests install a recording fake; main() installs QtFileDialogs.
 class FileDialogs
@@ -15,6 +24,8 @@ public:
     // (`typeLabel`, extension `suffix` without the dot). None when cancelled.
     virtual QCoro::Task<std::optional<QString>> saveFile(QString suggestedName, QString typeLabel,
                                                          QString suffix) = 0;
+    // Asks for an existing file of one of `groups`. None when cancelled.
+    virtual QCoro::Task<std::optional<QString>> openFile(QList<FileTypeGroup> groups) = 0;
     // Asks for a folder, starting in `startFolder` when it is not empty; the confirm
     // button reads `acceptLabel`. None when cancelled.
     virtual QCoro::Task<std::optional<QString>> chooseFolder(QString startFolder,
@@ -32,6 +43,7 @@ class QtFileDialogs final : public FileDialogs
 public:
     QCoro::Task<std::optional<QString>> saveFile(QString suggestedName, QString typeLabel,
                                                  QString suffix) override;
+    QCoro::Task<std::optional<QString>> openFile(QList<FileTypeGroup> groups) override;
     QCoro::Task<std::optional<QString>> chooseFolder(QString startFolder,
                                                      QString acceptLabel) override;
 };

@@ -46,6 +46,27 @@ QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QString suggestedNam
     co_return path;
 }
 
+QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(QList<FileTypeGroup> groups)
+{
+    auto *dialog = new QFileDialog(QApplication::activeWindow());
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const FileTypeGroup &group : groups) {
+        QStringList patterns;
+        for (const QString &extension : group.extensions) {
+            patterns << u"*."_s + extension.toLower();
+            // Cameras and some phones write upper-case extensions.
+            patterns << u"*."_s + extension.toUpper();
+        }
+        filters << group.label % u" ("_s % patterns.join(u' ') % u')';
+    }
+    dialog->setNameFilters(filters);
+    auto asking = ask(dialog);
+    std::optional<QString> path = co_await asking;
+    co_return path;
+}
+
 QCoro::Task<std::optional<QString>> QtFileDialogs::chooseFolder(QString startFolder,
                                                                 QString acceptLabel)
 {

@@ -28,6 +28,12 @@ public:
         co_return next();
     }
 
+    QCoro::Task<std::optional<QString>> openFile(QList<FileTypeGroup> groups) override
+    {
+        opens.append(groups);
+        co_return next();
+    }
+
     QCoro::Task<std::optional<QString>> chooseFolder(QString startFolder,
                                                      QString acceptLabel) override
     {
@@ -40,6 +46,7 @@ public:
 
     QList<Save> saves;
     QList<Folder> folders;
+    QList<QList<FileTypeGroup>> opens;
 
 private:
     std::optional<QString> next()
