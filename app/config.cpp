@@ -108,12 +108,16 @@ QString kakaoRouteUrl(const QString &name, double lat, double lng)
 
 namespace {
 // The rounded figure: {kilometres with one decimal, true} from 1,000 m on, else
-// {whole tens of metres, false}. std::round rounds halves away from zero.
-std::pair<QString, bool> roundedDistance(double d)
+// {whole tens of metres, false}. std::round rounds halves away from zero. None when
+// a coordinate was not a finite number (the distance is then NaN or infinite, and
+// converting it to an integer would be undefined).
+std::optional<std::pair<QString, bool>> roundedDistance(double d)
 {
+    if (!std::isfinite(d) || d < 0)
+        return std::nullopt;
     if (d >= 1000.0)
-        return {QString::number(std::round(d / 100.0) / 10.0, 'f', 1), true};
-    return {QString::number(static_cast<qint64>(std::round(d / 10.0)) * 10), false};
+        return std::pair{QString::number(std::round(d / 100.0) / 10.0, 'f', 1), true};
+    return std::pair{QString::number(static_cast<qint64>(std::round(d / 10.0)) * 10), false};
 }
 } // namespace
 
@@ -122,7 +126,10 @@ std::optional<QString> distanceText(std::optional<double> lat1, std::optional<do
 {
     if (!lat1 || !lng1 || !lat2 || !lng2)
         return std::nullopt;
-    const auto [figure, km] = roundedDistance(distanceMeters(*lat1, *lng1, *lat2, *lng2));
+    const auto rounded = roundedDistance(distanceMeters(*lat1, *lng1, *lat2, *lng2));
+    if (!rounded)
+        return std::nullopt;
+    const auto &[figure, km] = *rounded;
     return km ? ui("마트에서 {p0}km", {figure}) : ui("마트에서 {p0}m", {figure});
 }
 
@@ -131,8 +138,10 @@ std::optional<QString> distanceFigure(std::optional<double> lat1, std::optional<
 {
     if (!lat1 || !lng1 || !lat2 || !lng2)
         return std::nullopt;
-    const auto [figure, km] = roundedDistance(distanceMeters(*lat1, *lng1, *lat2, *lng2));
-    return figure + (km ? u"km"_s : u"m"_s);
+    const auto rounded = roundedDistance(distanceMeters(*lat1, *lng1, *lat2, *lng2));
+    if (!rounded)
+        return std::nullopt;
+    return rounded->first + (rounded->second ? u"km"_s : u"m"_s);
 }
 
 QPointF mapOffsetPx(int level, double centerLat, double centerLng, double otherLat, double otherLng)

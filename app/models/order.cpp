@@ -4,8 +4,35 @@
 #include "services/app_language.h"
 
 #include <QJsonArray>
+#include <QtNumeric>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
+
+qint64 amount::add(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    if (qAddOverflow(a, b, &r))
+        return b < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return r;
+}
+
+qint64 amount::sub(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    if (qSubOverflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return r;
+}
+
+qint64 amount::times(qint64 a, qint64 b)
+{
+    qint64 r = 0;
+    if (qMulOverflow(a, b, &r))
+        return ((a < 0) != (b < 0)) ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return r;
+}
 
 OrderStatus OrderStatus::from(QStringView wire)
 {
@@ -134,8 +161,13 @@ qint64 RazeVered::totalQty() const
 {
     qint64 sum = 0;
     for (const auto &item : items)
-        sum += item.qty;
+        sum = amount::add(sum, item.qty);
     return sum;
+}
+
+qint64 RazeVered::goodsAmount() const
+{
+    return amount::sub(amount::sub(total, deliveryFee), extraFee);
 }
 
 QString RazeVered::qtyLine() const

@@ -8,6 +8,14 @@
 #include <optional>
 #include <set>
 
+// Arithmetic on amounts and counts from the server: a figure beyond the qint64 range
+// stops at the limit instead of wrapping round to a negative or small number.
+namespace amount {
+qint64 add(qint64 a, qint64 b);
+qint64 sub(qint64 a, qint64 b);
+qint64 times(qint64 a, qint64 b);
+} // namespace amount
+
 // The life of an order. The order of the values matters: later means further along.
 class OrderStatus
 {
@@ -42,6 +50,8 @@ struct OrderItem
     // Throws ModelParseError on a type mismatch.
     static OrderItem fromJson(const QJsonObject &o);
     QString shownName() const { return displayName.isEmpty() ? name : displayName; }
+    // qty × price, saturated.
+    qint64 amount() const { return amount::times(qty, price); }
     bool operator==(const OrderItem &) const = default;
 };
 
@@ -86,6 +96,8 @@ struct RazeVered
     // "O-" and the id padded to 8 digits (longer ids are not cut).
     static QString numberFor(qint64 id);
     qint64 totalQty() const;
+    // The goods alone: the total less the delivery and extra fees, saturated.
+    qint64 goodsAmount() const;
     QString qtyLine() const;
     QString itemsLine() const;
     QString extrasLine() const;

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCoroSignal>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,10 @@ constexpr int kBigMapHeight = 560;
 QLabel *text(const QString &s, qreal px, int weight = Zede::Regular, const QColor &color = Zede::color::ink,
              const QString &name = {})
 {
-    auto *l = new QLabel(s);
+    auto *l = new QLabel;
+    // Customer and server text (names, addresses, memos) is never markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(s);
     l->setFont(Zede::font(px, weight));
     l->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Zede::css(color)));
     l->setWordWrap(true);
@@ -70,6 +74,15 @@ QLabel *icon(const QString &name, const QColor &tint, int size)
     l->setFixedSize(size, size);
     l->setScaledContents(true);
     return l;
+}
+
+// Milliseconds on the monotonic clock: the wheel throttle must not stall or race
+// when the wall clock is set back or forward.
+QElapsedTimer steadyStart()
+{
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
 }
 
 QString mapUrlOf(const RazeVered &order)
@@ -441,6 +454,7 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
     , m_services(services)
     , m_onChanged(std::move(onChanged))
     , m_now([] { return QDateTime::currentDateTime(); })
+    , m_wheelClock([started = steadyStart()] { return started.elapsed(); })
     , m_courierTimer(new QTimer(this))
     , m_pages(new QStackedWidget(this))
     , m_scroll(new QScrollArea)
@@ -567,7 +581,8 @@ std::optional<QPointF> OrderDetail::markerAt(int level, double lat, double lng, 
     const double f = std::max(double(shown.width()) / requested.width(), double(shown.height()) / requested.height());
     const double x = d.x() * f;
     const double y = d.y() * f;
-    if (std::abs(x) > shown.width() / 2.0 || std::abs(y) > shown.height() / 2.0)
+    // A NaN would pass the bounds test below (every comparison with it is false).
+    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > shown.width() / 2.0 || std::abs(y) > shown.height() / 2.0)
         return std::nullopt;
     return QPointF(shown.width() / 2.0 + x, shown.height() / 2.0 + y);
 }
@@ -877,14 +892,14 @@ QWidget *OrderDetail::buildItems()
         }
         names->addWidget(name);
         if (!item.size.isEmpty())
-            names->addWidget(text(item.size, 14.5, Zede::Regular, Zede::color::muted));
+            names->addWidget(text(item.size, 14.5, Zede::Regular, Zede::color::muted, u"itemSize%1"_s.arg(i)));
         line->addLayout(names, 1);
         auto *qty = text(ui("{p0}개", {item.qty}), 16, Zede::Bold, Zede::color::white, u"itemQty%1"_s.arg(i));
         qty->setWordWrap(false);
         qty->setStyleSheet(u"color: white; background: %1; border-radius: 8px; padding: 4px 10px;"_s.arg(
             Zede::css(Zede::color::ink)));
         line->addWidget(qty, 0, Qt::AlignVCenter);
-        auto *amount = text(OrderRow::won(item.qty * item.price), 17, Zede::Bold);
+        auto *amount = text(OrderRow::won(item.amount()), 17, Zede::Bold, Zede::color::ink, u"itemAmount%1"_s.arg(i));
         amount->setWordWrap(false);
         amount->setMinimumWidth(96);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -915,7 +930,7 @@ QWidget *OrderDetail::buildMoney()
         row->addWidget(value);
         card->body()->addLayout(row);
     };
-    moneyRow(ui("상품 가격"), o.total - o.deliveryFee - o.extraFee, u"goodsAmount"_s);
+    moneyRow(ui("상품 가격"), o.goodsAmount(), u"goodsAmount"_s);
     if (o.extraFee >= 1)
         moneyRow(o.extrasLine(), o.extraFee, u"extraAmount"_s);
     if (!o.pickup)
@@ -1017,7 +1032,7 @@ QCoro::Task<void> OrderDetail::confirmMove()
             const QString body = ui("{p0}가지가 표가 안 되어 있습니다.\n그대로 보내시겠어요?", {unpacked});
             const QString no = ui("다시 볼게요");
             const bool yes = co_await ConfirmDialog::ask(this, title, body, label, ConfirmDialog::Filled, no);
-            if (!yes || !self)
+            if (!yes || !self || !stillShows(order))
                 co_return;
         }
     }
@@ -1027,18 +1042,26 @@ QCoro::Task<void> OrderDetail::confirmMove()
                                           : ui("문 앞에 두고 오셨나요?\n손님에게 도착 알림이 가고, 되돌릴 수 없어요.");
         const QString no = ui("아직이에요");
         const bool yes = co_await ConfirmDialog::ask(this, title, body, label, ConfirmDialog::Filled, no);
-        if (!yes || !self)
+        if (!yes || !self || !stillShows(order))
             co_return;
     }
-    co_await moveTo(*next, QString());
+    co_await moveTo(order, *next, QString());
 }
 
-QCoro::Task<void> OrderDetail::moveTo(OrderStatus status, QString reason)
+bool OrderDetail::stillShows(const RazeVered &asked)
 {
-    if (!m_order)
-        co_return;
+    // A reload while the question was open may have withdrawn the order, moved it on
+    // or put another order here; the answer was about the order as it was asked.
+    if (m_order && m_order->id == asked.id && m_order->status == asked.status)
+        return true;
+    qWarning("order %lld changed while its question was open; nothing sent", asked.id);
+    SnackBar::show(this, ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.", {asked.no()}));
+    return false;
+}
+
+QCoro::Task<void> OrderDetail::moveTo(RazeVered order, OrderStatus status, QString reason)
+{
     QPointer<OrderDetail> self(this);
-    const RazeVered order = *m_order;
     setBusy(true);
     try {
         co_await m_services.api.setStatus(order, status, reason);
@@ -1062,7 +1085,8 @@ QCoro::Task<void> OrderDetail::cancel()
 {
     if (!m_order || m_busy || m_order->status.finished())
         co_return;
-    const bool isNew = m_order->status == OrderStatus::newOrder;
+    const RazeVered order = *m_order;
+    const bool isNew = order.status == OrderStatus::newOrder;
     QPointer<QDialog> dialog = new QDialog(this);
     dialog->setObjectName(u"cancelDialog"_s);
     dialog->setModal(true);
@@ -1105,12 +1129,13 @@ QCoro::Task<void> OrderDetail::cancel()
     field->setFocus();
     QPointer<OrderDetail> self(this);
     co_await qCoro(dialog.data(), &QDialog::finished);
-    const QString reason = field->text().trimmed();
+    // The field went with the dialog if the pane was closed meanwhile.
+    const QString reason = dialog ? field->text().trimmed() : QString();
     if (dialog)
         dialog->deleteLater();
-    if (!self || answer != QDialog::Accepted)
+    if (!self || answer != QDialog::Accepted || !stillShows(order))
         co_return;
-    co_await moveTo(OrderStatus::canceled, reason);
+    co_await moveTo(order, OrderStatus::canceled, reason);
 }
 
 QCoro::Task<void> OrderDetail::togglePick(int position)
@@ -1241,8 +1266,8 @@ void OrderDetail::zoom(int step)
 
 void OrderDetail::wheelZoom(int deltaY)
 {
-    const QDateTime at = now();
-    if (m_lastWheelZoom.msecsTo(at) < 180)
+    const qint64 at = m_wheelClock();
+    if (m_lastWheelZoom && at - *m_lastWheelZoom < 180)
         return;
     m_lastWheelZoom = at;
     zoom(deltaY >= 0 ? 1 : -1);

@@ -73,6 +73,8 @@ public:
     // The courier poll interval (tests shorten it) and the clock for ages.
     void setCourierInterval(std::chrono::milliseconds interval);
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
+    // The monotonic milliseconds the wheel throttle counts in (tests step it).
+    void setWheelClock(std::function<qint64()> clock) { m_wheelClock = std::move(clock); }
 
     // Shared by every pane for the life of the process.
     static int zoomLevel() { return s_level; }
@@ -103,7 +105,10 @@ protected:
 private:
     friend class MapBody;
 
-    QCoro::Task<void> moveTo(OrderStatus status, QString reason);
+    QCoro::Task<void> moveTo(RazeVered order, OrderStatus status, QString reason);
+    // After a question: whether the pane still shows the order it was asked about,
+    // with the same status; if not, tells the owner that nothing was sent.
+    bool stillShows(const RazeVered &asked);
     QCoro::Task<void> pollCourier();
     void watchCourier();
     void setBusy(bool busy);
@@ -132,7 +137,8 @@ private:
     qint64 m_pickedOrderId = 0;
     int m_bigMapWidth = 1100;
     int m_bigMapHeight = 600;
-    QDateTime m_lastWheelZoom = QDateTime::fromMSecsSinceEpoch(0);
+    std::function<qint64()> m_wheelClock;
+    std::optional<qint64> m_lastWheelZoom;
     QTimer *m_courierTimer;
     int m_courierSerial = 0;
     bool m_rebuildPending = false;

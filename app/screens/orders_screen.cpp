@@ -45,6 +45,7 @@ bool sameDay(const QDateTime &a, const QDateTime &b)
 QLabel *makeLabel(const QFont &font, const QColor &color, const QString &name)
 {
     auto *l = new QLabel;
+    l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     l->setStyleSheet(u"color: %1;"_s.arg(Zede::css(color)));
     l->setObjectName(name);
@@ -266,7 +267,7 @@ QWidget *OrdersScreen::buildSplit()
     offlineRow->addWidget(m_offlineRetry, 0, Qt::AlignVCenter);
     leftColumn->addWidget(m_offlineBar);
 
-    // While the list is the saved copy.
+    // While the list is the saved copy, or the last list kept after a reload failed.
     m_cachedBar = new QFrame;
     m_cachedBar->setObjectName(u"cachedBar"_s);
     m_cachedBar->setStyleSheet(
@@ -274,9 +275,9 @@ QWidget *OrdersScreen::buildSplit()
     auto *cachedRow = new QHBoxLayout(m_cachedBar);
     cachedRow->setContentsMargins(16, 6, 8, 6);
     cachedRow->setSpacing(8);
-    auto *cachedIcon = new QLabel;
-    cachedIcon->setPixmap(Zede::pixmap(u"wifi-off"_s, Zede::color::orange, 20, false, devicePixelRatioF()));
-    cachedRow->addWidget(cachedIcon);
+    m_cachedIcon = new QLabel;
+    m_cachedIcon->setObjectName(u"cachedIcon"_s);
+    cachedRow->addWidget(m_cachedIcon);
     m_cachedText = makeLabel(Zede::font(14, Zede::Medium), Zede::color::ink, u"cachedText"_s);
     m_cachedText->setWordWrap(true);
     cachedRow->addWidget(m_cachedText, 1);
@@ -414,21 +415,23 @@ void OrdersScreen::tellToday()
 {
     const QDateTime today = now();
     qint64 count = 0;
-    qint64 amount = 0;
+    qint64 sum = 0;
     for (const RazeVered &o : m_orders) {
         if (o.status != OrderStatus::canceled && sameDay(o.createdAt, today)) {
             ++count;
-            amount += o.total;
+            sum = amount::add(sum, o.total);
         }
     }
     if (m_onToday)
-        m_onToday(count, amount);
+        m_onToday(count, sum);
 }
 
 void OrdersScreen::showPage(const OrderPage &page, std::optional<QDateTime> cachedAt)
 {
     m_orders = page.items;
     m_cachedAt = cachedAt;
+    m_listAt = cachedAt ? *cachedAt : now();
+    m_refreshFailure.reset();
     m_error.reset();
     m_loading = false;
     m_model->setNow(now());
@@ -468,10 +471,26 @@ QCoro::Task<void> OrdersScreen::load()
             co_return;
         }
     }
+    if (m_listAt) {
+        // A list is on screen, perhaps with the order being packed: keep it and the
+        // detail, and say above it that it could not be refreshed.
+        qWarning("orders reload failed; the last list stays on screen");
+        m_refreshFailure = failure;
+        renderBars();
+        Q_EMIT loaded();
+        co_return;
+    }
     m_error = failure;
     m_loading = false;
     sync();
     Q_EMIT loaded();
+}
+
+std::optional<QDateTime> OrdersScreen::staleSince() const
+{
+    if (!m_refreshFailure)
+        return std::nullopt;
+    return m_listAt;
 }
 
 QCoro::Task<void> OrdersScreen::changed()
@@ -552,9 +571,21 @@ void OrdersScreen::renderSegments()
 void OrdersScreen::renderBars()
 {
     m_offlineBar->setVisible(m_services.watcher.offline());
-    m_cachedBar->setVisible(m_cachedAt.has_value());
-    if (m_cachedAt)
-        m_cachedText->setText(ui("인터넷이 안 잡혀요 · {p0} 받은 주문입니다", {savedAge(*m_cachedAt, now())}));
+    const bool show = m_listAt && (m_cachedAt || m_refreshFailure);
+    m_cachedBar->setVisible(show);
+    if (!show)
+        return;
+    // Offline: the saved-copy wording; the server failed: the list was not refreshed.
+    const bool offline = m_refreshFailure ? m_refreshFailure->noNetwork : true;
+    const QString age = savedAge(*m_listAt, now());
+    m_cachedText->setText(offline ? ui("인터넷이 안 잡혀요 · {p0} 받은 주문입니다", {age})
+                                  : ui("주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다", {age}));
+    m_cachedText->setToolTip(m_refreshFailure && !offline ? plainToolTip(m_refreshFailure->text) : QString());
+    const QString icon = offline ? u"wifi-off"_s : u"error"_s;
+    if (m_cachedIcon->property("iconName").toString() != icon) {
+        m_cachedIcon->setPixmap(Zede::pixmap(icon, Zede::color::orange, 20, false, devicePixelRatioF()));
+        m_cachedIcon->setProperty("iconName", icon);
+    }
 }
 
 void OrdersScreen::renderList()

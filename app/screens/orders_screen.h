@@ -53,6 +53,8 @@ public:
     bool loading() const { return m_loading; }
     bool failed() const { return m_error.has_value(); }
     std::optional<QDateTime> cachedAt() const { return m_cachedAt; }
+    // Set while the shown list is kept after a reload failed: when that list was received.
+    std::optional<QDateTime> staleSince() const;
     qint64 count(Filter filter) const;
     OrderDetail *detail() const { return m_detail; }
 
@@ -113,6 +115,8 @@ private:
     bool m_loading = true;
     std::optional<Failure> m_error;
     std::optional<QDateTime> m_cachedAt;
+    std::optional<QDateTime> m_listAt;           // when the shown list was received (or saved)
+    std::optional<Failure> m_refreshFailure;    // the last reload failed; the list is kept
     int m_loadSerial = 0; // only the newest load writes its outcome
     bool m_focusedOnce = false;
 
@@ -124,6 +128,7 @@ private:
     QLabel *m_offlineText = nullptr;
     QPushButton *m_offlineRetry = nullptr;
     QWidget *m_cachedBar = nullptr;
+    QLabel *m_cachedIcon = nullptr;
     QLabel *m_cachedText = nullptr;
     QPushButton *m_cachedRetry = nullptr;
     QStackedWidget *m_listPages = nullptr;

@@ -172,6 +172,10 @@
       <translation>On orders of {p0} or more</translation>
     </message>
     <message>
+      <source>{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.</source>
+      <translation>Order {p0} changed in the meantime, so nothing was sent. Please check it again.</translation>
+    </message>
+    <message>
       <source>{p0} 처리할까요?</source>
       <translation>Confirm “{p0}”?</translation>
     </message>
@@ -2176,6 +2180,10 @@ This can’t be undone.</translation>
     <message>
       <source>주문 들어옴</source>
       <translation>Order received</translation>
+    </message>
+    <message>
+      <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
+      <translation>Couldn't refresh the orders · list loaded {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>

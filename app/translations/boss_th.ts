@@ -317,6 +317,10 @@
       <translation>เมื่อสั่งครบ {p0}</translation>
     </message>
     <message>
+      <source>{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.</source>
+      <translation>ออร์เดอร์ {p0} เปลี่ยนไประหว่างนี้ จึงยังไม่ได้ส่งอะไร โปรดตรวจสอบอีกครั้ง</translation>
+    </message>
+    <message>
       <source>{p0} 처리할까요?</source>
       <translation>ยืนยัน “{p0}” ไหม?</translation>
     </message>
@@ -2321,6 +2325,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>주문 들어옴</source>
       <translation>ออเดอร์เข้า</translation>
+    </message>
+    <message>
+      <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
+      <translation>รีเฟรชรายการออร์เดอร์ไม่ได้ · รายการนี้โหลดไว้ {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>

@@ -317,6 +317,10 @@
       <translation>Đơn từ {p0}</translation>
     </message>
     <message>
+      <source>{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.</source>
+      <translation>Đơn {p0} vừa thay đổi nên chưa gửi gì. Vui lòng kiểm tra lại.</translation>
+    </message>
+    <message>
       <source>{p0} 처리할까요?</source>
       <translation>Xác nhận “{p0}”?</translation>
     </message>
@@ -2321,6 +2325,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>주문 들어옴</source>
       <translation>Có đơn</translation>
+    </message>
+    <message>
+      <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
+      <translation>Không làm mới được danh sách đơn · danh sách này được tải {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>

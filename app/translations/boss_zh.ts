@@ -172,6 +172,10 @@
       <translation>订单满{p0}可用</translation>
     </message>
     <message>
+      <source>{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.</source>
+      <translation>订单 {p0} 在此期间已有变化，未发送任何操作。请重新确认。</translation>
+    </message>
+    <message>
       <source>{p0} 처리할까요?</source>
       <translation>确认「{p0}」吗？</translation>
     </message>
@@ -2176,6 +2180,10 @@ F5 刷新</translation>
     <message>
       <source>주문 들어옴</source>
       <translation>收到订单</translation>
+    </message>
+    <message>
+      <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
+      <translation>订单列表未能刷新 · 这是{p0}获取的订单</translation>
     </message>
     <message>
       <source>주문 받기</source>

@@ -23,13 +23,18 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QStrin
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 20);
     column->setSpacing(12);
-    auto *titleLabel = new QLabel(title);
+    // Titles and bodies may quote a product or customer name: plain text only.
+    auto *titleLabel = new QLabel;
+    titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setText(title);
     titleLabel->setObjectName(u"confirmTitle"_s);
     titleLabel->setFont(Zede::font(20, Zede::ExtraBold));
     titleLabel->setWordWrap(true);
     column->addWidget(titleLabel);
     if (!body.isEmpty()) {
-        auto *bodyLabel = new QLabel(body);
+        auto *bodyLabel = new QLabel;
+        bodyLabel->setTextFormat(Qt::PlainText);
+        bodyLabel->setText(body);
         bodyLabel->setObjectName(u"confirmBody"_s);
         bodyLabel->setFont(Zede::font(18));
         bodyLabel->setWordWrap(true);

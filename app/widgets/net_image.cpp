@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,12 +24,22 @@ QImage decode(const QByteArray &bytes, int decodeWidth)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (decodeWidth > 0 && size.isValid() && size.width() > decodeWidth)
-        reader.setScaledSize(QSize(decodeWidth, qMax(1, size.height() * decodeWidth / size.width())));
+    const QSize scaled = ImageCache::decodeSize(reader.size(), decodeWidth);
+    if (scaled.isValid() && scaled != reader.size())
+        reader.setScaledSize(scaled);
     return reader.read();
 }
 } // namespace
+
+QSize ImageCache::decodeSize(QSize declared, int decodeWidth)
+{
+    if (decodeWidth <= 0 || !declared.isValid() || declared.width() <= decodeWidth)
+        return declared;
+    // The file declares its own size: the height × width product is taken in 64 bits
+    // and the result kept within int.
+    const qint64 height = qint64(declared.height()) * decodeWidth / declared.width();
+    return QSize(decodeWidth, int(std::clamp<qint64>(height, 1, std::numeric_limits<int>::max())));
+}
 
 ImageCache &ImageCache::i()
 {

@@ -29,6 +29,8 @@ public:
     bool contains(const QUrl &url, int decodeWidth) const;
     void clear();
     int downloads() const { return m_downloads; }
+    // The size an image declaring `declared` is decoded at for a decode width (0: as declared).
+    static QSize decodeSize(QSize declared, int decodeWidth);
 
 private:
     static QString key(const QUrl &url, int decodeWidth);

@@ -10,6 +10,13 @@
 
 using namespace Qt::StringLiterals;
 
+QString plainToolTip(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return u"<p style='white-space:pre-wrap'>"_s + text.toHtmlEscaped() + u"</p>"_s;
+}
+
 PaneHeader::PaneHeader(QWidget *parent)
     : QFrame(parent)
     , m_title(new QLabel(this))
@@ -22,6 +29,8 @@ PaneHeader::PaneHeader(QWidget *parent)
     setMinimumHeight(64);
     m_row->setContentsMargins(24, 12, 24, 12);
     m_row->setSpacing(0);
+    m_title->setTextFormat(Qt::PlainText);
+    m_subtitle->setTextFormat(Qt::PlainText);
     m_title->setFont(Zede::font(24, Zede::ExtraBold));
     m_subtitle->setFont(Zede::font(15, Zede::Medium));
     m_subtitle->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::secondary)));
@@ -68,7 +77,8 @@ void PaneHeader::elide()
 {
     const QFontMetrics fm(m_subtitle->font());
     m_subtitle->setText(fm.elidedText(m_subtitleText, Qt::ElideRight, qMax(0, m_subtitle->width())));
-    m_subtitle->setToolTip(m_subtitle->text() == m_subtitleText ? QString() : m_subtitleText);
+    // Tool tips guess their format; escaped inside <p> the full text reads literally.
+    m_subtitle->setToolTip(m_subtitle->text() == m_subtitleText ? QString() : plainToolTip(m_subtitleText));
 }
 
 ReadableList::ReadableList(qreal maxWidth, qreal top, qreal bottom, QWidget *parent)
@@ -139,6 +149,8 @@ EmptyState::EmptyState(const QString &icon, const QString &title, const QString 
     column->addSpacing(16);
 
     m_title->setObjectName(u"emptyTitle"_s);
+    m_title->setTextFormat(Qt::PlainText);
+    m_subtitle->setTextFormat(Qt::PlainText);
     m_title->setFont(Zede::font(18, Zede::Bold));
     m_title->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::secondary)));
     m_title->setAlignment(Qt::AlignCenter);

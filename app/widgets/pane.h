@@ -4,8 +4,13 @@
 #include <QScrollArea>
 
 class QLabel;
+class QString;
 class QHBoxLayout;
 class QVBoxLayout;
+
+// A tool tip that shows outside text as it is, markup included (tool tips otherwise
+// guess rich text from the content).
+QString plainToolTip(const QString &text);
 
 // The bar at the top of a screen: title, subtitle and actions in one row.
 class PaneHeader final : public QFrame

@@ -36,6 +36,7 @@ SnackBar::SnackBar(QWidget *host, const QString &text, std::optional<Action> act
     m_text->setObjectName(u"snackText"_s);
     m_text->setFont(Zede::font(16.5, Zede::SemiBold));
     m_text->setWordWrap(true);
+    m_text->setTextFormat(Qt::PlainText); // often carries the server's words
     m_text->setText(text);
     row->addWidget(m_text, 1);
     if (action) {

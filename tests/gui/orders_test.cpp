@@ -6,6 +6,9 @@
 #include "services/app_language.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/load_error.h"
+#include "widgets/pane.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -23,7 +26,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -321,6 +327,50 @@ private Q_SLOTS:
         QCOMPARE(screen->orders().size(), 1);
     }
 
+    void failedReloadKeepsTheListAndTheDetail_data()
+    {
+        QTest::addColumn<QJsonObject>("failure");
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("network down") << QJsonObject{{"mode", "cut"}, {"path", "/marts/me/orders"}}
+                                      << u"인터넷이 안 잡혀요 · 5분 전 받은 주문입니다"_s;
+        QTest::newRow("server error") << QJsonObject{{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}}
+                                      << u"주문 목록을 새로 받지 못했어요 · 5분 전 받은 주문입니다"_s;
+    }
+
+    void failedReloadKeepsTheListAndTheDetail()
+    {
+        QFETCH(QJsonObject, failure);
+        QFETCH(QString, bar);
+        add();
+        const qint64 packing = add({{"status", "accepted"}, {"items", items(2)}});
+        auto screen = makeScreen();
+        QDateTime now = QDateTime::currentDateTime();
+        screen->setNow([&now] { return now; });
+        awaitTask(screen->load());
+        screen->select(packing);
+        QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
+
+        now = now.addSecs(5 * 60);
+        m_server->failNext(1, failure);
+        QSignalSpy loads(screen.get(), &OrdersScreen::loaded);
+        QTest::keyClick(screen.get(), Qt::Key_F5);
+        QTRY_COMPARE(loads.size(), 1);
+        QVERIFY(!screen->failed());
+        QCOMPARE(screen->staleSince(), std::optional<QDateTime>(now.addSecs(-5 * 60)));
+        QCOMPARE(screen->orders().size(), 2);
+        QVERIFY(child(screen.get(), u"ordersList"_s)->isVisible());
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(packing));
+        QCOMPARE(screen->detail()->order()->id, packing);
+        QVERIFY(child(screen.get(), u"itemsCard"_s)->isVisible());
+        QVERIFY(child(screen.get(), u"cachedBar"_s)->isVisible());
+        QCOMPARE(child<QLabel>(screen.get(), u"cachedText"_s)->text(), bar);
+
+        click(child<QPushButton>(screen.get(), u"cachedRetry"_s));
+        QTRY_VERIFY(!screen->staleSince());
+        QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
+        QCOMPARE(screen->detail()->order()->id, packing);
+    }
+
     void offlineBarFollowsTheWatcher()
     {
         awaitTask(m_watcher->start());
@@ -446,6 +496,61 @@ private Q_SLOTS:
         QTRY_COMPARE(statusOf(id), u"canceled"_s);
     }
 
+    // The answer to a question belongs to the order it was asked about: when a reload
+    // meanwhile withdrew it, finished it or put another order in the pane, nothing is sent.
+    void answerActsOnlyOnTheOrderAsked_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("filter");
+        QTest::newRow("reject; withdrawn, the next one shown") << u"new"_s << u"canceled"_s << int(Filter::isNew);
+        QTest::newRow("complete; finished elsewhere") << u"delivering"_s << u"done"_s << int(Filter::all);
+    }
+
+    void answerActsOnlyOnTheOrderAsked()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, filter);
+        const bool reject = status == u"new"_s;
+        const qint64 a = add({{"status", status}, {"pickup", false}});
+        auto screen = makeScreen();
+        screen->setFilter(Filter(filter));
+        screen->select(a);
+        QCOMPARE(screen->detail()->order()->id, a);
+        const QString asked = screen->detail()->order()->no();
+        m_server->clearJournal();
+        qint64 b = 0;
+        QTimer::singleShot(0, this, [&] {
+            QDialog *dialog = openDialog<QDialog>(reject ? u"cancelDialog"_s : u"confirmDialog"_s);
+            QVERIFY(dialog);
+            m_server->patchOrder(a, {{"status", meanwhile}});
+            b = add();
+            awaitTask(screen->load());
+            if (reject) {
+                QCOMPARE(screen->detail()->order()->id, b); // the reload put B in the pane
+                auto *field = child<QLineEdit>(dialog, u"cancelReason"_s);
+                field->setText(u"재고가 없어요"_s);
+                QTest::keyClick(field, Qt::Key_Return);
+            } else {
+                QCOMPARE(screen->detail()->order()->status, OrderStatus(OrderStatus::done));
+                click(child<QPushButton>(dialog, u"confirmYes"_s));
+            }
+        });
+        if (reject)
+            awaitTask(screen->detail()->cancel());
+        else
+            awaitTask(screen->detail()->confirmMove());
+        QVERIFY(b != 0);
+        QCOMPARE(statusChanges().size(), 0);
+        QCOMPARE(statusOf(b), u"new"_s);
+        QCOMPARE(statusOf(a), meanwhile);
+        QVERIFY(SnackBar::current(screen.get()));
+        QCOMPARE(SnackBar::current(screen.get())->text(),
+                 ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.", {asked}));
+        QVERIFY(!screen->detail()->busy());
+    }
+
     void refusedChangeShowsTheMessageAndReloads()
     {
         const qint64 id = add();
@@ -547,6 +652,7 @@ private Q_SLOTS:
         QVERIFY(qAbs(east->x() - 300 - 90.6) < 0.05);
         QCOMPARE(east->y(), 100.0);
         QVERIFY(!OrderDetail::markerAt(3, 37.5, 127.0, {38.4, 127.0}, shown, asked)); // 100 km north
+        QVERIFY(!OrderDetail::markerAt(3, 37.5, 127.0, {std::numeric_limits<double>::quiet_NaN(), 127.0}, shown, asked));
         // Shown larger than asked: the offset grows by the same factor.
         const auto scaled = OrderDetail::markerAt(3, 37.5, 127.0, {37.5, 127.001}, QSize(1200, 400), asked);
         QVERIFY(qAbs(scaled->x() - 600 - 181.2) < 0.1);
@@ -560,19 +666,28 @@ private Q_SLOTS:
         const qint64 id = add({{"pickup", false}, {"lat", 37.55}, {"lng", 126.92}});
         auto screen = makeScreen();
         screen->select(id);
-        QDateTime now = QDateTime::currentDateTime();
-        screen->detail()->setNow([&now] { return now; });
+        // The throttle counts on the monotonic clock; the wall clock set back an hour
+        // in between must not stall the wheel.
+        qint64 steady = 1'000'000;
+        QDateTime wall = QDateTime::currentDateTime();
+        screen->detail()->setWheelClock([&steady] { return steady; });
+        screen->detail()->setNow([&wall] { return wall; });
         QDialog *dialog = nullptr;
         connect(screen->detail(), &OrderDetail::bigMapOpened, this, [&dialog](QDialog *d) { dialog = d; });
         screen->detail()->openBigMap();
         QVERIFY(dialog);
         screen->detail()->wheelZoom(120);
         QCOMPARE(OrderDetail::zoomLevel(), 4);
-        now = now.addMSecs(179);
+        steady += 179;
         screen->detail()->wheelZoom(120); // too soon
         QCOMPARE(OrderDetail::zoomLevel(), 4);
-        now = now.addMSecs(1);
+        steady += 1;
+        wall = wall.addSecs(-3600);
         screen->detail()->wheelZoom(-120);
+        QCOMPARE(OrderDetail::zoomLevel(), 3);
+        steady += 100;
+        wall = wall.addSecs(7200);
+        screen->detail()->wheelZoom(-120); // still too soon, whatever the wall clock says
         QCOMPARE(OrderDetail::zoomLevel(), 3);
         for (int i = 0; i < 10; ++i)
             screen->detail()->zoom(1);
@@ -599,6 +714,104 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen->findChild<QWidget *>(u"smallMap"_s));
         QVERIFY(OrderDetail::deadMaps().contains(orderMapUrl(37.5612, 126.9011)));
         m_server->control("DELETE", u"/_control/fail"_s);
+    }
+
+    // Text from the server, a customer or a file is shown as it is, never as markup.
+    void outsideTextIsShownLiterally()
+    {
+        const QString mark = u"<img src=\"/tmp/x\"><b>bold</b> &amp;"_s;
+        add();
+        auto screen = makeScreen();
+        RazeVered open;
+        open.id = 901;
+        open.createdAt = QDateTime::currentDateTime();
+        open.recipient = mark;
+        open.phone = u"010-1234 "_s + mark;
+        open.address = mark;
+        open.memo = mark;
+        open.lat = 37.55;
+        open.lng = 126.92;
+        open.items = {OrderItem{mark, QString(), mark, 1, 1000, QString()}};
+        RazeVered canceled = open;
+        canceled.id = 902;
+        canceled.status = OrderStatus::canceled;
+        canceled.cancelReason = mark;
+        OrderPage page;
+        page.items = {open, canceled};
+        screen->showPage(page);
+
+        QList<std::pair<QLabel *, QString>> shown; // label, its raw text
+        const auto label = [](QObject *parent, const QString &name) { return child<QLabel>(parent, name); };
+        screen->select(open.id);
+        shown << std::pair{label(screen.get(), u"recipient"_s), mark + u" · "_s + open.phone}
+              << std::pair{label(screen.get(), u"address"_s), mark}
+              << std::pair{label(screen.get(), u"memo"_s), u"요청 · "_s + mark}
+              << std::pair{label(screen.get(), u"itemName0"_s), mark}
+              << std::pair{label(screen.get(), u"itemSize0"_s), mark};
+        QDialog *bigMap = nullptr;
+        connect(screen->detail(), &OrderDetail::bigMapOpened, this, [&bigMap](QDialog *d) { bigMap = d; });
+        screen->detail()->openBigMap();
+        QVERIFY(bigMap);
+        shown << std::pair{label(bigMap, u"bigMapTitle"_s), mark};
+        m_launcher.openSucceeds = false;
+        screen->detail()->call();
+        QVERIFY(SnackBar::current(screen.get()));
+        shown << std::pair{label(SnackBar::current(screen.get()), u"snackText"_s),
+                           u"전화를 걸 수 없어요 · "_s + open.phone};
+        bigMap->close();
+        screen->select(canceled.id);
+        shown << std::pair{label(screen.get(), u"cancelLine"_s), u"취소 · "_s + mark};
+
+        ConfirmDialog confirm(screen.get(), mark, mark, u"예"_s);
+        shown << std::pair{label(&confirm, u"confirmTitle"_s), mark} << std::pair{label(&confirm, u"confirmBody"_s), mark};
+        LoadError error(mark, false);
+        shown << std::pair{label(&error, u"loadErrorText"_s), mark};
+        EmptyState empty(u"receipt"_s, mark, mark);
+        shown << std::pair{label(&empty, u"emptyTitle"_s), mark} << std::pair{label(&empty, u"emptySubtitle"_s), mark};
+
+        for (const auto &[l, raw] : shown) {
+            QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+            QCOMPARE(l->text(), raw);
+        }
+
+        // A subtitle cut short carries the whole text in its tool tip, escaped.
+        PaneHeader header;
+        header.setTitle(mark);
+        header.setSubtitle(mark.repeated(10));
+        header.resize(360, 64);
+        header.show();
+        auto *subtitle = header.findChildren<QLabel *>().last();
+        QTRY_VERIFY(!subtitle->toolTip().isEmpty());
+        for (QLabel *l : header.findChildren<QLabel *>())
+            QCOMPARE(l->textFormat(), Qt::PlainText);
+        QVERIFY(Qt::mightBeRichText(subtitle->toolTip()));
+        QTextDocument tip;
+        tip.setHtml(subtitle->toolTip());
+        QCOMPARE(tip.toPlainText(), mark.repeated(10));
+    }
+
+    // Sums and products of server figures stop at the limit instead of wrapping round.
+    void hugeFiguresSaturate()
+    {
+        constexpr qint64 top = std::numeric_limits<qint64>::max();
+        add();
+        auto screen = makeScreen();
+        RazeVered big;
+        big.id = 911;
+        big.status = OrderStatus::accepted;
+        big.createdAt = QDateTime::currentDateTime();
+        big.total = top;
+        big.items = {OrderItem{u"a"_s, QString(), QString(), top / 2, 3, QString()},
+                     OrderItem{u"b"_s, QString(), QString(), top, 1, QString()}};
+        RazeVered other = big;
+        other.id = 912;
+        OrderPage page;
+        page.items = {big, other};
+        screen->showPage(page);
+        QCOMPARE(m_today, (std::pair<qint64, qint64>(2, top)));
+        screen->select(big.id);
+        QCOMPARE(child<QLabel>(screen.get(), u"itemAmount0"_s)->text(), u"9,223,372,036,854,775,807원"_s);
+        QCOMPARE(screen->detail()->order()->totalQty(), top);
     }
 
 };

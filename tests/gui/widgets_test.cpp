@@ -2,6 +2,7 @@
 #include "services/app_language.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/load_error.h"
+#include "widgets/net_image.h"
 #include "widgets/pane.h"
 #include "widgets/status_chip.h"
 
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +90,32 @@ private Q_SLOTS:
         QCOMPARE(chip.color(), QColor(0x55, 0x55, 0x5F));
         chip.setStatus(OrderStatus::newOrder, false);
         QCOMPARE(chip.color(), QColor(0xE8, 0x59, 0x0C));
+    }
+
+    void decodeSizeStaysInRange_data()
+    {
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<int>("decodeWidth");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("full size") << QSize(800, 600) << 0 << QSize(800, 600);
+        QTest::newRow("narrower than asked") << QSize(100, 50) << 176 << QSize(100, 50);
+        QTest::newRow("scaled down") << QSize(800, 600) << 176 << QSize(176, 132);
+        QTest::newRow("flat strip keeps one row") << QSize(4000, 1) << 176 << QSize(176, 1);
+        // height × width would pass the int range: 2e9 × 176.
+        QTest::newRow("declares 2,000,000,000 rows") << QSize(200, 2'000'000'000) << 176
+                                                     << QSize(176, 1'760'000'000);
+        QTest::newRow("tall and thin") << QSize(177, 2'000'000'000) << 176
+                                       << QSize(176, 1'988'700'564);
+        QTest::newRow("tallest declarable") << QSize(1000, std::numeric_limits<int>::max()) << 999
+                                            << QSize(999, 2'145'336'163);
+    }
+
+    void decodeSizeStaysInRange()
+    {
+        QFETCH(QSize, declared);
+        QFETCH(int, decodeWidth);
+        QFETCH(QSize, decoded);
+        QCOMPARE(ImageCache::decodeSize(declared, decodeWidth), decoded);
     }
 
     void confirmAnswers_data()

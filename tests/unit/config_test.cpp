@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "test_profile.h"
@@ -198,6 +199,13 @@ private Q_SLOTS:
         // Along a parallel at 60° the cos(lat) factor halves the longitude's weight.
         QTest::newRow("east at 60° uses cos(lat)") << 60.0 << 10.0 << 60.0 << 10.0 + eastBy(60.0, 1500) << u"마트에서 1.5km"_s;
         QTest::newRow("across the equator") << northBy(0, -600) << 0.0 << northBy(0, 700) << 0.0 << u"마트에서 1.3km"_s;
+        // A coordinate that is not a finite number gives no distance, never a wrapped integer.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN latitude") << nan << 127.0 << lat << 127.0 << u"<none>"_s;
+        QTest::newRow("NaN longitude") << lat << 127.0 << lat << nan << u"<none>"_s;
+        QTest::newRow("infinite latitude") << inf << 127.0 << lat << 127.0 << u"<none>"_s;
+        QTest::newRow("infinite longitude") << lat << -inf << lat << 127.0 << u"<none>"_s;
     }
     void distanceTextRounds()
     {
@@ -208,6 +216,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(distanceText(lat1, lng1, lat2, lng2).value_or(u"<none>"_s), expected);
         QCOMPARE(distanceText(lat2, lng2, lat1, lng1).value_or(u"<none>"_s), expected);
+        QCOMPARE(distanceFigure(lat1, lng1, lat2, lng2).has_value(), expected != u"<none>"_s);
     }
 
     void distanceTextNeedsAllFour_data()

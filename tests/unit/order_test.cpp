@@ -82,6 +82,22 @@ private Q_SLOTS:
         QTest::newRow("bad time is absent") << R"({"accepted_at": "yesterday"})" << "accepted" << "absent";
         QTest::newRow("date alone") << R"({"accepted_at": "2024-03-01"})" << "accepted" << "2024-03-01T00:00:00.000";
         QTest::newRow("blank for T, no zone") << R"({"accepted_at": "2024-03-01 09:30:15"})" << "accepted" << "2024-03-01T09:30:15.000";
+        // Server figures past the qint64 range stop at its limit instead of wrapping round.
+        QTest::newRow("goods are the total less the fees")
+            << R"({"total": 100000, "delivery_fee": 3000, "extra_fee": 500})" << "goods" << "96500";
+        QTest::newRow("goods less a huge fee stop at the bottom")
+            << R"({"total": -9223372036854775807, "delivery_fee": 9000000000000000000})" << "goods"
+            << "-9223372036854775808";
+        QTest::newRow("goods less a huge negative fee stop at the top")
+            << R"({"total": 9000000000000000000, "extra_fee": -9000000000000000000})" << "goods"
+            << "9223372036854775807";
+        QTest::newRow("total quantity stops at the top")
+            << R"({"items": [{"qty": 9223372036854775807}, {"qty": 5}]})" << "totalQty" << "9223372036854775807";
+        QTest::newRow("line amount stops at the top")
+            << R"({"items": [{"qty": 4611686018427387904, "price": 3}]})" << "amount0" << "9223372036854775807";
+        QTest::newRow("line amount stops at the bottom")
+            << R"({"items": [{"qty": 4611686018427387904, "price": -3}]})" << "amount0" << "-9223372036854775808";
+        QTest::newRow("ordinary line amount") << R"({"items": [{"qty": 3, "price": 1500}]})" << "amount0" << "4500";
         QTest::newRow("microseconds") << R"({"accepted_at": "2024-03-01T09:30:15.123456"})" << "accepted" << "2024-03-01T09:30:15.123";
     }
 
@@ -121,6 +137,12 @@ private Q_SLOTS:
             actual = o.recipientLine();
         } else if (expression == u"spot") {
             actual = o.hasSpot() ? u"true"_s : u"false"_s;
+        } else if (expression == u"goods") {
+            actual = QString::number(o.goodsAmount());
+        } else if (expression == u"totalQty") {
+            actual = QString::number(o.totalQty());
+        } else if (expression == u"amount0") {
+            actual = QString::number(o.items.at(0).amount());
         } else if (expression == u"accepted") {
             actual = o.acceptedAt ? o.acceptedAt->toString(Qt::ISODateWithMs) : u"absent"_s;
         }
