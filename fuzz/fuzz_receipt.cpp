@@ -26,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(!lines.empty());
     for (const RLine &line : lines) {
         const std::string encoded = SewooPrinter::cp949(line.text);
-        // Every character becomes one or two bytes (or a one-byte '?').
-        FUZZ_CHECK(encoded.size() <= 2 * line.text.size());
+        // Every character becomes one or two bytes (or a one-byte '?'), then the end mark;
+        // a NUL inside would cut the line short at the printer.
+        FUZZ_CHECK(!encoded.empty() && encoded.size() <= 2 * line.text.size() + 1);
+        FUZZ_CHECK(encoded.find('\0') == encoded.size() - 1);
     }
     return 0;
 }
