@@ -163,10 +163,14 @@ bool HttpFront::start(quint16 port, const QString &certPath, const QString &keyP
         return false;
     }
 
-    m_server->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // Each keep-alive connection holds a worker while it waits for its next request, so
+    // the pool must outnumber the clients that poll at once (the load bench runs 50).
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(128); };
     m_server->set_payload_max_length(32 * 1024 * 1024);
     m_server->set_keep_alive_max_count(1000);
     m_server->set_keep_alive_timeout(30);
+    // Answers go out at once; with Nagle on, a keep-alive answer waited ~40 ms for the ACK.
+    m_server->set_tcp_nodelay(true);
     const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
         serve(req, res);
     };
