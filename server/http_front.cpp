@@ -13,9 +13,37 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// Set while a worker writes an answer the API meant to leave bare (a scripted status
+// without a body); the error handler then leaves it alone.
+thread_local bool t_bareOnPurpose = false;
+
+// The library's own refusals (a body too large, no length, a malformed multipart form)
+// get the "detail" every other refusal carries.
+QString libraryRefusal(int status)
+{
+    switch (status) {
+    case 411:
+        return QStringLiteral("보내는 내용의 길이(Content-Length)가 없어요.");
+    case 413:
+        return QStringLiteral("보낸 파일이 너무 커요. 32MB보다 작게 올려 주세요.");
+    case 414:
+        return QStringLiteral("주소가 너무 길어요.");
+    case 400:
+        return QStringLiteral("요청을 읽지 못했어요. 형식을 확인해 주세요.");
+    default:
+        return QStringLiteral("요청을 처리하지 못했어요(%1).").arg(status);
+    }
+}
+
+Reply failedInside()
+{
+    return Reply::detail(500, QStringLiteral("서버에 문제가 생겼어요. 잠시 뒤 다시 해 주세요."));
+}
 
 ApiRequest toApiRequest(const httplib::Request &in)
 {
@@ -174,6 +202,17 @@ bool HttpFront::start(quint16 port, const QString &certPath, const QString &keyP
     const auto handler = [this](const httplib::Request &req, httplib::Response &res) {
         serve(req, res);
     };
+    m_server->set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request &, httplib::Response &res) {
+        const bool leaveBare = t_bareOnPurpose;
+        t_bareOnPurpose = false;
+        if (leaveBare || !res.body.empty())
+            return httplib::Server::HandlerResponse::Unhandled;
+        const Reply reply = Reply::detail(res.status, libraryRefusal(res.status));
+        res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+    m_server->set_logger([](const httplib::Request &, const httplib::Response &) { t_bareOnPurpose = false; });
     // Routing (and 404/405) is the Gateway's: every method of every path comes here.
     m_server->Get(".*", handler);
     m_server->Post(".*", handler);
@@ -201,7 +240,16 @@ void HttpFront::serve(const httplib::Request &request, httplib::Response &respon
     ApiRequest in = toApiRequest(request);
     in.tls = m_tls;
     Gateway::Plan plan;
-    onQtThread([&] { plan = m_gateway.begin(in); });
+    // A failure inside (the database, above all) answers this request and keeps serving.
+    onQtThread([&] {
+        try {
+            plan = m_gateway.begin(in);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "boss-server: %s %s failed: %s\n", in.method.constData(),
+                         qPrintable(in.path), e.what());
+            plan = {failedInside(), {}};
+        }
+    });
 
     switch (plan.fault.mode) {
     case Fault::Mode::Cut:
@@ -213,8 +261,18 @@ void HttpFront::serve(const httplib::Request &request, httplib::Response &respon
     default:
         break;
     }
-    if (!plan.reply)
-        onQtThread([&] { plan.reply = m_gateway.answer(in); });
+    if (!plan.reply) {
+        onQtThread([&] {
+            try {
+                plan.reply = m_gateway.answer(in);
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "boss-server: %s %s failed: %s\n", in.method.constData(),
+                             qPrintable(in.path), e.what());
+                plan.reply = failedInside();
+            }
+        });
+    }
+    t_bareOnPurpose = plan.reply->body.isEmpty();
     if (plan.fault.mode == Fault::Mode::Truncate)
         writeTruncated(response, *plan.reply);
     else

@@ -20,6 +20,11 @@ int stage(const QString &status)
     return int(Flow.indexOf(status));
 }
 
+Reply storeFailed()
+{
+    return Reply::detail(500, QStringLiteral("서버에 저장하지 못했어요. 잠시 뒤 다시 해 주세요."));
+}
+
 Reply orderNotFound()
 {
     return Reply::detail(404, QStringLiteral("주문을 찾을 수 없어요."));
@@ -51,9 +56,18 @@ MartApi::Handler MartApi::authed(Handler handler) const
         const QByteArray scheme = auth.left(7).toLower();
         const QString token =
             scheme == "bearer " ? QString::fromLatin1(auth.mid(7).trimmed()) : QString();
-        if (!m_store.tokenValid(token))
-            return Reply::detail(401, QStringLiteral("로그인이 풀렸어요. 다시 로그인해 주세요."));
-        return handler(request, args);
+        // Each request is one transaction: an order and its lines, the settings and the
+        // account number, an applied price import are written whole or not at all.
+        try {
+            Store::Transaction tx(m_store);
+            if (!m_store.tokenValid(token))
+                return Reply::detail(401, QStringLiteral("로그인이 풀렸어요. 다시 로그인해 주세요."));
+            Reply reply = handler(request, args);
+            tx.commit();
+            return reply;
+        } catch (const StoreError &) {
+            return storeFailed();
+        }
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -132,7 +133,7 @@ std::optional<QByteArray> zipRead(const QByteArray &zip, const ZipEntry &e)
         return std::nullopt;
     const QByteArray packed = zip.mid(start, e.compressedSize);
     if (e.method == 0)
-        return packed;
+        return e.compressedSize == e.size ? std::optional<QByteArray>(packed) : std::nullopt;
     if (e.method != 8)
         return std::nullopt;
 
@@ -145,8 +146,10 @@ std::optional<QByteArray> zipRead(const QByteArray &zip, const ZipEntry &e)
     stream.next_out = reinterpret_cast<Bytef *>(out.data());
     stream.avail_out = uInt(out.size());
     const int result = inflate(&stream, Z_FINISH);
+    const uLong inflated = stream.total_out;
     inflateEnd(&stream);
-    if (result != Z_STREAM_END)
+    // Data shorter than the directory declares would leave the buffer's tail unwritten.
+    if (result != Z_STREAM_END || inflated != e.size)
         return std::nullopt;
     return out;
 }
@@ -172,20 +175,34 @@ QStringList sharedStrings(const QByteArray &xml)
     return strings;
 }
 
-int columnIndex(const QString &cellRef)
+// Excel's own limit is column XFD; a sheet is also held whole in memory, so its cells
+// (the gaps before a far column included) are bounded too.
+constexpr int MaxColumns = 16384;
+constexpr qsizetype MaxCells = 2'000'000;
+
+// The zero-based column of a reference such as "B7"; nullopt beyond MaxColumns or
+// without letters.
+std::optional<int> columnIndex(const QString &cellRef)
 {
     int column = 0;
+    int letters = 0;
     for (const QChar c : cellRef) {
-        if (!c.isLetter())
+        const char16_t u = c.toUpper().unicode();
+        if (u < u'A' || u > u'Z')
             break;
-        column = column * 26 + (c.toUpper().unicode() - u'A' + 1);
+        if (++letters > 3)
+            return std::nullopt;
+        column = column * 26 + (u - u'A' + 1);
     }
+    if (column < 1 || column > MaxColumns)
+        return std::nullopt;
     return column - 1;
 }
 
-QList<QStringList> sheetRows(const QByteArray &xml, const QStringList &strings)
+std::optional<QList<QStringList>> sheetRows(const QByteArray &xml, const QStringList &strings)
 {
     QList<QStringList> rows;
+    qsizetype cells = 0;
     QXmlStreamReader reader(xml);
     QStringList row;
     int column = -1;
@@ -198,7 +215,16 @@ QList<QStringList> sheetRows(const QByteArray &xml, const QStringList &strings)
                 row.clear();
             } else if (reader.name() == u"c") {
                 const QString ref = reader.attributes().value(QLatin1String("r")).toString();
-                column = ref.isEmpty() ? int(row.size()) : columnIndex(ref);
+                if (ref.isEmpty()) {
+                    column = int(row.size());
+                } else {
+                    const std::optional<int> at = columnIndex(ref);
+                    if (!at)
+                        return std::nullopt;
+                    column = *at;
+                }
+                if (column >= MaxColumns)
+                    return std::nullopt;
                 type = reader.attributes().value(QLatin1String("t")).toString();
                 value.clear();
             } else if (reader.name() == u"v" || reader.name() == u"t") {
@@ -209,8 +235,12 @@ QList<QStringList> sheetRows(const QByteArray &xml, const QStringList &strings)
                 QString text = value;
                 if (type == u"s")
                     text = strings.value(value.toInt());
-                while (row.size() <= column)
-                    row.append(QString());
+                if (row.size() <= column) {
+                    cells += column + 1 - row.size();
+                    if (cells > MaxCells)
+                        return std::nullopt;
+                    row.resize(column + 1);
+                }
                 row[column] = text.trimmed();
             } else if (reader.name() == u"row") {
                 rows.append(row);
@@ -254,7 +284,8 @@ std::optional<int> amount(QString text)
     text.remove(u',').remove(u'원').remove(u' ');
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || value < 0 || value > 100'000'000)
+    // "nan" and "inf" read as numbers too; neither is a price.
+    if (!ok || !std::isfinite(value) || value < 0 || value > 100'000'000)
         return std::nullopt;
     return int(value);
 }

@@ -51,13 +51,21 @@ const QString ProductColumns = QStringLiteral(
     "id, name, name_en, size, price, in_stock, photo_url, sort, photo_pending, photo_source,"
     " photo_pending_at, sale_price, sale_from, sale_to, barcode, category");
 
-// The server cannot answer sensibly once its own SQL fails, so it says why and stops.
+// Said on the console for whoever runs the server; the request that met it fails.
 [[noreturn]] void fatal(const QSqlQuery &query)
 {
     std::fprintf(stderr, "boss-server: database error: %s\n  in: %s\n",
                  qPrintable(query.lastError().text()), qPrintable(query.lastQuery()));
     std::fflush(stderr);
-    std::abort();
+    throw StoreError(query.lastError().text().toStdString());
+}
+
+[[noreturn]] void fatal(const QSqlDatabase &db, const char *step)
+{
+    std::fprintf(stderr, "boss-server: database error: %s\n  in: %s\n",
+                 qPrintable(db.lastError().text()), step);
+    std::fflush(stderr);
+    throw StoreError(db.lastError().text().toStdString());
 }
 
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &binds = {})
@@ -247,12 +255,40 @@ bool Store::isEmpty() const
 
 void Store::transaction()
 {
-    m_db.transaction();
+    if (m_depth == 0) {
+        if (!m_db.transaction())
+            fatal(m_db, "BEGIN");
+        m_rollbackOnly = false;
+    }
+    ++m_depth;
 }
 
 void Store::commit()
 {
-    m_db.commit();
+    if (m_depth <= 0)
+        return;
+    if (--m_depth > 0)
+        return;
+    if (m_rollbackOnly) {
+        m_db.rollback();
+        throw StoreError("an inner write failed; the transaction was rolled back");
+    }
+    if (!m_db.commit()) {
+        m_db.rollback();
+        fatal(m_db, "COMMIT");
+    }
+}
+
+void Store::rollback()
+{
+    if (m_depth <= 0)
+        return;
+    if (--m_depth > 0) {
+        m_rollbackOnly = true;
+        return;
+    }
+    if (!m_db.rollback())
+        std::fprintf(stderr, "boss-server: rollback failed: %s\n", qPrintable(m_db.lastError().text()));
 }
 
 QJsonValue Store::document(const QString &name) const
@@ -307,8 +343,10 @@ void Store::revokeTokens()
 
 void Store::clearOrders()
 {
+    Transaction tx(*this);
     run(m_db, QStringLiteral("DELETE FROM order_lines"));
     run(m_db, QStringLiteral("DELETE FROM orders"));
+    tx.commit();
 }
 
 QList<Order> Store::readOrders(const QString &where, const QVariantList &binds,
@@ -379,6 +417,8 @@ bool Store::hasOrdersBefore(qint64 id) const
 
 qint64 Store::insertOrder(const Order &order)
 {
+    // The order and its lines together, or neither.
+    Transaction tx(*this);
     Order stored = order;
     if (stored.id <= 0)
         stored.id = latestId() + 1;
@@ -387,19 +427,20 @@ qint64 Store::insertOrder(const Order &order)
             placeholders(24) + u')',
         orderBinds(stored));
     writeLines(stored);
+    tx.commit();
     return stored.id;
 }
 
 void Store::saveOrder(const Order &order)
 {
-    m_db.transaction();
+    Transaction tx(*this);
     run(m_db,
         QStringLiteral("INSERT OR REPLACE INTO orders (") + OrderColumns +
             QStringLiteral(") VALUES (") + placeholders(24) + u')',
         orderBinds(order));
     run(m_db, QStringLiteral("DELETE FROM order_lines WHERE order_id = ?"), {order.id});
     writeLines(order);
-    m_db.commit();
+    tx.commit();
 }
 
 void Store::writeLines(const Order &order)

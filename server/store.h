@@ -7,6 +7,15 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
+
+// The database refused a statement. Requests that meet it are answered 500 with a
+// "detail"; whatever the request had written is rolled back.
+class StoreError final : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The server's state in SQLite. Used from the Qt thread only: the HTTP front hands every
 // request over to that thread, which keeps QtSql's one-connection-per-thread rule and makes
@@ -21,8 +30,35 @@ public:
 
     bool open(QString *error);
     bool isEmpty() const;
+    // Nested transactions count: only the outermost begins and commits. Statements fail
+    // with StoreError.
     void transaction();
     void commit();
+    void rollback();
+
+    // One transaction for a scope: committed by commit(), rolled back when the scope is
+    // left without it (an exception, an early return).
+    class Transaction final
+    {
+    public:
+        explicit Transaction(Store &store) : m_store(store) { m_store.transaction(); }
+        ~Transaction()
+        {
+            if (!m_done)
+                m_store.rollback();
+        }
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+        void commit()
+        {
+            m_done = true;
+            m_store.commit();
+        }
+
+    private:
+        Store &m_store;
+        bool m_done = false;
+    };
 
     // Small JSON values kept whole by name: store identity, settings, coupons, flyers…
     QJsonValue document(const QString &name) const;
@@ -64,4 +100,6 @@ private:
     QString m_path;
     QString m_connection;
     QSqlDatabase m_db;
+    int m_depth = 0;
+    bool m_rollbackOnly = false; // an inner scope failed: the outermost must not commit
 };

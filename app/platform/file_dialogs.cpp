@@ -30,6 +30,12 @@ FileDialogs *g_instance = nullptr;
 
 } // namespace
 
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    const QString ending = QLatin1Char('.') + suffix;
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+}
+
 FileDialogs &FileDialogs::i()
 {
     if (!g_instance) {

@@ -21,7 +21,9 @@ public:
     virtual ~FileDialogs() = default;
 
     // Asks where to save a file, suggesting `suggestedName`, with one file type
-    // (`typeLabel`, extension `suffix` without the dot). None when cancelled.
+    // (`typeLabel`, extension `suffix` without the dot). Gives the path that will be
+    // written: the chosen name with ".suffix" added unless it already ends so (in any
+    // case); when that file exists the owner has confirmed replacing it. None when cancelled.
     virtual QCoro::Task<std::optional<QString>> saveFile(QString suggestedName, QString typeLabel,
                                                          QString suffix) = 0;
     // Asks for an existing file of one of `groups`. None when cancelled.
@@ -36,6 +38,10 @@ public:
     static FileDialogs &i();
     static void install(FileDialogs *dialogs);
 };
+
+// The name a save dialog's answer is written under: ".suffix" added unless the name
+// already ends so, compared in lower case.
+QString withSuffix(const QString &path, const QString &suffix);
 
 // QFileDialog, window-modal to the active window. Defined in file_dialogs_gui.cpp (app_gui).
 class QtFileDialogs final : public FileDialogs

@@ -1,7 +1,13 @@
 #include "platform/file_dialogs.h"
 
+#include "services/app_language.h"
+#include "widgets/confirm_dialog.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 
 #include <QCoroSignal>
@@ -29,21 +35,52 @@ QCoro::Task<std::optional<QString>> ask(QFileDialog *dialog)
     co_return chosen;
 }
 
+// Whether the owner lets `target` be replaced. The name is the owner's own text: plain.
+QCoro::Task<bool> confirmReplace(QString target)
+{
+    QPointer<ConfirmDialog> dialog =
+        new ConfirmDialog(QApplication::activeWindow(), ui("같은 이름의 파일이 벌써 있어요. 바꿀까요?"),
+                          QDir::toNativeSeparators(target), ui("바꿔 저장"), ConfirmDialog::Danger,
+                          ui("다른 이름으로"));
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    int answer = QDialog::Rejected;
+    QObject::connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
+    dialog->open();
+    co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
+    co_return answer == QDialog::Accepted;
+}
+
 } // namespace
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::saveFile(QString suggestedName,
                                                             QString typeLabel, QString suffix)
 {
-    auto *dialog = new QFileDialog(QApplication::activeWindow());
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(typeLabel % u" (*."_s % suffix % u')');
-    // The dialog adds the extension itself, so it also asks before replacing "x.csv".
-    dialog->setDefaultSuffix(suffix);
-    dialog->selectFile(suggestedName);
-    auto asking = ask(dialog);
-    std::optional<QString> path = co_await asking;
-    co_return path;
+    QString start = suggestedName;
+    for (;;) {
+        auto *dialog = new QFileDialog(QApplication::activeWindow());
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setNameFilter(typeLabel % u" (*."_s % suffix % u')');
+        dialog->setDefaultSuffix(suffix);
+        // The dialog would ask about the name as typed ("x.txt") while "x.txt.csv" is
+        // what gets written: the question is asked here, about the real name.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog->selectFile(start);
+        auto asking = ask(dialog);
+        const std::optional<QString> chosen = co_await asking;
+        if (!chosen)
+            co_return std::nullopt;
+        const QString target = withSuffix(*chosen, suffix);
+        if (!QFileInfo::exists(target))
+            co_return target;
+        auto confirming = confirmReplace(target);
+        if (co_await confirming)
+            co_return target;
+        start = target; // "another name": the dialog again, where the owner was
+    }
 }
 
 QCoro::Task<std::optional<QString>> QtFileDialogs::openFile(QList<FileTypeGroup> groups)

@@ -5,6 +5,7 @@
 #include "theme.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -39,6 +40,7 @@ LoginScreen::LoginScreen(DiveVoz &client, QWidget *parent)
                                    .arg(Zede::css(Zede::color::line), Zede::css(Zede::color::brand)));
     }
     m_errorLabel->setObjectName(u"loginError"_s);
+    m_errorLabel->setTextFormat(Qt::PlainText); // the server's words, never markup
     m_errorLabel->setFont(Zede::font(15.5, Zede::Bold));
     m_errorLabel->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::red)));
     m_button->setObjectName(u"loginButton"_s);
@@ -97,6 +99,8 @@ LoginScreen::LoginScreen(DiveVoz &client, QWidget *parent)
     connect(m_id, &QLineEdit::returnPressed, m_pw, [this] { m_pw->setFocus(); });
     connect(m_pw, &QLineEdit::returnPressed, this, &LoginScreen::login);
     connect(m_button, &QPushButton::clicked, this, &LoginScreen::login);
+    // Outside a dialog a focused button answers Space only; at the counter Enter is the key.
+    m_button->installEventFilter(this);
     render();
 }
 
@@ -104,6 +108,19 @@ void LoginScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     QTimer::singleShot(0, m_id, [id = m_id] { id->setFocus(); });
+}
+
+bool LoginScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_button && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (m_button->isEnabled())
+                login();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LoginScreen::changeEvent(QEvent *event)

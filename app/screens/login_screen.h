@@ -22,6 +22,7 @@ Q_SIGNALS:
     void loggedIn();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

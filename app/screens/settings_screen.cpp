@@ -28,11 +28,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <QCoroSignal>
 
 #include <tuple>
 
@@ -163,6 +165,30 @@ QString errorText(const std::exception &error)
         return api->message();
     return LoadError::textFor(QString::fromStdString(error.what()));
 }
+
+// Keeps the digits of what is typed or pasted ("110-123-456789" becomes "110123456789")
+// rather than refusing the whole paste.
+class DigitsOnly final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        QString digits;
+        int cursor = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c >= u'0' && c <= u'9') {
+                digits.append(c);
+                if (i < pos)
+                    ++cursor;
+            }
+        }
+        input = digits;
+        pos = cursor;
+        return Acceptable;
+    }
+};
 
 // Fire and forget: background work swallows its failures.
 QCoro::Task<void> detached(QCoro::Task<void> task)
@@ -369,6 +395,15 @@ void SettingsScreen::setTab(int index)
 QCoro::Task<void> SettingsScreen::load()
 {
     QPointer<SettingsScreen> self(this);
+    auto fetching = fetch();
+    const std::optional<QString> failure = co_await fetching;
+    if (self && failure)
+        SnackBar::show(this, ui("설정을 다시 불러오지 못했어요. {p0}", {*failure}));
+}
+
+QCoro::Task<std::optional<QString>> SettingsScreen::fetch()
+{
+    QPointer<SettingsScreen> self(this);
     DiveVoz &api = m_services.api;
     std::optional<QString> failure;
     bool noNetwork = false;
@@ -384,8 +419,16 @@ QCoro::Task<void> SettingsScreen::load()
         failure = errorText(e);
     }
     if (!self)
-        co_return;
+        co_return std::nullopt;
     if (failure) {
+        m_loading = false;
+        if (m_settings) {
+            // The tabs are on screen (a reload after a failed save): they stay, with the
+            // local alert, device, language and logout tabs in reach.
+            qWarning("settings: reload failed");
+            render();
+            co_return failure;
+        }
         if (m_errorPane) {
             // A new failure gets a pane with its own text.
             m_states->removeWidget(m_errorPane);
@@ -394,9 +437,8 @@ QCoro::Task<void> SettingsScreen::load()
         }
         m_error = failure;
         m_errorNoNetwork = noNetwork;
-        m_loading = false;
         render();
-        co_return;
+        co_return std::nullopt;
     }
     std::optional<MartInfo> mart;
     try {
@@ -407,42 +449,82 @@ QCoro::Task<void> SettingsScreen::load()
         // Without it the store tab shows the name of the session.
     }
     if (!self)
-        co_return;
+        co_return std::nullopt;
+    m_confirmed = settings;
     m_settings = settings;
     m_mart = mart;
     m_error.reset();
     m_loading = false;
     render();
+    co_return std::nullopt;
 }
 
 QCoro::Task<bool> SettingsScreen::save(MartSettings next)
 {
     QPointer<SettingsScreen> self(this);
     DiveVoz &api = m_services.api;
-    m_settings = next;
+    // Shown at once, without the account number: a later edit copies what is shown and
+    // must not send the number again.
+    MartSettings shown = next;
+    shown.bankAccount.reset();
+    m_settings = shown;
+    ++m_pendingSaves;
     m_saving = true;
     render();
+
+    // One at a time, in order: answers then arrive in the order the changes were made.
+    const int generation = m_saveGeneration;
+    while (m_saveRunning) {
+        co_await qCoro(this, &SettingsScreen::saveFinished);
+        if (!self)
+            co_return false;
+    }
+    const auto finish = [this] {
+        --m_pendingSaves;
+        m_saving = m_pendingSaves > 0;
+        render();
+    };
+    if (generation != m_saveGeneration) {
+        // An earlier save failed and the server's values were shown again; this change
+        // was made on top of the refused one.
+        finish();
+        co_return false;
+    }
+
+    m_saveRunning = true;
     QString failure;
     try {
         auto saving = martsettings::save(api, next);
         MartSettings answer = co_await saving;
         if (!self)
             co_return true;
-        m_settings = answer;
-        m_saving = false;
-        render();
+        m_confirmed = answer;
+        // A later change waiting in line stays shown until its own answer.
+        if (m_pendingSaves == 1)
+            m_settings = answer;
+        m_saveRunning = false;
+        finish();
+        Q_EMIT saveFinished();
         co_return true;
     } catch (const std::exception &e) {
         failure = errorText(e);
     }
     if (!self)
         co_return false;
-    m_saving = false;
+    ++m_saveGeneration;
+    if (m_confirmed)
+        m_settings = m_confirmed; // the values shown too early go back
     render();
     SnackBar::show(this, failure);
-    // The server's values replace the ones shown too early.
-    auto reloading = load();
+    // The server's values replace the ones shown too early. When that fails too, the
+    // tabs stay with the last values the server gave, and the snack bar keeps saying why.
+    auto reloading = fetch();
     co_await reloading;
+    if (!self)
+        co_return false;
+    m_saveRunning = false;
+    finish();
+    Q_EMIT saveFinished();
     co_return false;
 }
 
@@ -952,7 +1034,7 @@ QWidget *SettingsScreen::accountTab()
     m_account = new QLineEdit;
     m_account->setObjectName(u"accountField"_s);
     m_account->setFont(Zede::font(17, Zede::Medium));
-    m_account->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_account));
+    m_account->setValidator(new DigitsOnly(m_account));
     m_account->setMaxLength(32);
     m_holder = new QLineEdit;
     m_holder->setObjectName(u"holderField"_s);

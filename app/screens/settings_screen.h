@@ -55,14 +55,18 @@ public:
     void setTab(int index);
 
     // Reads the settings and the store's identity; keeps the tabs shown while it runs.
+    // A failure with the tabs on screen keeps them and says so in a snack bar.
     QCoro::Task<void> load();
     // Shows the new settings at once, then the server's answer; on failure says why and
-    // reloads the server's values. True when the server took them.
+    // reloads the server's values. Saves go to the server one after another, in order.
+    // True when the server took them.
     QCoro::Task<bool> save(MartSettings next);
 
 Q_SIGNALS:
     // The watcher's alert preferences were changed here (the shell's top bar shows them too).
     void alertsChanged();
+    // A save is over (the next one in line may go).
+    void saveFinished();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -70,6 +74,8 @@ protected:
 
 private:
     void render();
+    // The load itself; gives the failure's text when the tabs stayed on screen.
+    QCoro::Task<std::optional<QString>> fetch();
     QWidget *buildMain();
     QWidget *alertsTab();
     QWidget *ordersTab();
@@ -86,9 +92,13 @@ private:
 
     Services m_services;
     std::optional<MartSettings> m_settings;
+    std::optional<MartSettings> m_confirmed; // the server's last word
     std::optional<MartInfo> m_mart;
     bool m_loading = true;
     bool m_saving = false;
+    int m_pendingSaves = 0;     // shown, not yet answered (one in flight, the rest in line)
+    bool m_saveRunning = false; // one is with the server
+    int m_saveGeneration = 0;   // raised by a failure: saves in line built on refused values drop
     std::optional<QString> m_error; // the load failure's text
     bool m_errorNoNetwork = false;
     bool m_formFilled = false;

@@ -62,7 +62,9 @@ QString plainText(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        // Plain decimals: a spreadsheet reads "1e+05" as text in some locales, and
+        // owners read it as nothing at all.
+        return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::Long:
@@ -138,6 +140,7 @@ QCoro::Task<std::optional<QString>> saveCsv(QString fileName, CsvTable rows)
 
 QCoro::Task<std::optional<QString>> saveCsv(QString fileName, CsvTable rows, FileDialogs &dialogs)
 {
+    // The dialog gives the name with ".csv" added and has confirmed replacing that file.
     auto asking = dialogs.saveFile(fileName, ui("CSV (엑셀)"), u"csv"_s);
     const std::optional<QString> chosen = co_await asking;
     if (!chosen || chosen->isEmpty())

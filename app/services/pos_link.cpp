@@ -10,7 +10,16 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTimer>
+#include <QtConcurrent>
+
+#include <QCoroFuture>
+#include <QCoroTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +39,27 @@ bool isSpreadsheet(const QFileInfo &file)
         return false;
     const QString lower = file.filePath().toLower();
     return lower.endsWith(u".xls"_s) || lower.endsWith(u".xlsx"_s) || lower.endsWith(u".csv"_s);
+}
+
+std::optional<QString> newestIn(const QString &folder)
+{
+    if (folder.isEmpty())
+        return std::nullopt;
+    const QDir dir(folder);
+    if (!dir.exists())
+        return std::nullopt;
+    const QFileInfoList listed =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    std::optional<QFileInfo> newest;
+    for (const QFileInfo &file : listed) {
+        if (!file.isFile() || !isSpreadsheet(file))
+            continue;
+        if (!newest || file.lastModified() > newest->lastModified())
+            newest = file;
+    }
+    if (!newest)
+        return std::nullopt;
+    return newest->filePath();
 }
 
 } // namespace
@@ -157,14 +187,20 @@ QCoro::Task<void> PosLink::run(bool apply, bool force)
     if (m_busy || m_name.isEmpty() || m_folder.isEmpty())
         co_return;
     setBusy(true);
+    QPointer<PosLink> self(this);
+    std::optional<QString> failure;
     try {
         auto running = _run(apply, force);
         co_await running;
     } catch (const ApiError &e) {
-        m_lastError = e.message();
-        m_lastAt = now();
+        failure = e.message();
     } catch (...) {
-        m_lastError = ui("가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.");
+        failure = ui("가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.");
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        m_lastError = *failure;
         m_lastAt = now();
     }
     setBusy(false);
@@ -184,41 +220,67 @@ QCoro::Task<void> PosLink::_run(bool apply, bool force)
         m_lastError = QString::fromLatin1(unsupported);
         co_return;
     }
+    QPointer<PosLink> self(this);
+    const QString folder = m_folder;
+    auto looking = QtConcurrent::run(&PosLink::lookAt, folder);
+    FolderLook look = co_await looking;
+    if (!self)
+        co_return;
     // A folder that is gone (a disconnected drive, a renamed folder) is told apart from an
     // empty one: the owner has to choose it again.
-    if (!QFileInfo(m_folder).isDir()) {
+    if (!look.folderExists) {
         m_lastError = QString::fromLatin1(nofolder);
         co_return;
     }
-    const std::optional<QString> file = newestFile();
-    if (!file) {
+    if (!look.file) {
         m_lastError = QString::fromLatin1(nofile);
         co_return;
     }
-    const QFileInfo info(*file);
-    const QString sig = signature(info);
-    if (apply && !force && sig == m_lastSig)
+    if (apply && !force && look.sig == m_lastSig)
         co_return;
-    if (info.size() > maxFileBytes) {
+
+    // The POS may still be writing the file: wait until its size and time hold still.
+    bool settled = false;
+    for (int tries = 0; tries < settleTries && !settled; ++tries) {
+        co_await QCoro::sleepFor(m_settle);
+        if (!self)
+            co_return;
+        auto again = QtConcurrent::run(&PosLink::lookAtFile, *look.file);
+        FolderLook later = co_await again;
+        if (!self)
+            co_return;
+        if (!later.file) { // moved away meanwhile; the next run picks the newest again
+            m_lastError = QString::fromLatin1(nofile);
+            co_return;
+        }
+        settled = later.sig == look.sig;
+        look = later;
+    }
+    if (!settled) {
+        m_lastError = ui("POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.");
+        m_lastAt = now();
+        co_return;
+    }
+    if (look.size > maxFileBytes) {
         m_lastError = QString::fromLatin1(toolarge);
         m_lastAt = now();
         co_return;
     }
-    {
-        // The spreadsheet program may hold the file locked while the owner edits it.
-        QFile probe(*file);
-        if (!probe.open(QIODevice::ReadOnly)) {
-            m_lastError = QString::fromLatin1(unreadable);
-            m_lastAt = now();
-            co_return;
-        }
+    // The spreadsheet program may hold the file locked while the owner edits it.
+    if (!look.readable) {
+        m_lastError = QString::fromLatin1(unreadable);
+        m_lastAt = now();
+        co_return;
     }
 
     const QString kind = m_name;
-    const QString path = *file;
+    const QString path = *look.file;
+    const QString sig = look.sig;
     auto uploading =
         m_upload ? m_upload(kind, path, apply) : DiveVoz::i().posImport(kind, path, apply);
     const QJsonObject answer = co_await uploading;
+    if (!self)
+        co_return;
     // Without its two result lists the answer cannot be shown; the previous one stays.
     if (!answer.value(u"changes"_s).isArray() || !answer.value(u"held"_s).isArray()) {
         m_lastError = ui("서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.");
@@ -232,25 +294,36 @@ QCoro::Task<void> PosLink::_run(bool apply, bool force)
         m_lastSig = sig;
 }
 
+PosLink::FolderLook PosLink::lookAtFile(const QString &path)
+{
+    FolderLook look;
+    const QFileInfo info(path);
+    look.folderExists = info.dir().exists();
+    if (!info.isFile())
+        return look;
+    look.file = info.filePath();
+    look.sig = signature(info);
+    look.size = info.size();
+    QFile probe(path);
+    look.readable = probe.open(QIODevice::ReadOnly);
+    return look;
+}
+
+PosLink::FolderLook PosLink::lookAt(const QString &folder)
+{
+    FolderLook look;
+    look.folderExists = !folder.isEmpty() && QFileInfo(folder).isDir();
+    if (!look.folderExists)
+        return look;
+    const std::optional<QString> file = newestIn(folder);
+    if (!file)
+        return look;
+    return lookAtFile(*file);
+}
+
 std::optional<QString> PosLink::newestFile() const
 {
-    if (m_folder.isEmpty())
-        return std::nullopt;
-    const QDir dir(m_folder);
-    if (!dir.exists())
-        return std::nullopt;
-    const QFileInfoList listed =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    std::optional<QFileInfo> newest;
-    for (const QFileInfo &file : listed) {
-        if (!file.isFile() || !isSpreadsheet(file))
-            continue;
-        if (!newest || file.lastModified() > newest->lastModified())
-            newest = file;
-    }
-    if (!newest)
-        return std::nullopt;
-    return newest->filePath();
+    return newestIn(m_folder);
 }
 
 QString PosLink::signature(const QFileInfo &file)
@@ -262,7 +335,18 @@ QString PosLink::signature(const QFileInfo &file)
 qint64 PosLink::figure(const QJsonObject &answer, const QString &key)
 {
     const QJsonValue v = answer.value(key);
-    return v.isDouble() ? v.toInteger(qint64(v.toDouble())) : 0;
+    if (!v.isDouble())
+        return 0;
+    // Out-of-range reals saturate rather than overflow.
+    const double d = v.toDouble();
+    if (std::isnan(d))
+        return 0;
+    constexpr double limit = 9.2e18; // just below 2^63
+    if (d >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -limit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(d);
 }
 
 QList<QJsonObject> PosLink::entries(const QJsonObject &answer, const QString &key)

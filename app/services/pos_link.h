@@ -19,7 +19,8 @@ class QTimer;
 // Keeps the store's prices on the marketplace in step with its till: picks the newest
 // product spreadsheet the POS exported into a folder, uploads it for matching by barcode
 // and remembers the server's answer. Runs every 30 minutes when switched on, and on
-// demand from the POS tab. Everything happens on the UI thread.
+// demand from the POS tab. The folder is read on a worker thread (a network drive that
+// stopped answering must not freeze the window); everything else on the UI thread.
 class PosLink final : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,10 @@ public:
     // "unmatched" entries kept in the stored copy of the answer.
     static constexpr int storedUnmatched = 500;
     static constexpr std::chrono::milliseconds defaultInterval{30 * 60 * 1000};
+    // A file is uploaded once its size and time stayed the same over this wait (the POS
+    // may still be writing it); looked at up to settleTries times before giving up.
+    static constexpr std::chrono::milliseconds defaultSettle{2000};
+    static constexpr int settleTries = 15;
 
     static PosLink &i();
 
@@ -60,6 +65,7 @@ public:
     void setLoggedIn(std::function<bool()> loggedIn) { m_loggedIn = std::move(loggedIn); }
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
     void setInterval(std::chrono::milliseconds interval);
+    void setSettleInterval(std::chrono::milliseconds settle) { m_settle = settle; }
 
     // The POS kinds offered, in order (Korean; shown through the text lookup).
     static const QStringList &kinds();
@@ -99,6 +105,20 @@ public:
     // "path|size|modified ms since the epoch".
     static QString signature(const QFileInfo &file);
 
+    // What a look at the folder found; made on a worker thread, so it touches nothing
+    // of a PosLink.
+    struct FolderLook
+    {
+        bool folderExists = false;
+        std::optional<QString> file; // the newest spreadsheet
+        QString sig;                 // its signature
+        qint64 size = 0;
+        bool readable = false;
+    };
+    static FolderLook lookAt(const QString &folder);
+    // The same for one file already chosen.
+    static FolderLook lookAtFile(const QString &path);
+
     // Reading an answer: a number (0 when missing), the object entries of a list.
     static qint64 figure(const QJsonObject &answer, const QString &key);
     static QList<QJsonObject> entries(const QJsonObject &answer, const QString &key);
@@ -122,6 +142,7 @@ private:
     std::function<bool()> m_loggedIn;
     std::function<QDateTime()> m_now;
     std::chrono::milliseconds m_interval = defaultInterval;
+    std::chrono::milliseconds m_settle = defaultSettle;
     QTimer *m_timer = nullptr;
 
     QString m_name;

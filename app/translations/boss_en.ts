@@ -108,6 +108,10 @@
       <translation>Can't find the POS folder. If it was moved or a USB or network drive was unplugged, choose it again with "Change".</translation>
     </message>
     <message>
+      <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
+      <translation>The POS is still writing the file. Please match again in a moment.</translation>
+    </message>
+    <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
       <translation>Reads the product Excel file exported by your POS and updates prices on Kelbo Road.</translation>
     </message>
@@ -426,6 +430,10 @@ It’s easier there, since you take photos and draw on a map.</translation>
       <translation>Please enter the price as a number.</translation>
     </message>
     <message>
+      <source>같은 이름의 파일이 벌써 있어요. 바꿀까요?</source>
+      <translation>A file with this name already exists. Replace it?</translation>
+    </message>
+    <message>
       <source>거는 중…</source>
       <translation>Starting…</translation>
     </message>
@@ -652,6 +660,10 @@ Forgot it? Please contact us.</translation>
       <translation>Another photo</translation>
     </message>
     <message>
+      <source>다른 이름으로</source>
+      <translation>Another name</translation>
+    </message>
+    <message>
       <source>다시</source>
       <translation>Retry</translation>
     </message>
@@ -876,6 +888,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     <message>
       <source>바꾸면 바로 저장됩니다</source>
       <translation>Changes are saved right away</translation>
+    </message>
+    <message>
+      <source>바꿔 저장</source>
+      <translation>Replace</translation>
     </message>
     <message>
       <source>바뀐 목록</source>
@@ -1326,6 +1342,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
     <message>
       <source>설정</source>
       <translation>Settings</translation>
+    </message>
+    <message>
+      <source>설정을 다시 불러오지 못했어요. {p0}</source>
+      <translation>Couldn't reload the settings. {p0}</translation>
     </message>
     <message>
       <source>설치 준비 중…</source>

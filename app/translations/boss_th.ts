@@ -253,6 +253,10 @@
       <translation>ไม่พบโฟลเดอร์ POS ถ้าโฟลเดอร์ถูกย้ายหรือถอด USB/ไดรฟ์เครือข่ายออก ให้เลือกใหม่ด้วย "เปลี่ยน"</translation>
     </message>
     <message>
+      <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
+      <translation>เครื่อง POS ยังเขียนไฟล์อยู่ โปรดจับคู่ราคาอีกครั้งในอีกสักครู่</translation>
+    </message>
+    <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
       <translation>อ่านไฟล์ Excel สินค้าที่ส่งออกจาก POS แล้วซิงก์ราคาบน Kelbo Road</translation>
     </message>
@@ -571,6 +575,10 @@ F5 รีเฟรช</translation>
       <translation>กรุณากรอกราคาเป็นตัวเลข</translation>
     </message>
     <message>
+      <source>같은 이름의 파일이 벌써 있어요. 바꿀까요?</source>
+      <translation>มีไฟล์ชื่อนี้อยู่แล้ว ต้องการแทนที่หรือไม่</translation>
+    </message>
+    <message>
       <source>거는 중…</source>
       <translation>กำลังเริ่ม…</translation>
     </message>
@@ -797,6 +805,10 @@ F5 รีเฟรช</translation>
       <translation>เลือกรูปอื่น</translation>
     </message>
     <message>
+      <source>다른 이름으로</source>
+      <translation>ใช้ชื่ออื่น</translation>
+    </message>
+    <message>
       <source>다시</source>
       <translation>โหลดใหม่</translation>
     </message>
@@ -1021,6 +1033,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>바꾸면 바로 저장됩니다</source>
       <translation>เปลี่ยนแล้วบันทึกทันที</translation>
+    </message>
+    <message>
+      <source>바꿔 저장</source>
+      <translation>แทนที่</translation>
     </message>
     <message>
       <source>바뀐 목록</source>
@@ -1471,6 +1487,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>설정</source>
       <translation>ตั้งค่า</translation>
+    </message>
+    <message>
+      <source>설정을 다시 불러오지 못했어요. {p0}</source>
+      <translation>โหลดการตั้งค่าใหม่ไม่ได้ {p0}</translation>
     </message>
     <message>
       <source>설치 준비 중…</source>

@@ -253,6 +253,10 @@
       <translation>Không tìm thấy thư mục POS. Nếu thư mục đã bị chuyển đi hoặc ổ USB/ổ mạng bị rút ra, hãy chọn lại bằng "Đổi".</translation>
     </message>
     <message>
+      <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
+      <translation>Máy POS vẫn đang ghi tệp. Vui lòng đối chiếu lại sau giây lát.</translation>
+    </message>
+    <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
       <translation>Đọc file Excel sản phẩm xuất từ POS để đồng bộ giá trên Kelbo Road.</translation>
     </message>
@@ -571,6 +575,10 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
       <translation>Vui lòng nhập giá bằng số.</translation>
     </message>
     <message>
+      <source>같은 이름의 파일이 벌써 있어요. 바꿀까요?</source>
+      <translation>Đã có tệp trùng tên. Thay thế tệp đó?</translation>
+    </message>
+    <message>
       <source>거는 중…</source>
       <translation>Đang bật…</translation>
     </message>
@@ -797,6 +805,10 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
       <translation>Ảnh khác</translation>
     </message>
     <message>
+      <source>다른 이름으로</source>
+      <translation>Tên khác</translation>
+    </message>
+    <message>
       <source>다시</source>
       <translation>Tải lại</translation>
     </message>
@@ -1021,6 +1033,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     <message>
       <source>바꾸면 바로 저장됩니다</source>
       <translation>Thay đổi được lưu ngay</translation>
+    </message>
+    <message>
+      <source>바꿔 저장</source>
+      <translation>Thay thế</translation>
     </message>
     <message>
       <source>바뀐 목록</source>
@@ -1471,6 +1487,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>설정</source>
       <translation>Cài đặt</translation>
+    </message>
+    <message>
+      <source>설정을 다시 불러오지 못했어요. {p0}</source>
+      <translation>Không tải lại được cài đặt. {p0}</translation>
     </message>
     <message>
       <source>설치 준비 중…</source>

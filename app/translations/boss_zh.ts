@@ -108,6 +108,10 @@
       <translation>找不到 POS 文件夹。如果文件夹已移动，或 U 盘、网络驱动器已断开，请用「更改」重新选择。</translation>
     </message>
     <message>
+      <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
+      <translation>POS 仍在写入文件，请稍后再核对价格。</translation>
+    </message>
+    <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
       <translation>读取 POS 导出的商品 Excel，同步 Kelbo Road 上的价格。</translation>
     </message>
@@ -426,6 +430,10 @@ F5 刷新</translation>
       <translation>请用数字填写价格。</translation>
     </message>
     <message>
+      <source>같은 이름의 파일이 벌써 있어요. 바꿀까요?</source>
+      <translation>已有同名文件。要替换吗？</translation>
+    </message>
+    <message>
       <source>거는 중…</source>
       <translation>设置中…</translation>
     </message>
@@ -652,6 +660,10 @@ F5 刷新</translation>
       <translation>换一张</translation>
     </message>
     <message>
+      <source>다른 이름으로</source>
+      <translation>换个名称</translation>
+    </message>
+    <message>
       <source>다시</source>
       <translation>重试</translation>
     </message>
@@ -876,6 +888,10 @@ F5 刷新</translation>
     <message>
       <source>바꾸면 바로 저장됩니다</source>
       <translation>修改后立即保存</translation>
+    </message>
+    <message>
+      <source>바꿔 저장</source>
+      <translation>替换</translation>
     </message>
     <message>
       <source>바뀐 목록</source>
@@ -1326,6 +1342,10 @@ F5 刷新</translation>
     <message>
       <source>설정</source>
       <translation>设置</translation>
+    </message>
+    <message>
+      <source>설정을 다시 불러오지 못했어요. {p0}</source>
+      <translation>无法重新加载设置。{p0}</translation>
     </message>
     <message>
       <source>설치 준비 중…</source>

@@ -101,6 +101,7 @@ class DeviceTabsTest : public QObject
         Uploads *u = &m_uploads;
         link->setUploader([u](QString, QString, bool apply) { return recordUpload(u, apply); });
         link->setLoggedIn([] { return true; });
+        link->setSettleInterval(5ms);
         return link;
     }
 

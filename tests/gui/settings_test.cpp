@@ -287,6 +287,68 @@ private Q_SLOTS:
         QCOMPARE(prep->text(), u"20"_s);
     }
 
+    // Offline, the save fails and so does the reload after it: the nine tabs stay (the alert,
+    // device, language and logout tabs do not need the server), with the last values the
+    // server gave and the failure in the snack bar.
+    void failedReloadAfterFailedSaveKeepsTheTabs()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(1);
+        m_server->failNext(2, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
+        m_server->clearJournal();
+        auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
+        typeInto(fee, u"5000"_s);
+        QTest::keyClick(fee, Qt::Key_Return);
+        QTRY_VERIFY(!screen->saving());
+        QTest::qWait(50);
+        QCOMPARE(saves().size(), 1);
+        QCOMPARE(m_server->journal().size(), 2); // the save and the reload, both refused
+        QVERIFY(!screen->findChild<LoadError *>());
+        QVERIFY(child(screen, u"settingsTabs"_s)->isVisible());
+        QCOMPARE(screen->settings()->deliveryFee, 3000);
+        QCOMPARE(fee->text(), u"3000"_s);
+        QVERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->text(), u"서버가 잠깐 쉬고 있어요(503)."_s);
+        screen->setTab(0);
+        QVERIFY(child(screen, u"soundSwitch"_s)->isVisible());
+
+        // The reload on its own (the tabs on screen) says so in the snack bar too.
+        m_server->failNext(1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
+        awaitTask(screen->load());
+        QCOMPARE(screen->settings()->deliveryFee, 3000);
+        QVERIFY(!screen->findChild<LoadError *>());
+        QCOMPARE(SnackBar::current(screen)->text(), u"설정을 다시 불러오지 못했어요. 서버가 잠깐 쉬고 있어요(503)."_s);
+    }
+
+    // A change made while a save is with the server goes after it: the answers cannot
+    // cross, and the account number of the first is not sent again.
+    void savesGoOneAfterAnother()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(SettingsScreen::kAccountTab);
+        child<QComboBox>(screen, u"bankCombo"_s)->setCurrentIndex(0);
+        child<QLineEdit>(screen, u"accountField"_s)->insert(u"110-123-456789"_s);
+        m_server->failNext(1, {{"mode", "delay"}, {"delay_ms", 400}, {"path", "/marts/me/settings"}});
+        click(child<QPushButton>(screen, u"saveAccountButton"_s));
+        QTRY_COMPARE(saves().size(), 1);
+
+        screen->setTab(1);
+        click(child<Switch>(screen, u"deliversSwitch"_s)); // take no orders, meanwhile
+        QVERIFY(!screen->settings()->delivers); // shown at once
+        QTest::qWait(100);
+        QCOMPARE(saves().size(), 1); // waits for the first answer
+
+        QTRY_COMPARE(saves().size(), 2);
+        QTRY_VERIFY(!screen->saving());
+        QCOMPARE(saves().at(0).value("bank_account"_L1).toString(), u"110123456789"_s);
+        QCOMPARE(saves().at(1).value("delivers"_L1).toBool(), false);
+        QVERIFY(!saves().at(1).contains("bank_account"_L1));
+        QCOMPARE(serverSettings().value("delivers"_L1).toBool(), false);
+        QVERIFY(!screen->settings()->delivers);
+        QVERIFY(screen->settings()->bankAccountSet);
+        QTRY_COMPARE(SnackBar::current(screen)->text(), u"정산 계좌를 저장했어요."_s);
+    }
+
     void wrongTypedAnswerShowsTheErrorPane()
     {
         setServerSettings({{"min_order", "15000"}});
@@ -371,9 +433,8 @@ private Q_SLOTS:
         QCOMPARE(account->placeholderText(), u"숫자만 넣어 주세요"_s);
 
         bank->setCurrentIndex(SettingsScreen::banks().indexOf(u"카카오뱅크"_s));
-        account->insert(u"3333-01-2345678"_s); // the field takes digits only
-        QCOMPARE(account->text(), u""_s);
-        account->insert(u"3333012345678"_s);
+        account->insert(u"3333-01-2345678"_s); // pasted as the bank writes it: the digits stay
+        QCOMPARE(account->text(), u"3333012345678"_s);
         holder->setText(u"  행복마트  "_s);
         click(child<QPushButton>(screen, u"saveAccountButton"_s));
         QTRY_COMPARE(account->text(), QString());

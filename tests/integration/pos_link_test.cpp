@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <limits>
 
 #include <QCoroTimer>
 
@@ -34,6 +37,7 @@ struct Uploads
         bool apply;
     };
     QList<Call> calls;
+    QList<qint64> sizes; // of the file, when it was handed over
     QJsonObject answer;
     std::optional<ApiError> failure;
     std::chrono::milliseconds delay{0};
@@ -42,6 +46,7 @@ struct Uploads
 QCoro::Task<QJsonObject> recordUpload(Uploads *uploads, QString kind, QString path, bool apply)
 {
     uploads->calls.append({kind, path, apply});
+    uploads->sizes.append(QFileInfo(path).size());
     if (uploads->delay > 0ms)
         co_await QCoro::sleepFor(uploads->delay);
     if (uploads->failure)
@@ -122,6 +127,7 @@ class PosLinkTest : public QObject
         });
         l->setLoggedIn([] { return true; });
         l->setClock([this] { return m_now; });
+        l->setSettleInterval(5ms);
         awaitTask(l->load());
         l->setName(kind);
         l->setFolder(folder);
@@ -364,8 +370,9 @@ private Q_SLOTS:
         auto first = l->run(true);
         QVERIFY(l->busy());
         awaitTask(l->run(true, true)); // returns at once
-        QCOMPARE(uploads.calls.size(), 1);
+        QVERIFY(l->busy());
         awaitTask(std::move(first));
+        QCOMPARE(uploads.calls.size(), 1);
         QVERIFY(!l->busy());
         QCOMPARE(l->revision(), 1);
         QCOMPARE(busy.size(), 2);
@@ -470,6 +477,69 @@ private Q_SLOTS:
         QCOMPARE(uploads.calls.size(), 1);
     }
 
+    // A file the POS is still writing is uploaded whole once its size and time hold still;
+    // one that never does is not uploaded at all.
+    void waitsUntilTheFileHoldsStill_data()
+    {
+        QTest::addColumn<int>("writes"); // lines the POS appends, one every 10 ms; -1: on and on
+        QTest::newRow("written on for a while") << 12;
+        QTest::newRow("never finished") << -1;
+    }
+    void waitsUntilTheFileHoldsStill()
+    {
+        QFETCH(int, writes);
+        QTemporaryDir dir;
+        writeFile(dir.path(), u"prices.csv"_s, 0, "바코드,상품명,판매가\n");
+        const QString path = dir.filePath(u"prices.csv"_s);
+        Uploads uploads;
+        uploads.answer = answer(true, 1, 0, 0);
+        auto l = link(uploads, dir.path());
+        l->setSettleInterval(40ms);
+        int written = 0;
+        QTimer writer;
+        writer.setInterval(10ms);
+        connect(&writer, &QTimer::timeout, this, [&] {
+            QFile f(path);
+            if (f.open(QIODevice::Append))
+                f.write("8801234567890,두부,1000\n");
+            if (++written == writes)
+                writer.stop();
+        });
+        writer.start();
+        awaitTask(l->run(true, true));
+        writer.stop();
+        if (writes > 0) {
+            QCOMPARE(written, writes); // the POS had finished before anything went up
+            QCOMPARE(uploads.calls.size(), 1);
+            QCOMPARE(uploads.sizes.first(), QFileInfo(path).size());
+            QVERIFY(l->lastError().isEmpty());
+        } else {
+            QCOMPARE(uploads.calls.size(), 0);
+            QCOMPARE(l->lastError(), u"POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요."_s);
+            QCOMPARE(l->lastAt(), m_now);
+            QVERIFY(l->lastSig().isEmpty());
+        }
+        QVERIFY(!l->busy());
+    }
+
+    // Counts in the answer that no integer holds saturate (they were cast unchecked).
+    void figuresSaturate_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<qint64>("figure");
+        QTest::newRow("plain") << QJsonValue(1234) << qint64(1234);
+        QTest::newRow("fraction") << QJsonValue(12.9) << qint64(12);
+        QTest::newRow("huge") << QJsonValue(1e300) << std::numeric_limits<qint64>::max();
+        QTest::newRow("huge negative") << QJsonValue(-1e300) << std::numeric_limits<qint64>::min();
+        QTest::newRow("text") << QJsonValue(u"12"_s) << qint64(0);
+    }
+    void figuresSaturate()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(qint64, figure);
+        QCOMPARE(PosLink::figure(QJsonObject{{u"total"_s, value}}, u"total"_s), figure);
+    }
+
     // The sample export of the demo store against the stand-in server.
     void sampleAgainstStandInServer()
     {
@@ -483,6 +553,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(QStringLiteral(BOSS_SOURCE_DIR "/server/samples/pos_on_demo.csv"),
                             dir.filePath(u"pos_on_demo.csv"_s)));
         PosLink l;
+        l.setSettleInterval(5ms);
         DiveVoz *client = &api;
         l.setUploader(
             [client](QString k, QString p, bool a) { return client->posImport(k, p, a); });

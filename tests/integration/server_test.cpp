@@ -12,7 +12,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSslCertificate>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +88,60 @@ bool validEan13(const QString &code)
 QByteArray jsonText(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// A price file upload to the POS import, applied.
+Result posImport(QNetworkAccessManager &net, const StandInServer &server, const QString &token,
+                 const QByteArray &csv)
+{
+    QHttpMultiPart multipart(QHttpMultiPart::FormDataType);
+    const auto field = [&multipart](const QByteArray &name, const QByteArray &value) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=\"" + name + "\""));
+        part.setBody(value);
+        multipart.append(part);
+    };
+    field("pos", "POS ON");
+    field("apply", "true");
+    QHttpPart file;
+    file.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   R"(form-data; name="file"; filename="prices.csv")"_ba);
+    file.setHeader(QNetworkRequest::ContentTypeHeader, "text/csv"_ba);
+    file.setBody(csv);
+    multipart.append(file);
+    QNetworkRequest upload(server.baseUrl().resolved(QUrl(u"/marts/me/pos/import"_s)));
+    upload.setRawHeader("Authorization", "Bearer " + token.toLatin1());
+    return send(net, upload, "POST", {}, &multipart);
+}
+
+// Raw bytes to the server and the whole answer (the connection closed by the request).
+QByteArray rawExchange(quint16 port, const QByteArray &request)
+{
+    QTcpSocket socket;
+    socket.connectToHost(u"127.0.0.1"_s, port);
+    if (!socket.waitForConnected(5000))
+        return {};
+    socket.write(request);
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && socket.state() == QAbstractSocket::ConnectedState) {
+        if (socket.waitForReadyRead(200))
+            answer += socket.readAll();
+        if (answer.contains("\r\n\r\n")) {
+            const qsizetype head = answer.indexOf("\r\n\r\n") + 4;
+            const QByteArray headers = answer.left(head).toLower();
+            const qsizetype at = headers.indexOf("content-length:");
+            if (at >= 0) {
+                const qsizetype end = headers.indexOf("\r\n", at);
+                const int length = headers.mid(at + 15, end - at - 15).trimmed().toInt();
+                if (answer.size() - head >= length)
+                    break;
+            }
+        }
+    }
+    answer += socket.readAll();
+    return answer;
 }
 
 } // namespace
@@ -821,6 +879,115 @@ private Q_SLOTS:
         const QJsonArray orders = r.json()[u"items"].toArray();
         QCOMPARE(orders.size(), count); // not seeded a second time
         QCOMPARE(orders.first()[u"id"].toInteger(), added);
+    }
+
+    // A database that refuses a write: the request is answered 500 with a "detail", none of
+    // it is kept (each request is one transaction), and the server goes on serving.
+    void databaseFailureIsAnsweredAndRolledBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"mart.sqlite"_s);
+        StandInServer server(StandInServer::Options{false, {}, {}, {u"--db"_s, path}});
+        QVERIFY(server.isRunning());
+        const QString token = server.loginToken();
+        QNetworkRequest settingsRequest(server.baseUrl().resolved(QUrl(u"/marts/me/settings"_s)));
+        settingsRequest.setRawHeader("Authorization", "Bearer " + token.toLatin1());
+
+        QSqlDatabase side = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"side"_s);
+        side.setDatabaseName(path);
+        QVERIFY(side.open());
+        const auto scalar = [&side](const QString &sql) {
+            QSqlQuery q(side);
+            if (!q.exec(sql) || !q.next())
+                qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+            return q.value(0);
+        };
+        QSqlQuery products(side);
+        QVERIFY(products.exec(u"SELECT barcode, price FROM products WHERE barcode <> '' ORDER BY id LIMIT 2"_s));
+        QList<std::pair<QString, int>> two;
+        while (products.next())
+            two.append({products.value(0).toString(), products.value(1).toInt()});
+        QCOMPARE(two.size(), 2);
+        products.finish();
+        // A full disk, as far as the server can tell: these writes fail, the ones before pass.
+        for (const QString &sql :
+             {u"CREATE TRIGGER no_lines BEFORE INSERT ON order_lines BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s,
+              u"CREATE TRIGGER no_account BEFORE INSERT ON documents WHEN NEW.name = 'payout_account'"
+              " BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s,
+              u"CREATE TRIGGER no_price BEFORE INSERT ON products WHEN NEW.barcode = '%1'"
+              " BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s.arg(two[1].first)}) {
+            QSqlQuery q(side);
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        }
+
+        const qint64 orders = scalar(u"SELECT COUNT(*) FROM orders"_s).toLongLong();
+        const StandInServer::Answer order = server.request("POST", u"/_control/orders"_s, "{}");
+        QCOMPARE(order.status, 500);
+        QVERIFY(!order.json().value(u"detail").toString().isEmpty());
+        QCOMPARE(scalar(u"SELECT COUNT(*) FROM orders"_s).toLongLong(), orders); // no order without its lines
+
+        const QJsonObject before = send(m_net, settingsRequest, "GET").json();
+        const Result save =
+            send(m_net, settingsRequest, "PUT",
+                 jsonText({{u"min_order"_s, 12340}, {u"bank_name"_s, u"우리은행"_s},
+                           {u"bank_account"_s, u"1002123456789"_s}}));
+        QCOMPARE(save.status, 500);
+        QCOMPARE(save.detail(), u"서버에 저장하지 못했어요. 잠시 뒤 다시 해 주세요."_s);
+        QCOMPARE(send(m_net, settingsRequest, "GET").json(), before); // not half of it
+
+        // Both prices move by a tenth; the second cannot be written, so neither is.
+        QByteArray csv = "바코드,상품명,판매가\n";
+        for (const auto &[barcode, price] : two)
+            csv += barcode.toUtf8() + ",x," + QByteArray::number(price + price / 10) + "\n";
+        const Result import = posImport(m_net, server, token, csv);
+        QCOMPARE(import.status, 500);
+        QVERIFY(!import.detail().isEmpty());
+        QCOMPARE(scalar(u"SELECT price FROM products WHERE barcode = '%1'"_s.arg(two[0].first)).toInt(),
+                 two[0].second);
+
+        // Still serving, and writes that meet no refusal are kept.
+        QSqlQuery(side).exec(u"DROP TRIGGER no_account"_s);
+        const Result again =
+            send(m_net, settingsRequest, "PUT",
+                 jsonText({{u"min_order"_s, 12340}, {u"bank_account"_s, u"1002123456789"_s}}));
+        QCOMPARE(again.status, 200);
+        QCOMPARE(again.json().value(u"min_order").toInt(), 12340);
+        side.close();
+        side = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"side"_s);
+    }
+
+    // The HTTP library's own refusals carry a "detail" like every other refusal.
+    void libraryRefusalsCarryADetail_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("status");
+        const QByteArray auth = "Authorization: Bearer <token>\r\n";
+        QTest::newRow("too large") << "POST /marts/me/pos/import HTTP/1.1\r\nHost: x\r\n" + auth
+                                          + "Content-Type: application/json\r\nContent-Length: 99999999999\r\n"
+                                            "Connection: close\r\n\r\n"
+                                   << 413;
+        QTest::newRow("malformed multipart")
+            << "POST /marts/me/pos/import HTTP/1.1\r\nHost: x\r\n" + auth
+                   + "Content-Type: multipart/form-data; boundary=zz\r\nContent-Length: 11\r\n"
+                     "Connection: close\r\n\r\nnot a form!"
+            << 400;
+        QTest::newRow("no request line") << "GARBAGE\r\n\r\n"_ba << 400;
+    }
+    void libraryRefusalsCarryADetail()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(int, status);
+        request.replace("<token>", m_token.toLatin1());
+        const QByteArray answer = rawExchange(m_server->port(), request);
+        QVERIFY2(answer.startsWith(QByteArray("HTTP/1.1 " + QByteArray::number(status))),
+                 answer.left(200).constData());
+        const QByteArray body = answer.mid(answer.indexOf("\r\n\r\n") + 4);
+        const QString detail = QJsonDocument::fromJson(body).object().value(u"detail").toString();
+        QVERIFY2(!detail.isEmpty(), body.constData());
+        // The server's own bare answers stay bare (a scripted status without a detail).
+        m_server->failNext(1, {{u"mode"_s, u"status"_s}, {u"status"_s, 503}, {u"detail"_s, QJsonValue::Null}});
+        QCOMPARE(api("GET", u"/marts/me"_s).body, QByteArray());
     }
 
     void commandLine()

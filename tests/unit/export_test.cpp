@@ -46,6 +46,11 @@ private Q_SLOTS:
         QTest::newRow("real shortest") << QVariant(0.1) << u"0.1"_s;
         QTest::newRow("real whole") << QVariant(2.0) << u"2"_s;
         QTest::newRow("negative real untouched") << QVariant(-1.25) << u"-1.25"_s;
+        // Plain decimals, never an exponent.
+        QTest::newRow("real 1e5") << QVariant(1e5) << u"100000"_s;
+        QTest::newRow("real 1.5e7") << QVariant(1.5e7) << u"15000000"_s;
+        QTest::newRow("real 1e-7") << QVariant(1e-7) << u"0.0000001"_s;
+        QTest::newRow("float 2.5e6") << QVariant(2.5e6f) << u"2500000"_s;
         QTest::newRow("boolean") << QVariant(true) << u"true"_s;
         // Text a spreadsheet would run as a formula gets an apostrophe in front.
         QTest::newRow("formula =")
