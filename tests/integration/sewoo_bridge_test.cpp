@@ -6,6 +6,7 @@
 #include "services/sewoo_printer.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,6 +109,41 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(SewooMissingFunction, awaitTask(SewooJobs::printReceipt(kOneLine, u"USB,"_s)));
         // Probing needs only the four functions it calls.
         QCOMPARE(awaitTask(SewooJobs::probe(u"USB,"_s)), SewooResult());
+    }
+
+    void jobsRunOneAtATimeInOrder()
+    {
+        // A printer that takes one connection at a time and slow lines: an automatic
+        // print, a reprint, a probe and a test page asked for together.
+        const QString log = m_dir.filePath(u"queue.log"_s);
+        QFile::remove(log);
+        qputenv("RECORDING_SDK_LOG", log.toLocal8Bit());
+        qputenv("RECORDING_SDK_SLOW_MS", "40");
+        qputenv("RECORDING_SDK_ONE_PORT", "1");
+        SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
+        auto first = SewooJobs::printReceipt(kOneLine, u"USB,1"_s);
+        auto second = SewooJobs::printReceipt(kOneLine, u"USB,2"_s);
+        auto probe = SewooJobs::probe(u"USB,3"_s);
+        auto third = SewooJobs::printReceipt(kOneLine, u"USB,4"_s);
+        QCOMPARE(awaitTask(std::move(third)), SewooResult());
+        QCOMPARE(awaitTask(std::move(probe)), SewooResult());
+        QCOMPARE(awaitTask(std::move(second)), SewooResult());
+        QCOMPARE(awaitTask(std::move(first)), SewooResult());
+
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList opens;
+        int open = 0;
+        for (const QByteArray &call : file.readAll().split('\n')) {
+            if (call.startsWith("OpenPort")) {
+                QCOMPARE(open, 0); // never two ports at once
+                ++open;
+                opens << QString::fromLatin1(call.mid(9));
+            } else if (call.startsWith("ReleasePrinter")) {
+                --open;
+            }
+        }
+        QCOMPARE(opens, (QStringList{u"USB,1"_s, u"USB,2"_s, u"USB,3"_s, u"USB,4"_s}));
     }
 
     void codePage949_data()
