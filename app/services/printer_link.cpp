@@ -5,6 +5,7 @@
 #include "services/app_language.h"
 #include "services/sewoo_jobs.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QtNumeric>
 
@@ -45,6 +46,45 @@ bool isWide(char32_t cp)
            || (cp >= 0xFFE0 && cp <= 0xFFE6);
 }
 
+// Columns one code point takes on paper: the printer draws every double-byte code of
+// code page 949 two columns wide ("·", "×", "…", "℃", "①" included) and a character the
+// code page lacks as one "?".
+int columns(char32_t cp)
+{
+    if (cp < 0x80)
+        return 1;
+    if (cp >= 0xAC00 && cp <= 0xD7A3)
+        return 2;
+    thread_local QHash<char32_t, int> known;
+    if (const auto it = known.constFind(cp); it != known.cend())
+        return *it;
+    int width = isWide(cp) ? 2 : 1;
+    try {
+        std::u16string one;
+        if (cp > 0xFFFF) {
+            one += char16_t(QChar::highSurrogate(cp));
+            one += char16_t(QChar::lowSurrogate(cp));
+        } else {
+            one += char16_t(cp);
+        }
+        // The bytes without the terminating NUL.
+        const std::size_t bytes = SewooPrinter::cp949(one).size() - 1;
+        if (bytes > 0)
+            width = int(bytes);
+    } catch (const std::exception &e) {
+        qWarning("printer: no code page 949 converter, widths estimated: %s", e.what());
+    }
+    known.insert(cp, width);
+    return width;
+}
+
+// What reaches the printer: composed (text from a Mac spells 가 as ᄀ + ᅡ, which code
+// page 949 lacks and would print as "??").
+QString composed(const QString &s)
+{
+    return s.normalized(QString::NormalizationForm_C);
+}
+
 // Length in UTF-16 units of the code point at i (a surrogate pair is one code point).
 qsizetype codePointAt(QStringView s, qsizetype i, char32_t &cp)
 {
@@ -65,7 +105,7 @@ QStringView prefixWithin(QStringView s, int w, int &width)
     while (i < s.size()) {
         char32_t cp = 0;
         const qsizetype n = codePointAt(s, i, cp);
-        const int cw = isWide(cp) ? 2 : 1;
+        const int cw = columns(cp);
         if (width + cw > w)
             break;
         width += cw;
@@ -94,7 +134,7 @@ qint64 saturatedSum(qint64 a, qint64 b)
 // printer commands; they print as spaces instead and keep their one column.
 RLine line(const QString &text, int align = RLine::left, bool bold = false)
 {
-    std::u16string out = text.toStdU16String();
+    std::u16string out = composed(text).toStdU16String();
     for (char16_t &c : out) {
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
             c = u' ';
@@ -210,34 +250,38 @@ bool PrinterLink::ready() const
 
 int PrinterLink::_dispWidth(QStringView s)
 {
+    const QString text = composed(s.toString());
     int width = 0;
-    for (qsizetype i = 0; i < s.size();) {
+    for (qsizetype i = 0; i < text.size();) {
         char32_t cp = 0;
-        i += codePointAt(s, i, cp);
-        width += isWide(cp) ? 2 : 1;
+        i += codePointAt(text, i, cp);
+        width += columns(cp);
     }
     return width;
 }
 
 QString PrinterLink::_padLeft(const QString &s, int w)
 {
-    const int gap = w - _dispWidth(s);
-    return gap > 0 ? repeated(u' ', gap) % s : s;
+    const QString text = composed(s);
+    const int gap = w - _dispWidth(text);
+    return gap > 0 ? repeated(u' ', gap) % text : text;
 }
 
 QString PrinterLink::_padRight(const QString &s, int w)
 {
+    const QString text = composed(s);
     int width = 0;
-    const QStringView kept = prefixWithin(s, w, width);
+    const QStringView kept = prefixWithin(text, w, width);
     return kept % repeated(u' ', std::max(0, w - width));
 }
 
 QString PrinterLink::_fit(const QString &s, int w)
 {
-    if (_dispWidth(s) <= w)
-        return s;
+    const QString text = composed(s);
+    if (_dispWidth(text) <= w)
+        return text;
     int width = 0;
-    return prefixWithin(s, std::max(0, w - 3), width) % u"..."_s;
+    return prefixWithin(text, std::max(0, w - 3), width) % u"..."_s;
 }
 
 QString PrinterLink::_won(qint64 amount)

@@ -103,6 +103,9 @@ public:
     std::vector<RLine> orderLines(const RazeVered &order, const QString &martName) const;
     std::vector<RLine> testLines(const QString &martName) const;
     static std::vector<RLine> rulerLines();
+    // Columns on paper: the text composed (NFC), each character as many columns as its
+    // code page 949 bytes (one for a character the code page lacks, printed as "?").
+    // The pads and the fit compose their text too.
     static int _dispWidth(QStringView s);
     static QString _padLeft(const QString &s, int w);
     static QString _padRight(const QString &s, int w);

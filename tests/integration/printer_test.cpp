@@ -192,6 +192,17 @@ private Q_SLOTS:
         QTest::newRow("hangul is cut on a whole syllable")
             << 43 << QByteArray(R"({"items": [{"name": "가나다라마바사아자차카타파하거", "qty": 1, "price": 1000}]})")
             << QStringList{u"L 가나다라마바사아자차카타...    1"_s + sp(4) + u"1,000원"_s} << QStringList();
+        QTest::newRow("symbols the printer draws double-width keep the columns")
+            << 42 << QByteArray(R"({"items": [{"name": "콩두부·순두부 300g×2 ★특가", "qty": 1, "price": 1000},
+                                              {"name": "“유기농” 우유 1℃ ※", "qty": 2, "price": 1000}]})")
+            << QStringList{u"L 콩두부·순두부 300g×2 ...    1"_s + sp(4) + u"1,000원"_s,
+                           u"L “유기농” 우유 1℃ ※"_s + sp(5) + u"   2"_s + sp(4) + u"2,000원"_s}
+            << QStringList();
+        QTest::newRow("decomposed hangul prints composed")
+            << 42 << QByteArray("{\"memo\": \"\u1109\u1161\u1100\u116A \ubb38 \uc55e\", \"items\": "
+                                "[{\"name\": \"\u1103\u116e\u1107\u116e\", \"qty\": 1, \"price\": 1000}]}")
+            << QStringList{u"L 요청    사과 문 앞"_s, kGap, u"L 두부"_s + sp(23) + u"   1"_s + sp(4) + u"1,000원"_s}
+            << QStringList();
         QTest::newRow("an amount wider than its column widens the line")
             << 42 << QByteArray(R"({"items": [{"name": "금괴", "qty": 1, "price": 1000000000}]})")
             << QStringList{u"L 금괴"_s + sp(23) + u"   1"_s + u"1,000,000,000원"_s, kGap,
@@ -251,10 +262,11 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(link->printOrder(order, {})), SewooResult());
         const PrintedReceipt receipt = onlyReceipt(printer);
         const QString largest = u"9,223,372,036,854,775,807원"_s;
-        // Characters code page 949 lacks come out as the default character, column for column.
+        // Characters code page 949 lacks come out as the default character, column for column;
+        // e and its combining accent are composed first, into one é the code page lacks.
         QVERIFY2(containsInOrder(receipt.render(),
                                  {u"L 피자?"_s + sp(22) + u"   1"_s + sp(3) + u"15,000원"_s,
-                                  u"L e?clair"_s + sp(20) + u"   0"_s + sp(8) + u"0원"_s,
+                                  u"L ?clair"_s + sp(21) + u"   0"_s + sp(8) + u"0원"_s,
                                   u"L "_s + u"가"_s.repeated(12) + u"...   2"_s + sp(4) + u"2,000원"_s,
                                   u"L 쌀"_s + sp(25) + QString::number(most) + largest, kGap,
                                   u"L 상품 합계"_s + sp(22) + largest, kGap, kCut}),
