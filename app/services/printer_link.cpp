@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QtNumeric>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ const QString kAutoPrintKey = u"printer.autoprint"_s;
 // The only width key: an older one held a value from a different layout.
 const QString kColsKey = u"printer.cols2"_s;
 
+// Our printer library's answer for a device this user may not open.
+constexpr int kPermissionCode = -4;
+
 const QString kPowerShell = u"powershell"_s;
 const QString kFindPrinterScript =
     u"Get-CimInstance Win32_PnPEntity | Where-Object {$_.Name -match "
@@ -33,9 +37,14 @@ const QString kListPortsScript =
     u"$k='HKLM:\\HARDWARE\\DEVICEMAP\\SERIALCOMM';if(Test-Path $k){(Get-ItemProperty $k)."
     "PSObject.Properties|Where-Object{$_.Value -match '^COM\\d+$'}|ForEach-Object{$_.Value}}"_s;
 
+// Windows PowerShell 5.1 writes redirected output in the console's code page (949 on a
+// Korean PC), so Korean device names would not read as UTF-8: switch the output to
+// UTF-8 (without a byte order mark) before the script says anything.
+const QString kUtf8Output = u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"_s;
+
 QStringList powerShellArguments(const QString &script)
 {
-    return {u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s, script};
+    return {u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s, kUtf8Output + script};
 }
 
 bool isWide(char32_t cp)
@@ -455,18 +464,30 @@ QCoro::Task<SewooResult> PrinterLink::printRuler()
 QCoro::Task<PrinterDetection> PrinterLink::detect()
 {
     if (m_platform == Platform::none)
-        co_return PrinterDetection{QString(), PrinterFound::unsupported};
+        co_return PrinterDetection{QString(), PrinterFound::unsupported, QString()};
     // A serial or network choice without its port or address yet probes USB.
     const QString conn = ready() ? setting() : u"USB,"_s;
     auto job = SewooJobs::probe(conn);
     const SewooResult probed = co_await job;
+    QString device;
+    if (m_platform == Platform::posix && conn == u"USB,") {
+        try {
+            device = devices().usbPrinterDevice();
+        } catch (...) {
+            qWarning("printer: the USB printer device could not be listed");
+        }
+    }
     if (probed.code == 0)
-        co_return PrinterDetection{QString(), PrinterFound::connected};
+        co_return PrinterDetection{QString(), PrinterFound::connected, device};
     if (probed.stage == "load")
-        co_return PrinterDetection{QString(), PrinterFound::sdkMissing};
-    // Plugged in but not opened: on Windows the driver is missing.
+        co_return PrinterDetection{QString(), PrinterFound::sdkMissing, device};
     const QString name = co_await _usbDeviceName();
-    co_return PrinterDetection{name, name.isEmpty() ? PrinterFound::notFound : PrinterFound::needsDriver};
+    // Linux: the device is there, but this user is not in its group.
+    if (m_platform == Platform::posix && probed.stage == "open" && probed.code == kPermissionCode)
+        co_return PrinterDetection{name, PrinterFound::noPermission, device};
+    // Plugged in but not opened: on Windows the driver is missing.
+    co_return PrinterDetection{name, name.isEmpty() ? PrinterFound::notFound : PrinterFound::needsDriver,
+                               device};
 }
 
 QCoro::Task<QString> PrinterLink::_usbDeviceName()
@@ -504,8 +525,16 @@ QCoro::Task<QStringList> PrinterLink::listComPorts()
 QStringList PrinterLink::_outputLines(const QByteArray &output)
 {
     static const QRegularExpression lineEnd(u"\r?\n"_s);
+    QByteArray bytes = output;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    // UTF-8 as the script asks; an older shell that ignored it wrote the system's code page.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QStringDecoder(QStringConverter::System).decode(bytes);
     QStringList lines;
-    for (const QString &raw : QString::fromUtf8(output).split(lineEnd)) {
+    for (const QString &raw : text.split(lineEnd)) {
         const QString trimmed = raw.trimmed();
         if (!trimmed.isEmpty())
             lines << trimmed;
@@ -541,7 +570,20 @@ QStringList PrinterLink::_sortPorts(QStringList names)
     return names;
 }
 
-QString PrinterLink::message(const SewooResult &result, Job job)
+QString PrinterLink::permissionText(const QString &conn)
+{
+    const QString group = conn == u"COM" ? u"dialout"_s : u"lp"_s;
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("LOGNAME");
+    if (user.isEmpty())
+        user = ui("사용자 이름");
+    // clang-format off
+    return ui("이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.", {group, user});
+    // clang-format on
+}
+
+QString PrinterLink::message(const SewooResult &result, Job job, const QString &conn)
 {
     if (result.code == 0) {
         switch (job) {
@@ -554,6 +596,8 @@ QString PrinterLink::message(const SewooResult &result, Job job)
         return ui("Windows 에서만 영수증을 뽑을 수 있어요.");
     if (result.stage == "load")
         return ui("프린터 SDK(printer.sdk.dll)를 못 불렀어요.");
+    if (result.stage == "open" && result.code == kPermissionCode && buildPlatform() == Platform::posix)
+        return permissionText(conn);
     if (result.stage == "open")
         return ui("프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.");
     return ui("보내지 못했어요: {p0}",

@@ -132,6 +132,10 @@
       <translation>Plug in by USB and it’s detected automatically — just install the driver.</translation>
     </message>
     <message>
+      <source>USB 로 보낼 장치: {p0}</source>
+      <translation>USB prints to: {p0}</translation>
+    </message>
+    <message>
       <source>USB 케이블</source>
       <translation>USB cable</translation>
     </message>
@@ -1142,6 +1146,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Filled in automatically if left empty</translation>
     </message>
     <message>
+      <source>사용자 이름</source>
+      <translation>user name</translation>
+    </message>
+    <message>
       <source>사유 (손님에게 그대로 보여요)</source>
       <translation>Reason (shown to the customer as written)</translation>
     </message>
@@ -1900,6 +1908,10 @@ This can’t be undone.</translation>
     <message>
       <source>이 발주를 취소할까요?</source>
       <translation>Cancel this purchase order?</translation>
+    </message>
+    <message>
+      <source>이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.</source>
+      <translation>This user may not use the printer. Ask your administrator to add you to the {p0} group (sudo usermod -aG {p0} {p1}), then log out and log in again.</translation>
     </message>
     <message>
       <source>이 상품을 지울까요?</source>

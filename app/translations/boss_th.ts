@@ -277,6 +277,10 @@
       <translation>เสียบ USB แล้วเครื่องจะเจอทันที แค่ติดตั้งไดรเวอร์ไว้ก็พอ</translation>
     </message>
     <message>
+      <source>USB 로 보낼 장치: {p0}</source>
+      <translation>USB พิมพ์ไปที่: {p0}</translation>
+    </message>
+    <message>
       <source>USB 케이블</source>
       <translation>สาย USB</translation>
     </message>
@@ -1287,6 +1291,10 @@ F5 รีเฟรช</translation>
       <translation>เว้นว่างไว้ ระบบจะตั้งชื่อให้</translation>
     </message>
     <message>
+      <source>사용자 이름</source>
+      <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
       <source>사유 (손님에게 그대로 보여요)</source>
       <translation>เหตุผล (ลูกค้าจะเห็นตามที่เขียน)</translation>
     </message>
@@ -2045,6 +2053,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>이 발주를 취소할까요?</source>
       <translation>ยกเลิกใบสั่งซื้อนี้ไหม?</translation>
+    </message>
+    <message>
+      <source>이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.</source>
+      <translation>ผู้ใช้นี้ไม่มีสิทธิ์ใช้เครื่องพิมพ์ ขอให้ผู้ดูแลระบบเพิ่มคุณเข้ากลุ่ม {p0} (sudo usermod -aG {p0} {p1}) แล้วออกจากระบบและเข้าสู่ระบบใหม่</translation>
     </message>
     <message>
       <source>이 상품을 지울까요?</source>

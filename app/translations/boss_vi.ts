@@ -277,6 +277,10 @@
       <translation>Cắm USB là nhận ngay. Chỉ cần đã cài driver.</translation>
     </message>
     <message>
+      <source>USB 로 보낼 장치: {p0}</source>
+      <translation>USB in ra: {p0}</translation>
+    </message>
+    <message>
       <source>USB 케이블</source>
       <translation>Cáp USB</translation>
     </message>
@@ -1287,6 +1291,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Để trống sẽ tự đặt tên</translation>
     </message>
     <message>
+      <source>사용자 이름</source>
+      <translation>tên người dùng</translation>
+    </message>
+    <message>
       <source>사유 (손님에게 그대로 보여요)</source>
       <translation>Lý do (khách sẽ thấy nguyên văn)</translation>
     </message>
@@ -2045,6 +2053,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>이 발주를 취소할까요?</source>
       <translation>Hủy đơn nhập này?</translation>
+    </message>
+    <message>
+      <source>이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.</source>
+      <translation>Người dùng này không có quyền dùng máy in. Hãy nhờ quản trị viên thêm bạn vào nhóm {p0} (sudo usermod -aG {p0} {p1}), rồi đăng xuất và đăng nhập lại.</translation>
     </message>
     <message>
       <source>이 상품을 지울까요?</source>

@@ -132,6 +132,10 @@
       <translation>用 USB 插上即可识别，只需装好驱动程序。</translation>
     </message>
     <message>
+      <source>USB 로 보낼 장치: {p0}</source>
+      <translation>USB 打印到：{p0}</translation>
+    </message>
+    <message>
       <source>USB 케이블</source>
       <translation>USB 数据线</translation>
     </message>
@@ -1142,6 +1146,10 @@ F5 刷新</translation>
       <translation>留空会自动填写</translation>
     </message>
     <message>
+      <source>사용자 이름</source>
+      <translation>用户名</translation>
+    </message>
+    <message>
       <source>사유 (손님에게 그대로 보여요)</source>
       <translation>原因（会原样显示给顾客）</translation>
     </message>
@@ -1900,6 +1908,10 @@ F5 刷新</translation>
     <message>
       <source>이 발주를 취소할까요?</source>
       <translation>要取消这张采购单吗？</translation>
+    </message>
+    <message>
+      <source>이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.</source>
+      <translation>此用户没有使用打印机的权限。请让管理员把您加入 {p0} 组（sudo usermod -aG {p0} {p1}），然后注销并重新登录。</translation>
     </message>
     <message>
       <source>이 상품을 지울까요?</source>

@@ -255,7 +255,8 @@ private Q_SLOTS:
         QCOMPARE(devices.runs[0].program, u"powershell"_s);
         QCOMPARE(devices.runs[0].arguments,
                  (QStringList{u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s,
-                              u"$k='HKLM:\\HARDWARE\\DEVICEMAP\\SERIALCOMM';if(Test-Path $k){(Get-ItemProperty "
+                              u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"
+                              "$k='HKLM:\\HARDWARE\\DEVICEMAP\\SERIALCOMM';if(Test-Path $k){(Get-ItemProperty "
                               "$k).PSObject.Properties|Where-Object{$_.Value -match '^COM\\d+$'}|ForEach-Object{$_"
                               ".Value}}"_s}));
 
