@@ -946,6 +946,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Couldn’t verify the downloaded installer. Please download it yourself.</translation>
     </message>
     <message>
+      <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>The downloaded installer could not be verified, so it was not installed. Please tell customer support.</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>Received</translation>
     </message>
@@ -1280,6 +1284,14 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>No new orders.</translation>
     </message>
     <message>
+      <source>새 판 받기를 멈췄어요.</source>
+      <translation>The update download was stopped.</translation>
+    </message>
+    <message>
+      <source>새 판을 받지 못했어요. 고객센터에 알려 주세요.</source>
+      <translation>The update could not be downloaded. Please tell customer support.</translation>
+    </message>
+    <message>
       <source>새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다.</source>
       <translation>Installing the new version. It will reopen shortly.</translation>
     </message>
@@ -1336,6 +1348,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>Preparing install…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>The installer's address is not safe, so it was not downloaded. Please tell customer support.</translation>
+    </message>
+    <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
       <translation>The installer’s address isn’t safe. Please download it yourself.</translation>
     </message>
@@ -1346,6 +1362,14 @@ Price and sold-out changes apply right away, no review needed.</translation>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
       <translation>Couldn’t start the installer. Please download it yourself.</translation>
+    </message>
+    <message>
+      <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>The installation did not finish. To try again, click "Update".</translation>
+    </message>
+    <message>
+      <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>The installation did not start. To try again, click "Update".</translation>
     </message>
     <message>
       <source>세일</source>

@@ -1091,6 +1091,10 @@ F5 รีเฟรช</translation>
       <translation>ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดมาไม่ได้ กรุณาดาวน์โหลดเอง</translation>
     </message>
     <message>
+      <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดไม่ได้ จึงไม่ได้ติดตั้ง โปรดแจ้งฝ่ายบริการลูกค้า</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>ได้รับแล้ว</translation>
     </message>
@@ -1425,6 +1429,14 @@ F5 รีเฟรช</translation>
       <translation>ไม่มีออเดอร์ใหม่</translation>
     </message>
     <message>
+      <source>새 판 받기를 멈췄어요.</source>
+      <translation>หยุดดาวน์โหลดเวอร์ชันใหม่แล้ว</translation>
+    </message>
+    <message>
+      <source>새 판을 받지 못했어요. 고객센터에 알려 주세요.</source>
+      <translation>ดาวน์โหลดเวอร์ชันใหม่ไม่ได้ โปรดแจ้งฝ่ายบริการลูกค้า</translation>
+    </message>
+    <message>
       <source>새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다.</source>
       <translation>กำลังติดตั้งเวอร์ชันใหม่ โปรแกรมจะเปิดขึ้นใหม่ในอีกสักครู่</translation>
     </message>
@@ -1481,6 +1493,10 @@ F5 รีเฟรช</translation>
       <translation>กำลังเตรียมติดตั้ง…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>ที่อยู่ไฟล์ติดตั้งไม่ปลอดภัย จึงไม่ได้ดาวน์โหลด โปรดแจ้งฝ่ายบริการลูกค้า</translation>
+    </message>
+    <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
       <translation>ที่อยู่ของไฟล์ติดตั้งไม่ปลอดภัย กรุณาดาวน์โหลดเอง</translation>
     </message>
@@ -1491,6 +1507,14 @@ F5 รีเฟรช</translation>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
       <translation>เริ่มโปรแกรมติดตั้งไม่ได้ กรุณาดาวน์โหลดเอง</translation>
+    </message>
+    <message>
+      <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>การติดตั้งไม่เสร็จ หากต้องการลองอีกครั้ง ให้คลิก "อัปเดต"</translation>
+    </message>
+    <message>
+      <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>เริ่มการติดตั้งไม่ได้ หากต้องการลองอีกครั้ง ให้คลิก "อัปเดต"</translation>
     </message>
     <message>
       <source>세일</source>

@@ -1091,6 +1091,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Không thể xác minh tệp cài đặt đã tải. Vui lòng tự tải về.</translation>
     </message>
     <message>
+      <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>Không xác minh được tệp cài đặt đã tải nên chưa cài đặt. Vui lòng báo cho bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>Đã nhận</translation>
     </message>
@@ -1425,6 +1429,14 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Không có đơn mới.</translation>
     </message>
     <message>
+      <source>새 판 받기를 멈췄어요.</source>
+      <translation>Đã dừng tải bản mới.</translation>
+    </message>
+    <message>
+      <source>새 판을 받지 못했어요. 고객센터에 알려 주세요.</source>
+      <translation>Không tải được bản mới. Vui lòng báo cho bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
       <source>새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다.</source>
       <translation>Đang cài phiên bản mới. Ứng dụng sẽ tự mở lại sau ít phút.</translation>
     </message>
@@ -1481,6 +1493,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Đang chuẩn bị cài đặt…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>Địa chỉ tệp cài đặt không an toàn nên chưa tải về. Vui lòng báo cho bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
       <translation>Địa chỉ tệp cài đặt không an toàn. Vui lòng tự tải về.</translation>
     </message>
@@ -1491,6 +1507,14 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
       <translation>Không thể khởi động trình cài đặt. Vui lòng tự tải về.</translation>
+    </message>
+    <message>
+      <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>Cài đặt chưa hoàn tất. Để thử lại, hãy nhấn "Cập nhật".</translation>
+    </message>
+    <message>
+      <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>Chưa bắt đầu cài đặt được. Để thử lại, hãy nhấn "Cập nhật".</translation>
     </message>
     <message>
       <source>세일</source>

@@ -946,6 +946,10 @@ F5 刷新</translation>
       <translation>无法验证已下载的安装文件，请手动下载。</translation>
     </message>
     <message>
+      <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>无法验证下载的安装文件，未安装。请联系客服。</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>已收</translation>
     </message>
@@ -1280,6 +1284,14 @@ F5 刷新</translation>
       <translation>没有新订单。</translation>
     </message>
     <message>
+      <source>새 판 받기를 멈췄어요.</source>
+      <translation>已停止下载新版本。</translation>
+    </message>
+    <message>
+      <source>새 판을 받지 못했어요. 고객센터에 알려 주세요.</source>
+      <translation>未能下载新版本。请联系客服。</translation>
+    </message>
+    <message>
       <source>새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다.</source>
       <translation>正在安装新版本，稍后会自动重新打开。</translation>
     </message>
@@ -1336,6 +1348,10 @@ F5 刷新</translation>
       <translation>正在准备安装…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>安装文件的地址不安全，未下载。请联系客服。</translation>
+    </message>
+    <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
       <translation>安装文件的地址不安全，请手动下载。</translation>
     </message>
@@ -1346,6 +1362,14 @@ F5 刷新</translation>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
       <translation>无法启动安装程序，请手动下载。</translation>
+    </message>
+    <message>
+      <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>安装未完成。要重试，请点击“更新”。</translation>
+    </message>
+    <message>
+      <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>未能开始安装。要重试，请点击“更新”。</translation>
     </message>
     <message>
       <source>세일</source>
