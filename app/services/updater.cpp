@@ -375,7 +375,8 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
         raw->abort();
     };
 
-    // Only the wait for the answer's headers is bounded; the body may take its time.
+    // The wait for the answer's headers is bounded; after that the body may take its time
+    // as long as it keeps moving.
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, raw, [&t, &stop] {
