@@ -1,4 +1,5 @@
 #include "printer_sdk.h"
+#include "serial_drain.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -46,6 +47,7 @@ struct Printer
     // so a stalled printer costs one time-out, not one per line.
     int broken = PSDK_OK;
     int writeTimeoutMs = 10000;
+    int baud = 9600;
     bool doubleByte = true;
 };
 
@@ -201,7 +203,8 @@ int openSerial(Printer &p, const std::string &name, const std::string &baudText)
     if (path.empty() || (!baudText.empty() && !allDigits(baudText)))
         return PSDK_ERR_SETTING;
     speed_t speed{};
-    if (!serialSpeed(baudText.empty() ? 9600 : std::atoi(baudText.c_str()), speed))
+    const int baud = baudText.empty() ? 9600 : std::atoi(baudText.c_str());
+    if (!serialSpeed(baud, speed))
         return PSDK_ERR_SERIAL;
 
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -226,6 +229,7 @@ int openSerial(Printer &p, const std::string &name, const std::string &baudText)
     }
     tcflush(fd, TCIFLUSH);
     p.fd = fd;
+    p.baud = baud;
     p.transport = Transport::serial;
     return PSDK_OK;
 }
@@ -398,8 +402,8 @@ void closePort(Printer &p)
     if (p.fd < 0)
         return;
     flush(p);
-    const int waitMs = std::min(p.writeTimeoutMs, 2000);
     if (p.transport == Transport::network) {
+        const int waitMs = std::min(p.writeTimeoutMs, 2000);
         // Many printers take one connection at a time: end ours visibly and read what
         // the printer still says, so the close is a FIN and not a reset that loses the tail.
         ::shutdown(p.fd, SHUT_WR);
@@ -420,15 +424,36 @@ void closePort(Printer &p)
                 break;
         }
     } else if (p.transport == Transport::serial) {
-        // close() on a tty waits for unsent output; give it a bounded chance, then drop it.
-        const long long deadline = nowMs() + waitMs;
-        int queued = 0;
-        while (ioctl(p.fd, TIOCOUTQ, &queued) == 0 && queued > 0 && nowMs() < deadline) {
-            const timespec pause{0, 5 * 1000 * 1000};
-            nanosleep(&pause, nullptr);
-        }
-        if (queued > 0)
+        // close() on a tty waits for unsent output without a bound: wait here instead, as
+        // long as the queue keeps shrinking at about the line's speed, then drop the rest.
+        const bool drained = p.broken == PSDK_OK
+                             && psdk::drainSerial(
+                                 p.baud, 1000,
+                                 [&p] {
+                                     int queued = 0;
+                                     return ioctl(p.fd, TIOCOUTQ, &queued) == 0 ? (long long)queued : -1LL;
+                                 },
+                                 nowMs,
+                                 [] {
+                                     const timespec pause{0, 5 * 1000 * 1000};
+                                     nanosleep(&pause, nullptr);
+                                 });
+        if (!drained)
             tcflush(p.fd, TCOFLUSH);
+    } else if (p.transport == Transport::usb && p.broken == PSDK_OK) {
+        // usblp cancels a transfer still in flight when the device closes, and the last
+        // one holds the cut: wait until the device takes writes again, meaning it is done.
+        const long long deadline = nowMs() + p.writeTimeoutMs;
+        for (;;) {
+            const long long left = deadline - nowMs();
+            if (left <= 0)
+                break;
+            pollfd pfd{p.fd, POLLOUT, 0};
+            const int ready = ::poll(&pfd, 1, int(left));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            break;
+        }
     }
     ::close(p.fd);
     p.fd = -1;

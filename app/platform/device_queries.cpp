@@ -116,3 +116,29 @@ QStringList SystemDeviceQueries::serialPorts()
         names << port.portName();
     return names;
 }
+
+QString SystemDeviceQueries::usbPrinterDevice()
+{
+#ifdef Q_OS_WIN
+    return {};
+#else
+    // The printer library's own rule: the lowest-numbered lp<n> in its USB folder.
+    QString folder = qEnvironmentVariable("PRINTER_SDK_USB_DIR");
+    if (folder.isEmpty())
+        folder = m_root + u"/dev/usb"_s;
+    static const QRegularExpression lpNode(u"^lp(\\d{1,9})$"_s);
+    QString best;
+    qint64 bestNumber = -1;
+    for (const QString &name : QDir(folder).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch m = lpNode.match(name);
+        if (!m.hasMatch())
+            continue;
+        const qint64 number = m.captured(1).toLongLong();
+        if (bestNumber < 0 || number < bestNumber) {
+            bestNumber = number;
+            best = name;
+        }
+    }
+    return best.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).filePath(best));
+#endif
+}

@@ -21,6 +21,9 @@ public:
     virtual QStringList usbPrinters() = 0;
     // The serial ports by the system's own names, unsorted.
     virtual QStringList serialPorts() = 0;
+    // The device file the printer library writes to for "USB," (Linux: the first
+    // /dev/usb/lp<n> by number); empty when there is none or the system does not say.
+    virtual QString usbPrinterDevice() { return {}; }
 
     // The real system; replaceable for tests.
     static DeviceQueries &system();
@@ -36,6 +39,7 @@ public:
     QCoro::Task<std::optional<QByteArray>> run(QString program, QStringList arguments) override;
     QStringList usbPrinters() override;
     QStringList serialPorts() override;
+    QString usbPrinterDevice() override;
 
     // "MFG:SEWOO;CMD:ESC/POS;MDL:SLK-TS100;" gives "SEWOO SLK-TS100"; empty when it names neither.
     static QString nameFromIeee1284(const QByteArray &deviceId);

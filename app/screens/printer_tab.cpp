@@ -82,11 +82,13 @@ StatusLook lookOf(std::optional<PrinterFound> found)
         return {u"error"_s, Zede::color::red};
     case PrinterFound::unsupported:
         return {u"desktop"_s, Zede::color::secondary};
+    case PrinterFound::noPermission:
+        return {u"warning"_s, Zede::color::orange};
     }
     return {u"search"_s, Zede::color::secondary};
 }
 
-QString statusText(std::optional<PrinterFound> found)
+QString statusText(std::optional<PrinterFound> found, const QString &conn)
 {
     if (!found)
         return ui("프린터를 찾는 중…");
@@ -101,6 +103,8 @@ QString statusText(std::optional<PrinterFound> found)
         return ui("프린터 SDK(printer.sdk.dll)를 못 불렀어요.");
     case PrinterFound::unsupported:
         return ui("Windows 에서만 영수증을 뽑을 수 있어요.");
+    case PrinterFound::noPermission:
+        return PrinterLink::permissionText(conn);
     }
     return {};
 }
@@ -156,6 +160,7 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     statusRow->addWidget(m_rescan, 0, Qt::AlignVCenter);
     status->body()->addLayout(statusRow);
     m_statusInfo = label(15, Zede::Medium, Zede::color::secondary, u"statusInfo"_s);
+    m_statusInfo->setTextFormat(Qt::PlainText); // the name the system gives the device
     m_statusInfo->setContentsMargins(kStatusIconSize + 12, 0, 0, 0);
     status->body()->addWidget(m_statusInfo);
     m_driver = button(u"driverButton"_s);
@@ -184,6 +189,10 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
 
     m_usbNote = label(16.5, Zede::Medium, Zede::color::secondary, u"usbNote"_s);
     conn->body()->addWidget(m_usbNote);
+    m_usbDevice = label(16.5, Zede::Medium, Zede::color::secondary, u"usbDevice"_s);
+    m_usbDevice->setTextFormat(Qt::PlainText);
+    m_usbDevice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    conn->body()->addWidget(m_usbDevice);
 
     m_netBox = new QWidget;
     auto *net = new QVBoxLayout(m_netBox);
@@ -390,12 +399,13 @@ QCoro::Task<void> PrinterTab::scan()
         auto probing = link.detect();
         detection = co_await probing;
     } catch (...) {
-        detection = PrinterDetection{QString(), PrinterFound::notFound};
+        detection = PrinterDetection{QString(), PrinterFound::notFound, QString()};
     }
     if (!self || serial != m_scanSerial)
         co_return;
     m_found = detection.state;
     m_info = detection.info;
+    m_device = detection.device;
     m_scanning = false;
     render();
 }
@@ -441,7 +451,7 @@ QCoro::Task<void> PrinterTab::testPrint()
     const SewooResult result = co_await job;
     if (!self)
         co_return;
-    SnackBar::show(this, PrinterLink::message(result, PrinterLink::Job::test));
+    SnackBar::show(this, PrinterLink::message(result, PrinterLink::Job::test, m_link.conn()));
     auto scanning = scan();
     co_await scanning;
 }
@@ -459,7 +469,7 @@ QCoro::Task<void> PrinterTab::printRuler()
     }
     if (!self)
         co_return;
-    SnackBar::show(this, PrinterLink::message(result, PrinterLink::Job::ruler));
+    SnackBar::show(this, PrinterLink::message(result, PrinterLink::Job::ruler, m_link.conn()));
 }
 
 void PrinterTab::openDriverPage()
@@ -493,7 +503,7 @@ void PrinterTab::renderStatus()
     m_statusIcon->setPixmap(
         Zede::pixmap(look.icon, look.color, kStatusIconSize, false, devicePixelRatioF()));
     m_statusIcon->setProperty("iconName", look.icon);
-    m_statusText->setText(m_scanning ? ui("프린터를 찾는 중…") : statusText(m_found));
+    m_statusText->setText(m_scanning ? ui("프린터를 찾는 중…") : statusText(m_found, m_link.conn()));
     m_statusText->setStyleSheet(u"color: %1;"_s.arg(Zede::css(look.color)));
     m_rescan->setText(ui("다시 찾기"));
     m_rescan->setEnabled(!m_scanning);
@@ -521,6 +531,8 @@ void PrinterTab::renderConnection()
     const bool net = kind == kNet;
     m_usbNote->setText(ui("USB 로 꽂으면 바로 잡혀요. 드라이버만 깔려 있으면 됩니다."));
     m_usbNote->setVisible(!com && !net);
+    m_usbDevice->setText(ui("USB 로 보낼 장치: {p0}", {m_device}));
+    m_usbDevice->setVisible(!com && !net && !m_device.isEmpty());
 
     m_netBox->setVisible(net);
     m_ipLabel->setText(ui("IP 주소"));

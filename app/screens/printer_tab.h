@@ -39,6 +39,8 @@ public:
     QStringList ports() const { return m_ports; }
     std::optional<PrinterFound> found() const { return m_found; }
     QString info() const { return m_info; }
+    // The device file "USB," writes to, where the system says (Linux).
+    QString device() const { return m_device; }
 
     // The printer maker's driver download page.
     static QUrl driverPageUrl();
@@ -69,6 +71,7 @@ private:
     QStringList m_ports;
     std::optional<PrinterFound> m_found;
     QString m_info;
+    QString m_device;
 
     QStackedWidget *m_pages;
     // Status card
@@ -85,6 +88,7 @@ private:
     QPushButton *m_chipCom;
     QPushButton *m_chipNet;
     QLabel *m_usbNote;
+    QLabel *m_usbDevice;
     QWidget *m_netBox;
     QLabel *m_ipLabel;
     QLineEdit *m_ip;

@@ -626,6 +626,21 @@ QWidget *Shell::buildUpdateBar()
     m_updateLater->setProperty("role", u"text"_s);
     connect(m_updateLater, &QPushButton::clicked, this, &Shell::skipUpdate);
     row->addWidget(m_updateLater);
+    m_updateCancel = new QPushButton;
+    m_updateCancel->setObjectName(u"updateCancel"_s);
+    m_updateCancel->setProperty("role", u"text"_s);
+    connect(m_updateCancel, &QPushButton::clicked, this, &Shell::cancelUpdate);
+    row->addWidget(m_updateCancel);
+    m_installWatch = new QTimer(this);
+    m_installWatch->setSingleShot(true);
+    connect(m_installWatch, &QTimer::timeout, this, [this] {
+        // Still running: the installer did not close us (cancelled at the system's prompt,
+        // or it stopped). Offer the update again instead of staying busy until a restart.
+        m_installing = false;
+        m_downloading = false;
+        renderUpdateBar();
+        SnackBar::show(this, ui("설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요."));
+    });
     m_updateBar->hide();
     return m_updateBar;
 }
@@ -643,7 +658,12 @@ void Shell::renderUpdateBar()
     m_updateProgressText->setVisible(m_downloading);
     m_updateGet->setVisible(!m_downloading);
     m_updateLater->setVisible(!m_downloading);
-    if (m_downloading) {
+    m_updateCancel->setVisible(m_downloading && !m_installing);
+    m_updateCancel->setText(ui("취소"));
+    if (m_installing) {
+        m_updateProgress->setRange(0, 0);
+        m_updateProgressText->setText(ui("설치 준비 중…"));
+    } else if (m_downloading) {
         if (m_progress > 0) {
             m_updateProgress->setRange(0, 1000);
             m_updateProgress->setValue(int(m_progress * 1000));
@@ -670,6 +690,7 @@ QCoro::Task<void> Shell::lookForUpdate()
 
 void Shell::setUpdateState(std::optional<AppUpdate> update, bool downloading, double progress)
 {
+    m_installing = false;
     m_update = std::move(update);
     m_downloading = downloading;
     m_progress = progress;
@@ -701,24 +722,41 @@ QCoro::Task<void> Shell::getUpdate()
         self->renderUpdateBar();
     };
     QString failure;
+    bool browser = false;
     try {
         co_await m_services.updater.downloadAndInstall(update, progress);
+    } catch (const UpdateError &e) {
+        failure = e.message();
+        // Only a plain download failure sends the owner to the browser; never after an
+        // unsafe address or a file that failed its check.
+        browser = e.browserMayHelp() && Updater::isSafeAddress(update.url);
     } catch (const ApiError &e) {
         failure = e.message();
     } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
+        qWarning("update: %s", e.what());
+        failure = ui("새 판을 받지 못했어요. 고객센터에 알려 주세요.");
     }
     if (!self)
         co_return;
     if (failure.isEmpty()) {
-        // The installer closes and restarts the application; the bar stays busy.
+        // The installer closes and restarts the application; until then the bar is busy.
+        m_installing = true;
+        renderUpdateBar();
+        m_installWatch->start(m_installWait);
         SnackBar::show(this, ui("새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다."));
         co_return;
     }
     m_downloading = false;
     renderUpdateBar();
     SnackBar::show(this, failure);
-    m_services.launcher.openUrl(QUrl(update.url));
+    if (browser)
+        m_services.launcher.openUrl(QUrl(update.url.trimmed(), QUrl::StrictMode));
+}
+
+void Shell::cancelUpdate()
+{
+    if (m_downloading && !m_installing)
+        m_services.updater.cancelDownload();
 }
 
 void Shell::renderTopBar()

@@ -9,6 +9,7 @@
 
 #include "services/updater.h"
 
+#include <chrono>
 #include <optional>
 
 class AlertHistory;
@@ -82,6 +83,12 @@ public:
     QCoro::Task<void> lookForUpdate();
     QCoro::Task<void> getUpdate();
     void skipUpdate();
+    // Stops the download under way.
+    void cancelUpdate();
+    // How long the bar stays busy after the installer started: if the application is still
+    // running by then (the install was cancelled at the system's prompt), the offer returns.
+    void setInstallWait(std::chrono::milliseconds wait) { m_installWait = wait; }
+    bool installing() const { return m_installing; }
     // Puts the update bar in a given state (screenshots of a download in progress).
     void setUpdateState(std::optional<AppUpdate> update, bool downloading, double progress);
 
@@ -139,7 +146,10 @@ private:
     QHash<int, QWidget *> m_pendingScreens; // given before the stack reached them
     std::optional<AppUpdate> m_update;
     bool m_downloading = false;
+    bool m_installing = false;
     double m_progress = 0;
+    std::chrono::milliseconds m_installWait{std::chrono::minutes(3)};
+    QTimer *m_installWatch = nullptr;
     QTimer *m_updateTimer;
     QWidget *m_updateBar = nullptr;
     QLabel *m_updateText = nullptr;
@@ -147,4 +157,5 @@ private:
     QLabel *m_updateProgressText = nullptr;
     QPushButton *m_updateGet = nullptr;
     QPushButton *m_updateLater = nullptr;
+    QPushButton *m_updateCancel = nullptr;
 };

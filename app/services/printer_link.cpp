@@ -5,7 +5,9 @@
 #include "services/app_language.h"
 #include "services/sewoo_jobs.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QtNumeric>
 
 #include <algorithm>
@@ -23,6 +25,9 @@ const QString kAutoPrintKey = u"printer.autoprint"_s;
 // The only width key: an older one held a value from a different layout.
 const QString kColsKey = u"printer.cols2"_s;
 
+// Our printer library's answer for a device this user may not open.
+constexpr int kPermissionCode = -4;
+
 const QString kPowerShell = u"powershell"_s;
 const QString kFindPrinterScript =
     u"Get-CimInstance Win32_PnPEntity | Where-Object {$_.Name -match "
@@ -32,9 +37,14 @@ const QString kListPortsScript =
     u"$k='HKLM:\\HARDWARE\\DEVICEMAP\\SERIALCOMM';if(Test-Path $k){(Get-ItemProperty $k)."
     "PSObject.Properties|Where-Object{$_.Value -match '^COM\\d+$'}|ForEach-Object{$_.Value}}"_s;
 
+// Windows PowerShell 5.1 writes redirected output in the console's code page (949 on a
+// Korean PC), so Korean device names would not read as UTF-8: switch the output to
+// UTF-8 (without a byte order mark) before the script says anything.
+const QString kUtf8Output = u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"_s;
+
 QStringList powerShellArguments(const QString &script)
 {
-    return {u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s, script};
+    return {u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s, kUtf8Output + script};
 }
 
 bool isWide(char32_t cp)
@@ -43,6 +53,45 @@ bool isWide(char32_t cp)
            || (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF)
            || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60)
            || (cp >= 0xFFE0 && cp <= 0xFFE6);
+}
+
+// Columns one code point takes on paper: the printer draws every double-byte code of
+// code page 949 two columns wide ("·", "×", "…", "℃", "①" included) and a character the
+// code page lacks as one "?".
+int columns(char32_t cp)
+{
+    if (cp < 0x80)
+        return 1;
+    if (cp >= 0xAC00 && cp <= 0xD7A3)
+        return 2;
+    thread_local QHash<char32_t, int> known;
+    if (const auto it = known.constFind(cp); it != known.cend())
+        return *it;
+    int width = isWide(cp) ? 2 : 1;
+    try {
+        std::u16string one;
+        if (cp > 0xFFFF) {
+            one += char16_t(QChar::highSurrogate(cp));
+            one += char16_t(QChar::lowSurrogate(cp));
+        } else {
+            one += char16_t(cp);
+        }
+        // The bytes without the terminating NUL.
+        const std::size_t bytes = SewooPrinter::cp949(one).size() - 1;
+        if (bytes > 0)
+            width = int(bytes);
+    } catch (const std::exception &e) {
+        qWarning("printer: no code page 949 converter, widths estimated: %s", e.what());
+    }
+    known.insert(cp, width);
+    return width;
+}
+
+// What reaches the printer: composed (text from a Mac spells 가 as ᄀ + ᅡ, which code
+// page 949 lacks and would print as "??").
+QString composed(const QString &s)
+{
+    return s.normalized(QString::NormalizationForm_C);
 }
 
 // Length in UTF-16 units of the code point at i (a surrogate pair is one code point).
@@ -65,7 +114,7 @@ QStringView prefixWithin(QStringView s, int w, int &width)
     while (i < s.size()) {
         char32_t cp = 0;
         const qsizetype n = codePointAt(s, i, cp);
-        const int cw = isWide(cp) ? 2 : 1;
+        const int cw = columns(cp);
         if (width + cw > w)
             break;
         width += cw;
@@ -94,7 +143,7 @@ qint64 saturatedSum(qint64 a, qint64 b)
 // printer commands; they print as spaces instead and keep their one column.
 RLine line(const QString &text, int align = RLine::left, bool bold = false)
 {
-    std::u16string out = text.toStdU16String();
+    std::u16string out = composed(text).toStdU16String();
     for (char16_t &c : out) {
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
             c = u' ';
@@ -210,34 +259,38 @@ bool PrinterLink::ready() const
 
 int PrinterLink::_dispWidth(QStringView s)
 {
+    const QString text = composed(s.toString());
     int width = 0;
-    for (qsizetype i = 0; i < s.size();) {
+    for (qsizetype i = 0; i < text.size();) {
         char32_t cp = 0;
-        i += codePointAt(s, i, cp);
-        width += isWide(cp) ? 2 : 1;
+        i += codePointAt(text, i, cp);
+        width += columns(cp);
     }
     return width;
 }
 
 QString PrinterLink::_padLeft(const QString &s, int w)
 {
-    const int gap = w - _dispWidth(s);
-    return gap > 0 ? repeated(u' ', gap) % s : s;
+    const QString text = composed(s);
+    const int gap = w - _dispWidth(text);
+    return gap > 0 ? repeated(u' ', gap) % text : text;
 }
 
 QString PrinterLink::_padRight(const QString &s, int w)
 {
+    const QString text = composed(s);
     int width = 0;
-    const QStringView kept = prefixWithin(s, w, width);
+    const QStringView kept = prefixWithin(text, w, width);
     return kept % repeated(u' ', std::max(0, w - width));
 }
 
 QString PrinterLink::_fit(const QString &s, int w)
 {
-    if (_dispWidth(s) <= w)
-        return s;
+    const QString text = composed(s);
+    if (_dispWidth(text) <= w)
+        return text;
     int width = 0;
-    return prefixWithin(s, std::max(0, w - 3), width) % u"..."_s;
+    return prefixWithin(text, std::max(0, w - 3), width) % u"..."_s;
 }
 
 QString PrinterLink::_won(qint64 amount)
@@ -411,18 +464,30 @@ QCoro::Task<SewooResult> PrinterLink::printRuler()
 QCoro::Task<PrinterDetection> PrinterLink::detect()
 {
     if (m_platform == Platform::none)
-        co_return PrinterDetection{QString(), PrinterFound::unsupported};
+        co_return PrinterDetection{QString(), PrinterFound::unsupported, QString()};
     // A serial or network choice without its port or address yet probes USB.
     const QString conn = ready() ? setting() : u"USB,"_s;
     auto job = SewooJobs::probe(conn);
     const SewooResult probed = co_await job;
+    QString device;
+    if (m_platform == Platform::posix && conn == u"USB,") {
+        try {
+            device = devices().usbPrinterDevice();
+        } catch (...) {
+            qWarning("printer: the USB printer device could not be listed");
+        }
+    }
     if (probed.code == 0)
-        co_return PrinterDetection{QString(), PrinterFound::connected};
+        co_return PrinterDetection{QString(), PrinterFound::connected, device};
     if (probed.stage == "load")
-        co_return PrinterDetection{QString(), PrinterFound::sdkMissing};
-    // Plugged in but not opened: on Windows the driver is missing.
+        co_return PrinterDetection{QString(), PrinterFound::sdkMissing, device};
     const QString name = co_await _usbDeviceName();
-    co_return PrinterDetection{name, name.isEmpty() ? PrinterFound::notFound : PrinterFound::needsDriver};
+    // Linux: the device is there, but this user is not in its group.
+    if (m_platform == Platform::posix && probed.stage == "open" && probed.code == kPermissionCode)
+        co_return PrinterDetection{name, PrinterFound::noPermission, device};
+    // Plugged in but not opened: on Windows the driver is missing.
+    co_return PrinterDetection{name, name.isEmpty() ? PrinterFound::notFound : PrinterFound::needsDriver,
+                               device};
 }
 
 QCoro::Task<QString> PrinterLink::_usbDeviceName()
@@ -460,8 +525,16 @@ QCoro::Task<QStringList> PrinterLink::listComPorts()
 QStringList PrinterLink::_outputLines(const QByteArray &output)
 {
     static const QRegularExpression lineEnd(u"\r?\n"_s);
+    QByteArray bytes = output;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    // UTF-8 as the script asks; an older shell that ignored it wrote the system's code page.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QStringDecoder(QStringConverter::System).decode(bytes);
     QStringList lines;
-    for (const QString &raw : QString::fromUtf8(output).split(lineEnd)) {
+    for (const QString &raw : text.split(lineEnd)) {
         const QString trimmed = raw.trimmed();
         if (!trimmed.isEmpty())
             lines << trimmed;
@@ -497,7 +570,20 @@ QStringList PrinterLink::_sortPorts(QStringList names)
     return names;
 }
 
-QString PrinterLink::message(const SewooResult &result, Job job)
+QString PrinterLink::permissionText(const QString &conn)
+{
+    const QString group = conn == u"COM" ? u"dialout"_s : u"lp"_s;
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("LOGNAME");
+    if (user.isEmpty())
+        user = ui("사용자 이름");
+    // clang-format off
+    return ui("이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.", {group, user});
+    // clang-format on
+}
+
+QString PrinterLink::message(const SewooResult &result, Job job, const QString &conn)
 {
     if (result.code == 0) {
         switch (job) {
@@ -510,6 +596,8 @@ QString PrinterLink::message(const SewooResult &result, Job job)
         return ui("Windows 에서만 영수증을 뽑을 수 있어요.");
     if (result.stage == "load")
         return ui("프린터 SDK(printer.sdk.dll)를 못 불렀어요.");
+    if (result.stage == "open" && result.code == kPermissionCode && buildPlatform() == Platform::posix)
+        return permissionText(conn);
     if (result.stage == "open")
         return ui("프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.");
     return ui("보내지 못했어요: {p0}",

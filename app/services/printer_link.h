@@ -16,12 +16,16 @@ class DeviceQueries;
 class Preferences;
 
 // What a printer detection found.
-enum class PrinterFound { connected, needsDriver, notFound, sdkMissing, unsupported };
+// noPermission: the device is there but this user may not open it (Linux: not in the
+// device's group).
+enum class PrinterFound { connected, needsDriver, notFound, sdkMissing, unsupported, noPermission };
 
 struct PrinterDetection
 {
     QString info; // the device name found, or empty
     PrinterFound state = PrinterFound::notFound;
+    // The device file "USB," writes to where the system tells (Linux), else empty.
+    QString device;
 };
 
 // The receipt printer: its settings, the receipt layout, and the print, test, ruler
@@ -96,13 +100,20 @@ public:
     // The machine's serial ports, sorted by number; empty on any failure.
     QCoro::Task<QStringList> listComPorts();
 
-    // The owner's message for a job's result.
-    static QString message(const SewooResult &result, Job job);
+    // The owner's message for a job's result; conn ("USB", "COM", "NET") names the group
+    // a refused device needs.
+    static QString message(const SewooResult &result, Job job, const QString &conn = QStringLiteral("USB"));
+    // What to do when this user may not open the printer's device: "lp" for USB
+    // printers, "dialout" for serial ports.
+    static QString permissionText(const QString &conn);
 
     // Layout, public for tests, benchmarks and the preview tool.
     std::vector<RLine> orderLines(const RazeVered &order, const QString &martName) const;
     std::vector<RLine> testLines(const QString &martName) const;
     static std::vector<RLine> rulerLines();
+    // Columns on paper: the text composed (NFC), each character as many columns as its
+    // code page 949 bytes (one for a character the code page lacks, printed as "?").
+    // The pads and the fit compose their text too.
     static int _dispWidth(QStringView s);
     static QString _padLeft(const QString &s, int w);
     static QString _padRight(const QString &s, int w);

@@ -4,26 +4,83 @@
 #include <QFuture>
 #include <QPromise>
 
+#include <memory>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace {
 
-// A detached thread per job: a printer that hangs until its time-out must not hold
-// a pool thread that other work waits for, and nothing on the UI thread ever joins it.
-template <typename Job>
-QFuture<SewooResult> onThreadOfItsOwn(Job job)
+// The one printer's jobs, run one after the other in the order they were asked for:
+// printers take one connection at a time (USB is busy, a network printer refuses the
+// second), so an automatic print, a reprint, a test page and a probe must never overlap.
+// The worker is a thread of its own, not a pool thread: a printer that hangs until its
+// time-out holds nothing else up, and nothing on the UI thread ever joins it. It ends
+// when the queue is empty and starts again with the next job.
+class PrinterQueue
 {
-    QPromise<SewooResult> promise;
-    QFuture<SewooResult> future = promise.future();
-    promise.start();
-    std::thread([promise = std::move(promise), job = std::move(job)]() mutable {
+public:
+    static PrinterQueue &instance()
+    {
+        // Never destroyed: a detached worker may still be finishing at exit.
+        static PrinterQueue *queue = new PrinterQueue;
+        return *queue;
+    }
+
+    // Throws std::system_error when no worker can be started.
+    void add(std::function<void()> job)
+    {
+        std::unique_lock lock(m_lock);
+        m_jobs.push_back(std::move(job));
+        if (m_working)
+            return;
         try {
-            promise.addResult(job());
+            std::thread([this] { work(); }).detach();
         } catch (...) {
-            promise.setException(std::current_exception());
+            m_jobs.pop_back();
+            throw;
         }
-        promise.finish();
-    }).detach();
+        m_working = true;
+    }
+
+private:
+    void work()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                const std::lock_guard lock(m_lock);
+                if (m_jobs.empty()) {
+                    m_working = false;
+                    return;
+                }
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_lock;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_working = false;
+};
+
+template <typename Job>
+QFuture<SewooResult> queued(Job job)
+{
+    auto promise = std::make_shared<QPromise<SewooResult>>();
+    QFuture<SewooResult> future = promise->future();
+    promise->start();
+    PrinterQueue::instance().add([promise, job = std::move(job)]() mutable {
+        try {
+            promise->addResult(job());
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
     return future;
 }
 
@@ -33,7 +90,7 @@ namespace SewooJobs {
 
 QCoro::Task<SewooResult> printReceipt(std::vector<RLine> lines, QString setting)
 {
-    const QFuture<SewooResult> job = onThreadOfItsOwn(
+    const QFuture<SewooResult> job = queued(
         [lines = std::move(lines), setting = setting.toStdU16String()] {
             return SewooPrinter::printSync(setting, lines);
         });
@@ -43,7 +100,7 @@ QCoro::Task<SewooResult> printReceipt(std::vector<RLine> lines, QString setting)
 
 QCoro::Task<SewooResult> probe(QString setting)
 {
-    const QFuture<SewooResult> job = onThreadOfItsOwn(
+    const QFuture<SewooResult> job = queued(
         [setting = setting.toStdU16String()] { return SewooPrinter::probeSync(setting); });
     const SewooResult result = co_await job;
     co_return result;

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-// The printer bridge's jobs, each run on a thread of its own so that the UI thread
-// only awaits the result. An error the job does not turn into a result (a function
+// The printer bridge's jobs, run one at a time and in order on a worker thread, so
+// that the UI thread only awaits the result and jobs never hold the port together. An error the job does not turn into a result (a function
 // missing from the library) is thrown again to the awaiting caller, and so is a
 // failure to start the thread.
 namespace SewooJobs {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -71,6 +72,24 @@ Session lookUpCommon(std::unique_ptr<sewoo_native::Library> library)
     return s;
 }
 
+// After an error inside a job: close the port if it is open and release the handle
+// if it was not given back yet, each at most once, whatever they throw in turn.
+void giveBack(const Session &sdk, void *handle, bool portOpen)
+{
+    if (!handle)
+        return;
+    if (portOpen) {
+        try {
+            sdk.close(handle);
+        } catch (...) {
+        }
+    }
+    try {
+        sdk.release(handle);
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 bool SewooPrinter::supported()
@@ -115,11 +134,13 @@ SewooResult SewooPrinter::printSync(std::u16string_view setting, const std::vect
     NativeBlock slot;
     NativeBlock model;
     NativeBlock wideSetting;
+    void *handle = nullptr;
+    bool portOpen = false;
     try {
         slot = allocate(sizeof(void *));
         model = allocate(1);
         sdk.create(static_cast<void **>(slot.get()), static_cast<const char *>(model.get()));
-        void *const handle = *static_cast<void **>(slot.get());
+        handle = *static_cast<void **>(slot.get());
         if (!handle)
             return {noHandle, "create"};
 
@@ -127,9 +148,10 @@ SewooResult SewooPrinter::printSync(std::u16string_view setting, const std::vect
         const int opened = sdk.open(handle, static_cast<const char16_t *>(wideSetting.get()));
         if (opened != 0) {
             // An unopened port is not closed, only the handle given back.
-            sdk.release(handle);
+            sdk.release(std::exchange(handle, nullptr));
             return {opened, "open"};
         }
+        portOpen = true;
 
         initialize(handle);
         // Only the last line's answer counts: an early refusal the printer recovered from
@@ -147,13 +169,15 @@ SewooResult SewooPrinter::printSync(std::u16string_view setting, const std::vect
         setAlign(handle, RLine::left);
         setBold(handle, 0);
         cut(handle, cutDistance);
+        portOpen = false;
         sdk.close(handle);
-        sdk.release(handle);
+        sdk.release(std::exchange(handle, nullptr));
         if (written != 0)
             return {written, "write"};
         return {};
     } catch (...) {
-        // The library may be in any state: the port is left as it is.
+        // A port left open would stay busy until the application ends.
+        giveBack(sdk, handle, portOpen);
         return {crashed, "crash"};
     }
 }
@@ -170,23 +194,29 @@ SewooResult SewooPrinter::probeSync(std::u16string_view setting)
     NativeBlock slot;
     NativeBlock model;
     NativeBlock wideSetting;
+    void *handle = nullptr;
+    bool portOpen = false;
     try {
         slot = allocate(sizeof(void *));
         model = allocate(1);
         sdk.create(static_cast<void **>(slot.get()), static_cast<const char *>(model.get()));
-        void *const handle = *static_cast<void **>(slot.get());
+        handle = *static_cast<void **>(slot.get());
         if (!handle)
             return {noHandle, "create"};
 
         wideSetting = wideCopy(setting);
         const int opened = sdk.open(handle, static_cast<const char16_t *>(wideSetting.get()));
-        if (opened == 0)
+        if (opened == 0) {
+            portOpen = true;
             sdk.close(handle);
-        sdk.release(handle);
+            portOpen = false;
+        }
+        sdk.release(std::exchange(handle, nullptr));
         if (opened != 0)
             return {opened, "open"};
         return {};
     } catch (...) {
+        giveBack(sdk, handle, portOpen);
         return {crashed, "crash"};
     }
 }

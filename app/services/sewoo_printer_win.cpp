@@ -1,5 +1,5 @@
-// The printer bridge's system half for Windows: the maker's printer.sdk.dll, loaded by
-// name, and kernel32's WideCharToMultiByte for code page 949.
+// The printer bridge's system half for Windows: the maker's printer.sdk.dll from the
+// application's folder, and kernel32's WideCharToMultiByte for code page 949.
 #include "services/sewoo_native.h"
 #include "services/sewoo_printer.h"
 
@@ -39,16 +39,34 @@ std::wstring widen(const std::string &utf8)
     return out;
 }
 
-std::unique_ptr<Library> load(const wchar_t *path)
+// Only the application's folder and System32 are searched: a DLL of the same name
+// planted in the working folder or on PATH is never loaded.
+constexpr DWORD kSafeSearch = LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
+
+std::unique_ptr<Library> load(const wchar_t *name, DWORD search)
 {
-    HMODULE module = LoadLibraryW(path);
+    HMODULE module = LoadLibraryExW(name, nullptr, search);
     return module ? std::make_unique<WinLibrary>(module) : nullptr;
+}
+
+// A path given by the caller, made absolute; its own folder serves for its dependencies.
+std::unique_ptr<Library> loadFile(const std::wstring &path)
+{
+    const DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (n == 0)
+        return nullptr;
+    std::wstring full(n, L'\0');
+    const DWORD written = GetFullPathNameW(path.c_str(), n, full.data(), nullptr);
+    if (written == 0 || written >= n)
+        return nullptr;
+    full.resize(written);
+    return load(full.c_str(), LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
 class WinEncoder final : public Encoder
 {
 public:
-    WinEncoder() : m_kernel(load(L"kernel32.dll"))
+    WinEncoder() : m_kernel(load(L"kernel32.dll", LOAD_LIBRARY_SEARCH_SYSTEM32))
     {
         void *address = m_kernel ? m_kernel->symbol("WideCharToMultiByte") : nullptr;
         if (!address)
@@ -86,8 +104,8 @@ bool supported()
 std::unique_ptr<Library> loadSdk(const std::string &path)
 {
     if (!path.empty())
-        return load(widen(path).c_str());
-    return load(L"printer.sdk.dll");
+        return loadFile(widen(path));
+    return load(L"printer.sdk.dll", kSafeSearch);
 }
 
 std::unique_ptr<Encoder> makeEncoder()

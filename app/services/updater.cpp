@@ -98,48 +98,59 @@ QString tlsText()
     return ui("연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요.");
 }
 
-ApiError unsafeAddress()
+// The owner is not sent to fetch by hand a file that failed its check or comes from an
+// unsafe address: the one who can help is the support desk.
+UpdateError unsafeAddress()
 {
-    return ApiError(ApiError::Refused,
-                    ui("설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요."));
+    return UpdateError(UpdateError::unsafe, ApiError::Refused,
+                       ui("설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요."));
 }
-ApiError notVerified()
+UpdateError notVerified()
 {
-    return ApiError(ApiError::Refused,
-                    ui("받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요."));
+    return UpdateError(UpdateError::unverified, ApiError::Refused,
+                       ui("받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요."));
 }
-ApiError diskFailure()
+UpdateError diskFailure()
 {
-    return ApiError(ApiError::Unreadable,
-                    ui("설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요."));
+    return UpdateError(UpdateError::disk, ApiError::Unreadable,
+                       ui("설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요."));
 }
-ApiError startFailure()
+// Also what a cancel at the system's "allow changes?" prompt gives.
+UpdateError startFailure()
 {
-    return ApiError(ApiError::Unreadable,
-                    ui("설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요."));
+    return UpdateError(UpdateError::start, ApiError::Unreadable,
+                       ui("설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요."));
+}
+UpdateError cancelled()
+{
+    return UpdateError(UpdateError::cancelled, ApiError::NoNetwork, ui("새 판 받기를 멈췄어요."));
+}
+UpdateError downloadFailure(const QString &text)
+{
+    return UpdateError(UpdateError::download, ApiError::NoNetwork, text);
 }
 
 // A transport failure of the download, in the same words as the server client's.
-ApiError networkFailure(QNetworkReply::NetworkError error)
+UpdateError networkFailure(QNetworkReply::NetworkError error)
 {
     const int code = int(error);
     switch (error) {
     case QNetworkReply::TimeoutError:
-        return ApiError(ApiError::NoNetwork, slowText());
+        return downloadFailure(slowText());
     case QNetworkReply::SslHandshakeFailedError:
-        return ApiError(ApiError::NoNetwork, tlsText());
+        return downloadFailure(tlsText());
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:
-        return ApiError(ApiError::NoNetwork, socketText());
+        return downloadFailure(socketText());
     default:
         break;
     }
     if (code >= 101 && code <= 199)
-        return ApiError(ApiError::NoNetwork, socketText());
-    return ApiError(ApiError::NoNetwork, cutText());
+        return downloadFailure(socketText());
+    return downloadFailure(cutText());
 }
 
 } // namespace
@@ -254,6 +265,17 @@ QString Updater::installerPath(const QString &version) const
     return QDir(folder).filePath(installerFileName(version));
 }
 
+bool Updater::isSafeAddress(const QString &url)
+{
+    return DiveVoz::isAllowedBaseUrl(QUrl(url.trimmed(), QUrl::StrictMode));
+}
+
+void Updater::cancelDownload()
+{
+    if (m_cancel)
+        m_cancel();
+}
+
 QCoro::Task<std::optional<AppUpdate>> Updater::check()
 {
     std::optional<AppUpdate> none;
@@ -288,6 +310,12 @@ QCoro::Task<std::optional<AppUpdate>> Updater::check()
         std::optional<AppUpdate> offer = readOffer(body);
         if (!offer || compareVersion(offer->version, runningVersion()) < 1)
             co_return none;
+        // An offer that could only be fetched unsafely is no offer: nothing would install it
+        // and the browser must not be sent there either.
+        if (!isSafeAddress(offer->url)) {
+            qWarning("update: an offer with an unsafe address was ignored");
+            co_return none;
+        }
         if (prefs().text(kSkippedKey) == offer->version)
             co_return none;
         co_return offer;
@@ -309,9 +337,9 @@ QCoro::Task<void> Updater::skip(QString version)
 QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
                                               std::function<void(double)> progress)
 {
-    const QUrl url(update.url.trimmed(), QUrl::StrictMode);
-    if (!DiveVoz::isAllowedBaseUrl(url))
+    if (!isSafeAddress(update.url))
         throw unsafeAddress();
+    const QUrl url(update.url.trimmed(), QUrl::StrictMode);
     // Where the system cannot say who made a file, only the published hash vouches for it.
     const bool bySignature = signatures().available();
     if (!bySignature && update.sha256.isEmpty())
@@ -321,6 +349,8 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
+    // The bytes as sent, so that they can be counted against the announced size.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     QNetworkReply *raw = network().get(request);
@@ -329,6 +359,8 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
     struct Transfer
     {
         bool timedOut = false;
+        bool stalled = false;
+        bool cancelled = false;
         bool unsafeRedirect = false;
         bool diskFailed = false;
         bool stopped = false;
@@ -343,18 +375,42 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
         raw->abort();
     };
 
-    // Only the wait for the answer's headers is bounded; the body may take its time.
+    // The wait for the answer's headers is bounded; after that the body may take its time
+    // as long as it keeps moving.
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, raw, [&t, &stop] {
         t.timedOut = true;
         stop();
     });
-    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [&deadline, raw] {
-        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 300 || status > 399)
-            deadline.stop();
+    // Once the answer has begun, a transfer that stops moving is given up after a while
+    // rather than left at the same percentage for ever.
+    QTimer idle;
+    idle.setSingleShot(true);
+    QObject::connect(&idle, &QTimer::timeout, raw, [&t, &stop] {
+        t.stalled = true;
+        stop();
     });
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [this, &deadline, &idle, raw] {
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 300 || status > 399) {
+            deadline.stop();
+            idle.start(m_idleTimeout);
+        }
+    });
+    QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [this, &idle] {
+        if (idle.isActive())
+            idle.start(m_idleTimeout);
+    });
+    m_cancel = [&t, &stop] {
+        t.cancelled = true;
+        stop();
+    };
+    struct ForgetCancel
+    {
+        std::function<void()> &cancel;
+        ~ForgetCancel() { cancel = nullptr; }
+    } forgetCancel{m_cancel};
     // The whole way must be as safe as the address given.
     QObject::connect(raw, &QNetworkReply::redirected, raw, [&t, &stop, raw](const QUrl &to) {
         if (DiveVoz::isAllowedBaseUrl(to)) {
@@ -403,29 +459,38 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
     if (!raw->isFinished())
         co_await qCoro(raw, &QNetworkReply::finished);
     deadline.stop();
+    idle.stop();
+    m_cancel = nullptr;
     if (raw->error() == QNetworkReply::NoError)
         takeBody(); // a body with nothing in it never signals readyRead
 
-    const auto fail = [&t](const ApiError &error) {
+    const auto fail = [&t](const UpdateError &error) {
         if (t.file)
             t.file->discard();
         return error;
     };
-    if (t.timedOut)
-        throw fail(ApiError(ApiError::NoNetwork, slowText()));
+    if (t.cancelled)
+        throw fail(cancelled());
+    if (t.timedOut || t.stalled)
+        throw fail(downloadFailure(slowText()));
     if (t.unsafeRedirect)
         throw fail(unsafeAddress());
     if (t.diskFailed)
         throw fail(diskFailure());
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() != 200) {
-        // Shown as it is, untranslated, like any other exception's text.
-        const QString message =
-            u"Exception: 다운로드 실패("_s + QString::number(status.toInt()) + u')';
-        throw fail(ApiError(ApiError::Refused, message, status.toInt()));
+        // Untranslated, as the server's own refusal; without a programmer's "Exception: ".
+        const QString message = u"다운로드 실패("_s + QString::number(status.toInt()) + u')';
+        throw fail(UpdateError(UpdateError::download, ApiError::Refused, message, status.toInt()));
     }
     if (raw->error() != QNetworkReply::NoError || !t.file)
         throw fail(networkFailure(raw->error()));
+    // A connection closed early can look like a clean end: the size the answer announced
+    // is the only witness.
+    if (t.total > 0 && t.received != t.total) {
+        qWarning("update: the download ended after %lld of %lld bytes", t.received, t.total);
+        throw fail(downloadFailure(cutText()));
+    }
 
     // From here on the file cannot change; its contents as held must be the bytes that
     // came over the wire, the published hash (if any) and, where the system can tell, the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/api_error.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -24,6 +26,25 @@ struct AppUpdate
     QString sha256;  // the installer's SHA-256 in lower-case hex; empty when not published
 
     bool operator==(const AppUpdate &) const = default;
+};
+
+// Why an update could not be installed. Only a plain download failure (the network, a
+// refused download, a cut or stalled transfer) may be helped by the browser; after an
+// unsafe address or a file that failed its check the owner must not be sent to fetch it.
+class UpdateError final : public ApiError
+{
+public:
+    enum Cause { download, unsafe, unverified, disk, start, cancelled };
+    UpdateError(Cause cause, Kind kind, QString message, int status = 0)
+        : ApiError(kind, std::move(message), status)
+        , m_cause(cause)
+    {
+    }
+    Cause cause() const { return m_cause; }
+    bool browserMayHelp() const { return m_cause == download; }
+
+private:
+    Cause m_cause;
 };
 
 // −1, 0 or 1 as version a is older than, equal to or newer than b. The first four
@@ -56,15 +77,22 @@ public:
     // Empty: the user's temporary folder.
     void setDownloadFolder(const QString &folder) { m_downloadFolder = folder; }
     void setTimeouts(std::chrono::milliseconds check, std::chrono::milliseconds downloadHeaders);
+    // Longest wait for the next bytes of the installer once the download has begun.
+    void setIdleTimeout(std::chrono::milliseconds idle) { m_idleTimeout = idle; }
 
     // The offered update, or none: not newer, skipped, or any problem on the way.
     QCoro::Task<std::optional<AppUpdate>> check();
     // Not offered again; a failure to store it is ignored.
     QCoro::Task<void> skip(QString version);
+    // The offer's address must be https (http only to this machine, for development).
+    static bool isSafeAddress(const QString &url);
+
     // Downloads the installer, reporting received ÷ total when the size is known, checks
     // it and starts it; the installer closes and restarts the application. Fails with an
-    // ApiError whose message() is the text to show as it is.
+    // UpdateError whose message() is the text to show as it is.
     QCoro::Task<void> downloadAndInstall(AppUpdate update, std::function<void(double)> progress);
+    // Stops a download under way; it then fails with the cause "cancelled".
+    void cancelDownload();
 
     // "kelbo-mart-boss-setup-" + the version's digits and dots + ".exe".
     static QString installerFileName(const QString &version);
@@ -88,4 +116,6 @@ private:
     QString m_downloadFolder;
     std::chrono::milliseconds m_checkTimeout{8000};
     std::chrono::milliseconds m_headersTimeout{30000};
+    std::chrono::milliseconds m_idleTimeout{60000};
+    std::function<void()> m_cancel; // stops the download under way
 };

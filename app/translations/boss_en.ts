@@ -136,6 +136,10 @@
       <translation>Plug in by USB and it’s detected automatically — just install the driver.</translation>
     </message>
     <message>
+      <source>USB 로 보낼 장치: {p0}</source>
+      <translation>USB prints to: {p0}</translation>
+    </message>
+    <message>
       <source>USB 케이블</source>
       <translation>USB cable</translation>
     </message>
@@ -962,6 +966,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Couldn’t verify the downloaded installer. Please download it yourself.</translation>
     </message>
     <message>
+      <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>The downloaded installer could not be verified, so it was not installed. Please tell customer support.</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>Received</translation>
     </message>
@@ -1162,6 +1170,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Filled in automatically if left empty</translation>
     </message>
     <message>
+      <source>사용자 이름</source>
+      <translation>user name</translation>
+    </message>
+    <message>
       <source>사유 (손님에게 그대로 보여요)</source>
       <translation>Reason (shown to the customer as written)</translation>
     </message>
@@ -1292,6 +1304,14 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>No new orders.</translation>
     </message>
     <message>
+      <source>새 판 받기를 멈췄어요.</source>
+      <translation>The update download was stopped.</translation>
+    </message>
+    <message>
+      <source>새 판을 받지 못했어요. 고객센터에 알려 주세요.</source>
+      <translation>The update could not be downloaded. Please tell customer support.</translation>
+    </message>
+    <message>
       <source>새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다.</source>
       <translation>Installing the new version. It will reopen shortly.</translation>
     </message>
@@ -1352,6 +1372,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>Preparing install…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>The installer's address is not safe, so it was not downloaded. Please tell customer support.</translation>
+    </message>
+    <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
       <translation>The installer’s address isn’t safe. Please download it yourself.</translation>
     </message>
@@ -1362,6 +1386,14 @@ Price and sold-out changes apply right away, no review needed.</translation>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
       <translation>Couldn’t start the installer. Please download it yourself.</translation>
+    </message>
+    <message>
+      <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>The installation did not finish. To try again, click "Update".</translation>
+    </message>
+    <message>
+      <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>The installation did not start. To try again, click "Update".</translation>
     </message>
     <message>
       <source>세일</source>
@@ -1924,6 +1956,10 @@ This can’t be undone.</translation>
     <message>
       <source>이 발주를 취소할까요?</source>
       <translation>Cancel this purchase order?</translation>
+    </message>
+    <message>
+      <source>이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.</source>
+      <translation>This user may not use the printer. Ask your administrator to add you to the {p0} group (sudo usermod -aG {p0} {p1}), then log out and log in again.</translation>
     </message>
     <message>
       <source>이 상품을 지울까요?</source>

@@ -281,6 +281,10 @@
       <translation>เสียบ USB แล้วเครื่องจะเจอทันที แค่ติดตั้งไดรเวอร์ไว้ก็พอ</translation>
     </message>
     <message>
+      <source>USB 로 보낼 장치: {p0}</source>
+      <translation>USB พิมพ์ไปที่: {p0}</translation>
+    </message>
+    <message>
       <source>USB 케이블</source>
       <translation>สาย USB</translation>
     </message>
@@ -1107,6 +1111,10 @@ F5 รีเฟรช</translation>
       <translation>ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดมาไม่ได้ กรุณาดาวน์โหลดเอง</translation>
     </message>
     <message>
+      <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดไม่ได้ จึงไม่ได้ติดตั้ง โปรดแจ้งฝ่ายบริการลูกค้า</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>ได้รับแล้ว</translation>
     </message>
@@ -1307,6 +1315,10 @@ F5 รีเฟรช</translation>
       <translation>เว้นว่างไว้ ระบบจะตั้งชื่อให้</translation>
     </message>
     <message>
+      <source>사용자 이름</source>
+      <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
       <source>사유 (손님에게 그대로 보여요)</source>
       <translation>เหตุผล (ลูกค้าจะเห็นตามที่เขียน)</translation>
     </message>
@@ -1437,6 +1449,14 @@ F5 รีเฟรช</translation>
       <translation>ไม่มีออเดอร์ใหม่</translation>
     </message>
     <message>
+      <source>새 판 받기를 멈췄어요.</source>
+      <translation>หยุดดาวน์โหลดเวอร์ชันใหม่แล้ว</translation>
+    </message>
+    <message>
+      <source>새 판을 받지 못했어요. 고객센터에 알려 주세요.</source>
+      <translation>ดาวน์โหลดเวอร์ชันใหม่ไม่ได้ โปรดแจ้งฝ่ายบริการลูกค้า</translation>
+    </message>
+    <message>
       <source>새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다.</source>
       <translation>กำลังติดตั้งเวอร์ชันใหม่ โปรแกรมจะเปิดขึ้นใหม่ในอีกสักครู่</translation>
     </message>
@@ -1497,6 +1517,10 @@ F5 รีเฟรช</translation>
       <translation>กำลังเตรียมติดตั้ง…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>ที่อยู่ไฟล์ติดตั้งไม่ปลอดภัย จึงไม่ได้ดาวน์โหลด โปรดแจ้งฝ่ายบริการลูกค้า</translation>
+    </message>
+    <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
       <translation>ที่อยู่ของไฟล์ติดตั้งไม่ปลอดภัย กรุณาดาวน์โหลดเอง</translation>
     </message>
@@ -1507,6 +1531,14 @@ F5 รีเฟรช</translation>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
       <translation>เริ่มโปรแกรมติดตั้งไม่ได้ กรุณาดาวน์โหลดเอง</translation>
+    </message>
+    <message>
+      <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>การติดตั้งไม่เสร็จ หากต้องการลองอีกครั้ง ให้คลิก "อัปเดต"</translation>
+    </message>
+    <message>
+      <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>เริ่มการติดตั้งไม่ได้ หากต้องการลองอีกครั้ง ให้คลิก "อัปเดต"</translation>
     </message>
     <message>
       <source>세일</source>
@@ -2069,6 +2101,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>이 발주를 취소할까요?</source>
       <translation>ยกเลิกใบสั่งซื้อนี้ไหม?</translation>
+    </message>
+    <message>
+      <source>이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.</source>
+      <translation>ผู้ใช้นี้ไม่มีสิทธิ์ใช้เครื่องพิมพ์ ขอให้ผู้ดูแลระบบเพิ่มคุณเข้ากลุ่ม {p0} (sudo usermod -aG {p0} {p1}) แล้วออกจากระบบและเข้าสู่ระบบใหม่</translation>
     </message>
     <message>
       <source>이 상품을 지울까요?</source>

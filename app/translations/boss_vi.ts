@@ -281,6 +281,10 @@
       <translation>Cắm USB là nhận ngay. Chỉ cần đã cài driver.</translation>
     </message>
     <message>
+      <source>USB 로 보낼 장치: {p0}</source>
+      <translation>USB in ra: {p0}</translation>
+    </message>
+    <message>
       <source>USB 케이블</source>
       <translation>Cáp USB</translation>
     </message>
@@ -1107,6 +1111,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Không thể xác minh tệp cài đặt đã tải. Vui lòng tự tải về.</translation>
     </message>
     <message>
+      <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>Không xác minh được tệp cài đặt đã tải nên chưa cài đặt. Vui lòng báo cho bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>Đã nhận</translation>
     </message>
@@ -1307,6 +1315,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Để trống sẽ tự đặt tên</translation>
     </message>
     <message>
+      <source>사용자 이름</source>
+      <translation>tên người dùng</translation>
+    </message>
+    <message>
       <source>사유 (손님에게 그대로 보여요)</source>
       <translation>Lý do (khách sẽ thấy nguyên văn)</translation>
     </message>
@@ -1437,6 +1449,14 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Không có đơn mới.</translation>
     </message>
     <message>
+      <source>새 판 받기를 멈췄어요.</source>
+      <translation>Đã dừng tải bản mới.</translation>
+    </message>
+    <message>
+      <source>새 판을 받지 못했어요. 고객센터에 알려 주세요.</source>
+      <translation>Không tải được bản mới. Vui lòng báo cho bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
       <source>새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다.</source>
       <translation>Đang cài phiên bản mới. Ứng dụng sẽ tự mở lại sau ít phút.</translation>
     </message>
@@ -1497,6 +1517,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Đang chuẩn bị cài đặt…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>Địa chỉ tệp cài đặt không an toàn nên chưa tải về. Vui lòng báo cho bộ phận hỗ trợ.</translation>
+    </message>
+    <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
       <translation>Địa chỉ tệp cài đặt không an toàn. Vui lòng tự tải về.</translation>
     </message>
@@ -1507,6 +1531,14 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
       <translation>Không thể khởi động trình cài đặt. Vui lòng tự tải về.</translation>
+    </message>
+    <message>
+      <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>Cài đặt chưa hoàn tất. Để thử lại, hãy nhấn "Cập nhật".</translation>
+    </message>
+    <message>
+      <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>Chưa bắt đầu cài đặt được. Để thử lại, hãy nhấn "Cập nhật".</translation>
     </message>
     <message>
       <source>세일</source>
@@ -2069,6 +2101,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>이 발주를 취소할까요?</source>
       <translation>Hủy đơn nhập này?</translation>
+    </message>
+    <message>
+      <source>이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.</source>
+      <translation>Người dùng này không có quyền dùng máy in. Hãy nhờ quản trị viên thêm bạn vào nhóm {p0} (sudo usermod -aG {p0} {p1}), rồi đăng xuất và đăng nhập lại.</translation>
     </message>
     <message>
       <source>이 상품을 지울까요?</source>

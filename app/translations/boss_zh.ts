@@ -136,6 +136,10 @@
       <translation>用 USB 插上即可识别，只需装好驱动程序。</translation>
     </message>
     <message>
+      <source>USB 로 보낼 장치: {p0}</source>
+      <translation>USB 打印到：{p0}</translation>
+    </message>
+    <message>
       <source>USB 케이블</source>
       <translation>USB 数据线</translation>
     </message>
@@ -962,6 +966,10 @@ F5 刷新</translation>
       <translation>无法验证已下载的安装文件，请手动下载。</translation>
     </message>
     <message>
+      <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>无法验证下载的安装文件，未安装。请联系客服。</translation>
+    </message>
+    <message>
       <source>받음</source>
       <translation>已收</translation>
     </message>
@@ -1162,6 +1170,10 @@ F5 刷新</translation>
       <translation>留空会自动填写</translation>
     </message>
     <message>
+      <source>사용자 이름</source>
+      <translation>用户名</translation>
+    </message>
+    <message>
       <source>사유 (손님에게 그대로 보여요)</source>
       <translation>原因（会原样显示给顾客）</translation>
     </message>
@@ -1292,6 +1304,14 @@ F5 刷新</translation>
       <translation>没有新订单。</translation>
     </message>
     <message>
+      <source>새 판 받기를 멈췄어요.</source>
+      <translation>已停止下载新版本。</translation>
+    </message>
+    <message>
+      <source>새 판을 받지 못했어요. 고객센터에 알려 주세요.</source>
+      <translation>未能下载新版本。请联系客服。</translation>
+    </message>
+    <message>
       <source>새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다.</source>
       <translation>正在安装新版本，稍后会自动重新打开。</translation>
     </message>
@@ -1352,6 +1372,10 @@ F5 刷新</translation>
       <translation>正在准备安装…</translation>
     </message>
     <message>
+      <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
+      <translation>安装文件的地址不安全，未下载。请联系客服。</translation>
+    </message>
+    <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
       <translation>安装文件的地址不安全，请手动下载。</translation>
     </message>
@@ -1362,6 +1386,14 @@ F5 刷新</translation>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
       <translation>无法启动安装程序，请手动下载。</translation>
+    </message>
+    <message>
+      <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>安装未完成。要重试，请点击“更新”。</translation>
+    </message>
+    <message>
+      <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
+      <translation>未能开始安装。要重试，请点击“更新”。</translation>
     </message>
     <message>
       <source>세일</source>
@@ -1924,6 +1956,10 @@ F5 刷新</translation>
     <message>
       <source>이 발주를 취소할까요?</source>
       <translation>要取消这张采购单吗？</translation>
+    </message>
+    <message>
+      <source>이 사용자는 프린터를 쓸 권한이 없어요. 관리자에게 {p0} 그룹에 넣어 달라고 한 뒤 (sudo usermod -aG {p0} {p1}) 로그아웃했다가 다시 로그인해 주세요.</source>
+      <translation>此用户没有使用打印机的权限。请让管理员把您加入 {p0} 组（sudo usermod -aG {p0} {p1}），然后注销并重新登录。</translation>
     </message>
     <message>
       <source>이 상품을 지울까요?</source>

@@ -213,6 +213,33 @@ private Q_SLOTS:
         QCOMPARE(printer.receipts().size(), 0);
     }
 
+    void linuxShowsTheUsbDeviceAndAMissingPermission()
+    {
+        // Our library answers -4 for a device this user may not open.
+        qputenv("RECORDING_SDK_OPEN", "-4");
+        SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
+        link(u"USB"_s);
+        m_devices.printers = {u"SEWOO SLK-TS100"_s};
+        m_devices.usbDevice = u"/dev/usb/lp0"_s;
+        auto tab = openSettled();
+        qunsetenv("RECORDING_SDK_OPEN");
+
+        QCOMPARE(tab->found(), PrinterFound::noPermission);
+        const QString status = find<QLabel>(tab.get(), "statusText")->text();
+        QVERIFY2(status.contains(u"권한"_s) && status.contains(u"usermod -aG lp "_s), qPrintable(status));
+        QCOMPARE(find(tab.get(), "statusIcon")->property("iconName").toString(), u"warning"_s);
+        // No Windows driver to offer for a permission.
+        QVERIFY(!shown(tab.get(), "driverButton"));
+        QVERIFY(shown(tab.get(), "usbDevice"));
+        QCOMPARE(find<QLabel>(tab.get(), "usbDevice")->text(), u"USB 로 보낼 장치: /dev/usb/lp0"_s);
+        QCOMPARE(find<QLabel>(tab.get(), "usbDevice")->textFormat(), Qt::PlainText);
+
+        // Another kind of connection has no USB device to name.
+        find<QPushButton>(tab.get(), "connNet")->click();
+        QVERIFY(!shown(tab.get(), "usbDevice"));
+        QTRY_VERIFY(!tab->scanning());
+    }
+
     void rescanAsksAgain()
     {
         link(u"USB"_s);
@@ -235,6 +262,9 @@ private Q_SLOTS:
         QVERIFY(!shown(tab.get(), "portCombo"));
         QVERIFY(!shown(tab.get(), "noPortsNote"));
         QVERIFY(find(tab.get(), "testButton")->isEnabled());
+
+        // Without a device the system names, no device line.
+        QVERIFY(!shown(tab.get(), "usbDevice"));
 
         // Network without an address: not ready, so no test page; detection falls back to USB.
         find<QPushButton>(tab.get(), "connNet")->click();

@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(child<QPushButton>(shell.get(), u"updateLater"_s)->isVisible());
         auto *snack = SnackBar::current(shell.get());
         QVERIFY(snack);
-        QCOMPARE(snack->text(), u"Exception: 다운로드 실패(404)"_s);
+        QCOMPARE(snack->text(), u"다운로드 실패(404)"_s);
         QCOMPARE(m_launcher.opened, QList<QUrl>{QUrl(url)});
         QVERIFY(m_launcher.started.isEmpty());
     }

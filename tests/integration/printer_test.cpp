@@ -4,6 +4,8 @@
 #include "services/app_language.h"
 #include "services/printer_link.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -192,6 +194,17 @@ private Q_SLOTS:
         QTest::newRow("hangul is cut on a whole syllable")
             << 43 << QByteArray(R"({"items": [{"name": "가나다라마바사아자차카타파하거", "qty": 1, "price": 1000}]})")
             << QStringList{u"L 가나다라마바사아자차카타...    1"_s + sp(4) + u"1,000원"_s} << QStringList();
+        QTest::newRow("symbols the printer draws double-width keep the columns")
+            << 42 << QByteArray(R"({"items": [{"name": "콩두부·순두부 300g×2 ★특가", "qty": 1, "price": 1000},
+                                              {"name": "“유기농” 우유 1℃ ※", "qty": 2, "price": 1000}]})")
+            << QStringList{u"L 콩두부·순두부 300g×2 ...    1"_s + sp(4) + u"1,000원"_s,
+                           u"L “유기농” 우유 1℃ ※"_s + sp(5) + u"   2"_s + sp(4) + u"2,000원"_s}
+            << QStringList();
+        QTest::newRow("decomposed hangul prints composed")
+            << 42 << QByteArray("{\"memo\": \"\u1109\u1161\u1100\u116A \ubb38 \uc55e\", \"items\": "
+                                "[{\"name\": \"\u1103\u116e\u1107\u116e\", \"qty\": 1, \"price\": 1000}]}")
+            << QStringList{u"L 요청    사과 문 앞"_s, kGap, u"L 두부"_s + sp(23) + u"   1"_s + sp(4) + u"1,000원"_s}
+            << QStringList();
         QTest::newRow("an amount wider than its column widens the line")
             << 42 << QByteArray(R"({"items": [{"name": "금괴", "qty": 1, "price": 1000000000}]})")
             << QStringList{u"L 금괴"_s + sp(23) + u"   1"_s + u"1,000,000,000원"_s, kGap,
@@ -251,10 +264,11 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(link->printOrder(order, {})), SewooResult());
         const PrintedReceipt receipt = onlyReceipt(printer);
         const QString largest = u"9,223,372,036,854,775,807원"_s;
-        // Characters code page 949 lacks come out as the default character, column for column.
+        // Characters code page 949 lacks come out as the default character, column for column;
+        // e and its combining accent are composed first, into one é the code page lacks.
         QVERIFY2(containsInOrder(receipt.render(),
                                  {u"L 피자?"_s + sp(22) + u"   1"_s + sp(3) + u"15,000원"_s,
-                                  u"L e?clair"_s + sp(20) + u"   0"_s + sp(8) + u"0원"_s,
+                                  u"L ?clair"_s + sp(21) + u"   0"_s + sp(8) + u"0원"_s,
                                   u"L "_s + u"가"_s.repeated(12) + u"...   2"_s + sp(4) + u"2,000원"_s,
                                   u"L 쌀"_s + sp(25) + QString::number(most) + largest, kGap,
                                   u"L 상품 합계"_s + sp(22) + largest, kGap, kCut}),
@@ -362,7 +376,8 @@ private Q_SLOTS:
         SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
         const auto link = linkTo(u" "_s);
         link->setPlatform(PrinterLink::Platform::windows);
-        m_devices.output = QByteArray("\r\n  SEWOO SLK-TS100 Receipt  \r\nPOS Printer\r\n");
+        // UTF-8, as the script asks of Windows PowerShell 5.1, with the mark some versions write.
+        m_devices.output = QByteArray("\xEF\xBB\xBF\r\n  SEWOO SLK-TS100 영수증  \r\nPOS Printer\r\n");
 
         const PrinterDetection found = awaitTask(link->detect());
         qunsetenv("RECORDING_SDK_LOG");
@@ -371,12 +386,58 @@ private Q_SLOTS:
         QVERIFY(calls.open(QIODevice::ReadOnly));
         QVERIFY(calls.readAll().contains("OpenPort USB,\n"));
         QCOMPARE(found.state, PrinterFound::needsDriver);
-        QCOMPARE(found.info, u"SEWOO SLK-TS100 Receipt"_s);
+        QCOMPARE(found.info, u"SEWOO SLK-TS100 영수증"_s);
         QCOMPARE(m_devices.runs.size(), 1);
         QCOMPARE(m_devices.runs[0].program, u"powershell"_s);
         QCOMPARE(m_devices.runs[0].arguments.mid(0, 3),
                  (QStringList{u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s}));
-        QVERIFY(m_devices.runs[0].arguments[3].startsWith(u"Get-CimInstance Win32_PnPEntity | Where-Object"_s));
+        // Without this the shell answers in code page 949 and Korean names come out garbled.
+        const QString script = m_devices.runs[0].arguments[3];
+        QVERIFY2(script.startsWith(u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"
+                                   "Get-CimInstance Win32_PnPEntity | Where-Object"_s),
+                 qPrintable(script));
+    }
+
+    void linuxNamesTheMissingPermission()
+    {
+        qputenv("RECORDING_SDK_OPEN", "-4"); // our library's answer for a device this user may not open
+        SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
+        const auto link = linkTo(QString());
+        link->setConn(u"USB"_s);
+        m_devices.printers = {u"SEWOO SLK-TS100"_s};
+        m_devices.usbDevice = u"/dev/usb/lp0"_s;
+
+        const PrinterDetection found = awaitTask(link->detect());
+        qunsetenv("RECORDING_SDK_OPEN");
+        QCOMPARE(found.state, PrinterFound::noPermission);
+        QCOMPARE(found.info, u"SEWOO SLK-TS100"_s);
+        QCOMPARE(found.device, u"/dev/usb/lp0"_s);
+
+        const SewooResult refused{-4, "open"};
+        const QString usb = PrinterLink::message(refused, PrinterLink::Job::test, u"USB"_s);
+        QVERIFY2(usb.contains(u"권한"_s) && usb.contains(u"usermod -aG lp "_s), qPrintable(usb));
+        const QString serial = PrinterLink::message(refused, PrinterLink::Job::reprint, u"COM"_s);
+        QVERIFY2(serial.contains(u"usermod -aG dialout "_s), qPrintable(serial));
+        QVERIFY(!usb.contains(u"드라이버"_s));
+    }
+
+    void usbDeviceIsTheOneTheLibraryPicks()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath(u"dev/usb"_s)));
+        SystemDeviceQueries queries(root.path());
+        const QByteArray saved = qgetenv("PRINTER_SDK_USB_DIR");
+        qunsetenv("PRINTER_SDK_USB_DIR");
+        QCOMPARE(queries.usbPrinterDevice(), QString());
+        for (const char *node : {"lp10", "lp2", "lpx", "hiddev0"}) {
+            QFile f(root.filePath(u"dev/usb/"_s + QLatin1StringView(node)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(queries.usbPrinterDevice(), root.filePath(u"dev/usb/lp2"_s));
+        // The library's own folder setting wins, as it does for the library.
+        qputenv("PRINTER_SDK_USB_DIR", m_dir.path().toLocal8Bit());
+        QCOMPARE(queries.usbPrinterDevice(), QString());
+        qputenv("PRINTER_SDK_USB_DIR", saved);
     }
 
     void stalledPrinterTimesOutWhileTheWindowRuns()

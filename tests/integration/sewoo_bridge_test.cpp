@@ -1,14 +1,20 @@
 // The printer bridge against the recording SDK (call order, freeing rules) and our
 // substitute library over its three transports (bytes as the printer gets them).
 #include "printer_sdk.h"
+#include "serial_drain.h"
 #include "services/sewoo_jobs.h"
 #include "services/sewoo_printer.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,7 +74,8 @@ private Q_SLOTS:
         SewooPrinter::setLibraryPath({});
         qunsetenv("PRINTER_SDK_USB_DIR");
         for (const char *name : {"RECORDING_SDK_NULL_HANDLE", "RECORDING_SDK_OPEN", "RECORDING_SDK_TEXT",
-                                 "RECORDING_SDK_THROW", "RECORDING_SDK_LOG"})
+                                 "RECORDING_SDK_THROW", "RECORDING_SDK_LOG", "RECORDING_SDK_SLOW_MS",
+                                 "RECORDING_SDK_ONE_PORT"})
             qunsetenv(name);
     }
 
@@ -102,6 +109,41 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(SewooMissingFunction, awaitTask(SewooJobs::printReceipt(kOneLine, u"USB,"_s)));
         // Probing needs only the four functions it calls.
         QCOMPARE(awaitTask(SewooJobs::probe(u"USB,"_s)), SewooResult());
+    }
+
+    void jobsRunOneAtATimeInOrder()
+    {
+        // A printer that takes one connection at a time and slow lines: an automatic
+        // print, a reprint, a probe and a test page asked for together.
+        const QString log = m_dir.filePath(u"queue.log"_s);
+        QFile::remove(log);
+        qputenv("RECORDING_SDK_LOG", log.toLocal8Bit());
+        qputenv("RECORDING_SDK_SLOW_MS", "40");
+        qputenv("RECORDING_SDK_ONE_PORT", "1");
+        SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
+        auto first = SewooJobs::printReceipt(kOneLine, u"USB,1"_s);
+        auto second = SewooJobs::printReceipt(kOneLine, u"USB,2"_s);
+        auto probe = SewooJobs::probe(u"USB,3"_s);
+        auto third = SewooJobs::printReceipt(kOneLine, u"USB,4"_s);
+        QCOMPARE(awaitTask(std::move(third)), SewooResult());
+        QCOMPARE(awaitTask(std::move(probe)), SewooResult());
+        QCOMPARE(awaitTask(std::move(second)), SewooResult());
+        QCOMPARE(awaitTask(std::move(first)), SewooResult());
+
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList opens;
+        int open = 0;
+        for (const QByteArray &call : file.readAll().split('\n')) {
+            if (call.startsWith("OpenPort")) {
+                QCOMPARE(open, 0); // never two ports at once
+                ++open;
+                opens << QString::fromLatin1(call.mid(9));
+            } else if (call.startsWith("ReleasePrinter")) {
+                --open;
+            }
+        }
+        QCOMPARE(opens, (QStringList{u"USB,1"_s, u"USB,2"_s, u"USB,3"_s, u"USB,4"_s}));
     }
 
     void codePage949_data()
@@ -189,6 +231,79 @@ private Q_SLOTS:
         // One time-out for the whole job, not one per line.
         QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()).constData());
         ::close(printer);
+    }
+
+    void usbWaitsForTheLastTransferBeforeClosing()
+    {
+        QTemporaryDir dev;
+        qputenv("PRINTER_SDK_USB_DIR", dev.path().toLocal8Bit());
+        qputenv("PRINTER_SDK_WRITE_TIMEOUT_MS", "5000");
+        const QByteArray node = dev.filePath(u"lp0"_s).toLocal8Bit();
+        QCOMPARE(mkfifo(node.constData(), 0600), 0);
+        // A one-page pipe takes writes again only once it is empty, like usblp once its
+        // transfer is done: a close before that would lose the cut.
+        const int printer = ::open(node.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(printer >= 0);
+        QVERIFY(fcntl(printer, F_SETPIPE_SZ, 4096) > 0);
+        SewooPrinter::setLibraryPath(BOSS_PRINTER_SDK_PATH);
+
+        std::atomic<bool> done{false};
+        SewooResult result{-1, "not run"};
+        std::thread job([&] {
+            result = SewooPrinter::printSync(u"USB,", kOneLine);
+            done = true;
+        });
+        pollfd pfd{printer, POLLIN, 0};
+        QCOMPARE(::poll(&pfd, 1, 5000), 1);
+        QTest::qWait(150);
+        pfd.revents = 0;
+        ::poll(&pfd, 1, 0);
+        const bool closedEarly = done || (pfd.revents & POLLHUP);
+        const QByteArray bytes = drain(printer);
+        job.join();
+        qputenv("PRINTER_SDK_WRITE_TIMEOUT_MS", "300");
+        ::close(printer);
+        QVERIFY2(!closedEarly, "the device was closed with the job still unread");
+        QCOMPARE(result, SewooResult());
+        QCOMPARE(bytes.toHex(' '), kOneLineJob.toHex(' '));
+    }
+
+    // Closing a serial port waits as long as the queue drains at the line's speed.
+    void serialCloseWaitsForTheQueue_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<int>("stallAfter"); // bytes the line sends before it stops; -1 never
+        QTest::addColumn<bool>("drained");
+        QTest::addColumn<int>("maxWaitMs");
+        // 21 lines of 1,900 bytes at 9600 baud take about 2 s; long orders far more.
+        QTest::newRow("short receipt") << 9600 << 300 << -1 << true << 400;
+        QTest::newRow("long receipt at 9600") << 9600 << 6000 << -1 << true << 6300;
+        QTest::newRow("very long receipt at 9600") << 9600 << 40000 << -1 << true << 42000;
+        QTest::newRow("fast line") << 115200 << 6000 << -1 << true << 600;
+        QTest::newRow("printer stops taking bytes") << 9600 << 6000 << 1000 << false << 13000;
+        QTest::newRow("stops at once") << 9600 << 6000 << 0 << false << 14000;
+    }
+    void serialCloseWaitsForTheQueue()
+    {
+        QFETCH(int, baud);
+        QFETCH(int, queued);
+        QFETCH(int, stallAfter);
+        QFETCH(bool, drained);
+        QFETCH(int, maxWaitMs);
+        // A simulated line: the queue shrinks by what the speed allows in the time passed.
+        long long clock = 0;
+        const auto left = [&] {
+            long long sent = clock * baud / 10 / 1000;
+            if (stallAfter >= 0)
+                sent = std::min<long long>(sent, stallAfter);
+            return std::max<long long>(0, queued - sent);
+        };
+        const bool result = psdk::drainSerial(baud, 1000, left, [&] { return clock; }, [&] { clock += 5; });
+        QCOMPARE(result, drained);
+        QVERIFY2(clock <= maxWaitMs, QByteArray::number(clock).constData());
+        if (drained)
+            QCOMPARE(left(), 0);
     }
 
     void connectionStringsThatCannotOpen_data()

@@ -31,9 +31,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kNotVerified = u"받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요."_s;
-const QString kUnsafe = u"설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요."_s;
+const QString kNotVerified = u"받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요."_s;
+const QString kUnsafe = u"설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요."_s;
 const QString kSlow = u"인터넷이 느려요. 신호를 확인하고 다시 해 주세요."_s;
+const QString kCut = u"연결이 끊겼어요. 다시 해 주세요."_s;
 
 // A signature check that answers as told and remembers what it was asked.
 class FakeSignatures final : public SignatureCheck
@@ -95,11 +96,41 @@ private:
     QByteArray m_body;
 };
 
-QString failureOf(QCoro::Task<void> task)
+// Announces a whole installer but sends only its first half, then closes the connection
+// (cut) or keeps it open without sending more (stalled).
+class HalfBodyServer final : public QObject
+{
+public:
+    HalfBodyServer(QByteArray body, bool close) : m_body(std::move(body))
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this, close] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, close] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_body.size())
+                              + "\r\nConnection: close\r\n\r\n" + half());
+                if (close)
+                    socket->disconnectFromHost();
+            });
+        });
+    }
+    QByteArray half() const { return m_body.left(m_body.size() / 2); }
+    QString url() const { return u"http://127.0.0.1:%1/setup.exe"_s.arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_body;
+};
+
+QString failureOf(QCoro::Task<void> task, std::optional<UpdateError::Cause> *cause = nullptr)
 {
     try {
         awaitTask(std::move(task));
-    } catch (const ApiError &e) {
+    } catch (const UpdateError &e) {
+        if (cause)
+            *cause = e.cause();
         return e.message();
     }
     return {};
@@ -212,6 +243,17 @@ private Q_SLOTS:
         QTest::newRow("blank version") << v("   ") << QString() << QString();
         QTest::newRow("no url") << QJsonObject{{u"version"_s, u"2.0.1"_s}, {u"url"_s, u""_s}}
                                 << QString() << QString();
+        // Only an https address is offered (plain http only to this machine, in development).
+        const auto at = [](const char *url) {
+            return QJsonObject{{u"version"_s, u"2.0.1"_s}, {u"url"_s, QString::fromUtf8(url)}};
+        };
+        QTest::newRow("https") << at("https://downloads.kelbo.example/setup.exe") << QString() << u"2.0.1"_s;
+        QTest::newRow("plain http elsewhere") << at("http://downloads.kelbo.example/setup.exe") << QString()
+                                              << QString();
+        QTest::newRow("local file") << at("file:///C:/Windows/System32/calc.exe") << QString() << QString();
+        QTest::newRow("settings page") << at("ms-settings:windowsupdate") << QString() << QString();
+        QTest::newRow("network share") << at("\\\\attacker\\share\\setup.exe") << QString() << QString();
+        QTest::newRow("javascript") << at("javascript:alert(1)") << QString() << QString();
     }
 
     void offers()
@@ -365,21 +407,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("latest");
         QTest::addColumn<QString>("message");
-        QTest::newRow("404") << QJsonObject{{u"download_status"_s, 404}}
-                             << u"Exception: 다운로드 실패(404)"_s;
-        QTest::newRow("503") << QJsonObject{{u"download_status"_s, 503}}
-                             << u"Exception: 다운로드 실패(503)"_s;
+        QTest::addColumn<bool>("browserMayHelp");
+        // The owner's words only: no programmer's "Exception: " in front.
+        QTest::newRow("404") << QJsonObject{{u"download_status"_s, 404}} << u"다운로드 실패(404)"_s << true;
+        QTest::newRow("503") << QJsonObject{{u"download_status"_s, 503}} << u"다운로드 실패(503)"_s << true;
         QTest::newRow("wrong hash")
-            << QJsonObject{{u"sha256"_s, QString(64, u'0')}} << kNotVerified;
-        QTest::newRow("no hash") << QJsonObject{{u"sha256"_s, u""_s}} << kNotVerified;
+            << QJsonObject{{u"sha256"_s, QString(64, u'0')}} << kNotVerified << false;
+        QTest::newRow("no hash") << QJsonObject{{u"sha256"_s, u""_s}} << kNotVerified << false;
     }
 
     void refusedInstallers()
     {
         QFETCH(QJsonObject, latest);
         QFETCH(QString, message);
+        QFETCH(bool, browserMayHelp);
         const AppUpdate update = offer(latest);
-        QCOMPARE(failureOf(updater().downloadAndInstall(update, {})), message);
+        std::optional<UpdateError::Cause> cause;
+        QCOMPARE(failureOf(updater().downloadAndInstall(update, {}), &cause), message);
+        QVERIFY(cause);
+        QCOMPARE(UpdateError(*cause, ApiError::Refused, {}).browserMayHelp(), browserMayHelp);
         QVERIFY(m_launcher.started.isEmpty());
         QVERIFY(!QFile::exists(installerPath()));
     }
@@ -488,11 +534,68 @@ private Q_SLOTS:
 
     void startFailureLeavesNoFile()
     {
+        // Also a cancel at the system's "allow changes?" prompt: the file is fine, so no
+        // browser; the owner may simply try again.
         m_launcher.startSucceeds = false;
         const AppUpdate update = offer();
-        QCOMPARE(failureOf(updater().downloadAndInstall(update, {})),
-                 u"설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요."_s);
+        std::optional<UpdateError::Cause> cause;
+        QCOMPARE(failureOf(updater().downloadAndInstall(update, {}), &cause),
+                 u"설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요."_s);
+        QCOMPARE(cause, UpdateError::start);
         QVERIFY(!QFile::exists(installerPath()));
+    }
+
+    void downloadCutShortFails()
+    {
+        // The half that arrives is published as the installer, so only the count against the
+        // announced size can tell that the connection was cut.
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), true);
+        AppUpdate update = offer();
+        update.url = peer.url();
+        update.sha256 =
+            QString::fromLatin1(QCryptographicHash::hash(peer.half(), QCryptographicHash::Sha256).toHex());
+        std::optional<UpdateError::Cause> cause;
+        QCOMPARE(failureOf(updater().downloadAndInstall(update, {}), &cause), kCut);
+        QCOMPARE(cause, UpdateError::download);
+        QVERIFY(m_launcher.started.isEmpty());
+        QVERIFY(!QFile::exists(installerPath()));
+    }
+
+    void stalledDownloadTimesOut()
+    {
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), false);
+        AppUpdate update = offer();
+        update.url = peer.url();
+        updater().setIdleTimeout(200ms);
+        QList<double> reports;
+        std::optional<UpdateError::Cause> cause;
+        QCOMPARE(failureOf(updater().downloadAndInstall(update, [&](double f) { reports.append(f); }), &cause),
+                 kSlow);
+        QCOMPARE(cause, UpdateError::download);
+        QVERIFY(!reports.isEmpty());
+        QVERIFY(m_launcher.started.isEmpty());
+        QVERIFY(!QFile::exists(installerPath()));
+    }
+
+    void downloadCanBeCancelled()
+    {
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), false);
+        AppUpdate update = offer();
+        update.url = peer.url();
+        // Cancelled once the first bytes are in; the idle time-out alone would take a minute.
+        std::optional<UpdateError::Cause> cause;
+        const QString failure = failureOf(
+            updater().downloadAndInstall(update,
+                                         [this](double) {
+                                             QTimer::singleShot(0, m_updater.get(),
+                                                                [this] { m_updater->cancelDownload(); });
+                                         }),
+            &cause);
+        QCOMPARE(failure, u"새 판 받기를 멈췄어요."_s);
+        QCOMPARE(cause, UpdateError::cancelled);
+        QVERIFY(m_launcher.started.isEmpty());
+        QVERIFY(!QFile::exists(installerPath()));
+        updater().cancelDownload(); // nothing under way: nothing happens
     }
 };
 

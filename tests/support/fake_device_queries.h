@@ -18,6 +18,7 @@ public:
     std::optional<QByteArray> output;
     QStringList printers;
     QStringList ports;
+    QString usbDevice;
     QList<Run> runs;
 
     QCoro::Task<std::optional<QByteArray>> run(QString program, QStringList arguments) override
@@ -28,4 +29,5 @@ public:
     }
     QStringList usbPrinters() override { return printers; }
     QStringList serialPorts() override { return ports; }
+    QString usbPrinterDevice() override { return usbDevice; }
 };

@@ -52,12 +52,25 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << 0;
         QTest::newRow("ascii") << u"ABC 12"_s << 6;
         QTest::newRow("hangul syllables") << u"사과"_s << 4;
-        QTest::newRow("leading jamo is wide, vowel jamo not") << u"\u1100\u1160"_s << 3;
+        // Conjoining jamo that compose to nothing are not in code page 949: two "?".
+        QTest::newRow("jamo that compose to nothing") << u"\u1100\u1160"_s << 2;
         QTest::newRow("cjk ideograph") << u"中"_s << 2;
         QTest::newRow("full-width A and won sign") << u"\uFF21\uFFE6"_s << 4;
         QTest::newRow("half-width katakana") << u"\uFF71"_s << 1;
         QTest::newRow("emoji is one code point, one column") << u"🍕"_s << 1;
-        QTest::newRow("combining mark counts") << u"e\u0301"_s << 2;
+        QTest::newRow("e and a combining accent compose to one") << u"e\u0301"_s << 1;
+        QTest::newRow("decomposed hangul as from a Mac") << u"\u1109\u1161\u1100\u116A"_s << 4;
+        // Symbols code page 949 prints as double-byte characters.
+        QTest::newRow("middle dot") << u"·"_s << 2;
+        QTest::newRow("times") << u"×"_s << 2;
+        QTest::newRow("ellipsis") << u"…"_s << 2;
+        QTest::newRow("curly quotes") << u"“”"_s << 4;
+        QTest::newRow("degrees celsius") << u"℃"_s << 2;
+        QTest::newRow("reference mark") << u"※"_s << 2;
+        QTest::newRow("star") << u"★"_s << 2;
+        QTest::newRow("circled one") << u"①"_s << 2;
+        QTest::newRow("degree") << u"°"_s << 2;
+        QTest::newRow("won sign U+20A9 prints as ?") << u"\u20A9"_s << 1;
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << 1;
     }
     void displayWidth()
@@ -81,6 +94,11 @@ private Q_SLOTS:
         QTest::newRow("left never cuts") << "left" << u"1,000,000,000원"_s << 11 << u"1,000,000,000원"_s;
         QTest::newRow("fit keeps exact width") << "fit" << u"가나다"_s << 6 << u"가나다"_s;
         QTest::newRow("fit cuts to w-3 plus dots") << "fit" << u"가나다라"_s << 7 << u"가나..."_s;
+        QTest::newRow("right drops a symbol that straddles") << "right" << u"×★"_s << 3 << u"× "_s;
+        QTest::newRow("right composes decomposed hangul")
+            << "right" << u"\u1109\u1161\u1100\u116A"_s << 5 << u"사과 "_s;
+        QTest::newRow("fit counts symbols double") << "fit" << u"A·B·C·D"_s << 8 << u"A·B..."_s;
+        QTest::newRow("left composes") << "left" << u"\u1100\u1161"_s << 3 << u" 가"_s;
         QTest::newRow("a cut name leaves the odd column blank") << "fitted" << u"가나다라마"_s << 8 << u"가나... "_s;
     }
     void padAndFit()
@@ -237,7 +255,8 @@ private Q_SLOTS:
         QCOMPARE(devices.runs[0].program, u"powershell"_s);
         QCOMPARE(devices.runs[0].arguments,
                  (QStringList{u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s,
-                              u"$k='HKLM:\\HARDWARE\\DEVICEMAP\\SERIALCOMM';if(Test-Path $k){(Get-ItemProperty "
+                              u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"
+                              "$k='HKLM:\\HARDWARE\\DEVICEMAP\\SERIALCOMM';if(Test-Path $k){(Get-ItemProperty "
                               "$k).PSObject.Properties|Where-Object{$_.Value -match '^COM\\d+$'}|ForEach-Object{$_"
                               ".Value}}"_s}));
 

@@ -50,8 +50,17 @@ std::string expectResult(const SewooResult &got, const SewooResult &expected)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // Started from a folder without the SDK while the working folder holds one: the
+    // planted copy must not be loaded.
+    if (argc > 1 && std::string(argv[1]) == "--planted-in-working-folder") {
+        check("a DLL in the working folder is not loaded",
+              expectResult(SewooPrinter::probeSync(u"USB,"), {-101, "load"}));
+        std::printf("%d passed, %d failed\n", g_passed, g_failed);
+        return g_failed == 0 ? 0 : 1;
+    }
+
     // An empty path loads printer.sdk.dll by name, as the application does.
     for (const auto &scenario : bridge_scenarios::scenarios())
         check(scenario.name, bridge_scenarios::run(scenario, "", "calls.log"));

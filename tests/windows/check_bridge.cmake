@@ -7,7 +7,7 @@ if(NOT MINGW_CXX)
 endif()
 
 file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR}/nocut)
+file(MAKE_DIRECTORY ${WORK_DIR}/nocut ${WORK_DIR}/elsewhere)
 set(flags -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -static-libgcc -static-libstdc++)
 
 function(build)
@@ -24,6 +24,7 @@ build(-shared -static -DRECORDING_SDK_WITHOUT_CUT ${sdk} -o ${WORK_DIR}/nocut/pr
 build(-I${SOURCE_DIR}/app -I${SOURCE_DIR}/tests/support/recording_sdk
     ${SOURCE_DIR}/app/services/sewoo_printer.cpp ${SOURCE_DIR}/app/services/sewoo_printer_win.cpp
     ${SOURCE_DIR}/tests/windows/bridge_check.cpp -static -o ${WORK_DIR}/bridge_check.exe)
+file(COPY ${WORK_DIR}/bridge_check.exe DESTINATION ${WORK_DIR}/elsewhere)
 message("built bridge_check.exe and the recording printer.sdk.dll with mingw-w64")
 
 find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
@@ -43,4 +44,15 @@ execute_process(
 message("${out}")
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "bridge checks under wine failed (${rc}):\n${err}")
+endif()
+
+# The same program from a folder of its own, started in the folder that holds a DLL.
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${WORK_DIR}/wineprefix WINEDEBUG=-all
+            ${WINE} elsewhere/bridge_check.exe --planted-in-working-folder
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+message("${out}")
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the planted-DLL check under wine failed (${rc}):\n${err}")
 endif()

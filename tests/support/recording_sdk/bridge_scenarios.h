@@ -61,10 +61,13 @@ inline std::vector<Scenario> scenarios()
          twoLines, {0, "ok"}, opening() + twoLineCalls + kClosing},
         {"a refused last line fails the write", {{"RECORDING_SDK_TEXT", "0,-3"}}, false, u"USB,", twoLines,
          {-3, "write"}, opening() + twoLineCalls + kClosing},
-        {"an error inside the job leaves the port as it is", {{"RECORDING_SDK_THROW", "PrintTextS"}}, false,
+        {"an error inside the job still closes and releases", {{"RECORDING_SDK_THROW", "PrintTextS"}}, false,
          u"USB,", twoLines, {SewooPrinter::crashed, "crash"},
          opening() + std::vector<std::string>{"PrinterInitialize", "SetAlign 1", "SetTextBold 1",
-                                              "PrintTextS B0A1410D0A"}},
+                                              "PrintTextS B0A1410D0A", "ClosePort", "ReleasePrinter"}},
+        {"an error in the port's close still releases", {{"RECORDING_SDK_THROW", "ClosePort"}}, false,
+         u"USB,", {}, {SewooPrinter::crashed, "crash"},
+         opening() + std::vector<std::string>{"PrinterInitialize"} + kClosing},
         {"a probe opens, closes and releases", {}, true, u"NET,10.0.0.9", {}, {0, "ok"},
          opening("NET,10.0.0.9") + std::vector<std::string>{"ClosePort", "ReleasePrinter"}},
         {"a probe of a refused port only releases", {{"RECORDING_SDK_OPEN", "-5"}}, true, u"USB,", {},
@@ -108,7 +111,7 @@ inline std::string joined(const std::vector<std::string> &lines)
 inline std::string run(const Scenario &s, const std::string &libraryPath, const std::string &logPath)
 {
     for (const char *name : {"RECORDING_SDK_NULL_HANDLE", "RECORDING_SDK_OPEN", "RECORDING_SDK_TEXT",
-                             "RECORDING_SDK_THROW"})
+                             "RECORDING_SDK_THROW", "RECORDING_SDK_SLOW_MS", "RECORDING_SDK_ONE_PORT"})
         setVariable(name, "");
     for (const auto &[name, value] : s.script)
         setVariable(name, value);

@@ -4,13 +4,18 @@
 //   RECORDING_SDK_NULL_HANDLE=1     PrinterCreator gives no handle
 //   RECORDING_SDK_OPEN=<code>       OpenPort's answer
 //   RECORDING_SDK_TEXT=<c1>,<c2>,…  PrintTextS's answers, call by call (0 after the list)
-//   RECORDING_SDK_THROW=PrintTextS  PrintTextS throws
+//   RECORDING_SDK_THROW=<function>  PrintTextS or ClosePort throws
+//   RECORDING_SDK_SLOW_MS=<ms>      PrintTextS takes that long (jobs that overlap)
+//   RECORDING_SDK_ONE_PORT=1        OpenPort answers -5 (busy) while another handle has it
 // Built with RECORDING_SDK_WITHOUT_CUT it lacks CutPaperWithDistance.
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #if defined(_WIN32)
 #define REC_API extern "C" __declspec(dllexport)
@@ -24,6 +29,13 @@ namespace {
 
 char g_printer;
 int g_textCalls = 0;
+std::atomic<int> g_openPorts{0};
+
+bool scriptedFault(const char *function)
+{
+    const char *fault = std::getenv("RECORDING_SDK_THROW");
+    return fault && std::strcmp(fault, function) == 0;
+}
 
 void record(const std::string &line)
 {
@@ -87,7 +99,15 @@ REC_API int REC_CALL OpenPort(void *handle, const char16_t *setting)
     for (const char16_t *c = setting; c && *c; ++c)
         text += *c < 0x80 ? char(*c) : '?';
     record(call("OpenPort", handle) + " " + text);
-    return scripted("RECORDING_SDK_OPEN", 0);
+    const int answer = scripted("RECORDING_SDK_OPEN", 0);
+    if (answer != 0)
+        return answer;
+    const char *onePort = std::getenv("RECORDING_SDK_ONE_PORT");
+    if (g_openPorts.fetch_add(1) > 0 && onePort && *onePort == '1') {
+        --g_openPorts;
+        return -5;
+    }
+    return 0;
 }
 
 REC_API int REC_CALL PrinterInitialize(void *handle)
@@ -111,9 +131,10 @@ REC_API int REC_CALL SetTextBold(void *handle, int bold)
 REC_API int REC_CALL PrintTextS(void *handle, const char *text)
 {
     record(call("PrintTextS", handle) + " " + hex(text));
-    const char *fault = std::getenv("RECORDING_SDK_THROW");
-    if (fault && std::strcmp(fault, "PrintTextS") == 0)
+    if (scriptedFault("PrintTextS"))
         throw std::runtime_error("scripted fault");
+    if (const int slow = scripted("RECORDING_SDK_SLOW_MS", 0); slow > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(slow));
     return scripted("RECORDING_SDK_TEXT", g_textCalls++);
 }
 
@@ -128,6 +149,9 @@ REC_API int REC_CALL CutPaperWithDistance(void *handle, int distance)
 REC_API int REC_CALL ClosePort(void *handle)
 {
     record(call("ClosePort", handle));
+    --g_openPorts;
+    if (scriptedFault("ClosePort"))
+        throw std::runtime_error("scripted fault");
     return 0;
 }
 
