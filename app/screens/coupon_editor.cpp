@@ -457,8 +457,9 @@ QCoro::Task<void> CouponEditor::pickEndsOn()
         initial = first.addDays(14);
     // A stored last day already past opens on today, the first day that can be picked.
     initial = std::clamp(initial, first, last);
-    const std::optional<QDate> picked =
-        co_await DatePicker::i().pickDate({ui("언제까지"), first, initial, last});
+    // Built before it is awaited: GCC 12 loses temporaries inside co_await.
+    const DatePick pick{ui("언제까지"), first, initial, last};
+    const std::optional<QDate> picked = co_await DatePicker::i().pickDate(pick);
     if (!self || !picked)
         co_return;
     m_form.endsOn = picked->toString(Qt::ISODate);

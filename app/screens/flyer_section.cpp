@@ -12,6 +12,7 @@
 #include "widgets/snack_bar.h"
 
 #include <QEvent>
+#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -129,12 +130,13 @@ QCoro::Task<void> FlyerSection::newFlyer()
 {
     QPointer<FlyerSection> self(this);
     const QDate today = now().date();
-    const std::optional<QDate> start = co_await DatePicker::i().pickDate(
-        {ui("시작일"), now().addSecs(-24 * 3600).date(), today, now().addDays(365).date()});
+    // Each pick is built before it is awaited: GCC 12 loses temporaries inside co_await.
+    const DatePick first{ui("시작일"), now().addSecs(-24 * 3600).date(), today, now().addDays(365).date()};
+    const std::optional<QDate> start = co_await DatePicker::i().pickDate(first);
     if (!self || !start)
         co_return;
-    const std::optional<QDate> end = co_await DatePicker::i().pickDate(
-        {ui("종료일"), *start, start->addDays(6), start->addDays(365)});
+    const DatePick second{ui("종료일"), *start, start->addDays(6), start->addDays(365)};
+    const std::optional<QDate> end = co_await DatePicker::i().pickDate(second);
     if (!self || !end)
         co_return;
     try {
@@ -235,13 +237,22 @@ QCoro::Task<void> FlyerSection::dropFlyer(qint64 flyerId)
 
 void FlyerSection::render()
 {
-    if (m_body)
+    if (m_body) {
+        // Out of the tree at once, so nothing finds the old rows; deleted once events are done.
+        m_body->hide();
+        m_body->setParent(nullptr);
         m_body->deleteLater();
+        m_body = nullptr;
+    }
     m_body = new QWidget;
     auto *column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    m_column->addWidget(m_body);
+    // Shown once built: children added to a shown widget appear only on the next loop turn.
+    const auto attach = qScopeGuard([this] {
+        m_column->addWidget(m_body);
+        m_body->show();
+    });
 
     auto *head = new QHBoxLayout;
     head->addWidget(label(ui("전단지"), Zede::font(21, Zede::ExtraBold)), 1);

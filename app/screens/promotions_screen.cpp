@@ -11,6 +11,7 @@
 #include "widgets/spinner.h"
 
 #include <QEvent>
+#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,13 +186,22 @@ void PromotionsScreen::build()
 {
     // The typed texts survive a rebuild (a language change, the end of loading).
     m_flyers->setParent(nullptr);
-    if (m_body)
+    if (m_body) {
+        // Out of the tree at once, so nothing finds the old rows; deleted once events are done.
+        m_body->hide();
+        m_body->setParent(nullptr);
         m_body->deleteLater();
+        m_body = nullptr;
+    }
     m_body = new QWidget;
     auto *column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_root->addWidget(m_body);
+    // Shown once built: children added to a shown widget appear only on the next loop turn.
+    const auto attach = qScopeGuard([this] {
+        m_root->addWidget(m_body);
+        m_body->show();
+    });
     if (m_loading) {
         column->addWidget(new Spinner(40), 0, Qt::AlignCenter);
         return;
