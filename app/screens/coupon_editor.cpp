@@ -1,6 +1,7 @@
 #include "screens/coupon_editor.h"
 
 #include "platform/date_picker.h"
+#include "screens/promo_label.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
 #include "theme.h"
@@ -29,13 +30,7 @@ const QColor kPreviewFill{0xEA, 0xF6, 0xF0};
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
 {
-    auto *l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    return l;
+    return toneLabel(text, font, color);
 }
 
 QLabel *heading(const QString &text)

@@ -1,5 +1,6 @@
 #include "screens/coupon_row.h"
 
+#include "screens/promo_label.h"
 #include "services/app_language.h"
 #include "theme.h"
 
@@ -20,13 +21,7 @@ const QColor kWithdrawnFill{0xEE, 0xEE, 0xF0};
 
 QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
 {
-    auto *l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    return l;
+    return toneLabel(text, font, color);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "models/json_read.h"
 #include "screens/coupon_editor.h"
 #include "screens/coupon_row.h"
+#include "screens/promo_label.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
 #include "theme.h"
@@ -27,13 +28,8 @@ namespace {
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
 {
-    auto *l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
+    QLabel *l = toneLabel(text, font, color);
     l->setWordWrap(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
     return l;
 }
 

@@ -109,6 +109,7 @@ void FlyerImageList::paintEvent(QPaintEvent *)
         shape.addRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
         p.fillPath(shape, lifted ? QColor(0xF6, 0xFB, 0xF8) : Zede::color::white);
         p.setPen(QPen(lifted ? Zede::color::brand : Zede::color::line, lifted ? 1.6 : 1.0));
+        p.setBrush(Qt::NoBrush);
         p.drawPath(shape);
         // Drag handle and position
         p.drawPixmap(row.left() + 8, row.center().y() - 12,

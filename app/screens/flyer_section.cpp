@@ -4,6 +4,7 @@
 #include "platform/date_picker.h"
 #include "platform/file_dialogs.h"
 #include "screens/flyer_images.h"
+#include "screens/promo_label.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
 #include "theme.h"
@@ -26,13 +27,7 @@ namespace {
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
 {
-    auto *l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    return l;
+    return toneLabel(text, font, color);
 }
 
 QLabel *iconLabel(const QString &name, const QColor &tint, int size, QWidget *ref)
