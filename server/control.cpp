@@ -80,6 +80,44 @@ Control::Control(MartApi &api) : m_api(api)
         m_api.setSettingsDocument(*body);
         return ok();
     });
+    // Coupons, flyers and pushes. {"review": "ok"|"rejected"|"pending"} decides a flyer image now.
+    m_router.add("POST", QStringLiteral("/_control/flyer-images/(\\d+)"),
+                 [this](const ApiRequest &r, const QStringList &a) {
+                     const auto body = r.jsonObject();
+                     if (!body)
+                         return badBody();
+                     const QString review = body->value(u"review").toString(QStringLiteral("ok"));
+                     if (!m_api.setFlyerImageReview(a[0].toLongLong(), review))
+                         return Reply::detail(404, QStringLiteral("사진을 찾을 수 없어요."));
+                     return ok();
+                 });
+    // {"used_count": n}
+    m_router.add("PUT", QStringLiteral("/_control/coupons/(\\d+)"),
+                 [this](const ApiRequest &r, const QStringList &a) {
+                     const auto body = r.jsonObject();
+                     if (!body || !wholeNumber(body->value(u"used_count")))
+                         return badBody();
+                     if (!m_api.setCouponUses(a[0].toLongLong(), *wholeNumber(body->value(u"used_count"))))
+                         return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
+                     return ok();
+                 });
+    // Today's push counts as sent; {"title", "body"} optional.
+    m_router.add("POST", QStringLiteral("/_control/promo-push/sent"), [this](const ApiRequest &r, auto) {
+        const auto body = r.body.trimmed().isEmpty() ? std::optional<QJsonObject>(QJsonObject()) : r.jsonObject();
+        if (!body)
+            return badBody();
+        m_api.markPushSentToday(body->value(u"title").toString(QStringLiteral("오늘의 특가")),
+                                body->value(u"body").toString(QStringLiteral("오늘만 이 값이에요.")));
+        return ok();
+    });
+    // {"seeded": true} brings back the demo's coupons, flyers and push log; else all are emptied.
+    m_router.add("POST", QStringLiteral("/_control/promotions/reset"), [this](const ApiRequest &r, auto) {
+        const auto body = r.body.trimmed().isEmpty() ? std::optional<QJsonObject>(QJsonObject()) : r.jsonObject();
+        if (!body)
+            return badBody();
+        m_api.resetPromotions(body->value(u"seeded").toBool(false));
+        return ok();
+    });
     // {"version", "notes", "url", "sha256", "download_status", "chunked"}: the release the update
     // check offers and how its installer is served. Keys left out take their defaults; an
     // empty "url" or "sha256" leaves that key out of the answer.

@@ -27,6 +27,12 @@ public:
     QJsonObject orderJson(const Order &order, const QString &lang) const;
 
     void revokeTokens();
+    // Coupons, flyers and pushes for tests and the demo. Each returns false for an unknown id.
+    bool setFlyerImageReview(qint64 imageId, const QString &review);
+    bool setCouponUses(qint64 couponId, qint64 used);
+    void markPushSentToday(const QString &title, const QString &body);
+    // Empties coupons, flyers and the push log, or brings back the seeded ones.
+    void resetPromotions(bool seeded);
     void setNightRule(bool on) { m_nightRule = on; }
     void setBaseUrl(const QString &url) { m_baseUrl = url; }
     // What the update check offers and how its installer is served; keys left out of
@@ -65,7 +71,7 @@ private:
     Product reviewed(Product product); // passes a waiting photo once its review time is up
 
     // Coupons, pushes and flyers
-    Reply saveCoupon(const ApiRequest &request, qint64 id); // id 0 adds
+    Reply saveCoupon(const ApiRequest &request, std::optional<qint64> existing); // none adds
     Reply dropCoupon(qint64 id);
     Reply pushOverview() const;
     Reply sendPush(const ApiRequest &request);
@@ -97,6 +103,8 @@ private:
 
     QJsonObject settings() const;
     QString storeUpload(const QString &folder, const UploadPart &part);
+    QString storeFlyerImage(const UploadPart &part, const QString &extension,
+                            const QByteArray &contentType);
 
     Store &m_store;
     const ServerOptions &m_options;

@@ -3,10 +3,12 @@
 #include "mart_api.h"
 
 #include "api_util.h"
+#include "seed.h"
 #include "stats.h"
 #include "store.h"
 
 #include <QImage>
+#include <QLocale>
 
 using namespace api;
 
@@ -14,14 +16,29 @@ namespace {
 
 const QString Id = QStringLiteral("(\\d+)");
 constexpr int FlyerImageLimit = 10;
+// The last day may lie up to a year after the first, as the owner's date picker offers.
+constexpr int FlyerMaxDays = 365;
 constexpr int ImageReviewSeconds = 30;
 
-// Reads a coupon body onto `coupon`; an error text when a value is unfit.
-QString readCoupon(const QJsonObject &body, QJsonObject &coupon)
+QString grouped(qint64 n)
 {
-    const QString title = body.value(u"title").toString().trimmed();
-    if (title.isEmpty())
-        return QStringLiteral("쿠폰 이름을 적어 주세요.");
+    return QLocale(QLocale::English).toString(n);
+}
+
+// "3,000원 할인", "10% 할인", "10% 할인 (최대 5,000원)".
+QString couponName(const QString &kind, qint64 value, qint64 maxDiscount)
+{
+    if (kind != u"percent")
+        return QStringLiteral("%1원 할인").arg(grouped(value));
+    if (maxDiscount < 1)
+        return QStringLiteral("%1% 할인").arg(value);
+    return QStringLiteral("%1% 할인 (최대 %2원)").arg(value).arg(grouped(maxDiscount));
+}
+
+// Reads a coupon body onto `coupon`; an error text when a value is unfit.
+QString readCoupon(const QJsonObject &body, QJsonObject &coupon, const QDate &today)
+{
+    QString title = body.value(u"title").toString().trimmed();
     const QString kind = body.value(u"kind").toString(QStringLiteral("amount"));
     if (kind != u"amount" && kind != u"percent")
         return QStringLiteral("쿠폰 종류는 amount나 percent만 돼요.");
@@ -44,9 +61,15 @@ QString readCoupon(const QJsonObject &body, QJsonObject &coupon)
     if (kind == u"amount" && *minOrder > 0 && *value >= *minOrder)
         return QStringLiteral("할인 금액이 최소 주문 금액보다 작아야 해요.");
     const QString endsOn = body.value(u"ends_on").toString();
-    if (!endsOn.isEmpty() && !QDate::fromString(endsOn, Qt::ISODate).isValid())
+    const QDate lastDay = QDate::fromString(endsOn, Qt::ISODate);
+    if (!endsOn.isEmpty() && !lastDay.isValid())
         return QStringLiteral("마지막 날은 yyyy-MM-dd 형식으로 보내 주세요.");
+    if (lastDay.isValid() && lastDay < today)
+        return QStringLiteral("마지막 날이 이미 지났어요. 「언제까지」를 오늘이나 그 뒤로 바꿔 주세요.");
 
+    // Left empty, the name is written from the discount, as customers will read it.
+    if (title.isEmpty())
+        title = couponName(kind, *value, *maxDiscount);
     coupon.insert(QStringLiteral("title"), title);
     coupon.insert(QStringLiteral("kind"), kind);
     coupon.insert(QStringLiteral("value"), *value);
@@ -91,6 +114,36 @@ qsizetype indexOfId(const QJsonArray &array, qint64 id)
     return -1;
 }
 
+struct ImageType
+{
+    QString extension;
+    QByteArray contentType;
+};
+
+// The picture types the owner is offered, by their first bytes; HEIC cannot be drawn here
+// but is kept as sent, as the marketplace's reviewers read it.
+std::optional<ImageType> flyerImageType(const QByteArray &data)
+{
+    const auto type = [](const char *ext, const char *mime) {
+        return ImageType{QString::fromLatin1(ext), QByteArray(mime)};
+    };
+    std::optional<ImageType> found;
+    if (data.startsWith("\x89PNG"))
+        found = type("png", "image/png");
+    else if (data.startsWith("\xff\xd8"))
+        found = type("jpg", "image/jpeg");
+    else if (data.startsWith("RIFF") && data.mid(8, 4) == "WEBP")
+        found = type("webp", "image/webp");
+    else if (data.startsWith("BM"))
+        found = type("bmp", "image/bmp");
+    else if (data.mid(4, 4) == "ftyp" &&
+             QList<QByteArray>{"heic", "heix", "mif1", "msf1", "heim", "heis"}.contains(data.mid(8, 4)))
+        return type("heic", "image/heic");
+    if (found && QImage::fromData(data).isNull())
+        return std::nullopt; // the right first bytes, but no picture behind them
+    return found;
+}
+
 Reply flyerNotFound()
 {
     return Reply::detail(404, QStringLiteral("전단지를 찾을 수 없어요."));
@@ -106,10 +159,15 @@ void MartApi::routePromotion()
                      return items(m_store.document(QStringLiteral("coupons"))[u"items"].toArray());
                  }));
     m_router.add("POST", QStringLiteral("/marts/me/coupons"),
-                 authed([this](const ApiRequest &r, auto) { return saveCoupon(r, 0); }));
+                 authed([this](const ApiRequest &r, auto) { return saveCoupon(r, std::nullopt); }));
     m_router.add("PUT", QStringLiteral("/marts/me/coupons/") + Id,
                  authed([this](const ApiRequest &r, const QStringList &a) {
-                     return saveCoupon(r, a[0].toLongLong());
+                     // An update never creates: id 0 or one too large for a number is no coupon.
+                     bool ok = false;
+                     const qint64 id = a[0].toLongLong(&ok);
+                     if (!ok || id <= 0)
+                         return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
+                     return saveCoupon(r, id);
                  }));
     m_router.add("DELETE", QStringLiteral("/marts/me/coupons/") + Id,
                  authed([this](const ApiRequest &, const QStringList &a) {
@@ -169,7 +227,7 @@ void MartApi::routePromotion()
                  }));
 }
 
-Reply MartApi::saveCoupon(const ApiRequest &request, qint64 id)
+Reply MartApi::saveCoupon(const ApiRequest &request, std::optional<qint64> existing)
 {
     const auto body = request.jsonObject();
     if (!body)
@@ -177,19 +235,19 @@ Reply MartApi::saveCoupon(const ApiRequest &request, qint64 id)
     QJsonObject doc = m_store.document(QStringLiteral("coupons")).toObject();
     QJsonArray list = doc.value(u"items").toArray();
     QJsonObject coupon;
-    const qsizetype index = id > 0 ? indexOfId(list, id) : -1;
-    if (id > 0) {
+    const qsizetype index = existing ? indexOfId(list, *existing) : -1;
+    if (existing) {
         if (index < 0)
             return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
         coupon = list.at(index).toObject();
     } else {
-        id = doc.value(u"next_id").toInteger(1);
+        const qint64 id = doc.value(u"next_id").toInteger(1);
         doc.insert(QStringLiteral("next_id"), id + 1);
         coupon.insert(QStringLiteral("id"), id);
         coupon.insert(QStringLiteral("used_count"), 0);
         coupon.insert(QStringLiteral("starts_on"), seoulNow().date().toString(Qt::ISODate));
     }
-    const QString error = readCoupon(*body, coupon);
+    const QString error = readCoupon(*body, coupon, seoulNow().date());
     if (!error.isEmpty())
         return Reply::detail(400, error);
     if (index >= 0)
@@ -291,8 +349,9 @@ Reply MartApi::createFlyer(const ApiRequest &request)
         return Reply::detail(400, QStringLiteral("종료일이 시작일보다 빨라요."));
     if (ends < seoulNow().date())
         return Reply::detail(400, QStringLiteral("이미 끝난 기간이에요."));
-    if (starts.daysTo(ends) > 30)
-        return Reply::detail(400, QStringLiteral("전단지 기간은 31일까지 정할 수 있어요."));
+    if (starts.daysTo(ends) > FlyerMaxDays)
+        return Reply::detail(
+            400, QStringLiteral("종료일은 시작일부터 %1일 안으로 골라 주세요.").arg(FlyerMaxDays));
 
     QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
     const qint64 id = doc.value(u"next_id").toInteger(1);
@@ -306,6 +365,16 @@ Reply MartApi::createFlyer(const ApiRequest &request)
     doc.insert(QStringLiteral("items"), list);
     m_store.setDocument(QStringLiteral("flyers"), doc);
     return item(flyer);
+}
+
+QString MartApi::storeFlyerImage(const UploadPart &part, const QString &extension,
+                                 const QByteArray &contentType)
+{
+    const QString path = QStringLiteral("/uploads/flyers/%1.%2")
+                             .arg(m_rng.generate64(), 16, 16, QChar(u'0'))
+                             .arg(extension);
+    m_store.putUpload(path, contentType, part.data);
+    return path;
 }
 
 Reply MartApi::deleteFlyer(qint64 id)
@@ -331,9 +400,10 @@ Reply MartApi::addFlyerImage(const ApiRequest &request, qint64 id)
     const UploadPart *image = request.part(QStringLiteral("image"));
     if (!image || image->data.isEmpty())
         return Reply::detail(400, QStringLiteral("사진 파일(image)이 없어요."));
-    if (QImage::fromData(image->data).isNull())
-        return Reply::detail(
-            400, QStringLiteral("사진을 읽을 수 없어요. JPG나 PNG 파일을 올려 주세요."));
+    const auto type = flyerImageType(image->data);
+    if (!type)
+        return Reply::detail(400, QStringLiteral("사진을 읽을 수 없어요. JPG, PNG, WEBP, HEIC, BMP "
+                                                 "파일을 올려 주세요."));
     QJsonObject flyer = list.at(index).toObject();
     QJsonArray images = flyer.value(u"images").toArray();
     if (images.size() >= FlyerImageLimit)
@@ -342,7 +412,7 @@ Reply MartApi::addFlyerImage(const ApiRequest &request, qint64 id)
     const qint64 imageId = doc.value(u"next_image_id").toInteger(1);
     images.append(
         QJsonObject{{QStringLiteral("id"), imageId},
-                    {QStringLiteral("url"), storeUpload(QStringLiteral("flyers"), *image)},
+                    {QStringLiteral("url"), storeFlyerImage(*image, type->extension, type->contentType)},
                     {QStringLiteral("review"), QStringLiteral("pending")},
                     {QStringLiteral("uploaded_at"), isoText(seoulNow())}});
     flyer.insert(QStringLiteral("images"), images);
@@ -400,4 +470,68 @@ Reply MartApi::deleteFlyerImage(qint64 flyerId, qint64 imageId)
     doc.insert(QStringLiteral("items"), list);
     m_store.setDocument(QStringLiteral("flyers"), doc);
     return ok();
+}
+
+bool MartApi::setFlyerImageReview(qint64 imageId, const QString &review)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonArray list = doc.value(u"items").toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QJsonObject flyer = list.at(i).toObject();
+        QJsonArray images = flyer.value(u"images").toArray();
+        const qsizetype at = indexOfId(images, imageId);
+        if (at < 0)
+            continue;
+        QJsonObject image = images.at(at).toObject();
+        image.insert(QStringLiteral("review"), review);
+        image.remove(QStringLiteral("uploaded_at")); // decided now, not by the clock
+        images[at] = image;
+        flyer.insert(QStringLiteral("images"), images);
+        list[i] = flyer;
+        doc.insert(QStringLiteral("items"), list);
+        m_store.setDocument(QStringLiteral("flyers"), doc);
+        return true;
+    }
+    return false;
+}
+
+bool MartApi::setCouponUses(qint64 couponId, qint64 used)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("coupons")).toObject();
+    QJsonArray list = doc.value(u"items").toArray();
+    const qsizetype index = indexOfId(list, couponId);
+    if (index < 0)
+        return false;
+    QJsonObject coupon = list.at(index).toObject();
+    coupon.insert(QStringLiteral("used_count"), used);
+    list[index] = coupon;
+    doc.insert(QStringLiteral("items"), list);
+    m_store.setDocument(QStringLiteral("coupons"), doc);
+    return true;
+}
+
+void MartApi::markPushSentToday(const QString &title, const QString &body)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("promo")).toObject();
+    QJsonArray history = doc.value(u"history").toArray();
+    history.prepend(QJsonObject{{QStringLiteral("title"), title},
+                                {QStringLiteral("body"), body},
+                                {QStringLiteral("sent_at"), isoText(seoulNow())}});
+    doc.insert(QStringLiteral("history"), history);
+    m_store.setDocument(QStringLiteral("promo"), doc);
+}
+
+void MartApi::resetPromotions(bool seeded)
+{
+    if (seeded) {
+        seedPromotions(m_store, seoulNow());
+        return;
+    }
+    m_store.setDocument(QStringLiteral("coupons"),
+                        QJsonObject{{QStringLiteral("next_id"), 1}, {QStringLiteral("items"), QJsonArray()}});
+    m_store.setDocument(QStringLiteral("flyers"),
+                        QJsonObject{{QStringLiteral("next_id"), 1},
+                                    {QStringLiteral("next_image_id"), 1},
+                                    {QStringLiteral("items"), QJsonArray()}});
+    m_store.setDocument(QStringLiteral("promo"), QJsonObject{{QStringLiteral("history"), QJsonArray()}});
 }

@@ -520,6 +520,15 @@ std::pair<double, double> courierPosition(const Order &order, const QDateTime &n
     return {std::round(lat * 1e6) / 1e6, std::round(lng * 1e6) / 1e6};
 }
 
+void seedPromotions(Store &store, const QDateTime &now)
+{
+    store.setDocument(
+        QStringLiteral("coupons"),
+        QJsonObject{{QStringLiteral("next_id"), 4}, {QStringLiteral("items"), seededCoupons(now)}});
+    store.setDocument(QStringLiteral("flyers"), seededFlyers(now));
+    store.setDocument(QStringLiteral("promo"), seededPromo(now));
+}
+
 void seedStore(Store &store, quint32 seed, const QDateTime &now)
 {
     QRandomGenerator rng(seed);
@@ -541,11 +550,7 @@ void seedStore(Store &store, quint32 seed, const QDateTime &now)
         });
     const QJsonObject settings = defaultSettings();
     store.setDocument(QStringLiteral("settings"), settings);
-    store.setDocument(
-        QStringLiteral("coupons"),
-        QJsonObject{{QStringLiteral("next_id"), 4}, {QStringLiteral("items"), seededCoupons(now)}});
-    store.setDocument(QStringLiteral("flyers"), seededFlyers(now));
-    store.setDocument(QStringLiteral("promo"), seededPromo(now));
+    seedPromotions(store, now);
     store.setDocument(QStringLiteral("supply"), seededSupply(now));
 
     // The catalogue: a few products sold out, a few on a timed sale, a few without a photo.

@@ -5,9 +5,12 @@
 #include "platform/launcher.h"
 #include "platform/secret_store.h"
 #include "root_app.h"
+#include "screens/coupon_editor.h"
+#include "screens/coupons_screen.h"
 #include "screens/login_screen.h"
 #include "screens/order_detail.h"
 #include "screens/orders_screen.h"
+#include "screens/promotions_screen.h"
 #include "screens/settings_screen.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
@@ -16,6 +19,7 @@
 #include "services/updater.h"
 #include "services/watcher.h"
 #include "theme.h"
+#include "widgets/pane.h"
 
 #include "await_task.h"
 #include "fake_launcher.h"
@@ -29,6 +33,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstdio>
@@ -150,6 +155,31 @@ int main(int argc, char *argv[])
                 save(&root, out, code + u"-6%1-settings-tab"_s.arg(t));
             }
             settings->setTab(0);
+        }
+        if (auto *coupons = qobject_cast<CouponsScreen *>(shell->screen(4))) {
+            shell->select(4);
+            (void)QTest::qWaitFor([coupons] { return !coupons->loading(); }, 8000);
+            save(&root, out, code + u"-70-coupons"_s);
+            coupons->edit();
+            if (coupons->editor())
+                coupons->editor()->useSample(2);
+            save(&root, out, code + u"-71-coupon-new"_s);
+            if (!coupons->coupons().isEmpty())
+                coupons->edit(coupons->coupons().first().id);
+            save(&root, out, code + u"-72-coupon-edit"_s);
+            coupons->closeEditor(false);
+        }
+        if (auto *promotions = qobject_cast<PromotionsScreen *>(shell->screen(5))) {
+            shell->select(5);
+            (void)QTest::qWaitFor([promotions] { return !promotions->loading(); }, 8000);
+            settle(1200); // flyer thumbnails
+            save(&root, out, code + u"-80-promotions"_s);
+            if (auto *title = promotions->findChild<QLineEdit *>(u"pushTitle"_s))
+                title->setText(u"딸기 한 팩 9,900원!"_s);
+            if (auto *list = promotions->findChild<ReadableList *>(u"promotionsList"_s)) {
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+                save(&root, out, code + u"-81-flyers"_s);
+            }
         }
         shell->select(0);
         shell->toggleFold();

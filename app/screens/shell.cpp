@@ -1,7 +1,9 @@
 #include "screens/shell.h"
 
+#include "screens/coupons_screen.h"
 #include "screens/order_row.h"
 #include "screens/orders_screen.h"
+#include "screens/promotions_screen.h"
 #include "screens/settings_screen.h"
 #include "services/pos_link.h"
 
@@ -327,6 +329,10 @@ QWidget *Shell::buildScreen(int index)
         connect(settings, &SettingsScreen::alertsChanged, this, &Shell::renderTopBar);
         return settings;
     }
+    if (index == 4) // 쿠폰
+        return new CouponsScreen(m_services.api);
+    if (index == 5) // 프로모션
+        return new PromotionsScreen({m_services.api});
     return placeholderScreen(index);
 }
 

@@ -156,6 +156,10 @@
       <translation>{p0} (enter only to change)</translation>
     </message>
     <message>
+      <source>{p0} ~ {p1}</source>
+      <translation>{p0} – {p1}</translation>
+    </message>
+    <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
       <translation>{p0} ~ {p1} ({p2} days)</translation>
     </message>
@@ -1966,6 +1970,10 @@ This can’t be undone.</translation>
       <translation>Delete this product?</translation>
     </message>
     <message>
+      <source>이 이미지를 지울까요?</source>
+      <translation>Delete this image?</translation>
+    </message>
+    <message>
       <source>이 전단지를 지울까요?</source>
       <translation>Delete this flyer?</translation>
     </message>
@@ -2740,6 +2748,10 @@ This can’t be undone.</translation>
     <message>
       <source>현금과 카드는 늘 받아요.</source>
       <translation>Cash and card are always accepted.</translation>
+    </message>
+    <message>
+      <source>확인</source>
+      <translation>OK</translation>
     </message>
     <message>
       <source>확인 중</source>

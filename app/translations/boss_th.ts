@@ -301,6 +301,10 @@
       <translation>{p0} (กรอกเฉพาะตอนจะเปลี่ยน)</translation>
     </message>
     <message>
+      <source>{p0} ~ {p1}</source>
+      <translation>{p0} – {p1}</translation>
+    </message>
+    <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
       <translation>{p0} ~ {p1} ({p2} วัน)</translation>
     </message>
@@ -2111,6 +2115,10 @@ F5 รีเฟรช</translation>
       <translation>ลบสินค้านี้ไหม?</translation>
     </message>
     <message>
+      <source>이 이미지를 지울까요?</source>
+      <translation>ลบรูปภาพนี้ไหม</translation>
+    </message>
+    <message>
       <source>이 전단지를 지울까요?</source>
       <translation>ลบใบปลิวนี้ไหม?</translation>
     </message>
@@ -2885,6 +2893,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>현금과 카드는 늘 받아요.</source>
       <translation>รับเงินสดและบัตรเสมอ</translation>
+    </message>
+    <message>
+      <source>확인</source>
+      <translation>ตกลง</translation>
     </message>
     <message>
       <source>확인 중</source>

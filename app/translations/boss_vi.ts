@@ -301,6 +301,10 @@
       <translation>{p0} (chỉ nhập khi muốn đổi)</translation>
     </message>
     <message>
+      <source>{p0} ~ {p1}</source>
+      <translation>{p0} – {p1}</translation>
+    </message>
+    <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
       <translation>{p0} ~ {p1} ({p2} ngày)</translation>
     </message>
@@ -2111,6 +2115,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Xóa sản phẩm này?</translation>
     </message>
     <message>
+      <source>이 이미지를 지울까요?</source>
+      <translation>Xóa hình ảnh này?</translation>
+    </message>
+    <message>
       <source>이 전단지를 지울까요?</source>
       <translation>Xóa tờ rơi này?</translation>
     </message>
@@ -2885,6 +2893,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>현금과 카드는 늘 받아요.</source>
       <translation>Luôn nhận tiền mặt và thẻ.</translation>
+    </message>
+    <message>
+      <source>확인</source>
+      <translation>OK</translation>
     </message>
     <message>
       <source>확인 중</source>

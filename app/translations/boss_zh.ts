@@ -156,6 +156,10 @@
       <translation>{p0}（仅在更改时填写）</translation>
     </message>
     <message>
+      <source>{p0} ~ {p1}</source>
+      <translation>{p0} ~ {p1}</translation>
+    </message>
+    <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
       <translation>{p0} ~ {p1}（{p2}天）</translation>
     </message>
@@ -1966,6 +1970,10 @@ F5 刷新</translation>
       <translation>要删除这个商品吗？</translation>
     </message>
     <message>
+      <source>이 이미지를 지울까요?</source>
+      <translation>要删除这张图片吗？</translation>
+    </message>
+    <message>
       <source>이 전단지를 지울까요?</source>
       <translation>要删除这张传单吗？</translation>
     </message>
@@ -2740,6 +2748,10 @@ F5 刷新</translation>
     <message>
       <source>현금과 카드는 늘 받아요.</source>
       <translation>现金和银行卡始终可用。</translation>
+    </message>
+    <message>
+      <source>확인</source>
+      <translation>确定</translation>
     </message>
     <message>
       <source>확인 중</source>

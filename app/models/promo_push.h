@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One sent promotion push as the server lists it.
+struct PromoPushLog
+{
+    QString title;
+    QString body;
+    QString at; // shown as the server wrote it
+
+    // Each field is the first non-empty text among its candidate keys; never fails.
+    static PromoPushLog fromJson(const QJsonObject &o);
+};
+
+// The push overview: who it reaches, whether one can be sent now, and the log.
+// The server's key names vary, so each field is read from a list of candidate keys.
+struct PromoPush
+{
+    std::optional<qint64> audience;
+    bool canSend = true;
+    QString reason;
+    QList<PromoPushLog> history;
+
+    static PromoPush fromJson(const QJsonObject &o);
+};
+
+// Ads may not go out from 21:00 to 08:00 by the local hour.
+bool isPromoNight(const QDateTime &localNow);

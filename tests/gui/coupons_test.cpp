@@ -1,0 +1,288 @@
+// The coupons screen and its editor against the stand-in server, offscreen.
+#include "platform/secret_store.h"
+#include "screens/coupon_editor.h"
+#include "screens/coupons_screen.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+#include "widgets/load_error.h"
+#include "widgets/pane.h"
+#include "widgets/snack_bar.h"
+
+#include "await_task.h"
+#include "fake_date_picker.h"
+#include "stand_in_server.h"
+#include "test_profile.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T = QWidget>
+T *child(QObject *parent, const QString &name)
+{
+    auto *w = parent->findChild<T *>(name);
+    if (!w)
+        qFatal("no child %s", qPrintable(name));
+    return w;
+}
+
+// Answers the next confirmation with "confirmYes" or "confirmNo" once it shows; its title lands in *seen.
+void answerConfirmLater(const QString &button, QString *seen)
+{
+    QTimer::singleShot(0, [button, seen] {
+        QDialog *dialog = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->objectName() == u"confirmDialog")
+                        dialog = d;
+                return dialog != nullptr;
+            },
+            5000);
+        if (!dialog)
+            return;
+        *seen = dialog->findChild<QLabel *>(u"confirmTitle"_s)->text();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+}
+
+QString snackText(QWidget *anchor)
+{
+    SnackBar *bar = SnackBar::current(anchor);
+    return bar ? bar->text() : QString();
+}
+
+} // namespace
+
+class CouponsTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+    MemorySecretStore m_secrets;
+    std::unique_ptr<StandInServer> m_server;
+    std::unique_ptr<DiveVoz> m_api;
+    FakeDatePicker m_dates;
+    QPointer<CouponsScreen> m_screen;
+
+    CouponsScreen *makeScreen()
+    {
+        m_screen = new CouponsScreen(*m_api);
+        m_screen->resize(1280, 760);
+        m_screen->show();
+        if (!QTest::qWaitFor([this] { return !m_screen->loading(); }, 10000))
+            qFatal("the coupons did not load");
+        return m_screen;
+    }
+    // The requests to the coupons since the journal was cleared: "METHOD path body".
+    QStringList couponCalls()
+    {
+        QStringList calls;
+        for (const QJsonValue &v : m_server->journal()) {
+            const QJsonObject e = v.toObject();
+            if (e.value("path").toString().startsWith(u"/marts/me/coupons"_s) && e.value("method").toString() != u"GET")
+                calls << e.value("method").toString() + u' ' + e.value("path").toString() + u' '
+                             + e.value("body").toString();
+        }
+        return calls;
+    }
+    void reset(bool seeded)
+    {
+        QCOMPARE(m_server->control("POST", u"/_control/promotions/reset"_s, {{"seeded", seeded}}).status, 200);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppLanguage::instance().setInstallTranslators(false);
+        m_server = std::make_unique<StandInServer>();
+        QVERIFY(m_server->isRunning());
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        DiveVoz::install(m_api.get());
+        DatePicker::install(&m_dates);
+    }
+
+    void cleanupTestCase()
+    {
+        DatePicker::install(nullptr);
+        DiveVoz::install(nullptr);
+    }
+
+    void cleanup()
+    {
+        if (m_screen) {
+            if (auto *bar = SnackBar::current(m_screen))
+                bar->dismiss();
+            delete m_screen;
+        }
+        m_server->control("DELETE", u"/_control/fail"_s);
+        m_dates.asked.clear();
+        QTest::qWait(20);
+    }
+
+    void listRowsAndHeader()
+    {
+        reset(true);
+        CouponsScreen *screen = makeScreen();
+        QCOMPARE(screen->coupons().size(), 3);
+        QCOMPARE(child<PaneHeader>(screen, u"couponsHeader"_s)->subtitle(), u"쓰는 중 2개 · 모두 3개"_s);
+        // The withdrawn coupon is marked and cannot be withdrawn again.
+        QWidget *withdrawn = child(screen, u"couponRow3"_s);
+        QVERIFY(withdrawn->findChild<QLabel *>(u"couponWithdrawn"_s));
+        QVERIFY(!withdrawn->findChild<QToolButton *>(u"couponDrop"_s));
+        QWidget *active = child(screen, u"couponRow1"_s);
+        QVERIFY(!active->findChild<QLabel *>(u"couponWithdrawn"_s));
+        QCOMPARE(child<QLabel>(active, u"couponDetail"_s)->text(), u"15000원 이상 · 84장 쓰임"_s);
+        QVERIFY(child(screen, u"couponsGuide"_s)->isVisible());
+    }
+
+    void emptyListAndLoadError()
+    {
+        reset(false);
+        CouponsScreen *screen = makeScreen();
+        QVERIFY(child(screen, u"couponsEmpty"_s)->isVisible());
+        QCOMPARE(child<PaneHeader>(screen, u"couponsHeader"_s)->subtitle(), u"조건이 맞는 주문에서 손님이 바로 골라 써요"_s);
+        delete screen;
+
+        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/coupons"}});
+        screen = makeScreen();
+        auto *error = child<LoadError>(screen, u"couponsError"_s);
+        QCOMPARE(error->text(), u"서버가 잠깐 쉬고 있어요(500)."_s);
+        Q_EMIT error->retry();
+        QTRY_VERIFY(screen->findChild<QWidget *>(u"couponsEmpty"_s));
+        QVERIFY(screen->error().isEmpty());
+    }
+
+    // A coupon made from a preset, edited and withdrawn; "no" sends nothing.
+    void presetEditWithdraw()
+    {
+        reset(false);
+        CouponsScreen *screen = makeScreen();
+        m_server->clearJournal();
+        QTest::mouseClick(child<QPushButton>(screen, u"couponsMake"_s), Qt::LeftButton);
+        QTRY_VERIFY(screen->editor());
+        CouponEditor *editor = screen->editor();
+        // The server refuses a last day already past, so the days count from the real today.
+        const QString lastDay = QDate::currentDate().addDays(3).toString(Qt::ISODate);
+        QTest::mouseClick(child(editor, u"couponSample2"_s), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(editor, u"couponValue"_s)->text(), u"10"_s);
+        QCOMPARE(child<QLineEdit>(editor, u"couponMaxDc"_s)->text(), u"5000"_s);
+        QVERIFY(child(editor, u"couponMaxDc"_s)->isVisible());
+        QCOMPARE(child<QPushButton>(editor, u"couponEndsOn"_s)->text(), lastDay);
+        QCOMPARE(child<QLabel>(editor, u"couponPreviewTitle"_s)->text(), u"주말 10% 할인"_s);
+        // Pressing the button again during a new coupon keeps what was typed.
+        QTest::mouseClick(child<QPushButton>(screen, u"couponsMake"_s), Qt::LeftButton);
+        QCOMPARE(screen->editor(), editor);
+
+        QTest::mouseClick(child<QPushButton>(editor, u"couponSave"_s), Qt::LeftButton);
+        QTRY_COMPARE(screen->coupons().size(), 1);
+        QVERIFY(!screen->editor());
+        QCOMPARE(couponCalls(),
+                 (QStringList{uR"(POST /marts/me/coupons {"title":"주말 10% 할인","kind":"percent","value":10,"max_discount":5000,"min_order":15000,"starts_on":"","ends_on":"%1","total_limit":0,"per_member_limit":1,"active":true})"_s.arg(lastDay)}));
+        const qint64 id = screen->coupons().first().id;
+
+        // Edit: switching to an amount hides the cap and sends 0 for it.
+        screen->edit(id);
+        editor = screen->editor();
+        QVERIFY(editor);
+        QTest::mouseClick(child<QPushButton>(editor, u"couponKindAmount"_s), Qt::LeftButton);
+        QVERIFY(!child(editor, u"couponMaxDc"_s)->isVisible());
+        child<QLineEdit>(editor, u"couponValue"_s)->setText(u"2000"_s);
+        child<QLineEdit>(editor, u"couponTitle"_s)->clear();
+        QCOMPARE(child<QLabel>(editor, u"couponPreviewTitle"_s)->text(), u"2,000원 할인"_s);
+        m_server->clearJournal();
+        QTest::mouseClick(child<QPushButton>(editor, u"couponSave"_s), Qt::LeftButton);
+        QTRY_VERIFY(!screen->editor());
+        QTRY_COMPARE(screen->coupons().first().value, 2000);
+        QCOMPARE(couponCalls().size(), 1);
+        QVERIFY(couponCalls().first().startsWith(u"PUT /marts/me/coupons/%1 {\"title\":\"\",\"kind\":\"amount\",\"value\":2000,\"max_discount\":0"_s.arg(id)));
+        QCOMPARE(screen->coupons().first().title, u"2,000원 할인"_s); // the server wrote the name
+
+        // Withdraw the coupon open in the editor: "no" sends nothing, "yes" closes the editor.
+        screen->edit(id);
+        m_server->clearJournal();
+        QString seen;
+        answerConfirmLater(u"confirmNo"_s, &seen);
+        awaitTask(screen->drop(id));
+        QCOMPARE(seen, u"쿠폰을 내릴까요?"_s);
+        QVERIFY(couponCalls().isEmpty());
+        QVERIFY(screen->editor());
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        awaitTask(screen->drop(id));
+        QCOMPARE(couponCalls(), (QStringList{u"DELETE /marts/me/coupons/%1 "_s.arg(id)}));
+        QVERIFY(!screen->editor());
+        QVERIFY(!screen->coupons().first().active);
+        QVERIFY(child(screen, u"couponRow%1"_s.arg(id))->findChild<QLabel *>(u"couponWithdrawn"_s));
+    }
+
+    void checksAndFailedSaveKeepWhatWasTyped()
+    {
+        reset(false);
+        CouponsScreen *screen = makeScreen();
+        screen->edit();
+        CouponEditor *editor = screen->editor();
+        m_server->clearJournal();
+        awaitTask(editor->save());
+        QCOMPARE(snackText(screen), u"얼마를 깎을지 적어 주세요."_s);
+        child<QLineEdit>(editor, u"couponValue"_s)->setText(u"20000"_s);
+        child<QLineEdit>(editor, u"couponMinOrder"_s)->setText(u"20000"_s);
+        awaitTask(editor->save());
+        QCOMPARE(snackText(screen), u"할인액이 최소 주문 금액보다 작아야 해요."_s);
+        QVERIFY(couponCalls().isEmpty());
+
+        child<QLineEdit>(editor, u"couponMinOrder"_s)->setText(u"30000"_s);
+        child<QLineEdit>(editor, u"couponTitle"_s)->setText(u"큰 장보기"_s);
+        m_server->failNext(1, {{"mode", "status"}, {"status", 409}, {"detail", "같은 이름의 쿠폰이 있어요."},
+                               {"path", "/marts/me/coupons"}});
+        awaitTask(editor->save());
+        QCOMPARE(snackText(screen), u"같은 이름의 쿠폰이 있어요."_s);
+        QCOMPARE(screen->editor(), editor);
+        QVERIFY(!editor->saving());
+        QVERIFY(child<QPushButton>(editor, u"couponSave"_s)->isEnabled());
+        QCOMPARE(child<QLineEdit>(editor, u"couponTitle"_s)->text(), u"큰 장보기"_s);
+        QCOMPARE(child<QLineEdit>(editor, u"couponValue"_s)->text(), u"20000"_s);
+        QVERIFY(screen->coupons().isEmpty());
+        // Only digits can be typed into a number field.
+        QLineEdit *value = child<QLineEdit>(editor, u"couponValue"_s);
+        value->clear();
+        QTest::keyClicks(value, u"1a0%"_s);
+        QCOMPARE(value->text(), u"10"_s);
+    }
+
+    void lastDayPicker()
+    {
+        reset(false);
+        CouponsScreen *screen = makeScreen();
+        screen->edit();
+        CouponEditor *editor = screen->editor();
+        editor->today = [] { return QDate(2026, 3, 10); };
+        m_dates.answer(QDate(2026, 4, 1));
+        awaitTask(editor->pickEndsOn());
+        QCOMPARE(m_dates.asked.size(), 1);
+        QCOMPARE(m_dates.asked[0].first, QDate(2026, 3, 10));
+        QCOMPARE(m_dates.asked[0].initial, QDate(2026, 3, 24));
+        QCOMPARE(m_dates.asked[0].last, QDate(2028, 3, 9)); // 730 days over a leap year
+        QCOMPARE(editor->form().endsOn, u"2026-04-01"_s);
+        // Cancelling changes nothing; the picker opens on the stored day.
+        awaitTask(editor->pickEndsOn());
+        QCOMPARE(m_dates.asked[1].initial, QDate(2026, 4, 1));
+        QCOMPARE(editor->form().endsOn, u"2026-04-01"_s);
+        QTest::mouseClick(child<QToolButton>(editor, u"couponClearEndsOn"_s), Qt::LeftButton);
+        QCOMPARE(child<QPushButton>(editor, u"couponEndsOn"_s)->text(), u"기한 없음"_s);
+    }
+};
+
+QTEST_MAIN(CouponsTest)
+#include "coupons_test.moc"

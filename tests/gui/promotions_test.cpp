@@ -1,0 +1,403 @@
+// The promotions screen against the stand-in server, offscreen: the push composer with
+// the night rule, sending and the log; the flyers with their images.
+#include "platform/secret_store.h"
+#include "screens/flyer_images.h"
+#include "screens/flyer_section.h"
+#include "screens/promotions_screen.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+#include "widgets/snack_bar.h"
+
+#include "await_task.h"
+#include "fake_date_picker.h"
+#include "recording_file_dialogs.h"
+#include "stand_in_server.h"
+#include "test_profile.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T = QWidget>
+T *child(QObject *parent, const QString &name)
+{
+    auto *w = parent->findChild<T *>(name);
+    if (!w)
+        qFatal("no child %s", qPrintable(name));
+    return w;
+}
+
+void answerConfirmLater(const QString &button, QString *seen)
+{
+    QTimer::singleShot(0, [button, seen] {
+        QDialog *dialog = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->objectName() == u"confirmDialog")
+                        dialog = d;
+                return dialog != nullptr;
+            },
+            5000);
+        if (!dialog)
+            return;
+        *seen = dialog->findChild<QLabel *>(u"confirmTitle"_s)->text();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    });
+}
+
+QString snackText(QWidget *anchor)
+{
+    SnackBar *bar = SnackBar::current(anchor);
+    return bar ? bar->text() : QString();
+}
+
+} // namespace
+
+class PromotionsTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+    MemorySecretStore m_secrets;
+    std::unique_ptr<StandInServer> m_server;
+    std::unique_ptr<DiveVoz> m_api;
+    FakeDatePicker m_dates;
+    RecordingFileDialogs m_files;
+    QTemporaryDir m_dir;
+    QString m_picture;
+    QDateTime m_now;
+    QPointer<PromotionsScreen> m_screen;
+
+    PromotionsScreen *makeScreen()
+    {
+        m_screen = new PromotionsScreen({*m_api, [this] { return m_now; }});
+        m_screen->resize(1100, 2400);
+        m_screen->show();
+        if (!QTest::qWaitFor([this] { return !m_screen->loading(); }, 10000))
+            qFatal("the promotions did not load");
+        return m_screen;
+    }
+    void type(const QString &title, const QString &body)
+    {
+        child<QLineEdit>(m_screen, u"pushTitle"_s)->setText(title);
+        child<QPlainTextEdit>(m_screen, u"pushBody"_s)->setPlainText(body);
+    }
+    QStringList calls(const QString &prefix)
+    {
+        QStringList out;
+        for (const QJsonValue &v : m_server->journal()) {
+            const QJsonObject e = v.toObject();
+            if (e.value("path").toString().startsWith(prefix) && e.value("method").toString() != u"GET")
+                out << e.value("method").toString() + u' ' + e.value("path").toString() + u' '
+                           + e.value("body").toString();
+        }
+        return out;
+    }
+    // A flyer made on the server with `images` pictures; returns its id.
+    qint64 flyerWith(int images)
+    {
+        const QDate today = QDate::currentDate();
+        const qint64 id = awaitTask(m_api->createFlyer(today, today.addDays(6))).value("id").toInteger();
+        for (int i = 0; i < images; ++i)
+            awaitTask(m_api->uploadFlyerImage(id, m_picture));
+        return id;
+    }
+    FlyerImageList *imagesOf(qint64 flyerId)
+    {
+        return child<FlyerImageList>(child(m_screen, u"flyerCard%1"_s.arg(flyerId)), u"flyerImageList"_s);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppLanguage::instance().setInstallTranslators(false);
+        QVERIFY(m_dir.isValid());
+        QImage img(30, 40, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        m_picture = m_dir.filePath(u"flyer.png"_s);
+        QVERIFY(img.save(m_picture));
+        m_server = std::make_unique<StandInServer>();
+        QVERIFY(m_server->isRunning());
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        DiveVoz::install(m_api.get());
+        DatePicker::install(&m_dates);
+        FileDialogs::install(&m_files);
+        // The server takes pushes at any hour; the screen's own clock is the test's.
+        m_server->control("POST", u"/_control/config"_s, {{"night_rule", false}});
+    }
+
+    void cleanupTestCase()
+    {
+        FileDialogs::install(nullptr);
+        DatePicker::install(nullptr);
+        DiveVoz::install(nullptr);
+    }
+
+    void init()
+    {
+        m_now = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
+        QCOMPARE(m_server->control("POST", u"/_control/promotions/reset"_s).status, 200);
+        m_server->clearJournal();
+    }
+
+    void cleanup()
+    {
+        if (m_screen) {
+            if (auto *bar = SnackBar::current(m_screen))
+                bar->dismiss();
+            delete m_screen;
+        }
+        m_server->control("DELETE", u"/_control/fail"_s);
+        m_dates.asked.clear();
+        m_files.opens.clear();
+        QTest::qWait(20);
+    }
+
+    void nightRule_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<bool>("night");
+        QTest::newRow("20:59") << QTime(20, 59) << false;
+        QTest::newRow("21:00") << QTime(21, 0) << true;
+        QTest::newRow("07:59") << QTime(7, 59) << true;
+        QTest::newRow("08:00") << QTime(8, 0) << false;
+    }
+    void nightRule()
+    {
+        QFETCH(QTime, time);
+        QFETCH(bool, night);
+        PromotionsScreen *screen = makeScreen();
+        type(u"딸기 특가"_s, u"오늘만 9,900원"_s);
+        m_now.setTime(time);
+        screen->refreshPush(); // the hour is read at each redraw
+        QCOMPARE(child<QPushButton>(screen, u"pushSend"_s)->isEnabled(), !night);
+        QCOMPARE(child(screen, u"pushWarn"_s)->isVisible(), night);
+        if (night)
+            QCOMPARE(child<QLabel>(screen, u"pushWarnText"_s)->text(),
+                     u"밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요."_s);
+    }
+
+    void composerFollowsTyping()
+    {
+        PromotionsScreen *screen = makeScreen();
+        QCOMPARE(child<QLabel>(screen, u"pushAudience"_s)->text().left(3), u"지금 "_s);
+        type(u"   "_s, u""_s);
+        QVERIFY(!child(screen, u"pushPreview"_s)->isVisible());
+        QVERIFY(!child<QPushButton>(screen, u"pushSend"_s)->isEnabled());
+        type(u" 딸기 "_s, u""_s);
+        QVERIFY(child(screen, u"pushPreview"_s)->isVisible());
+        QCOMPARE(child<QLabel>(screen, u"pushPreviewTitle"_s)->text(), u"(광고) 딸기"_s);
+        QVERIFY(!child<QPushButton>(screen, u"pushSend"_s)->isEnabled()); // the body is still empty
+        // The body stops at 120 characters.
+        child<QPlainTextEdit>(screen, u"pushBody"_s)->setPlainText(QString(130, u'가'));
+        QCOMPARE(child<QPlainTextEdit>(screen, u"pushBody"_s)->toPlainText().size(), 120);
+        QVERIFY(child<QPushButton>(screen, u"pushSend"_s)->isEnabled());
+    }
+
+    void sendAskFirstThenLog()
+    {
+        PromotionsScreen *screen = makeScreen();
+        type(u" 딸기 특가 "_s, u"오늘만 9,900원"_s);
+        QString seen;
+        answerConfirmLater(u"confirmNo"_s, &seen);
+        awaitTask(screen->sendPush());
+        QCOMPARE(seen, u"배달 되는 회원에게 보낼까요?"_s);
+        QVERIFY(calls(u"/marts/me/promo-push"_s).isEmpty());
+
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        awaitTask(screen->sendPush());
+        QCOMPARE(calls(u"/marts/me/promo-push"_s),
+                 (QStringList{uR"(POST /marts/me/promo-push {"title":"딸기 특가","body":"오늘만 9,900원"})"_s}));
+        QCOMPARE(snackText(screen), u"보냈어요."_s);
+        QVERIFY(child<QLineEdit>(screen, u"pushTitle"_s)->text().isEmpty());
+        QTRY_VERIFY(screen->overview() && !screen->overview()->canSend);
+        QVERIFY(child(screen, u"pushWarn"_s)->isVisible()); // the server's reason: sent today
+        QCOMPARE(screen->findChildren<QWidget *>(u"pushLog"_s).size(), 1);
+        QCOMPARE(child<QLabel>(screen, u"pushLogTitle"_s)->text(), u"(광고) 딸기 특가"_s);
+
+        // A refused send keeps the fields.
+        type(u"또 보내기"_s, u"두 번째"_s);
+        screen->refreshPush();
+        QVERIFY(!child<QPushButton>(screen, u"pushSend"_s)->isEnabled());
+    }
+
+    void failedSendKeepsTheText()
+    {
+        PromotionsScreen *screen = makeScreen();
+        type(u"딸기"_s, u"반값"_s);
+        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/promo-push"}});
+        QString seen;
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        awaitTask(screen->sendPush());
+        QVERIFY(!snackText(screen).isEmpty());
+        QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(), u"딸기"_s);
+        QVERIFY(!screen->sending());
+        QVERIFY(child<QPushButton>(screen, u"pushSend"_s)->isEnabled());
+    }
+
+    void logShowsTheFirstTwenty()
+    {
+        for (int i = 0; i < 25; ++i)
+            m_server->control("POST", u"/_control/promo-push/sent"_s, {{"title", u"알림 %1"_s.arg(i)}, {"body", "b"}});
+        PromotionsScreen *screen = makeScreen();
+        QCOMPARE(screen->overview()->history.size(), 25);
+        const auto rows = screen->findChildren<QWidget *>(u"pushLog"_s);
+        QCOMPARE(rows.size(), 20);
+        QCOMPARE(rows.first()->findChild<QLabel *>(u"pushLogTitle"_s)->text(), u"(광고) 알림 24"_s);
+    }
+
+    void newFlyerWithImages()
+    {
+        PromotionsScreen *screen = makeScreen();
+        QVERIFY(child(screen, u"flyerEmpty"_s)->isVisible());
+        FlyerSection *flyers = screen->flyers();
+        flyers->now = [] { return QDateTime(QDate(2026, 12, 15), QTime(10, 0)); };
+        // Cancelling the first picker makes nothing.
+        awaitTask(flyers->newFlyer());
+        QCOMPARE(m_dates.asked.size(), 1);
+        QCOMPARE(m_dates.asked[0].first, QDate(2026, 12, 14));
+        QCOMPARE(m_dates.asked[0].initial, QDate(2026, 12, 15));
+        QCOMPARE(m_dates.asked[0].last, QDate(2027, 12, 15));
+        QVERIFY(calls(u"/marts/me/flyers"_s).isEmpty());
+
+        const QDate start = QDate::currentDate().addDays(1);
+        m_dates.answer(start);
+        m_dates.answer(start.addDays(9));
+        awaitTask(flyers->newFlyer());
+        QCOMPARE(m_dates.asked[2].help, u"종료일"_s);
+        QCOMPARE(m_dates.asked[2].first, start);
+        QCOMPARE(m_dates.asked[2].initial, start.addDays(6));
+        QCOMPARE(m_dates.asked[2].last, start.addDays(365));
+        QCOMPARE(flyers->flyers().size(), 1);
+        const qint64 id = flyers->flyers().first().id;
+        QCOMPARE(child<QLabel>(screen, u"flyerPeriod"_s)->text(),
+                 u"%1 ~ %2"_s.arg(start.toString(Qt::ISODate), start.addDays(9).toString(Qt::ISODate)));
+
+        for (int i = 0; i < 3; ++i) {
+            m_files.answer(m_picture);
+            awaitTask(flyers->addImage(id));
+        }
+        QCOMPARE(m_files.opens.first().first().label, u"사진"_s);
+        QCOMPARE(m_files.opens.first().first().extensions,
+                 (QStringList{u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s, u"bmp"_s}));
+        QCOMPARE(imagesOf(id)->images().size(), 3);
+        QCOMPARE(FlyerImageList::badgeText(imagesOf(id)->images().first()), u"확인 중"_s);
+        QCOMPARE(child<QLabel>(child(screen, u"flyerCard%1"_s.arg(id)), u"flyerCount"_s)->text(), u"이미지 3/10"_s);
+
+        // Dragging the first image to the last place sends second, third, first.
+        const QList<qint64> before = flyers->flyers().first().imageIds();
+        m_server->clearJournal();
+        FlyerImageList *list = imagesOf(id);
+        QTest::mousePress(list, Qt::LeftButton, {}, list->rowRect(0).center());
+        QTest::mouseMove(list, list->rowRect(1).center());
+        QTest::mouseMove(list, list->rowRect(2).center());
+        QTest::mouseRelease(list, Qt::LeftButton, {}, list->rowRect(2).center());
+        const QList<qint64> wanted{before[1], before[2], before[0]};
+        QCOMPARE(flyers->flyers().first().imageIds(), wanted); // at once
+        QTRY_COMPARE(calls(u"/marts/me/flyers"_s).size(), 1);
+        QCOMPARE(calls(u"/marts/me/flyers"_s).first(),
+                 u"PUT /marts/me/flyers/%1/order {\"image_ids\":[%2,%3,%4]}"_s.arg(id).arg(wanted[0]).arg(wanted[1]).arg(wanted[2]));
+        QTRY_COMPARE(awaitTask(m_api->flyers()).first().value("images").toArray().first()["id"].toInteger(), wanted[0]);
+
+        // An image the server refuses: its message, the flyer unchanged.
+        QFile junk(m_dir.filePath(u"junk.png"_s));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a picture");
+        junk.close();
+        m_files.answer(junk.fileName());
+        awaitTask(flyers->addImage(id));
+        QVERIFY(snackText(screen).startsWith(u"사진을 읽을 수 없어요."_s));
+        QCOMPARE(flyers->flyers().first().imageIds(), wanted);
+    }
+
+    void dragRolledBackOnACutConnection()
+    {
+        const qint64 id = flyerWith(3);
+        PromotionsScreen *screen = makeScreen();
+        FlyerSection *flyers = screen->flyers();
+        const QList<qint64> before = flyers->flyers().first().imageIds();
+        m_server->failNext(2, {{"mode", "cut"}, {"path", u"/marts/me/flyers/%1/order"_s.arg(id)}});
+        QTest::mousePress(imagesOf(id), Qt::LeftButton, {}, imagesOf(id)->rowRect(2).center());
+        QTest::mouseMove(imagesOf(id), imagesOf(id)->rowRect(0).center());
+        QTest::mouseRelease(imagesOf(id), Qt::LeftButton, {}, imagesOf(id)->rowRect(0).center());
+        QCOMPARE(flyers->flyers().first().imageIds(), (QList<qint64>{before[2], before[0], before[1]}));
+        QTRY_VERIFY(!snackText(screen).isEmpty());
+        QTRY_COMPARE(flyers->flyers().first().imageIds(), before);
+        QCOMPARE(imagesOf(id)->images().first().id, before[0]);
+    }
+
+    void tenImagesAtMost()
+    {
+        const qint64 id = flyerWith(10);
+        PromotionsScreen *screen = makeScreen();
+        QWidget *card = child(screen, u"flyerCard%1"_s.arg(id));
+        QCOMPARE(child<QLabel>(card, u"flyerCount"_s)->text(), u"이미지 10/10"_s);
+        QVERIFY(!child<QPushButton>(card, u"flyerAddImage"_s)->isEnabled());
+        // The server refuses an eleventh too.
+        try {
+            awaitTask(m_api->uploadFlyerImage(id, m_picture));
+            QFAIL("an eleventh image was taken");
+        } catch (const ApiError &e) {
+            QCOMPARE(e.status(), 409);
+        }
+    }
+
+    void deletingAsksFirst()
+    {
+        const qint64 id = flyerWith(3);
+        QCOMPARE(m_server->control("POST", u"/_control/flyer-images/%1"_s.arg(1), {{"review", "ok"}}).status, 200);
+        QCOMPARE(m_server->control("POST", u"/_control/flyer-images/%1"_s.arg(2), {{"review", "rejected"}}).status, 200);
+        PromotionsScreen *screen = makeScreen();
+        FlyerSection *flyers = screen->flyers();
+        QCOMPARE(FlyerImageList::badgeText(imagesOf(id)->images()[0]), u"손님에게 보여요"_s);
+        QCOMPARE(FlyerImageList::badgeText(imagesOf(id)->images()[1]), u"거절됨"_s);
+        m_server->clearJournal();
+
+        QString seen;
+        answerConfirmLater(u"confirmNo"_s, &seen);
+        awaitTask(flyers->dropImage(id, 2));
+        QCOMPARE(seen, u"이 이미지를 지울까요?"_s);
+        answerConfirmLater(u"confirmNo"_s, &seen);
+        awaitTask(flyers->dropFlyer(id));
+        QCOMPARE(seen, u"이 전단지를 지울까요?"_s);
+        QVERIFY(calls(u"/marts/me/flyers"_s).isEmpty());
+
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        awaitTask(flyers->dropImage(id, 2));
+        QCOMPARE(flyers->flyers().first().imageIds(), (QList<qint64>{1, 3}));
+        QCOMPARE(imagesOf(id)->images().size(), 2);
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        awaitTask(flyers->dropFlyer(id));
+        QCOMPARE(calls(u"/marts/me/flyers"_s),
+                 (QStringList{u"DELETE /marts/me/flyers/%1/images/2 "_s.arg(id), u"DELETE /marts/me/flyers/%1 "_s.arg(id)}));
+        QVERIFY(flyers->flyers().isEmpty());
+        QTRY_VERIFY(screen->findChild<QWidget *>(u"flyerEmpty"_s));
+    }
+
+    void flyersUnavailable()
+    {
+        m_server->failNext(1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/flyers"}});
+        PromotionsScreen *screen = makeScreen();
+        QVERIFY(screen->flyers()->unavailable());
+        QVERIFY(child(screen, u"flyerBanner"_s)->isVisible());
+        QVERIFY(child(screen, u"flyerEmpty"_s)->isVisible());
+        QVERIFY(!child<QPushButton>(screen, u"flyerNew"_s)->isEnabled());
+    }
+};
+
+QTEST_MAIN(PromotionsTest)
+#include "promotions_test.moc"
