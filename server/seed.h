@@ -16,6 +16,9 @@ inline constexpr double MartLng = 126.92438;
 // gives the same data; times are counted back from now.
 void seedStore(Store &store, quint32 seed, const QDateTime &now);
 
+// A supplier's invitation code as the owner types it: "XXXX-XXXX".
+QString invitationCode(QRandomGenerator &rng);
+
 // The store's settings as first seeded (also the fallback when none are stored).
 QJsonObject defaultSettings();
 
