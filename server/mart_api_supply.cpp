@@ -371,7 +371,7 @@ Reply MartApi::placeSupplyOrder(const ApiRequest &request)
                       {QStringLiteral("supplier_id"), supplier->id},
                       {QStringLiteral("supplier_name"), QString::fromUtf8(supplier->name)},
                       {QStringLiteral("status"), QStringLiteral("placed")},
-                      {QStringLiteral("created_at"), isoText(seoulNow())},
+                      {QStringLiteral("created_at"), supplyTimeText(seoulNow())},
                       {QStringLiteral("total"), qint64(std::llround(total))},
                       {QStringLiteral("memo"), body->value(u"memo").toString().trimmed()},
                       {QStringLiteral("lines"), lines}};

@@ -311,7 +311,7 @@ QJsonObject seededSupply(const QDateTime &now, quint32 seed)
                            {QStringLiteral("supplier_name"),
                             supplierId == 1 ? QStringLiteral("한빛식자재") : QStringLiteral("푸른농산")},
                            {QStringLiteral("status"), QString::fromLatin1(status)},
-                           {QStringLiteral("created_at"), isoText(at)},
+                           {QStringLiteral("created_at"), supplyTimeText(at)},
                            {QStringLiteral("total"), qint64(std::llround(total))},
                            {QStringLiteral("memo"), QString::fromUtf8(memo)},
                            {QStringLiteral("lines"), lines}};
@@ -381,6 +381,11 @@ QJsonObject seededSupply(const QDateTime &now, quint32 seed)
 
 
 } // namespace
+
+QString supplyTimeText(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
 
 QString invitationCode(QRandomGenerator &rng)
 {

@@ -16,6 +16,9 @@ inline constexpr double MartLng = 126.92438;
 // gives the same data; times are counted back from now.
 void seedStore(Store &store, quint32 seed, const QDateTime &now);
 
+// The supplier service's times: "yyyy-MM-dd HH:mm" in the store's time, as its screens show.
+QString supplyTimeText(const QDateTime &time);
+
 // A supplier's invitation code as the owner types it: "XXXX-XXXX".
 QString invitationCode(QRandomGenerator &rng);
 

@@ -267,3 +267,44 @@ QString supplyWon(double amount)
     const double bounded = std::isfinite(amount) ? std::clamp(amount, -9.0e15, 9.0e15) : 0.0;
     return ui("{p0}원", {QLocale(QLocale::English).toString(qint64(std::llround(bounded)))});
 }
+
+void SupplyCart::bump(qint64 productId, double step)
+{
+    for (qsizetype i = 0; i < m_quantities.size(); ++i) {
+        if (m_quantities[i].first != productId)
+            continue;
+        const double next = m_quantities[i].second + step;
+        if (next <= 0)
+            m_quantities.removeAt(i);
+        else
+            m_quantities[i].second = next;
+        return;
+    }
+    if (step > 0)
+        m_quantities.append({productId, step});
+}
+
+double SupplyCart::qty(qint64 productId) const
+{
+    for (const auto &[id, qty] : m_quantities) {
+        if (id == productId)
+            return qty;
+    }
+    return 0;
+}
+
+int SupplyCart::picked() const
+{
+    int count = 0;
+    for (const auto &entry : m_quantities)
+        count += entry.second > 0 ? 1 : 0;
+    return count;
+}
+
+double SupplyCart::total(const QList<SupplyProduct> &products) const
+{
+    double sum = 0;
+    for (const SupplyProduct &p : products)
+        sum += p.price * qty(p.id);
+    return sum;
+}

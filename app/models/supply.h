@@ -97,3 +97,23 @@ struct SupplyOrder
 QString supplyQtyText(double qty);
 // "{p0}원" grouped by thousands, rounded to whole won.
 QString supplyWon(double amount);
+
+// The quantities of a purchase order being composed, in the order the products were first
+// picked: product id to quantity, none of them 0 or less.
+class SupplyCart
+{
+public:
+    using Quantities = QList<std::pair<qint64, double>>;
+
+    // Adds step (+1 or -1) to the product's quantity; 0 or less takes it out.
+    void bump(qint64 productId, double step);
+    double qty(qint64 productId) const;
+    // Products with a quantity above 0.
+    int picked() const;
+    // Sum over the listed products of price × quantity.
+    double total(const QList<SupplyProduct> &products) const;
+    const Quantities &quantities() const { return m_quantities; }
+
+private:
+    Quantities m_quantities;
+};

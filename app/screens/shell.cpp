@@ -2,6 +2,7 @@
 
 #include "screens/order_row.h"
 #include "screens/orders_screen.h"
+#include "screens/purchasing_screen.h"
 #include "screens/settings_screen.h"
 #include "services/pos_link.h"
 
@@ -327,6 +328,8 @@ QWidget *Shell::buildScreen(int index)
         connect(settings, &SettingsScreen::alertsChanged, this, &Shell::renderTopBar);
         return settings;
     }
+    if (index == 3) // "발주"
+        return new PurchasingScreen(m_services.api);
     return placeholderScreen(index);
 }
 
