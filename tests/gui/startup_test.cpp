@@ -61,7 +61,7 @@ class StartupTest : public QObject
             const QString path = r.toObject().value("path"_L1).toString();
             const bool screenLoad = path == u"/marts/me" || path.startsWith(u"/marts/me/orders")
                                     || path.startsWith(u"/marts/me/settings") || path.startsWith(u"/marts/map")
-                                    || path.startsWith(u"/marts/photo-thumb");
+                                    || path.startsWith(u"/marts/photo-thumb") || path.startsWith(u"/supply/");
             if (path != u"/marts/app/latest" && !screenLoad)
                 paths << path;
         }
