@@ -46,6 +46,33 @@ Control::Control(MartApi &api) : m_api(api)
                      return Reply::json(QJsonObject{
                          {QStringLiteral("order"), m_api.orderJson(*order, api::lang(r))}});
                  });
+    // {"status": text}: the supplier moves a purchase order on (accepted, shipped, delivered,
+    // cancel_requested, rejected, …), as its own system would.
+    m_router.add("PATCH", QStringLiteral("/_control/supply/orders/(\\d+)"),
+                 [this](const ApiRequest &r, const QStringList &a) {
+                     const auto body = r.jsonObject();
+                     if (!body)
+                         return badBody();
+                     const QString status = body->value(u"status").toString().trimmed();
+                     if (status.isEmpty())
+                         return Reply::detail(400, QStringLiteral("status를 적어 주세요."));
+                     const auto order = m_api.setSupplyStatus(a[0].toLongLong(), status);
+                     if (!order)
+                         return Reply::detail(404, QStringLiteral("발주를 찾을 수 없어요."));
+                     return Reply::json(QJsonObject{{QStringLiteral("order"), *order}});
+                 });
+    // {"supplier_id", "valid_seconds"}: a supplier hands out a new invitation code; a negative
+    // time gives one that has already expired.
+    m_router.add("POST", QStringLiteral("/_control/supply/invites"), [this](const ApiRequest &r, auto) {
+        const auto body = r.jsonObject();
+        if (!body)
+            return badBody();
+        const QString code = m_api.addInvitation(body->value(u"supplier_id").toInteger(),
+                                                 body->value(u"valid_seconds").toInteger(7 * 24 * 3600));
+        if (code.isEmpty())
+            return Reply::detail(404, QStringLiteral("공급사를 찾을 수 없어요."));
+        return Reply::json(QJsonObject{{QStringLiteral("code"), code}});
+    });
     m_router.add("POST", QStringLiteral("/_control/fail"),
                  [this](const ApiRequest &r, auto) { return addFailure(r); });
     m_router.add("DELETE", QStringLiteral("/_control/fail"), [this](const ApiRequest &, auto) {

@@ -5,7 +5,8 @@
 //             [--demo-every SECONDS] [--latest-version V] [--latest-notes TEXT]
 //
 // The first line on stdout is "listening http(s)://127.0.0.1:PORT", the second
-// "login id=ID pw=PW"; callers wait for them.
+// "login id=ID pw=PW"; callers wait for them. A third line "invite code=CODE" gives an
+// invitation code of a supplier the store is not linked to yet, for the demo.
 
 #include "control.h"
 #include "gateway.h"
@@ -134,6 +135,8 @@ int main(int argc, char *argv[])
     std::printf("listening %s\n", base.toUtf8().constData());
     std::printf("login id=%s pw=%s\n", options.loginId.toUtf8().constData(),
                 options.loginPw.toUtf8().constData());
+    if (const QString invite = api.openInvitation(); !invite.isEmpty())
+        std::printf("invite code=%s\n", invite.toUtf8().constData());
     std::fflush(stdout);
 
     QTimer demo;

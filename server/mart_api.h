@@ -42,6 +42,16 @@ public:
     // from an answer of the wrong shape); an empty object brings back the seeded ones.
     void setSettingsDocument(const QJsonObject &settings);
 
+    // Purchasing, for the demo and the tests: an invitation code still open for a supplier
+    // the store is not linked to (made now when none is), or "" when every supplier is linked.
+    QString openInvitation();
+    // A new invitation code of a supplier, valid for the given seconds (negative: already
+    // expired); "" for an unknown supplier.
+    QString addInvitation(qint64 supplierId, qint64 validSeconds);
+    // What the supplier does with a purchase order: its status set directly (accepted,
+    // shipped, delivered, cancel_requested, rejected, …); nullopt for an unknown id.
+    std::optional<QJsonObject> setSupplyStatus(qint64 id, const QString &status);
+
 private:
     using Handler = Router::Handler;
     void routeSession();

@@ -3,6 +3,7 @@
 #include "mart_api.h"
 
 #include "api_util.h"
+#include "seed.h"
 #include "store.h"
 
 #include <cmath>
@@ -21,13 +22,12 @@ struct SupplierEntry
     const char *tier;
     const char *tel;
     const char *address;
-    const char *code; // the invitation code the supplier hands out
 };
 
 const SupplierEntry Suppliers[] = {
-    {1, "한빛식자재", "골드", "031-962-4410", "경기 고양시 덕양구 화정로 88", "HB-1001"},
-    {2, "푸른농산", "실버", "02-2658-7731", "서울 강서구 공항대로 412", "PR-2002"},
-    {3, "바다수산", "일반", "02-814-3390", "서울 동작구 노들로 674", "SEA-3003"},
+    {1, "한빛식자재", "골드", "031-962-4410", "경기 고양시 덕양구 화정로 88"},
+    {2, "푸른농산", "실버", "02-2658-7731", "서울 강서구 공항대로 412"},
+    {3, "바다수산", "일반", "02-814-3390", "서울 동작구 노들로 674"},
 };
 
 struct SupplyItem
@@ -99,6 +99,26 @@ qsizetype indexOfOrder(const QJsonArray &orders, qint64 id)
     return -1;
 }
 
+const SupplierEntry *supplierEntry(qint64 id)
+{
+    for (const SupplierEntry &s : Suppliers) {
+        if (s.id == id)
+            return &s;
+    }
+    return nullptr;
+}
+
+// Invitation codes are typed by hand: compared without case and inner blanks.
+QString normalisedCode(const QString &code)
+{
+    QString out;
+    for (const QChar c : code) {
+        if (!c.isSpace())
+            out += c.toUpper();
+    }
+    return out;
+}
+
 Reply supplyOrderNotFound()
 {
     return Reply::detail(404, QStringLiteral("발주를 찾을 수 없어요."));
@@ -151,24 +171,100 @@ Reply MartApi::joinSupplier(const ApiRequest &request)
     const auto body = request.jsonObject();
     if (!body)
         return badBody();
-    const QString code = body->value(u"code").toString().trimmed().toUpper();
+    const QString code = normalisedCode(body->value(u"code").toString());
     if (code.isEmpty())
         return Reply::detail(400, QStringLiteral("초대 코드를 적어 주세요."));
     QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
-    for (const SupplierEntry &s : Suppliers) {
-        if (code != QLatin1String(s.code))
+    QJsonArray invites = doc.value(u"invites").toArray();
+    for (qsizetype i = 0; i < invites.size(); ++i) {
+        QJsonObject invite = invites.at(i).toObject();
+        if (normalisedCode(invite.value(u"code").toString()) != code)
             continue;
-        if (linked(doc, s.id))
+        const SupplierEntry *supplier = supplierEntry(invite.value(u"supplier_id").toInteger());
+        if (!supplier)
+            break;
+        if (!invite.value(u"used_at").toString().isEmpty())
+            return Reply::detail(
+                409, QStringLiteral("이미 쓴 초대 코드예요. 공급사에 새 코드를 받아 주세요."));
+        const QDateTime expires =
+            QDateTime::fromString(invite.value(u"expires_at").toString(), Qt::ISODate);
+        if (!expires.isValid() || expires < seoulNow())
+            return Reply::detail(
+                410, QStringLiteral("기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요."));
+        if (linked(doc, supplier->id))
             return Reply::detail(409, QStringLiteral("이미 연결된 공급사예요."));
+        invite.insert(QStringLiteral("used_at"), isoText(seoulNow()));
+        invites[i] = invite;
         QJsonArray ids = doc.value(u"linked").toArray();
-        ids.append(s.id);
+        ids.append(supplier->id);
         doc.insert(QStringLiteral("linked"), ids);
+        doc.insert(QStringLiteral("invites"), invites);
         m_store.setDocument(QStringLiteral("supply"), doc);
         return Reply::json(QJsonObject{{QStringLiteral("ok"), true},
-                                       {QStringLiteral("supplier"), supplierJson(s)}});
+                                       {QStringLiteral("supplier"), supplierJson(*supplier)}});
     }
     return Reply::detail(
         404, QStringLiteral("초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요."));
+}
+
+QString MartApi::addInvitation(qint64 supplierId, qint64 validSeconds)
+{
+    if (!supplierEntry(supplierId))
+        return {};
+    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonArray invites = doc.value(u"invites").toArray();
+    const QString code = invitationCode(*QRandomGenerator::global());
+    invites.append(QJsonObject{{QStringLiteral("code"), code},
+                               {QStringLiteral("supplier_id"), supplierId},
+                               {QStringLiteral("expires_at"), isoText(seoulNow().addSecs(validSeconds))},
+                               {QStringLiteral("used_at"), QString()}});
+    doc.insert(QStringLiteral("invites"), invites);
+    m_store.setDocument(QStringLiteral("supply"), doc);
+    return code;
+}
+
+QString MartApi::openInvitation()
+{
+    const QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    const QDateTime soon = seoulNow().addSecs(3600);
+    for (const QJsonValue &v : doc.value(u"invites").toArray()) {
+        const qint64 supplierId = v[u"supplier_id"].toInteger();
+        const QDateTime expires = QDateTime::fromString(v[u"expires_at"].toString(), Qt::ISODate);
+        if (v[u"used_at"].toString().isEmpty() && expires.isValid() && expires > soon &&
+            !linked(doc, supplierId) && supplierEntry(supplierId))
+            return v[u"code"].toString();
+    }
+    for (const SupplierEntry &s : Suppliers) {
+        if (!linked(doc, s.id))
+            return addInvitation(s.id, 7 * 24 * 3600);
+    }
+    return {};
+}
+
+std::optional<QJsonObject> MartApi::setSupplyStatus(qint64 id, const QString &status)
+{
+    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonArray orders = doc.value(u"orders").toArray();
+    const qsizetype index = indexOfOrder(orders, id);
+    if (index < 0)
+        return std::nullopt;
+    QJsonObject order = orders.at(index).toObject();
+    order.insert(QStringLiteral("status"), status);
+    if (status == u"received") {
+        // Booked as ordered, as the store's own receipt does.
+        QJsonArray lines = order.value(u"lines").toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QJsonObject line = lines.at(i).toObject();
+            if (line.value(u"recv_qty").isNull())
+                line.insert(QStringLiteral("recv_qty"), line.value(u"qty"));
+            lines[i] = line;
+        }
+        order.insert(QStringLiteral("lines"), lines);
+    }
+    orders[index] = order;
+    doc.insert(QStringLiteral("orders"), orders);
+    m_store.setDocument(QStringLiteral("supply"), doc);
+    return order;
 }
 
 Reply MartApi::supplierProducts(qint64 supplierId) const
@@ -275,7 +371,7 @@ Reply MartApi::placeSupplyOrder(const ApiRequest &request)
                       {QStringLiteral("supplier_id"), supplier->id},
                       {QStringLiteral("supplier_name"), QString::fromUtf8(supplier->name)},
                       {QStringLiteral("status"), QStringLiteral("placed")},
-                      {QStringLiteral("created_at"), isoText(seoulNow())},
+                      {QStringLiteral("created_at"), supplyTimeText(seoulNow())},
                       {QStringLiteral("total"), qint64(std::llround(total))},
                       {QStringLiteral("memo"), body->value(u"memo").toString().trimmed()},
                       {QStringLiteral("lines"), lines}};

@@ -18,6 +18,11 @@ void seedStore(Store &store, quint32 seed, const QDateTime &now);
 
 // Puts back the seeded coupons, flyers and push log (part of seedStore).
 void seedPromotions(Store &store, const QDateTime &now);
+// The supplier service's times: "yyyy-MM-dd HH:mm" in the store's time, as its screens show.
+QString supplyTimeText(const QDateTime &time);
+
+// A supplier's invitation code as the owner types it: "XXXX-XXXX".
+QString invitationCode(QRandomGenerator &rng);
 
 // The store's settings as first seeded (also the fallback when none are stored).
 QJsonObject defaultSettings();

@@ -11,6 +11,8 @@
 #include "screens/order_detail.h"
 #include "screens/orders_screen.h"
 #include "screens/promotions_screen.h"
+#include "screens/purchasing_dialogs.h"
+#include "screens/purchasing_screen.h"
 #include "screens/settings_screen.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
@@ -180,6 +182,33 @@ int main(int argc, char *argv[])
                 list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
                 save(&root, out, code + u"-81-flyers"_s);
             }
+        if (auto *purchasing = qobject_cast<PurchasingScreen *>(shell->screen(3))) {
+            shell->select(3);
+            (void)QTest::qWaitFor([purchasing] { return !purchasing->loading(); }, 8000);
+            save(&root, out, code + u"-70-purchasing"_s);
+            if (!purchasing->suppliers().isEmpty()) {
+                auto *compose = purchasing->compose(purchasing->suppliers().first());
+                (void)QTest::qWaitFor([compose] { return !compose->products().isEmpty(); }, 8000);
+                for (int k = 0; k < compose->products().size() && k < 3; ++k)
+                    if (!compose->products()[k].soldOut)
+                        compose->bump(compose->products()[k].id, k + 1);
+                settle(800); // thumbnails
+                save(compose, out, code + u"-71-purchase-compose"_s);
+                compose->close();
+            }
+            for (const SupplyOrder &o : purchasing->orders())
+                if (o.category() == SupplyStatus::accepted) {
+                    auto *detail = purchasing->detail(o);
+                    settle(600);
+                    save(detail, out, code + u"-72-purchase-detail"_s);
+                    detail->close();
+                    break;
+                }
+            auto *join = purchasing->join();
+            join->findChild<QLineEdit *>(u"supplyCode"_s)->setText(u"ABCD-1234"_s);
+            awaitTask(join->link());
+            save(join, out, code + u"-73-supplier-link-refused"_s);
+            join->close();
         }
         shell->select(0);
         shell->toggleFold();

@@ -4,6 +4,7 @@
 #include "screens/order_row.h"
 #include "screens/orders_screen.h"
 #include "screens/promotions_screen.h"
+#include "screens/purchasing_screen.h"
 #include "screens/settings_screen.h"
 #include "services/pos_link.h"
 
@@ -333,6 +334,8 @@ QWidget *Shell::buildScreen(int index)
         return new CouponsScreen(m_services.api);
     if (index == 5) // 프로모션
         return new PromotionsScreen({m_services.api});
+    if (index == 3) // "발주"
+        return new PurchasingScreen(m_services.api);
     return placeholderScreen(index);
 }
 

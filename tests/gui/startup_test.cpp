@@ -62,7 +62,8 @@ class StartupTest : public QObject
             const bool screenLoad = path == u"/marts/me" || path.startsWith(u"/marts/me/orders")
                                     || path.startsWith(u"/marts/me/settings") || path.startsWith(u"/marts/map")
                                     || path.startsWith(u"/marts/photo-thumb") || path.startsWith(u"/marts/me/coupons")
-                                    || path.startsWith(u"/marts/me/promo-push") || path.startsWith(u"/marts/me/flyers");
+                                    || path.startsWith(u"/marts/me/promo-push") || path.startsWith(u"/marts/me/flyers")
+                                    || path.startsWith(u"/supply/");
             if (path != u"/marts/app/latest" && !screenLoad)
                 paths << path;
         }

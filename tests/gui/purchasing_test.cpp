@@ -1,0 +1,439 @@
+// The purchasing screen against the stand-in server, offscreen: paging, composing and
+// sending, the buttons each status allows, cancel and receipt, linking, failures.
+#include "platform/secret_store.h"
+#include "screens/purchasing_dialogs.h"
+#include "screens/purchasing_screen.h"
+#include "screens/supply_widgets.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+#include "widgets/snack_bar.h"
+
+#include "await_task.h"
+#include "canned_http.h"
+#include "stand_in_server.h"
+#include "test_profile.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T = QWidget>
+T *child(QObject *parent, const QString &name)
+{
+    auto *w = parent->findChild<T *>(name);
+    if (!w)
+        qFatal("no child %s", qPrintable(name));
+    return w;
+}
+
+// Answers the next confirmation with its button ("confirmYes" or "confirmNo") once it shows.
+void answerConfirmLater(const QString &button, QString *seen)
+{
+    QTimer::singleShot(0, [button, seen] {
+        QDialog *dialog = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->objectName() == u"confirmDialog")
+                        dialog = d;
+                return dialog != nullptr;
+            },
+            5000);
+        if (!dialog)
+            return;
+        *seen = dialog->findChild<QLabel *>(u"confirmTitle"_s)->text();
+        dialog->findChild<QPushButton *>(button)->click();
+    });
+}
+
+QString snackText(QWidget *anchor)
+{
+    auto *bar = SnackBar::current(anchor);
+    return bar ? bar->text() : QString();
+}
+
+} // namespace
+
+class PurchasingTest : public QObject
+{
+    Q_OBJECT
+
+    TestProfile m_profile;
+    std::unique_ptr<StandInServer> m_server;
+    MemorySecretStore m_secrets;
+    std::unique_ptr<DiveVoz> m_api;
+    QPointer<PurchasingScreen> m_screen;
+
+    void connectTo(const QUrl &base)
+    {
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, base);
+        DiveVoz::install(m_api.get());
+    }
+
+    PurchasingScreen *makeScreen()
+    {
+        delete m_screen;
+        m_screen = new PurchasingScreen(*m_api);
+        m_screen->resize(1000, 760);
+        m_screen->show();
+        if (!QTest::qWaitFor([&] { return !m_screen->loading(); }, 10000))
+            qFatal("the first load did not end");
+        return m_screen;
+    }
+
+    // The bodies the server received on one method and path.
+    QList<QJsonObject> bodies(const QString &method, const QString &path)
+    {
+        QList<QJsonObject> out;
+        for (const QJsonValue &v : m_server->journal()) {
+            const QJsonObject r = v.toObject();
+            if (r.value("method"_L1).toString() == method && r.value("path"_L1).toString() == path)
+                out << QJsonDocument::fromJson(r.value("body"_L1).toString().toUtf8()).object();
+        }
+        return out;
+    }
+
+    void setStatus(qint64 id, const QString &status)
+    {
+        QCOMPARE(m_server->control("PATCH", u"/_control/supply/orders/%1"_s.arg(id), {{"status", status}}).status, 200);
+    }
+
+    // The newest order of the seeded history in a category.
+    SupplyOrder seeded(const QString &key)
+    {
+        for (const SupplyOrder &o : m_screen->orders())
+            if (o.statusKey() == key)
+                return o;
+        qFatal("no seeded order %s", qPrintable(key));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppLanguage::instance().setInstallTranslators(false);
+        AppLanguage::instance().setLanguage(u"ko"_s);
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<StandInServer>();
+        QVERIFY(m_server->isRunning());
+        connectTo(m_server->baseUrl());
+        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        m_server->clearJournal();
+    }
+
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w))
+                w->close();
+        delete m_screen;
+        DiveVoz::install(nullptr);
+        m_api.reset();
+        m_server.reset();
+        QTest::qWait(20);
+    }
+
+    // "더 보기" appears after each non-empty page and goes after the first empty one.
+    void historyPagesUntilAnEmptyPage()
+    {
+        PurchasingScreen *screen = makeScreen();
+        QCOMPARE(screen->suppliers().size(), 2);
+        QCOMPARE(screen->orders().size(), 20);
+        auto *more = child<QPushButton>(screen, u"supplyMore"_s);
+        QVERIFY(screen->moreToLoad() && more->isVisible());
+        int pages = 1;
+        while (more->isVisible()) {
+            const qsizetype before = screen->orders().size();
+            more->click();
+            QVERIFY(screen->loadingMore());
+            QCOMPARE(more->text(), u"불러오는 중…"_s);
+            QVERIFY(!more->isEnabled());
+            QTRY_VERIFY(!screen->loadingMore());
+            QCOMPARE(screen->moreToLoad(), screen->orders().size() > before);
+            QVERIFY(++pages < 10);
+        }
+        QCOMPARE(pages, 3); // 20, the rest, then an empty page
+        const QList<QJsonObject> asks = bodies(u"GET"_s, u"/supply/mart/orders"_s);
+        QCOMPARE(asks.size(), 3);
+        const QJsonArray journal = m_server->journal();
+        QStringList queries;
+        for (const QJsonValue &v : journal)
+            if (v[u"path"].toString() == u"/supply/mart/orders")
+                queries << v[u"query"].toString();
+        const QList<SupplyOrder> &orders = screen->orders();
+        QCOMPARE(queries, (QStringList{QString(), u"before_id=%1"_s.arg(orders.at(19).id),
+                                       u"before_id=%1"_s.arg(orders.last().id)}));
+        for (qsizetype i = 1; i < orders.size(); ++i)
+            QVERIFY(orders[i].id < orders[i - 1].id);
+        QCOMPARE(child<QListView>(screen, u"supplyHistory"_s)->model()->rowCount(), orders.size());
+
+        // A failed page says why and keeps the list and the button.
+        delete m_screen;
+        screen = makeScreen();
+        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/supply/mart/orders"}});
+        child<QPushButton>(screen, u"supplyMore"_s)->click();
+        QTRY_VERIFY(!screen->loadingMore());
+        QCOMPARE(snackText(screen), u"서버가 잠깐 쉬고 있어요(500)."_s);
+        QCOMPARE(screen->orders().size(), 20);
+        QVERIFY(screen->moreToLoad());
+    }
+
+    // Only quantities above 0 go out, the memo only when something is left of it.
+    void composeSendsWhatWasPicked_data()
+    {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QJsonValue>("sentMemo"); // undefined: no memo key
+        QTest::newRow("blank memo left out") << u"   "_s << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("memo trimmed") << u"  오전 중 부탁드려요 "_s << QJsonValue(u"오전 중 부탁드려요"_s);
+    }
+    void composeSendsWhatWasPicked()
+    {
+        QFETCH(QString, memo);
+        QFETCH(QJsonValue, sentMemo);
+        PurchasingScreen *screen = makeScreen();
+        QPointer<SupplyComposeDialog> compose = screen->compose(screen->suppliers().first());
+        QTRY_VERIFY(!compose->products().isEmpty());
+        auto *send = child<QPushButton>(compose, u"composeSend"_s);
+        QVERIFY(!send->isEnabled());
+        QCOMPARE(send->text(), u"발주 넣기 (0)"_s);
+
+        QWidget *first = child(compose, u"composeProduct0"_s);
+        QWidget *second = child(compose, u"composeProduct1"_s);
+        auto *plus1 = child<QAbstractButton>(first, u"plus"_s);
+        plus1->click();
+        plus1->click();
+        child<QAbstractButton>(second, u"plus"_s)->click();
+        auto *minus2 = child<QAbstractButton>(second, u"minus"_s);
+        minus2->click(); // back to 0: out of the order
+        QVERIFY(!minus2->isEnabled());
+        QCOMPARE(child<ToneText>(second, u"qty"_s)->text(), u"0"_s);
+        QCOMPARE(child<ToneText>(first, u"qty"_s)->text(), u"2"_s);
+        QCOMPARE(send->text(), u"발주 넣기 (1)"_s);
+        QVERIFY(send->isEnabled());
+        const SupplyProduct p = compose->products().first();
+        QCOMPARE(child<QLabel>(compose, u"composeTotal"_s)->text(), supplyWon(2 * p.price));
+
+        child<QLineEdit>(compose, u"composeMemo"_s)->setText(memo);
+        send->click();
+        QTRY_VERIFY(!compose); // closed and gone
+        QTRY_COMPARE(snackText(screen), u"발주했어요."_s);
+        QTRY_VERIFY(!screen->loading());
+        const QList<QJsonObject> sent = bodies(u"POST"_s, u"/supply/mart/orders"_s);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].value("supplier_id"_L1).toInteger(), screen->suppliers().first().id);
+        QCOMPARE(sent[0].value("items"_L1).toArray(),
+                 (QJsonArray{QJsonObject{{"product_id", p.id}, {"qty", 2}}}));
+        QCOMPARE(sent[0].value("memo"_L1), sentMemo);
+        QCOMPARE(screen->orders().first().statusKey(), u"placed"_s);
+        QCOMPARE(screen->orders().first().total, 2 * p.price);
+    }
+
+    void composeFailureKeepsTheOrder()
+    {
+        PurchasingScreen *screen = makeScreen();
+        QPointer<SupplyComposeDialog> compose = screen->compose(screen->suppliers().first());
+        QTRY_VERIFY(!compose->products().isEmpty());
+        child<QAbstractButton>(child(compose, u"composeProduct0"_s), u"plus"_s)->click();
+        child<QLineEdit>(compose, u"composeMemo"_s)->setText(u"문 앞"_s);
+        m_server->failNext(1, {{"mode", "status"}, {"status", 409}, {"detail", "품절된 상품이 있어요: 식용유 18L"},
+                               {"path", "/supply/mart/orders"}});
+        child<QPushButton>(compose, u"composeSend"_s)->click();
+        QVERIFY(compose->sending());
+        QCOMPARE(child<QPushButton>(compose, u"composeSend"_s)->text(), u"보내는 중…"_s);
+        QTRY_VERIFY(!compose->sending());
+        QVERIFY(compose->isVisible());
+        QCOMPARE(snackText(compose), u"품절된 상품이 있어요: 식용유 18L"_s);
+        QCOMPARE(compose->cart().picked(), 1);
+        QCOMPARE(child<QLineEdit>(compose, u"composeMemo"_s)->text(), u"문 앞"_s);
+        QVERIFY(child<QPushButton>(compose, u"composeSend"_s)->isEnabled());
+
+        // A failed product list shows its text in place of the list.
+        compose->close();
+        m_server->failNext(1, {{"mode", "status"}, {"status", 404}, {"detail", "연결된 공급사가 아니에요."},
+                               {"path", "/supply/mart/suppliers/"}});
+        compose = screen->compose(screen->suppliers().first());
+        QTRY_COMPARE(child<ToneText>(compose, u"composeMessage"_s)->text(), u"연결된 공급사가 아니에요."_s);
+    }
+
+    void buttonsPerStatus_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("cancelText"); // empty: no cancel button
+        QTest::addColumn<bool>("receive");
+        QTest::newRow("placed") << u"placed"_s << u"발주 취소"_s << false;
+        QTest::newRow("accepted") << u"accepted"_s << u"취소 요청"_s << true;
+        QTest::newRow("shipped") << u"shipped"_s << QString() << true;
+        QTest::newRow("delivered") << u"delivered"_s << QString() << true;
+        QTest::newRow("received") << u"received"_s << QString() << false;
+        QTest::newRow("cancelled") << u"cancelled"_s << QString() << false;
+        QTest::newRow("rejected") << u"rejected"_s << QString() << false;
+        QTest::newRow("cancel requested") << u"cancel_requested"_s << QString() << false;
+        QTest::newRow("unknown: other") << u"ready"_s << QString() << true;
+    }
+    void buttonsPerStatus()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, cancelText);
+        QFETCH(bool, receive);
+        PurchasingScreen *screen = makeScreen();
+        const SupplyOrder listed = screen->orders().first();
+        setStatus(listed.id, status);
+        // Opened from the listed copy ("placed"); the fresh copy decides the buttons.
+        QPointer<SupplyDetailDialog> detail = screen->detail(listed);
+        QTRY_COMPARE(detail->order().status, status);
+        QCOMPARE(child<SupplyPill>(detail, u"detailPill"_s)->text(), detail->order().statusLabel());
+        auto *cancel = child<QPushButton>(detail, u"detailCancel"_s);
+        QCOMPARE(cancel->isVisible(), !cancelText.isEmpty());
+        if (!cancelText.isEmpty())
+            QCOMPARE(cancel->text(), cancelText);
+        QCOMPARE(child<QPushButton>(detail, u"detailReceive"_s)->isVisible(), receive);
+    }
+
+    void cancelAndReceive()
+    {
+        PurchasingScreen *screen = makeScreen();
+        QString asked;
+        QPointer<SupplyDetailDialog> detail = screen->detail(seeded(u"accepted"_s));
+        const qint64 acceptedId = detail->order().id;
+        answerConfirmLater(u"confirmYes"_s, &asked);
+        child<QPushButton>(detail, u"detailCancel"_s)->click();
+        QTRY_VERIFY(!detail);
+        QCOMPARE(asked, u"취소를 요청할까요?"_s);
+        QTRY_COMPARE(snackText(screen), u"취소했어요."_s);
+        QTRY_VERIFY(!screen->loading());
+        for (const SupplyOrder &o : screen->orders())
+            if (o.id == acceptedId)
+                QCOMPARE(o.statusKey(), u"cancel_req"_s);
+
+        // Saying no changes nothing.
+        detail = screen->detail(seeded(u"delivered"_s));
+        answerConfirmLater(u"confirmNo"_s, &asked);
+        child<QPushButton>(detail, u"detailReceive"_s)->click();
+        QTRY_COMPARE(asked, u"다 받았어요?"_s);
+        QTest::qWait(50);
+        QVERIFY(detail->isVisible());
+        QCOMPARE(bodies(u"POST"_s, u"/supply/mart/orders/%1/receive"_s.arg(detail->order().id)).size(), 0);
+
+        // A refused receipt leaves the dialog open with its buttons.
+        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/supply/mart/orders/"}});
+        answerConfirmLater(u"confirmYes"_s, &asked);
+        child<QPushButton>(detail, u"detailReceive"_s)->click();
+        QTRY_COMPARE(snackText(detail), u"서버가 잠깐 쉬고 있어요(500)."_s);
+        QVERIFY(detail->isVisible() && !detail->busy());
+        QVERIFY(child<QPushButton>(detail, u"detailReceive"_s)->isEnabled());
+
+        answerConfirmLater(u"confirmYes"_s, &asked);
+        const qint64 deliveredId = detail->order().id;
+        child<QPushButton>(detail, u"detailReceive"_s)->click();
+        QTRY_COMPARE(snackText(screen), u"입고했어요."_s);
+        QTRY_VERIFY(!screen->loading());
+        const QList<QJsonObject> sent = bodies(u"POST"_s, u"/supply/mart/orders/%1/receive"_s.arg(deliveredId));
+        QCOMPARE(sent.last(), (QJsonObject{{"items", QJsonArray()}, {"codes", QJsonArray()}}));
+        for (const SupplyOrder &o : screen->orders())
+            if (o.id == deliveredId)
+                QCOMPARE(o.statusKey(), u"received"_s);
+    }
+
+    void linkingASupplier()
+    {
+        PurchasingScreen *screen = makeScreen();
+        const auto invite = [&](qint64 validSeconds) {
+            return m_server->control("POST", u"/_control/supply/invites"_s, {{"supplier_id", 3}, {"valid_seconds", validSeconds}})
+                .json()
+                .value("code"_L1)
+                .toString();
+        };
+        QPointer<SupplyJoinDialog> join = screen->join();
+        auto *code = child<QLineEdit>(join, u"supplyCode"_s);
+        auto *error = child<ToneText>(join, u"supplyJoinError"_s);
+        // An empty code does nothing.
+        code->setText(u"   "_s);
+        awaitTask(join->link());
+        QCOMPARE(bodies(u"POST"_s, u"/supply/mart/join"_s).size(), 0);
+
+        const QString expired = invite(-60);
+        const QStringList tries{u"WRNG-CODE"_s, expired};
+        const QStringList messages{u"초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요."_s,
+                                   u"기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요."_s};
+        for (int i = 0; i < tries.size(); ++i) {
+            code->setText(tries[i]);
+            awaitTask(join->link());
+            QVERIFY(join->isVisible());
+            QCOMPARE(error->text(), messages[i]);
+            QVERIFY(error->isVisible());
+            QCOMPARE(code->text(), tries[i]); // kept to be corrected
+        }
+
+        const QString good = invite(3600);
+        code->setText(good.toLower());
+        bool linked = false;
+        connect(join, &SupplyJoinDialog::linked, this, [&linked] { linked = true; });
+        QTest::keyClick(code, Qt::Key_Return);
+        QTRY_VERIFY(!join);
+        QVERIFY(linked);
+        QTRY_COMPARE(snackText(screen), u"공급사와 연결했어요."_s);
+        QTRY_COMPARE(screen->suppliers().size(), 3);
+
+        // The same code again: the server's message.
+        join = screen->join();
+        child<QLineEdit>(join, u"supplyCode"_s)->setText(good);
+        awaitTask(join->link());
+        QCOMPARE(child<ToneText>(join, u"supplyJoinError"_s)->text(),
+                 u"이미 쓴 초대 코드예요. 공급사에 새 코드를 받아 주세요."_s);
+    }
+
+    void failedLoadShowsTheBannerAndKeepsTheLists()
+    {
+        PurchasingScreen *screen = makeScreen();
+        auto *banner = child(screen, u"supplyDownBanner"_s);
+        QVERIFY(!banner->isVisible());
+        m_server->failNext(1, {{"mode", "status"}, {"status", 503}, {"path", "/supply/mart/suppliers"}});
+        awaitTask(screen->loadAll());
+        QVERIFY(screen->loadFailed());
+        QVERIFY(banner->isVisible());
+        QCOMPARE(screen->suppliers().size(), 2);
+        QCOMPARE(screen->orders().size(), 20);
+        child<QPushButton>(screen, u"supplyReload"_s)->click();
+        QTRY_VERIFY(!screen->loading());
+        QVERIFY(!screen->loadFailed() && !banner->isVisible());
+    }
+
+    // Every key renamed, numbers as text, an unknown status, a supplier without a name.
+    void oddAnswersShowSensibly()
+    {
+        CannedHttp canned;
+        connectTo(canned.baseUrl());
+        canned.setJson(R"({"suppliers": [{"sid": "7", "biz_name": "바다수산", "level": "일반"}, {"lid": 8}, 3],
+                           "orders": [{"oid": "12", "vendor_name": "", "supplier": {"company": "한빛"}, "state": "on_hold",
+                                       "when": "어제", "sum": "1,200", "order_lines": [{"title": "간장", "count": "2"}]},
+                                      {"order_id": 11, "total_price": "abc", "status": null}]})");
+        PurchasingScreen *screen = makeScreen();
+        QVERIFY(!screen->loadFailed());
+        QCOMPARE(screen->suppliers().size(), 2);
+        QCOMPARE(child<QLabel>(child(screen, u"supplierCard0"_s), u"supplierName"_s)->text(), u"바다수산"_s);
+        QCOMPARE(child<QLabel>(child(screen, u"supplierCard1"_s), u"supplierName"_s)->text(), u"공급사"_s);
+        QCOMPARE(screen->orders().size(), 2);
+        const SupplyOrder odd = screen->orders().first();
+        QCOMPARE(odd.supplierName, u"한빛"_s);
+        QCOMPARE(odd.statusKey(), u"other"_s);
+        QCOMPARE(odd.statusLabel(), u"on_hold"_s);
+        QCOMPARE(odd.total, 1200.0);
+        QCOMPARE(SupplyOrderDelegate::titleOf(screen->orders().last()), u"발주 #11"_s);
+        // The rows paint without trouble.
+        child<QListView>(screen, u"supplyHistory"_s)->grab();
+    }
+};
+
+QTEST_MAIN(PurchasingTest)
+#include "purchasing_test.moc"
