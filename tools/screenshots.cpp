@@ -182,10 +182,11 @@ int main(int argc, char *argv[])
                 list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
                 save(&root, out, code + u"-81-flyers"_s);
             }
+        }
         if (auto *purchasing = qobject_cast<PurchasingScreen *>(shell->screen(3))) {
             shell->select(3);
             (void)QTest::qWaitFor([purchasing] { return !purchasing->loading(); }, 8000);
-            save(&root, out, code + u"-70-purchasing"_s);
+            save(&root, out, code + u"-90-purchasing"_s);
             if (!purchasing->suppliers().isEmpty()) {
                 auto *compose = purchasing->compose(purchasing->suppliers().first());
                 (void)QTest::qWaitFor([compose] { return !compose->products().isEmpty(); }, 8000);
@@ -193,21 +194,21 @@ int main(int argc, char *argv[])
                     if (!compose->products()[k].soldOut)
                         compose->bump(compose->products()[k].id, k + 1);
                 settle(800); // thumbnails
-                save(compose, out, code + u"-71-purchase-compose"_s);
+                save(compose, out, code + u"-91-purchase-compose"_s);
                 compose->close();
             }
             for (const SupplyOrder &o : purchasing->orders())
                 if (o.category() == SupplyStatus::accepted) {
                     auto *detail = purchasing->detail(o);
                     settle(600);
-                    save(detail, out, code + u"-72-purchase-detail"_s);
+                    save(detail, out, code + u"-92-purchase-detail"_s);
                     detail->close();
                     break;
                 }
             auto *join = purchasing->join();
             join->findChild<QLineEdit *>(u"supplyCode"_s)->setText(u"ABCD-1234"_s);
             awaitTask(join->link());
-            save(join, out, code + u"-73-supplier-link-refused"_s);
+            save(join, out, code + u"-93-supplier-link-refused"_s);
             join->close();
         }
         shell->select(0);
