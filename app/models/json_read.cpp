@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonDocument>
+#include <QLocale>
 
 
 #include <cmath>
@@ -76,7 +77,7 @@ QString textOf(const QJsonValue &v)
         const qint64 n = v.toInteger(std::numeric_limits<qint64>::min());
         if (n != std::numeric_limits<qint64>::min() || d == double(n))
             return QString::number(n);
-        return QString::number(d, 'g', 17);
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
     }
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");

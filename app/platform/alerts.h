@@ -21,6 +21,8 @@ public:
     ~Alerts() override = default;
     Q_DISABLE_COPY_MOVE(Alerts)
 
+    // The application's name as notifications and the tray show it.
+    virtual void setAppName(const QString &name) { Q_UNUSED(name) }
     // Shows the tray icon; false when the desktop has no tray.
     virtual bool showTray() = 0;
     virtual void hideTray() = 0;

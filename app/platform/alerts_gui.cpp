@@ -52,6 +52,11 @@ QWidget *SystemAlerts::window() const
     return fallback;
 }
 
+void SystemAlerts::setAppName(const QString &name)
+{
+    m_appName = name;
+}
+
 bool SystemAlerts::showTray()
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
@@ -83,6 +88,8 @@ void SystemAlerts::setTrayTip(const QString &text)
 
 bool SystemAlerts::notify(const QString &title, const QString &body)
 {
+    if (!m_appName.isEmpty() && os::desktopNotify(m_appName.toStdString(), title.toStdString(), body.toStdString()))
+        return true;
     if (!m_tray || !m_tray->isVisible() || !QSystemTrayIcon::supportsMessages())
         return false;
     m_tray->showMessage(title, body, m_icon, 10000);

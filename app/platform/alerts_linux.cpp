@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -27,6 +28,22 @@ std::optional<bool> outputSilenced()
 bool pushToFront(std::uintptr_t)
 {
     return false;
+}
+
+bool desktopNotify(const std::string &appName, const std::string &title, const std::string &body)
+{
+    // Qt's tray sends notifications under the program's file name; the owner should read
+    // the application's own name, so the freedesktop service is asked directly.
+    const QString service = QStringLiteral("org.freedesktop.Notifications");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service).value())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/Notifications"),
+                                                       service, QStringLiteral("Notify"));
+    call << QString::fromStdString(appName) << uint(0) << QStringLiteral("dialog-information")
+         << QString::fromStdString(title) << QString::fromStdString(body) << QStringList()
+         << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}} << int(10000);
+    return bus.send(call);
 }
 
 // logind's sleep lock is held while its file descriptor stays open; where there

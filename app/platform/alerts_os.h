@@ -26,6 +26,10 @@ std::optional<bool> outputSilenced();
 // handle; false when nothing was done and the toolkit's own raise must do.
 bool pushToFront(std::uintptr_t window);
 
+// A desktop notification that names the application as its sender (UTF-8 texts).
+// false when the system has no such service; the caller falls back to the tray.
+bool desktopNotify(const std::string &appName, const std::string &title, const std::string &body);
+
 // Keeps the computer from sleeping while it exists. `reason` (UTF-8) is shown
 // where the system lists who holds sleep off.
 class SleepBlock

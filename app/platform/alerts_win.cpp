@@ -73,6 +73,12 @@ std::optional<bool> outputSilenced()
     return muted || level <= 0.001f;
 }
 
+bool desktopNotify(const std::string &, const std::string &, const std::string &)
+{
+    // Windows shows the tray balloon under the name of the executable's description.
+    return false;
+}
+
 bool pushToFront(std::uintptr_t window)
 {
     HWND hwnd = reinterpret_cast<HWND>(window);

@@ -1,6 +1,42 @@
 #include "platform/preferences.h"
 
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
 namespace {
+// The file holds the cached order list (customers' names, phones, addresses): only
+// its owner may read it. QSettings rewrites it keeping the permissions it finds, so
+// the file is made, or narrowed, before the first write.
+void keepPrivate(const QSettings &settings)
+{
+#ifndef Q_OS_WIN // the registry keys of the current user are the user's alone
+    if (settings.format() != QSettings::IniFormat && settings.format() != QSettings::NativeFormat)
+        return;
+    const QString path = settings.fileName();
+    if (path.isEmpty() || !QFileInfo(path).isAbsolute())
+        return;
+    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QFile file(path);
+    if (!file.exists()) {
+        if (!QFileInfo(path).dir().mkpath(QStringLiteral(".")))
+            return;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
+            qWarning("preferences: could not create the settings file");
+            return;
+        }
+        file.close();
+    } else if (!file.setPermissions(ownerOnly)) {
+        qWarning("preferences: could not make the settings file private");
+    }
+#else
+    Q_UNUSED(settings)
+#endif
+}
+
 std::unique_ptr<Preferences> &slot()
 {
     static std::unique_ptr<Preferences> prefs;
@@ -11,11 +47,13 @@ std::unique_ptr<Preferences> &slot()
 Preferences::Preferences()
     : m_settings(std::make_unique<QSettings>())
 {
+    keepPrivate(*m_settings);
 }
 
 Preferences::Preferences(const QString &iniPath)
     : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
 {
+    keepPrivate(*m_settings);
 }
 
 Preferences &Preferences::i()
@@ -67,7 +105,15 @@ qint64 Preferences::integer(const QString &key, qint64 fallback) const
     if (ok)
         return n;
     const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? static_cast<qint64>(d) : fallback;
+    if (!ok || std::isnan(d))
+        return fallback;
+    // Out of range saturates: converting such a double to an integer is undefined.
+    constexpr double top = 9223372036854774784.0; // the largest double below 2^63
+    if (d >= top)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -top)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(d);
 }
 
 double Preferences::real(const QString &key, double fallback) const
@@ -77,7 +123,7 @@ double Preferences::real(const QString &key, double fallback) const
         return fallback;
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
-    return ok ? d : fallback;
+    return ok && std::isfinite(d) ? d : fallback;
 }
 
 void Preferences::set(const QString &key, const QVariant &value)

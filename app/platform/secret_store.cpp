@@ -38,11 +38,12 @@ QCoro::Task<bool> KeychainSecretStore::write(QString key, QString value)
     co_return job->error() == QKeychain::NoError;
 }
 
-QCoro::Task<void> KeychainSecretStore::remove(QString key)
+QCoro::Task<bool> KeychainSecretStore::remove(QString key)
 {
     auto job = std::make_unique<QKeychain::DeletePasswordJob>(m_service);
     job->setKey(key);
     co_await finish(job.get());
+    co_return job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
 }
 
 QCoro::Task<std::optional<QString>> MemorySecretStore::read(QString key)
@@ -60,8 +61,12 @@ QCoro::Task<bool> MemorySecretStore::write(QString key, QString value)
     co_return true;
 }
 
-QCoro::Task<void> MemorySecretStore::remove(QString key)
+QCoro::Task<bool> MemorySecretStore::remove(QString key)
 {
+    if (refuseRemovals > 0) {
+        --refuseRemovals;
+        co_return false;
+    }
     m_values.erase(key);
-    co_return;
+    co_return true;
 }

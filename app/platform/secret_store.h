@@ -16,7 +16,9 @@ public:
     virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
     // false when the store refused or is missing; the caller keeps the secret in memory only.
     virtual QCoro::Task<bool> write(QString key, QString value) = 0;
-    virtual QCoro::Task<void> remove(QString key) = 0;
+    // true when no entry is left (removed, or there was none); false when the store refused
+    // or could not be reached, so the entry may still be there.
+    virtual QCoro::Task<bool> remove(QString key) = 0;
 };
 
 // The operating system's credential store through QtKeychain
@@ -27,7 +29,7 @@ public:
     explicit KeychainSecretStore(QString service);
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<bool> write(QString key, QString value) override;
-    QCoro::Task<void> remove(QString key) override;
+    QCoro::Task<bool> remove(QString key) override;
 
 private:
     QString m_service;
@@ -39,9 +41,11 @@ class MemorySecretStore final : public SecretStore
 public:
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<bool> write(QString key, QString value) override;
-    QCoro::Task<void> remove(QString key) override;
+    QCoro::Task<bool> remove(QString key) override;
 
     bool contains(const QString &key) const { return m_values.count(key) > 0; }
+    // Stands in for a locked or missing credential store: the next n removals fail.
+    int refuseRemovals = 0;
 
 private:
     std::map<QString, QString> m_values;

@@ -7,6 +7,13 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 
+double loudnessGain(double volume)
+{
+    if (!(volume > 0.0)) // also NaN
+        return 0.0;
+    return QAudio::convertVolume(qMin(volume, 1.0), QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+}
+
 SoundPlayer::SoundPlayer(QUrl source, QObject *parent)
     : QObject(parent)
     , m_source(std::move(source))
@@ -53,8 +60,7 @@ void SoundPlayer::play(double volume)
         return;
     m_effect->stop();
     // The owner's slider is perceived loudness; the effect wants a linear gain.
-    m_effect->setVolume(float(QAudio::convertVolume(qBound(0.0, volume, 1.0), QAudio::LogarithmicVolumeScale,
-                                                    QAudio::LinearVolumeScale)));
+    m_effect->setVolume(float(loudnessGain(volume)));
     m_effect->play();
 }
 

@@ -8,6 +8,11 @@
 class QMediaDevices;
 class QSoundEffect;
 
+// The gain (0.0 to 1.0, linear) for a volume as the owner sees it on the slider
+// (perceived loudness). The chime and the voice both go through it, so one setting
+// sounds equally loud in both.
+double loudnessGain(double volume);
+
 // Plays one short sound asset through Qt Multimedia and tells whether sound
 // can be heard at all. QSoundEffect never finishes without an output device
 // and Qt Multimedia may crash playing into none, so every play first checks

@@ -1,6 +1,7 @@
 #include "platform/speech.h"
 
 #include "platform/alerts_os.h"
+#include "platform/sound.h"
 
 #include <QCoroSignal>
 #include <QFutureWatcher>
@@ -213,7 +214,8 @@ QCoro::Task<bool> Speech::speaking()
 
 void Speech::say(const QString &text, double volume)
 {
-    post([text, volume](SpeechEngine &engine) { engine.say(text, volume); });
+    const double gain = loudnessGain(volume);
+    post([text, gain](SpeechEngine &engine) { engine.say(text, gain); });
 }
 
 void Speech::stop()

@@ -22,7 +22,8 @@ public:
     virtual bool setLocale(const QLocale &locale) = 0;
     // 0.0 slowest to 1.0 fastest, 0.5 the voice's normal pace.
     virtual bool setRate(double rate) = 0;
-    virtual void say(const QString &text, double volume) = 0;
+    // `gain`: 0.0 to 1.0, linear.
+    virtual void say(const QString &text, double gain) = 0;
     virtual void stop() = 0;
     virtual bool speaking() const = 0;
 };
@@ -52,7 +53,8 @@ public:
     QCoro::Task<bool> setLocale(QLocale locale);
     QCoro::Task<bool> setRate(double rate);
     QCoro::Task<bool> speaking();
-    // Not waited for.
+    // Not waited for. `volume` is the owner's setting; the engine gets loudnessGain() of it,
+    // the same gain as the chime.
     void say(const QString &text, double volume);
     void stop();
 

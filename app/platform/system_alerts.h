@@ -29,6 +29,7 @@ public:
     // The window to bring forward; by default the application's root window.
     void setWindow(QWidget *window) { m_window = window; }
 
+    void setAppName(const QString &name) override;
     bool showTray() override;
     void hideTray() override;
     void setTrayTip(const QString &text) override;
@@ -62,6 +63,7 @@ private:
     QIcon m_icon;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     QString m_tip;
+    QString m_appName;
     SoundPlayer *m_sound;
     Speech *m_speech;
     std::unique_ptr<os::SleepBlock> m_awake;

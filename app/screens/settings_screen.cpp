@@ -1192,12 +1192,17 @@ QCoro::Task<void> SettingsScreen::logout()
         co_await stopping;
     } catch (...) {
     }
+    QString failure;
     try {
         auto ending = api.logout();
         co_await ending;
-    } catch (...) {
+    } catch (const ApiError &e) {
         // The session in memory is gone already; only the stored token could not be removed.
+        failure = e.message();
+    } catch (...) {
     }
+    if (!failure.isEmpty())
+        co_await ConfirmDialog::ask(this, ui("로그아웃"), failure, ui("닫기"));
     if (api.onExpired)
         api.onExpired();
 }

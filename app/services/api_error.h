@@ -12,7 +12,8 @@ public:
     enum Kind {
         NoNetwork, // the server could not be reached (time-out, socket, cut connection, TLS)
         Refused,   // the server answered with a status other than 200
-        Unreadable // the answer could not be read into its record
+        Unreadable, // the answer could not be read into its record
+        Local       // a step on this computer failed (the credential store)
     };
 
     ApiError(Kind kind, QString message, int status = 0)

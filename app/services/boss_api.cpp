@@ -27,6 +27,10 @@ const QString kTokenKey = u"boss.token"_s;
 const QString kMartNameKey = u"boss.mart_name"_s;
 const QString kCachePrefix = u"boss.cache."_s;
 const QString kBaseUrlKey = u"api.base_url"_s;
+// Set while a stored token that a logout could not remove may still be in the credential store.
+const QString kSignedOutKey = u"boss.signed_out"_s;
+// A credential store that refuses once often answers the next call.
+constexpr int kRemoveAttempts = 3;
 // An answer larger than this is not a real answer of this server.
 constexpr qint64 kMaxBodyBytes = 64LL * 1024 * 1024;
 
@@ -50,6 +54,11 @@ QString idPath(const QString &prefix, qint64 id, const QString &suffix = {})
 ApiError unreadable()
 {
     return ApiError(ApiError::Unreadable, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
+}
+
+bool isSessionRefusal(int status)
+{
+    return status == 401 || status == 403;
 }
 } // namespace
 
@@ -208,8 +217,13 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
     const QNetworkReply::NetworkError error = raw->error();
     const QVariant statusAttr = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int code = int(error);
-    if (error == QNetworkReply::NoError || (code >= 201 && statusAttr.isValid()))
-        co_return Response{statusAttr.toInt(), raw->readAll()};
+    const int status = statusAttr.toInt();
+    if (error == QNetworkReply::NoError)
+        co_return Response{status, raw->readAll(), {}};
+    // A refusal's status says what happened even when its body is damaged. A success status
+    // with a transfer error (a body cut short, a corrupt compressed body) is a cut answer.
+    if (code >= 201 && statusAttr.isValid() && (status < 200 || status > 299))
+        co_return Response{status, raw->readAll(), {}};
 
     switch (error) {
     case QNetworkReply::TimeoutError:
@@ -244,7 +258,8 @@ QCoro::Task<DiveVoz::Response> DiveVoz::send(Call call)
 {
     const QNetworkRequest req = requestFor(call);
     const QByteArray body = call.json.value_or(QByteArray());
-    const Response r = co_await _send(call.method, req, body);
+    Response r = co_await _send(call.method, req, body);
+    r.token = req.rawHeader("Authorization");
     co_return r;
 }
 
@@ -277,9 +292,16 @@ QCoro::Task<QByteArray> DiveVoz::sendOk(Call call)
     }
     const QNetworkRequest req = requestFor(call);
     const QByteArray body = call.json.value_or(QByteArray());
+    const QByteArray sentWith = req.rawHeader("Authorization");
     const Response r = co_await _send(call.method, req, body, multipart, multipart != nullptr);
-    if (r.status != 200)
-        throw ApiError(ApiError::Refused, _detail(_json(r.body), r.status), r.status);
+    if (r.status != 200) {
+        // A refusal of a request sent with an earlier token says nothing about this session.
+        const QJsonObject answer = _json(r.body);
+        const QString message = isSessionRefusal(r.status) && !isCurrent(sentWith)
+                                    ? _reason(answer, r.status)
+                                    : _detail(answer, r.status);
+        throw ApiError(ApiError::Refused, message, r.status);
+    }
     co_return r.body;
 }
 
@@ -311,9 +333,10 @@ QJsonObject DiveVoz::_json(const QByteArray &body)
 
 QString DiveVoz::_reason(const QJsonObject &body, int status)
 {
+    // Only a text is the server's message to the owner; a number or an object is not words.
     const QJsonValue detail = body.value("detail"_L1);
-    const QString text = detail.isNull() ? QString() : json::textOf(detail);
-    if (!text.isEmpty())
+    const QString text = detail.isString() ? detail.toString() : QString();
+    if (!text.trimmed().isEmpty())
         return text;
     if (status < 500)
         return ui("요청이 안 됐어요({p0}).", {status});
@@ -322,12 +345,30 @@ QString DiveVoz::_reason(const QJsonObject &body, int status)
 
 QString DiveVoz::_detail(const QJsonObject &body, int status)
 {
-    if (status == 401 || status == 403) {
-        logout(); // the in-memory session is gone before this returns
+    // Once only: the other requests refused with the same session find it gone already.
+    if (isSessionRefusal(status) && hasSession()) {
+        expire(); // the in-memory session is gone before this returns
         if (onExpired)
             onExpired();
     }
     return _reason(body, status);
+}
+
+bool DiveVoz::isCurrent(const QByteArray &authorization) const
+{
+    return hasSession() && authorization == headers().first().second;
+}
+
+void DiveVoz::expire()
+{
+    // Nobody waits for this logout: its failure is logged here and the next start retries it.
+    [](DiveVoz *self) -> QCoro::Task<void> {
+        try {
+            co_await self->logout();
+        } catch (const std::exception &) {
+            qWarning("session end: the saved login could not be removed");
+        }
+    }(this);
 }
 
 QList<QJsonObject> DiveVoz::_rowsFrom(const QByteArray &body, const QStringList &keys)
@@ -381,8 +422,24 @@ void DiveVoz::setSession(const QString &token, const QString &martName)
 
 QCoro::Task<void> DiveVoz::restore()
 {
+    QPointer<DiveVoz> self(this);
+    if (m_prefs.flag(kSignedOutKey, false)) {
+        // The owner logged out but the stored token stayed: remove it, never use it.
+        SecretStore &secrets = m_secrets;
+        const bool removed = co_await secrets.remove(kTokenKey);
+        if (!self)
+            co_return;
+        if (removed)
+            m_prefs.remove(kSignedOutKey);
+        else
+            qWarning("start: the saved login of a logged-out session could not be removed");
+        setSession({}, {});
+        co_return;
+    }
     const QString name = m_prefs.text(kMartNameKey);
     const std::optional<QString> token = co_await m_secrets.read(kTokenKey);
+    if (!self)
+        co_return;
     setSession(token.value_or(QString()), name);
 }
 
@@ -395,12 +452,21 @@ QCoro::Task<void> DiveVoz::login(QString id, QString password)
     const QJsonObject body = _json(r.body);
     if (r.status != 200)
         throw ApiError(ApiError::Refused, _reason(body, r.status), r.status);
-    const QString token = json::text(body, "token"_L1);
+    const QJsonValue tokenValue = body.value("token"_L1);
+    if (!tokenValue.isString() || tokenValue.toString().trimmed().isEmpty()) {
+        qWarning("login: answered 200 without a token");
+        throw ApiError(ApiError::Refused, ui("로그인 확인을 받지 못했어요. 잠시 뒤 다시 해 주세요."), r.status);
+    }
+    const QString token = tokenValue.toString();
     const QString name = json::text(body, "name"_L1);
     setSession(token, name);
     m_prefs.set(kMartNameKey, name);
+    QPointer<DiveVoz> self(this);
     // Without a credential store the session lasts for this run only.
-    co_await m_secrets.write(kTokenKey, token);
+    const bool stored = co_await m_secrets.write(kTokenKey, token);
+    // A stale token of an unfinished logout stays barred until this one replaces it.
+    if (stored && self)
+        m_prefs.remove(kSignedOutKey);
 }
 
 QCoro::Task<void> DiveVoz::refresh()
@@ -408,8 +474,12 @@ QCoro::Task<void> DiveVoz::refresh()
     if (m_token.isEmpty())
         co_return;
     try {
+        QPointer<DiveVoz> self(this);
         Call call{"POST", u"/marts/me/refresh"_s};
         const Response r = co_await send(std::move(call));
+        // The session may have ended or changed while the refresh was on its way.
+        if (!self || !isCurrent(r.token))
+            co_return;
         const QJsonObject body = _json(r.body);
         if (r.status == 200) {
             const QString token = json::text(body, "token"_L1);
@@ -435,7 +505,24 @@ QCoro::Task<void> DiveVoz::logout()
         if (key.startsWith(kCachePrefix))
             m_prefs.remove(key);
     }
-    co_await m_secrets.remove(kTokenKey);
+    // Written first: if the token cannot be removed, the next start must not log back in.
+    m_prefs.set(kSignedOutKey, true);
+    m_prefs.sync();
+
+    QPointer<DiveVoz> self(this);
+    SecretStore &secrets = m_secrets;
+    bool removed = false;
+    for (int attempt = 0; attempt < kRemoveAttempts && !removed; ++attempt) {
+        const bool done = co_await secrets.remove(kTokenKey);
+        removed = done;
+    }
+    if (removed) {
+        if (self)
+            m_prefs.remove(kSignedOutKey);
+        co_return;
+    }
+    qWarning("logout: the credential store did not remove the saved login");
+    throw ApiError(ApiError::Local, ui("저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다."));
 }
 
 QList<std::pair<QString, QString>> DiveVoz::langQuery() const
@@ -492,15 +579,41 @@ std::optional<std::pair<QDateTime, QList<QJsonObject>>> DiveVoz::cachedProducts(
 
 namespace {
 using Rows = QList<QJsonObject>;
-QJsonObject readObject(const QByteArray &body) { return DiveVoz::_json(body); }
-QJsonObject readItem(const QByteArray &body) { return DiveVoz::_item(DiveVoz::_json(body)); }
-QJsonObject readItemKey(const QByteArray &body) { return DiveVoz::_json(body).value("item"_L1).toObject(); }
-QJsonObject readOne(const QByteArray &body) { return DiveVoz::_oneFrom(body); }
+// A success whose body is not a JSON object is unreadable, never a record of defaults.
+QJsonObject objectOf(const QByteArray &body)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        throw ModelParseError(u"(body)"_s);
+    return doc.object();
+}
+// A list answer without its list is unreadable, never an empty list.
+void requireList(const QByteArray &body, const QStringList &keys)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (doc.isArray())
+        return;
+    const QJsonObject o = doc.object();
+    if (std::none_of(keys.cbegin(), keys.cend(), [&o](const QString &key) { return o.value(key).isArray(); }))
+        throw ModelParseError(keys.value(0));
+}
+QJsonObject readObject(const QByteArray &body) { return objectOf(body); }
+QJsonObject readItem(const QByteArray &body) { return DiveVoz::_item(objectOf(body)); }
+QJsonObject readItemKey(const QByteArray &body) { return objectOf(body).value("item"_L1).toObject(); }
+QJsonObject readOne(const QByteArray &body)
+{
+    objectOf(body);
+    return DiveVoz::_oneFrom(body);
+}
 void readNothing(const QByteArray &) {}
-RazeVered readOrder(const QByteArray &body) { return RazeVered::fromJson(DiveVoz::_json(body)); }
+RazeVered readOrder(const QByteArray &body) { return RazeVered::fromJson(objectOf(body)); }
 std::function<Rows(const QByteArray &)> readRows(const QStringList &keys)
 {
-    return [keys](const QByteArray &body) { return DiveVoz::_rowsFrom(body, keys); };
+    return [keys](const QByteArray &body) {
+        requireList(body, keys);
+        return DiveVoz::_rowsFrom(body, keys);
+    };
 }
 QList<std::pair<QString, QString>> one(const QString &key, qint64 value)
 {
@@ -527,7 +640,10 @@ QCoro::Task<OrderPage> DiveVoz::orders()
 {
     return fetch<OrderPage>({"GET", u"/marts/me/orders"_s, {{u"limit"_s, u"200"_s}, langQuery().first()}},
                             [this](const QByteArray &body) {
-                                OrderPage page = OrderPage::fromJson(_json(body));
+                                const QJsonObject answer = objectOf(body);
+                                if (!answer.value("items"_L1).isArray())
+                                    throw ModelParseError(u"items"_s);
+                                OrderPage page = OrderPage::fromJson(answer);
                                 _cache(u"orders"_s, body);
                                 return page;
                             });
@@ -555,7 +671,7 @@ QCoro::Task<std::set<int>> DiveVoz::setPicked(qint64 orderId, std::set<int> pick
          toJsonText({{u"picked"_s, positions}})},
         [](const QByteArray &body) {
             std::set<int> result;
-            for (const QJsonValue &v : _json(body).value("picked"_L1).toArray()) {
+            for (const QJsonValue &v : objectOf(body).value("picked"_L1).toArray()) {
                 if (auto n = json::toInteger(v))
                     result.insert(int(std::clamp<qint64>(*n, INT_MIN, INT_MAX)));
             }
@@ -585,6 +701,7 @@ QCoro::Task<std::optional<CourierSpot>> DiveVoz::courierSpot(qint64 orderId)
 QCoro::Task<QList<QJsonObject>> DiveVoz::products()
 {
     return fetch<Rows>({"GET", u"/marts/me/products"_s, langQuery()}, [this](const QByteArray &body) {
+        requireList(body, kItemsKey);
         Rows items = _rowsFrom(body, kItemsKey);
         _cache(u"products"_s, body);
         return items;
@@ -744,6 +861,7 @@ QCoro::Task<SupplyOrderPage> DiveVoz::supplyOrders(qint64 beforeId)
     return fetch<SupplyOrderPage>(
         {"GET", u"/supply/mart/orders"_s, beforeId > 0 ? one(u"before_id"_s, beforeId) : Query()},
         [](const QByteArray &body) {
+            requireList(body, kOrderKeys);
             SupplyOrderPage page;
             page.items = _rowsFrom(body, kOrderKeys);
             page.hasMore = !page.items.isEmpty();

@@ -53,6 +53,7 @@ public:
     {
         int status = 0;
         QByteArray body;
+        QByteArray token; // the Authorization header the request was sent with (send() only)
     };
 
     // The client the application uses; main() or a test installs it.
@@ -186,6 +187,10 @@ private:
     QCoro::Task<T> fetch(Call call, std::function<T(const QByteArray &)> read);
 
     void setSession(const QString &token, const QString &martName);
+    // The Authorization header of a request is the current session's.
+    bool isCurrent(const QByteArray &authorization) const;
+    // Starts logout() for a refused session without waiting; its failure is logged.
+    void expire();
     void _cache(const QString &name, const QByteArray &body);
     QList<std::pair<QString, QString>> langQuery() const;
 

@@ -7,6 +7,7 @@
 #include "services/boss_api.h"
 
 #include <QCoroSignal>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,8 +30,8 @@ const QString kSpeakKey = u"watch.speak"_s;
 
 // A watch answer is a few numbers; anything this big is not one.
 constexpr qint64 kMaxAnswerBytes = 1 << 20;
-// A runaway answer must not empty the paper roll; no store gets more orders in one poll.
-constexpr int kMaxPrintsPerPoll = 30;
+// A sentence waits this long for a speech engine still starting; later it is stale.
+constexpr qint64 kSentenceWaitMs = 30000;
 // 0.5 is the voice's normal pace; a little slower is clearer over the counter's noise.
 constexpr double kSpeechRate = 0.45;
 
@@ -84,7 +85,7 @@ Watcher::Watcher(DiveVoz &api, Preferences &prefs, Alerts &alerts, AutoPrinter *
 {
     if (!m_clock)
         m_clock = [] { return QDateTime::currentDateTime(); };
-    m_lastOk = now();
+    setTicks({});
 
     // The poll's period bounds how late an order is noticed: keep it exact.
     m_pollTimer.setTimerType(Qt::PreciseTimer);
@@ -113,6 +114,17 @@ Watcher::~Watcher()
 QDateTime Watcher::now() const
 {
     return m_clock();
+}
+
+void Watcher::setTicks(Ticks ticks)
+{
+    if (!ticks) {
+        auto steady = std::make_shared<QElapsedTimer>();
+        steady->start();
+        ticks = [steady] { return steady->elapsed(); };
+    }
+    m_ticks = std::move(ticks);
+    m_lastOk = m_ticks();
 }
 
 void Watcher::loadPrefs()
@@ -154,7 +166,7 @@ QCoro::Task<void> Watcher::start()
         m_reply->abort();
     loadPrefs();
     // The 30 seconds count from the start of this session, not from the process's.
-    m_lastOk = now();
+    m_lastOk = m_ticks();
 
     if (m_printer) {
         try {
@@ -168,6 +180,7 @@ QCoro::Task<void> Watcher::start()
     // The engine takes seconds to come up: the first poll does not wait for it.
     if (!m_voicePrepared) {
         m_voicePrepared = true;
+        m_voicePreparing = true;
         prepareVoice();
     } else if (m_ttsReady) {
         voiceLanguage(); // the language may have changed while logged out
@@ -180,8 +193,11 @@ QCoro::Task<void> Watcher::start()
     });
 
     disconnect(m_trayHook);
+    guarded([&] { m_alerts.setAppName(ui("켈보마트 사장님")); });
     bool tray = false;
     guarded([&] { tray = m_alerts.showTray(); });
+    m_trayShown = tray;
+    m_tip.clear();
     if (tray) {
         m_trayHook = connect(&m_alerts, &Alerts::trayClicked, this,
                              [this] { guarded([&] { m_alerts.bringToFront(); }); });
@@ -208,6 +224,9 @@ QCoro::Task<void> Watcher::stop()
     m_ringTimer.stop();
     m_speechTimer.stop();
     m_ringsLeft = 0;
+    m_waitingSentence.clear();
+    m_printQueue.clear();
+    m_trayShown = false;
     disconnect(m_trayHook);
     disconnect(m_languageHook);
     guarded([&] { m_alerts.stopSpeech(); });
@@ -224,6 +243,7 @@ QCoro::Task<void> Watcher::quiet()
     m_ringTimer.stop();
     // The sentence of an arrival still waiting to be spoken belongs to it too.
     m_speechTimer.stop();
+    m_waitingSentence.clear();
     guarded([&] { m_alerts.stopChime(); });
     guarded([&] { m_alerts.stopSpeech(); });
     co_return;
@@ -260,7 +280,16 @@ QCoro::Task<void> Watcher::prepareVoice()
     }
     if (!self)
         co_return;
-    m_ttsReady = language && rate;
+    voiceReady(language && rate);
+}
+
+void Watcher::voiceReady(bool ready)
+{
+    m_ttsReady = ready;
+    m_voicePreparing = false;
+    const QString waiting = std::exchange(m_waitingSentence, QString());
+    if (!waiting.isEmpty() && m_ticks() - m_waitingSince <= kSentenceWaitMs)
+        say(waiting);
 }
 
 QCoro::Task<bool> Watcher::voiceLanguage()
@@ -288,11 +317,13 @@ QCoro::Task<bool> Watcher::voiceLanguage()
 
 QCoro::Task<void> Watcher::tick(bool first)
 {
-    if (!m_running || !m_api.hasSession() || m_busy)
+    // A poll left over from before a stop() does not hold up this session's polls.
+    if (!m_running || !m_api.hasSession() || (m_busy && m_busyOf == m_session))
         co_return;
-    m_busy = true;
     QPointer<Watcher> self(this);
     const quint64 session = m_session;
+    m_busy = true;
+    m_busyOf = session;
     // A device may have come or gone, or the volume been turned down, since the last poll.
     refreshAudible();
 
@@ -313,13 +344,18 @@ QCoro::Task<void> Watcher::tick(bool first)
         } catch (...) {
         }
     }
-    m_busy = false;
+    if (m_busyOf == session)
+        m_busy = false;
 }
 
 QCoro::Task<Watcher::Answer> Watcher::fetch()
 {
+    // The wait below may end after this watcher is gone (QCoro resumes it through a
+    // queued call): after it, `this` is touched only through `self`.
+    QPointer<Watcher> self(this);
+    const qint64 since = m_latestId;
     const QNetworkRequest request =
-        m_api.request(u"/marts/me/orders/watch"_s, {{u"since"_s, QString::number(m_latestId)}});
+        m_api.request(u"/marts/me/orders/watch"_s, {{u"since"_s, QString::number(since)}});
     // The bearer token never travels in plain text beyond this machine.
     if (!DiveVoz::isAllowedBaseUrl(request.url()))
         throw std::runtime_error("base URL not allowed");
@@ -341,16 +377,19 @@ QCoro::Task<Watcher::Answer> Watcher::fetch()
     if (!raw->isFinished())
         co_await qCoro(raw, &QNetworkReply::finished);
     deadline.stop();
+    if (!self)
+        throw std::runtime_error("watcher gone");
     if (m_reply == raw)
         m_reply = nullptr;
 
     const QNetworkReply::NetworkError error = raw->error();
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (error == QNetworkReply::NoError)
-        co_return Answer{status.toInt(), raw->readAll()};
-    // 4xx and 5xx come as errors with a status: the server did answer.
-    if (int(error) >= 201 && status.isValid())
-        co_return Answer{status.toInt(), QByteArray()};
+        co_return Answer{status.toInt(), raw->readAll(), since};
+    // 4xx and 5xx come as errors with a status: the server did answer. A 2xx with an
+    // error is a damaged answer: a miss.
+    if (int(error) >= 201 && status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+        co_return Answer{status.toInt(), QByteArray(), since};
     throw std::runtime_error("no answer");
 }
 
@@ -359,7 +398,7 @@ void Watcher::answered(const Answer &answer, bool first)
     const quint64 session = m_session;
     if (answer.status == 401 || answer.status == 403) {
         // The server is there; the session is what needs mending.
-        m_lastOk = now();
+        m_lastOk = m_ticks();
         m_api.refresh();
         return;
     }
@@ -376,26 +415,34 @@ void Watcher::answered(const Answer &answer, bool first)
     const QJsonObject body = doc.object();
 
     const bool wasOffline = m_offline;
-    m_lastOk = now();
+    m_lastOk = m_ticks();
     setOffline(false);
     if (wasOffline) {
         m_offlineSaid = false;
         say(ui("인터넷이 다시 연결됐습니다."));
     }
 
-    // A malformed answer keeps the last known id: falling back to 0 would make
-    // the next poll announce the store's whole history.
-    if (const auto latest = wholeNumber(body.value("latest_id"_L1)); latest && *latest >= 0)
-        m_latestId = *latest;
-    setLive(qMax<qint64>(0, wholeNumber(body.value("live"_L1)).value_or(0)));
+    // An order is announced once: ids at or below the "since" of this poll, or already
+    // seen in this answer, are dropped, and the known id never goes back (a malformed or
+    // older answer would otherwise make the next poll announce the store's history again).
     QList<qint64> ids;
     for (const QJsonValue &v : body.value("new_ids"_L1).toArray()) {
-        if (const auto id = wholeNumber(v); id && *id > 0)
+        const auto id = wholeNumber(v);
+        if (id && *id > qMax(answer.since, m_latestId) && !ids.contains(*id))
             ids.append(*id);
     }
+    if (const auto latest = wholeNumber(body.value("latest_id"_L1)); latest && *latest > m_latestId)
+        m_latestId = *latest;
+    for (const qint64 id : std::as_const(ids))
+        m_latestId = qMax(m_latestId, id);
+    setLive(qMax<qint64>(0, wholeNumber(body.value("live"_L1)).value_or(0)));
     // The first poll after start only sets the baseline.
-    if (first || ids.isEmpty())
+    if (first || ids.isEmpty()) {
+        // The tooltip shows what is pending now, not what was at the last arrival.
+        if (m_trayShown)
+            setTrayTip(m_live);
         return;
+    }
 
     ++m_arrivals;
     Q_EMIT arrivalsChanged(m_arrivals);
@@ -448,8 +495,16 @@ void Watcher::ringOnce()
 
 void Watcher::say(const QString &text)
 {
-    if (!m_ttsReady || !sound || !speak)
+    if (!sound || !speak)
         return;
+    if (!m_ttsReady) {
+        // The engine takes seconds to come up: the newest sentence waits for it.
+        if (m_voicePreparing) {
+            m_waitingSentence = text;
+            m_waitingSince = m_ticks();
+        }
+        return;
+    }
     if (!refreshAudible())
         return;
     guarded([&] { m_alerts.say(text, volume); });
@@ -457,7 +512,7 @@ void Watcher::say(const QString &text)
 
 void Watcher::miss()
 {
-    if (m_lastOk.msecsTo(now()) < m_timing.offlineAfter.count())
+    if (m_ticks() - m_lastOk < m_timing.offlineAfter.count())
         return;
     const bool was = m_offline;
     setOffline(true);
@@ -470,18 +525,20 @@ void Watcher::miss()
 void Watcher::setTrayTip(qint64 count)
 {
     const QString tip = count < 1 ? ui("켈보마트 사장님") : ui("켈보마트 사장님 · 처리할 주문 {p0}건", {count});
+    if (tip == m_tip)
+        return;
+    m_tip = tip;
     guarded([&] { m_alerts.setTrayTip(tip); });
 }
 
-QCoro::Task<void> Watcher::printNew(QList<qint64> ids)
+QCoro::Task<void> Watcher::drainPrints()
 {
     QPointer<Watcher> self(this);
     AutoPrinter *printer = m_printer;
     DiveVoz &api = m_api;
-    int printed = 0;
-    for (const qint64 id : ids) {
-        if (!self || ++printed > kMaxPrintsPerPoll)
-            co_return;
+    m_printing = true;
+    while (self && !m_printQueue.isEmpty() && printer) {
+        const qint64 id = m_printQueue.takeFirst();
         try {
             const RazeVered order = co_await api.order(id);
             if (!self)
@@ -490,8 +547,19 @@ QCoro::Task<void> Watcher::printNew(QList<qint64> ids)
             co_await printer->print(order, mart);
         } catch (...) {
             // One order that cannot be fetched or printed does not stop the next.
+            qWarning("automatic print: order %lld was not printed", static_cast<long long>(id));
         }
     }
+    if (self)
+        m_printing = false;
+}
+
+void Watcher::printNew(const QList<qint64> &ids)
+{
+    // Every order is printed, one after another; none is dropped for being one too many.
+    m_printQueue.append(ids);
+    if (!m_printing)
+        drainPrints();
 }
 
 bool Watcher::refreshAudible()

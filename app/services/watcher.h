@@ -45,6 +45,9 @@ public:
 
     using Timing = WatchTiming;
     using Clock = std::function<QDateTime()>;
+    // Time that only moves forward (ms), for the outage rule: a wall clock set back
+    // must not delay the red bar and the spoken warning.
+    using Ticks = std::function<qint64()>;
 
     // `printer` may be null (no automatic printing); `clock` defaults to the system's.
     Watcher(DiveVoz &api, Preferences &prefs, Alerts &alerts, AutoPrinter *printer = nullptr,
@@ -53,6 +56,8 @@ public:
     Q_DISABLE_COPY_MOVE(Watcher)
 
     void setPrinter(AutoPrinter *printer) { m_printer = printer; }
+    // Replaces the monotonic clock (tests); by default a steady clock.
+    void setTicks(Ticks ticks);
 
     // Alert preferences ("watch.*"); callers change them and then call savePrefs().
     bool sound = true;
@@ -96,6 +101,7 @@ private:
     {
         int status = 0;
         QByteArray body;
+        qint64 since = 0; // the "since" the poll was sent with
     };
 
     void loadPrefs();
@@ -109,7 +115,9 @@ private:
     void say(const QString &text);
     void miss();
     void setTrayTip(qint64 count);
-    QCoro::Task<void> printNew(QList<qint64> ids);
+    void printNew(const QList<qint64> &ids);
+    QCoro::Task<void> drainPrints();
+    void voiceReady(bool ready);
     bool refreshAudible();
     void setLive(qint64 live);
     void setOffline(bool offline);
@@ -123,13 +131,23 @@ private:
     AutoPrinter *m_printer;
     Timing m_timing;
     Clock m_clock;
+    Ticks m_ticks;
 
     qint64 m_latestId = 0;
     bool m_busy = false;
-    QDateTime m_lastOk;
+    quint64 m_busyOf = 0; // the session whose poll is running; one of an older session does not block
+    qint64 m_lastOk = 0;  // m_ticks() at the last answer
     int m_ringsLeft = 0;
     bool m_ttsReady = false;
     bool m_voicePrepared = false;
+    bool m_voicePreparing = false;
+    // An alert's sentence that came before the engine was ready, and when (m_ticks()).
+    QString m_waitingSentence;
+    qint64 m_waitingSince = 0;
+    bool m_trayShown = false;
+    QString m_tip; // the tooltip last set
+    QList<qint64> m_printQueue; // orders to print by themselves, in order of arrival
+    bool m_printing = false;
     bool m_offlineSaid = false;
     bool m_running = false;
     quint64 m_session = 0; // raised by every start and stop; a poll of an older one is dropped

@@ -776,6 +776,10 @@ Forgot it? Please contact us.</translation>
       <translation>Log in</translation>
     </message>
     <message>
+      <source>로그인 확인을 받지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>The login was not confirmed. Please try again shortly.</translation>
+    </message>
+    <message>
       <source>마지막 맞추기</source>
       <translation>Last sync</translation>
     </message>
@@ -2088,6 +2092,10 @@ This can’t be undone.</translation>
     <message>
       <source>저장 중…</source>
       <translation>Saving…</translation>
+    </message>
+    <message>
+      <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
+      <translation>The saved login could not be removed. It will be removed the next time the app starts.</translation>
     </message>
     <message>
       <source>저장하는 중…</source>

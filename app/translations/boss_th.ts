@@ -921,6 +921,10 @@ F5 รีเฟรช</translation>
       <translation>เข้าสู่ระบบ</translation>
     </message>
     <message>
+      <source>로그인 확인을 받지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>ไม่ได้รับการยืนยันการเข้าสู่ระบบ โปรดลองอีกครั้งในอีกสักครู่</translation>
+    </message>
+    <message>
       <source>마지막 맞추기</source>
       <translation>ซิงก์ล่าสุด</translation>
     </message>
@@ -2233,6 +2237,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>저장 중…</source>
       <translation>กำลังบันทึก…</translation>
+    </message>
+    <message>
+      <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
+      <translation>ลบข้อมูลเข้าสู่ระบบที่บันทึกไว้ไม่ได้ จะลบอีกครั้งเมื่อเปิดโปรแกรมครั้งถัดไป</translation>
     </message>
     <message>
       <source>저장하는 중…</source>

@@ -921,6 +921,10 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
       <translation>Đăng nhập</translation>
     </message>
     <message>
+      <source>로그인 확인을 받지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>Chưa nhận được xác nhận đăng nhập. Vui lòng thử lại sau giây lát.</translation>
+    </message>
+    <message>
       <source>마지막 맞추기</source>
       <translation>Lần đồng bộ gần nhất</translation>
     </message>
@@ -2233,6 +2237,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>저장 중…</source>
       <translation>Đang lưu…</translation>
+    </message>
+    <message>
+      <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
+      <translation>Không xóa được thông tin đăng nhập đã lưu. Sẽ xóa lại khi mở ứng dụng lần sau.</translation>
     </message>
     <message>
       <source>저장하는 중…</source>

@@ -776,6 +776,10 @@ F5 刷新</translation>
       <translation>登录</translation>
     </message>
     <message>
+      <source>로그인 확인을 받지 못했어요. 잠시 뒤 다시 해 주세요.</source>
+      <translation>未收到登录确认，请稍后重试。</translation>
+    </message>
+    <message>
       <source>마지막 맞추기</source>
       <translation>上次同步</translation>
     </message>
@@ -2088,6 +2092,10 @@ F5 刷新</translation>
     <message>
       <source>저장 중…</source>
       <translation>保存中…</translation>
+    </message>
+    <message>
+      <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
+      <translation>无法删除已保存的登录信息，下次启动时将再次删除。</translation>
     </message>
     <message>
       <source>저장하는 중…</source>

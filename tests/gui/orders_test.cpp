@@ -172,6 +172,7 @@ private Q_SLOTS:
         m_alerts.clear();
         m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing,
                                               [this] { return m_clock; });
+        m_watcher->setTicks([this] { return m_clock.toMSecsSinceEpoch(); }); // the test's clock only goes forward
         m_launcher.opened.clear();
         m_launcher.openSucceeds = true;
         m_live = -1;

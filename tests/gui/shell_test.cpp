@@ -72,6 +72,7 @@ class ShellTest : public QObject
         m_alerts.clear();
         m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing,
                                               [this] { return m_clock; });
+        m_watcher->setTicks([this] { return m_clock.toMSecsSinceEpoch(); }); // the test's clock only goes forward
         m_updater = std::make_unique<Updater>();
         m_updater->setBaseUrl(m_server->baseUrl());
         m_updater->setPreferences(&m_profile.prefs());

@@ -1,4 +1,5 @@
 #include "await_task.h"
+#include "models/json_read.h"
 #include "platform/secret_store.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QSslConfiguration>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +47,41 @@ QJsonValue parsed(const QString &body)
     const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8());
     return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
 }
+
+// A loopback peer that holds every request until the test answers them all at once,
+// so the session can change while requests are on their way.
+class HeldPeer final : public QObject
+{
+public:
+    HeldPeer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    buffer->append(socket->readAll());
+                    if (buffer->contains("\r\n\r\n") && !m_held.contains(socket))
+                        m_held.append(socket);
+                });
+            }
+        });
+    }
+    QUrl baseUrl() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(m_server.serverPort())); }
+    qsizetype held() const { return m_held.size(); }
+    void answerAll(int status, const QByteArray &body)
+    {
+        for (QTcpSocket *socket : std::exchange(m_held, {})) {
+            socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        }
+    }
+
+private:
+    QTcpServer m_server;
+    QList<QTcpSocket *> m_held;
+};
 
 struct Wire
 {
@@ -507,11 +544,14 @@ private Q_SLOTS:
     void badAnswers_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("not json") << QByteArray("<html>oops</html>");
-        QTest::newRow("array") << QByteArray("[1,2,3]");
-        QTest::newRow("items not a list") << QByteArray(R"({"items": "x", "live": "many"})");
-        QTest::newRow("orders with garbage") << QByteArray(R"({"items": [{"id": 1, "items": [7, {"qty": "x"}]}, {"id": 2}], "live": 1})");
-        QTest::newRow("invalid utf-8") << QByteArray("{\"items\": [\"\xff\xfe\"]}");
+        QTest::addColumn<int>("orders"); // -1: the answer is unreadable
+        QTest::newRow("not json") << QByteArray("<html>oops</html>") << -1;
+        QTest::newRow("array") << QByteArray("[1,2,3]") << -1;
+        QTest::newRow("items not a list") << QByteArray(R"({"items": "x", "live": "many"})") << -1;
+        QTest::newRow("no items") << QByteArray(R"({"live": 2})") << -1;
+        QTest::newRow("orders with garbage")
+            << QByteArray(R"({"items": [{"id": 1, "items": [7, {"qty": "x"}]}, {"id": 2}], "live": 1})") << 1;
+        QTest::newRow("invalid utf-8") << QByteArray("{\"items\": [\"\xff\xfe\"]}") << -1;
         QByteArray huge = R"({"items": [)";
         const QByteArray one = "{\"id\": 1, \"status\": \"new\", \"items\": [{\"name\": \"사과\", \"qty\": 1}], \"memo\": \""
                                + QByteArray(400, 'x') + "\"},";
@@ -519,22 +559,236 @@ private Q_SLOTS:
             huge += one;
         huge.chop(1);
         huge += "], \"live\": 3}";
-        QTest::newRow("10 MB") << huge;
+        QTest::newRow("10 MB") << huge << 21000;
     }
 
     void badAnswers()
     {
         QFETCH(QByteArray, body);
+        QFETCH(int, orders);
+        const OrderPage good = awaitTask(api().orders()); // the offline copy to keep
         CannedHttp canned;
         canned.setJson(body);
         newClient(canned.baseUrl());
-        const OrderPage page = awaitTask(api().orders());
-        QVERIFY(page.items.size() <= 30000);
-        if (QTest::currentDataTag() == QByteArray("orders with garbage"))
-            QCOMPARE(page.items.size(), 1); // the readable order still arrives
+        if (orders < 0) {
+            const auto error = failureOf(api().orders());
+            QVERIFY(error);
+            QCOMPARE(error->kind(), ApiError::Unreadable);
+            // The good copy is still there to fall back on.
+            QCOMPARE(api().cachedOrders()->second.items.size(), good.items.size());
+        } else {
+            const OrderPage page = awaitTask(api().orders());
+            QVERIFY(page.items.size() >= qMin(orders, 1) && page.items.size() <= 30000);
+            if (orders < 2)
+                QCOMPARE(page.items.size(), orders);
+        }
         const auto one = failureOf(api().order(1));
         if (one)
             QCOMPARE(one->kind(), ApiError::Unreadable);
+    }
+
+    // A success that cannot be read is a failure of its kind, never an empty answer,
+    // and it never replaces the offline copies.
+    void unreadableSuccess_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("records"); // single records fail too
+        const auto ok = [](const QByteArray &headers, const QByteArray &body) -> QByteArray {
+            return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(body.size())
+                   + "\r\nConnection: close\r\n\r\n" + body;
+        };
+        const QByteArray json = "Content-Type: application/json\r\n";
+        // A zlib stream whose data is damaged half-way: its header still reads as deflate.
+        QByteArray corrupt = qCompress(QByteArray(R"({"items": [{"id": 1}], "live": 1})").repeated(50)).mid(4);
+        for (qsizetype i = corrupt.size() / 2; i < corrupt.size() / 2 + 8; ++i)
+            corrupt[i] = char(~corrupt[i]);
+        QTest::newRow("corrupt compressed body") << ok(json + "Content-Encoding: deflate\r\n", corrupt)
+                                                 << int(ApiError::NoNetwork) << true;
+        QTest::newRow("cut short") << QByteArray("HTTP/1.1 200 OK\r\n" + json + "Content-Length: 500\r\nConnection: close\r\n\r\n{\"items\": [")
+                                   << int(ApiError::NoNetwork) << true;
+        QTest::newRow("html page") << ok("Content-Type: text/html\r\n", "<html>proxy login</html>")
+                                   << int(ApiError::Unreadable) << true;
+        QTest::newRow("empty body") << ok(json, "") << int(ApiError::Unreadable) << true;
+        QTest::newRow("object without the list") << ok(json, R"({"detail": "ok"})") << int(ApiError::Unreadable)
+                                                 << false;
+    }
+
+    void unreadableSuccess()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(int, kind);
+        QFETCH(bool, records);
+        awaitTask(api().orders());
+        awaitTask(api().products());
+        const auto orders = api().cachedOrders();
+        const auto products = api().cachedProducts();
+        QVERIFY(orders && products);
+
+        CannedHttp canned;
+        canned.setRaw(raw);
+        newClient(canned.baseUrl());
+        using Call = std::pair<QByteArray, std::function<QCoro::Task<void>()>>;
+        const QList<Call> calls{
+            {"orders", [&]() -> QCoro::Task<void> { co_await api().orders(); }},
+            {"products", [&]() -> QCoro::Task<void> { co_await api().products(); }},
+            {"coupons", [&]() -> QCoro::Task<void> { co_await api().coupons(); }},
+            {"flyers", [&]() -> QCoro::Task<void> { co_await api().flyers(); }},
+            {"supplySuppliers", [&]() -> QCoro::Task<void> { co_await api().supplySuppliers(); }},
+            {"supplyOrders", [&]() -> QCoro::Task<void> { co_await api().supplyOrders(); }},
+        };
+        for (const auto &[name, call] : calls) {
+            const auto error = failureOf(call());
+            QVERIFY2(error, name.constData());
+            QVERIFY2(error->kind() == ApiError::Kind(kind), qPrintable(name + ": " + error->message()));
+        }
+        if (records) {
+            const QList<Call> singles{
+                {"me", [&]() -> QCoro::Task<void> { co_await api().me(); }},
+                {"order", [&]() -> QCoro::Task<void> { co_await api().order(1); }},
+                {"setPicked", [&]() -> QCoro::Task<void> { const std::set<int> one{1}; co_await api().setPicked(1, one); }}};
+            for (const auto &[name, call] : singles) {
+                const auto error = failureOf(call());
+                QVERIFY2(error && error->kind() == ApiError::Kind(kind), name.constData());
+            }
+        }
+        QCOMPARE(api().cachedOrders()->first, orders->first);
+        QCOMPARE(api().cachedOrders()->second.items.size(), orders->second.items.size());
+        QCOMPARE(api().cachedProducts()->second.size(), products->second.size());
+    }
+
+    void loginWithoutToken_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("no token") << QByteArray(R"({"name": "행복마트"})");
+        QTest::newRow("empty token") << QByteArray(R"({"token": "", "name": "행복마트"})");
+        QTest::newRow("token not a text") << QByteArray(R"({"token": 12345})");
+        QTest::newRow("not json") << QByteArray("<html></html>");
+    }
+
+    void loginWithoutToken()
+    {
+        QFETCH(QByteArray, body);
+        CannedHttp canned;
+        canned.setJson(body);
+        MemorySecretStore secrets;
+        DiveVoz fresh(m_profile.prefs(), secrets, canned.baseUrl());
+        const auto error = failureOf(fresh.login(u"boss"_s, u"pw"_s));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), ApiError::Refused);
+        QCOMPARE(error->message(), u"로그인 확인을 받지 못했어요. 잠시 뒤 다시 해 주세요."_s);
+        QVERIFY(!fresh.hasSession());
+        QVERIFY(!secrets.contains(u"boss.token"_s));
+    }
+
+    void detailThatIsNotText_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("text") << QByteArray(R"({"detail": "품절이에요."})") << u"품절이에요."_s;
+        QTest::newRow("number") << QByteArray(R"({"detail": 42})") << u"요청이 안 됐어요(409)."_s;
+        QTest::newRow("object") << QByteArray(R"({"detail": {"loc": ["body"], "msg": "x"}})") << u"요청이 안 됐어요(409)."_s;
+        QTest::newRow("list") << QByteArray(R"({"detail": [{"msg": "x"}]})") << u"요청이 안 됐어요(409)."_s;
+        QTest::newRow("blank text") << QByteArray(R"({"detail": "  "})") << u"요청이 안 됐어요(409)."_s;
+    }
+
+    void detailThatIsNotText()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        CannedHttp canned;
+        canned.setJson(body, 409);
+        newClient(canned.baseUrl());
+        const auto error = failureOf(api().me());
+        QVERIFY(error);
+        QCOMPARE(error->message(), message);
+    }
+
+    void numbersReadAsText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tenth") << 0.1 << u"0.1"_s;
+        QTest::newRow("rate") << 2.35 << u"2.35"_s;
+        QTest::newRow("negative") << -0.3 << u"-0.3"_s;
+        QTest::newRow("whole") << 15000.0 << u"15000"_s;
+        QTest::newRow("third") << 1.0 / 3 << u"0.3333333333333333"_s;
+    }
+
+    void numbersReadAsText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(json::textOf(QJsonValue(value)), text);
+    }
+
+    void lateRefusalOfAnOlderSession()
+    {
+        HeldPeer peer;
+        awaitTask(m_secrets.write(u"boss.token"_s, u"old"_s));
+        newClient(peer.baseUrl());
+        awaitTask(api().restore());
+        auto stale = api().me(); // sent with the old token, answered later
+        QTRY_COMPARE(peer.held(), 1);
+
+        // A new login meanwhile.
+        awaitTask(m_secrets.write(u"boss.token"_s, u"new"_s));
+        awaitTask(api().restore());
+        QCOMPARE(api().token(), u"new"_s);
+        peer.answerAll(401, R"({"detail": "만료됐어요."})");
+        const auto error = failureOf(std::move(stale));
+        QVERIFY(error);
+        QCOMPARE(error->status(), 401);
+        QCOMPARE(api().token(), u"new"_s);
+        QCOMPARE(m_expired, 0);
+
+        // Three requests of the current session refused at once: one expiry, one login page.
+        auto a = api().me();
+        auto b = api().settings();
+        auto c = api().orders();
+        QTRY_COMPARE(peer.held(), 3);
+        peer.answerAll(401, "{}");
+        QVERIFY(failureOf(std::move(a)) && failureOf(std::move(b)) && failureOf(std::move(c)));
+        QCOMPARE(m_expired, 1);
+        QVERIFY(!api().hasSession());
+    }
+
+    void logoutThatCannotRemoveTheToken()
+    {
+        // A store that refuses once is retried.
+        m_secrets.refuseRemovals = 1;
+        awaitTask(api().logout());
+        QVERIFY(!m_secrets.contains(u"boss.token"_s));
+
+        // A store that keeps refusing: the owner is told, and a restart does not log back in.
+        logIn();
+        m_secrets.refuseRemovals = 100;
+        const auto error = failureOf(api().logout());
+        QVERIFY(error);
+        QCOMPARE(error->kind(), ApiError::Local);
+        QCOMPARE(error->message(), u"저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다."_s);
+        QVERIFY(!api().hasSession());
+        QVERIFY(m_secrets.contains(u"boss.token"_s));
+
+        m_profile.restart();
+        newClient(m_server->baseUrl());
+        awaitTask(api().restore());
+        QVERIFY(!api().hasSession());
+        QVERIFY(m_secrets.contains(u"boss.token"_s)); // still refused; tried again next time
+
+        m_secrets.refuseRemovals = 0;
+        m_profile.restart();
+        newClient(m_server->baseUrl());
+        awaitTask(api().restore());
+        QVERIFY(!api().hasSession());
+        QVERIFY(!m_secrets.contains(u"boss.token"_s));
+
+        // The next login is restored as usual.
+        logIn();
+        m_profile.restart();
+        newClient(m_server->baseUrl());
+        awaitTask(api().restore());
+        QVERIFY(api().hasSession());
     }
 };
 

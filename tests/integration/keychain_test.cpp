@@ -25,8 +25,9 @@ private Q_SLOTS:
         }
         KeychainSecretStore again(service);
         QCOMPARE(awaitTask(again.read(u"boss.token"_s)), std::optional<QString>(secret));
-        awaitTask(again.remove(u"boss.token"_s));
+        QVERIFY(awaitTask(again.remove(u"boss.token"_s)));
         QCOMPARE(awaitTask(again.read(u"boss.token"_s)), std::optional<QString>());
+        QVERIFY(awaitTask(again.remove(u"boss.token"_s))); // nothing left to remove is no failure
     }
 };
 

@@ -56,6 +56,8 @@ class WatcherE2eTest : public QObject
         timing.speechDelay = 20ms;
         m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), *m_alerts, m_printer.get(), timing,
                                               [this] { return m_now; });
+        // The test's clock only moves forward here: it serves as the monotonic one too.
+        m_watcher->setTicks([this] { return m_t0.msecsTo(m_now); });
         m_watcher->repeat = 1;
         return *m_watcher;
     }

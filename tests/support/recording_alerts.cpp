@@ -1,5 +1,6 @@
 #include "recording_alerts.h"
 
+#include <QCoroSignal>
 #include <QTest>
 
 #include <stdexcept>
@@ -44,6 +45,11 @@ QString RecordingAlerts::lastText(const QString &op) const
 {
     const QList<Call> of = callsOf(op);
     return of.isEmpty() ? QString() : of.last().text;
+}
+
+void RecordingAlerts::setAppName(const QString &name)
+{
+    record(QStringLiteral("setAppName"), name);
 }
 
 bool RecordingAlerts::showTray()
@@ -103,6 +109,8 @@ void RecordingAlerts::stopChime()
 QCoro::Task<bool> RecordingAlerts::setVoiceLocale(QLocale locale)
 {
     record(QStringLiteral("setVoiceLocale"), locale.name());
+    if (voiceHeld)
+        co_await qCoro(this, &RecordingAlerts::voiceReleased);
     co_return voices.contains(locale.name());
 }
 

@@ -32,6 +32,13 @@ public:
     bool notifications = true;
     QStringList voices{QStringLiteral("ko_KR"), QStringLiteral("en_US")};
     bool rateAccepted = true;
+    // The engine is still starting: voice calls wait until releaseVoice().
+    bool voiceHeld = false;
+    void releaseVoice()
+    {
+        voiceHeld = false;
+        Q_EMIT voiceReleased();
+    }
     // Operations (by name) that throw when called.
     QSet<QString> failing;
 
@@ -47,6 +54,7 @@ public:
     void clear() { calls.clear(); }
     bool awake() const { return m_awake; }
 
+    void setAppName(const QString &name) override;
     bool showTray() override;
     void hideTray() override;
     void setTrayTip(const QString &text) override;
@@ -62,6 +70,9 @@ public:
     void say(const QString &text, double volume) override;
     void stopSpeech() override;
     void keepAwake(bool on) override;
+
+Q_SIGNALS:
+    void voiceReleased();
 
 private:
     void record(const QString &op, const QString &text = {}, double volume = -1);

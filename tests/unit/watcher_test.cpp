@@ -13,6 +13,7 @@
 #include "test_profile.h"
 
 #include <QAudioDevice>
+#include <cstring>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMediaDevices>
@@ -157,6 +158,7 @@ struct EngineProbe
 {
     QMutex lock;
     QStringList said;
+    QList<double> gains;
     QList<QThread *> threads;
     int made = 0;
     QSemaphore release;
@@ -174,11 +176,12 @@ public:
         return true;
     }
     bool setRate(double) override { return true; }
-    void say(const QString &text, double) override
+    void say(const QString &text, double gain) override
     {
         {
             QMutexLocker hold(&m_probe->lock);
             m_probe->said << text;
+            m_probe->gains << gain;
         }
         if (m_probe->hangInSay)
             m_probe->release.acquire();
@@ -217,6 +220,7 @@ class WatcherTest : public QObject
     std::unique_ptr<Watcher> m_watcher;
     QDateTime m_t0 = QDateTime(QDate(2026, 5, 4), QTime(9, 0));
     QDateTime m_now;
+    qint64 m_mono = 0; // the monotonic clock, ms
 
     Watcher::Timing fast()
     {
@@ -232,6 +236,7 @@ class WatcherTest : public QObject
     {
         m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), *m_alerts, m_printer.get(), timing,
                                               [this] { return m_now; });
+        m_watcher->setTicks([this] { return m_mono; });
         return *m_watcher;
     }
 
@@ -254,6 +259,7 @@ class WatcherTest : public QObject
     void at(std::chrono::seconds since)
     {
         m_now = m_t0.addSecs(since.count());
+        m_mono = std::chrono::milliseconds(since).count();
     }
 
 private Q_SLOTS:
@@ -268,6 +274,7 @@ private Q_SLOTS:
         for (const QString &key : m_profile.prefs().keys())
             m_profile.prefs().remove(key);
         m_now = m_t0;
+        m_mono = 0;
         m_peer = std::make_unique<WatchPeer>();
         m_secrets = std::make_unique<MemorySecretStore>();
         awaitTask(m_secrets->write(u"boss.token"_s, u"t1"_s));
@@ -298,9 +305,12 @@ private Q_SLOTS:
         QCOMPARE(w.arrivals(), 0);
         QCOMPARE(m_printer->loads, 1);
         QVERIFY(m_printer->attempts.isEmpty());
-        QCOMPARE(m_alerts->ops(), (QStringList{u"setVoiceLocale"_s, u"setVoiceRate"_s, u"showTray"_s,
-                                                u"setTrayTip"_s, u"keepAwake"_s, u"prepareSound"_s}));
-        QCOMPARE(m_alerts->lastText(u"setTrayTip"_s), u"켈보마트 사장님"_s);
+        QCOMPARE(m_alerts->ops(), (QStringList{u"setVoiceLocale"_s, u"setVoiceRate"_s, u"setAppName"_s, u"showTray"_s,
+                                                u"setTrayTip"_s, u"keepAwake"_s, u"prepareSound"_s, u"setTrayTip"_s}));
+        QCOMPARE(m_alerts->lastText(u"setAppName"_s), u"켈보마트 사장님"_s);
+        QCOMPARE(m_alerts->callsOf(u"setTrayTip"_s).first().text, u"켈보마트 사장님"_s);
+        // The baseline's pending orders show at once.
+        QCOMPARE(m_alerts->lastText(u"setTrayTip"_s), u"켈보마트 사장님 · 처리할 주문 2건"_s);
         m_alerts->clear();
 
         w.repeat = 3;
@@ -671,16 +681,17 @@ private Q_SLOTS:
         QCOMPARE(m_alerts->count(u"playChime"_s), 3);
     }
 
-    void badAnswers_data()
+    // Every answer is polled twice: an order is announced and printed once at most.
+    void announcedOnce_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("title"); // empty: nothing announced
         QTest::addColumn<qint64>("latest");
         QTest::addColumn<int>("prints");
 
-        QByteArray many = R"({"latest_id":6000,"live":5000,"new_ids":[)";
-        for (int id = 1001; id <= 6000; ++id)
-            many += QByteArray::number(id) + (id < 6000 ? "," : "]}");
+        QByteArray many = R"({"latest_id":1200,"live":190,"new_ids":[)";
+        for (int id = 1001; id <= 1200; ++id)
+            many += QByteArray::number(id) + (id < 1200 ? "," : "]}");
 
         QTest::newRow("keys missing") << QByteArray("{}") << QString() << qint64(10) << 0;
         QTest::newRow("keys of the wrong type")
@@ -690,30 +701,173 @@ private Q_SLOTS:
         QTest::newRow("negative, zero and fractional ids")
             << QByteArray(R"({"latest_id":12,"new_ids":[-3,0,2.5,12]})") << u"새 주문 1건"_s << qint64(12) << 1;
         QTest::newRow("absurd latest id")
-            << QByteArray(R"({"latest_id":1e300,"new_ids":[11]})") << u"새 주문 1건"_s << qint64(10) << 1;
-        QTest::newRow("thousands of ids") << many << u"새 주문 5000건"_s << qint64(6000) << 30;
+            << QByteArray(R"({"latest_id":1e300,"new_ids":[11]})") << u"새 주문 1건"_s << qint64(11) << 1;
+        QTest::newRow("the id it was asked since") << QByteArray(R"({"latest_id":10,"new_ids":[10]})") << QString()
+                                                   << qint64(10) << 0;
+        QTest::newRow("ids below since") << QByteArray(R"({"latest_id":12,"new_ids":[4,9,12]})") << u"새 주문 1건"_s
+                                         << qint64(12) << 1;
+        QTest::newRow("the same id twice") << QByteArray(R"({"latest_id":12,"new_ids":[11,12,11]})")
+                                           << u"새 주문 2건"_s << qint64(12) << 2;
+        QTest::newRow("latest id going back") << QByteArray(R"({"latest_id":3,"new_ids":[]})") << QString()
+                                              << qint64(10) << 0;
+        QTest::newRow("latest id behind its ids") << QByteArray(R"({"latest_id":5,"new_ids":[13]})")
+                                                  << u"새 주문 1건"_s << qint64(13) << 1;
+        QTest::newRow("hundreds of ids, all printed") << many << u"새 주문 200건"_s << qint64(1200) << 200;
     }
 
-    void badAnswers()
+    void announcedOnce()
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, title);
         QFETCH(qint64, latest);
         QFETCH(int, prints);
 
-        Watcher &w = started(fast());
+        Watcher &w = started(fast()); // latest id 10
         w.repeat = 1;
         m_peer->body = body;
         awaitTask(w.pollNow());
-        awaitTask(w.pollNow()); // the same answer twice: two polls, at most two announcements
+        awaitTask(w.pollNow()); // the same answer again
 
         QCOMPARE(w.latestId(), latest);
-        QCOMPARE(m_alerts->count(u"notify"_s), title.isEmpty() ? 0 : 2);
-        QCOMPARE(w.arrivals(), title.isEmpty() ? 0 : 2);
+        QCOMPARE(m_peer->lastSince(), u"since=%1"_s.arg(latest));
+        QCOMPARE(m_alerts->count(u"notify"_s), title.isEmpty() ? 0 : 1);
+        QCOMPARE(w.arrivals(), title.isEmpty() ? 0 : 1);
         if (!title.isEmpty())
             QVERIFY(m_alerts->lastText(u"notify"_s).startsWith(title + u'|'));
-        QTRY_COMPARE(m_printer->printed.size(), 2 * prints);
+        QTRY_COMPARE_WITH_TIMEOUT(m_printer->printed.size(), prints, 20000);
+        QTest::qWait(50);
+        QCOMPARE(m_printer->attempts.size(), prints);
         QVERIFY(!w.offline());
+    }
+
+    void printsOfSeveralPollsQueueInOrder()
+    {
+        Watcher &w = started(fast());
+        arrive(w, {11, 12});
+        arrive(w, {13});
+        arrive(w, {14, 15});
+        QTRY_COMPARE(m_printer->printed.size(), 5);
+        QCOMPARE(m_printer->attempts, (QList<qint64>{11, 12, 13, 14, 15}));
+    }
+
+    // The watcher is built in memory the test poisons after destroying it, so a poll
+    // that touched it after the destructor would read garbage pointers and crash.
+    void destroyedWithAPollInFlight()
+    {
+        alignas(Watcher) static unsigned char room[sizeof(Watcher)];
+        Watcher::Timing timing = fast();
+        timing.giveUp = 5s;
+        auto *w = new (room) Watcher(*m_api, m_profile.prefs(), *m_alerts, m_printer.get(), timing,
+                                     [this] { return m_now; });
+        w->setTicks([this] { return m_mono; });
+        awaitTask(w->start());
+        m_peer->mode = WatchPeer::Hold;
+        w->pollNow(); // left in flight
+        QTRY_COMPARE(m_peer->open, 1);
+        w->~Watcher();
+        std::memset(room, 0xA5, sizeof room);
+        QTest::qWait(100); // the aborted wait resumes here
+        QCOMPARE(m_alerts->count(u"notify"_s), 0);
+    }
+
+    void startAfterStopPollsTheBaselineAgain()
+    {
+        Watcher &w = started(fast()); // latest id 10
+        m_peer->mode = WatchPeer::Hold;
+        w.pollNow(); // still waiting when the owner logs out
+        QTRY_COMPARE(m_peer->open, 1);
+        awaitTask(w.stop());
+
+        // Orders 11 to 20 came while logged out; the next start only takes them as the baseline.
+        m_peer->mode = WatchPeer::Answer;
+        m_peer->setJson(watchAnswer(20, 10, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+        const auto polls = m_peer->watches().size();
+        awaitTask(w.start());
+        QCOMPARE(m_peer->watches().size(), polls + 1);
+        QCOMPARE(w.latestId(), 20);
+        QCOMPARE(w.arrivals(), 0);
+
+        arrive(w, {21});
+        QCOMPARE(m_peer->lastSince(), u"since=20"_s);
+        QCOMPARE(w.arrivals(), 1);
+        QCOMPARE(m_alerts->count(u"notify"_s), 1);
+        QTRY_COMPARE(m_printer->printed.size(), 1);
+    }
+
+    void wallClockSetBackDoesNotDelayTheOutage()
+    {
+        Watcher &w = started(fast());
+        m_peer->status = 503;
+        m_now = m_t0.addSecs(-3600); // the clock was an hour fast and got corrected
+        m_mono = 30000;
+        awaitTask(w.pollNow());
+        QVERIFY(w.offline());
+        QCOMPARE(m_alerts->lastText(u"say"_s), kLost);
+    }
+
+    void tooltipFollowsThePendingCount()
+    {
+        Watcher &w = started(fast()); // 2 pending
+        arrive(w, {11}, 3);
+        QCOMPARE(m_alerts->lastText(u"setTrayTip"_s), u"켈보마트 사장님 · 처리할 주문 3건"_s);
+        // Orders handled between arrivals.
+        m_peer->setJson(watchAnswer(11, 1, {}));
+        awaitTask(w.pollNow());
+        QCOMPARE(m_alerts->lastText(u"setTrayTip"_s), u"켈보마트 사장님 · 처리할 주문 1건"_s);
+        const int tips = m_alerts->count(u"setTrayTip"_s);
+        awaitTask(w.pollNow()); // nothing changed: the tooltip is not set again
+        QCOMPARE(m_alerts->count(u"setTrayTip"_s), tips);
+        m_peer->setJson(watchAnswer(11, 0, {}));
+        awaitTask(w.pollNow());
+        QCOMPARE(m_alerts->lastText(u"setTrayTip"_s), u"켈보마트 사장님"_s);
+    }
+
+    void sentenceWaitsForTheEngine()
+    {
+        m_alerts->voiceHeld = true; // the engine is still starting
+        Watcher &w = make(fast());
+        m_peer->setJson(watchAnswer(10, 0, {}));
+        awaitTask(w.start());
+        w.repeat = 1;
+        arrive(w, {11});
+        arrive(w, {12, 13});
+        QTest::qWait(100);
+        QCOMPARE(m_alerts->count(u"say"_s), 0);
+        QCOMPARE(m_alerts->count(u"playChime"_s), 2); // the chime does not wait
+
+        m_alerts->releaseVoice();
+        // Only the newest sentence is spoken, once the engine is ready.
+        QTRY_COMPARE(m_alerts->count(u"say"_s), 1);
+        QCOMPARE(m_alerts->lastText(u"say"_s), u"새 주문 2건이 들어왔습니다."_s);
+
+        // A sentence older than the bound is dropped.
+        m_alerts->voiceHeld = true;
+        m_alerts->clear();
+        Watcher &late = make(fast());
+        awaitTask(late.start());
+        arrive(late, {14});
+        QTest::qWait(100);
+        m_mono += 31000;
+        m_alerts->releaseVoice();
+        QTest::qWait(100);
+        QCOMPARE(m_alerts->count(u"say"_s), 0);
+    }
+
+    void voiceAndChimeShareOneLoudness()
+    {
+        auto probe = std::make_shared<EngineProbe>();
+        {
+            Speech speech([probe] { return std::make_unique<ProbeEngine>(probe); });
+            speech.say(u"하나"_s, 0.5);
+            speech.say(u"둘"_s, 1.0);
+            speech.say(u"셋"_s, 0.0);
+            QVERIFY(awaitTask(speech.setRate(0.5))); // after the three sentences
+        }
+        QMutexLocker hold(&probe->lock);
+        // The engine gets the chime's gain: perceived half loudness is far below half the amplitude.
+        QCOMPARE(probe->gains, (QList<double>{loudnessGain(0.5), 1.0, 0.0}));
+        QVERIFY(loudnessGain(0.5) > 0.05 && loudnessGain(0.5) < 0.3);
+        QVERIFY(loudnessGain(0.25) < loudnessGain(0.5) && loudnessGain(0.75) > loudnessGain(0.5));
     }
 
     void failingAlertsDoNotStopTheAlert()
