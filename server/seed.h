@@ -16,6 +16,10 @@ inline constexpr double MartLng = 126.92438;
 // gives the same data; times are counted back from now.
 void seedStore(Store &store, quint32 seed, const QDateTime &now);
 
+// A demo product's name in Vietnamese, Chinese or Thai; empty for another language or a
+// product the demo catalogue does not have.
+QString catalogueName(const QString &korean, const QString &lang);
+
 // The store's settings as first seeded (also the fallback when none are stored).
 QJsonObject defaultSettings();
 
