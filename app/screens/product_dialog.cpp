@@ -43,11 +43,45 @@ QLabel *fieldLabel(const QString &text)
 {
     auto *l = new QLabel(text);
     l->setFont(Zede::font(15, Zede::SemiBold));
-    l->setForegroundRole(QPalette::WindowText);
     return l;
 }
 
 } // namespace
+
+TintedText::TintedText(const QColor &colour, const QFont &font, QWidget *parent)
+    : QWidget(parent)
+    , m_colour(colour)
+{
+    setFont(font);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+void TintedText::setText(const QString &text)
+{
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+int TintedText::heightForWidth(int width) const
+{
+    if (m_text.isEmpty())
+        return 0;
+    return QFontMetrics(font()).boundingRect(QRect(0, 0, qMax(1, width), 10000), Qt::TextWordWrap, m_text).height();
+}
+
+QSize TintedText::sizeHint() const
+{
+    return {200, heightForWidth(width() > 0 ? width() : 400)};
+}
+
+void TintedText::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(m_colour);
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
+}
 
 std::optional<qint64> typedAmount(const QString &typed)
 {
@@ -188,12 +222,8 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     m_pick->setIcon(Zede::icon(u"image"_s, Zede::color::ink));
     connect(m_pick, &QPushButton::clicked, this, [this] { pick(); });
     photoSide->addWidget(m_pick, 0, Qt::AlignLeft);
-    auto *note = new QLabel(ui("사진은 검수를 거친 뒤 손님 앱에 나갑니다.\n값과 품절은 검수와 상관없이 바로 돕니다."));
-    note->setFont(Zede::font(13.5));
-    note->setWordWrap(true);
-    QPalette muted = note->palette();
-    muted.setColor(QPalette::WindowText, Zede::color::muted);
-    note->setPalette(muted);
+    auto *note = new TintedText(Zede::color::muted, Zede::font(13.5));
+    note->setText(ui("사진은 검수를 거친 뒤 손님 앱에 나갑니다.\n값과 품절은 검수와 상관없이 바로 돕니다."));
     photoSide->addWidget(note);
     photoRow->addLayout(photoSide, 1);
     column->addLayout(photoRow);
@@ -226,14 +256,8 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     priceRow->addWidget(unit);
     column->addLayout(priceRow);
 
-    m_errorLabel = new QLabel;
+    m_errorLabel = new TintedText(Zede::color::red, Zede::font(15, Zede::SemiBold));
     m_errorLabel->setObjectName(u"productError"_s);
-    m_errorLabel->setTextFormat(Qt::PlainText);
-    m_errorLabel->setWordWrap(true);
-    m_errorLabel->setFont(Zede::font(15, Zede::SemiBold));
-    QPalette red = m_errorLabel->palette();
-    red.setColor(QPalette::WindowText, Zede::color::red);
-    m_errorLabel->setPalette(red);
     column->addWidget(m_errorLabel);
     column->addStretch(1);
 
@@ -261,7 +285,7 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     outer->addLayout(actions);
 
     sync();
-    resize(460, qMin(640, sizeHint().height() + 40));
+    resize(460, qMin(720, sizeHint().height() + 90)); // room for a two-line error
     m_name->setFocus(Qt::OtherFocusReason);
 }
 

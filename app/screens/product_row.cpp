@@ -359,7 +359,10 @@ void ProductRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     if (!index.isValid())
         return;
     const MartProduct &p = m_model->at(index.row());
-    ProductRow::paint(*painter, option.rect, p, m_model->thumb(index.row()), m_model->editing() == p.id);
+    const bool editing = m_model->editing() == p.id;
+    ProductRow::paint(*painter, option.rect, p, m_model->thumb(index.row()), editing);
+    if (editing && m_model->editingPainted)
+        m_model->editingPainted(option.rect);
 }
 
 QSize ProductRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 
+#include <functional>
 #include <optional>
 
 // One product in the products list, painted: photo, names, review and sale labels, price,
@@ -65,6 +66,9 @@ public:
 
     void setEditing(std::optional<qint64> id);
     std::optional<qint64> editing() const { return m_editing; }
+    // Called with the item rectangle each time the edited row is painted, so the price
+    // editor follows the row wherever the list lays it out.
+    std::function<void(const QRect &item)> editingPainted;
 
     // The row's thumbnail; asks for it once and repaints the row when it arrives.
     QImage thumb(int row);

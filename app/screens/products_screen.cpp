@@ -155,6 +155,7 @@ QWidget *ProductsScreen::buildContent()
     pal.setColor(QPalette::Base, Zede::color::page);
     m_list->setPalette(pal);
     m_list->viewport()->installEventFilter(this);
+    m_model->editingPainted = [this](const QRect &item) { placeEditorAt(item); };
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeEditor(); });
     m_body->addWidget(m_list);
     m_empty = new EmptyState(u"products"_s, QString());
@@ -167,6 +168,7 @@ QWidget *ProductsScreen::buildContent()
     m_editor = new QWidget(m_list->viewport());
     m_editor->setObjectName(u"priceEditorBox"_s);
     auto *editorRow = new QHBoxLayout(m_editor);
+    editorRow->setSizeConstraint(QLayout::SetNoConstraint); // the row's price column is its width
     editorRow->setContentsMargins(0, 0, 0, 0);
     editorRow->setSpacing(4);
     m_priceSpinner = new Spinner(18);
@@ -177,6 +179,7 @@ QWidget *ProductsScreen::buildContent()
     m_priceEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_priceEdit->setInputMethodHints(Qt::ImhDigitsOnly);
     m_priceEdit->setMaxLength(12);
+    m_priceEdit->setMinimumWidth(60);
     connect(m_priceEdit, &QLineEdit::returnPressed, this, [this] { detached(saveEdit()); });
     editorRow->addWidget(m_priceEdit, 1);
     m_priceUnit = new QLabel;
@@ -359,13 +362,22 @@ void ProductsScreen::placeEditor()
         m_editor->hide();
         return;
     }
-    const QRect item = m_list->visualRect(m_model->index(row));
-    const ProductRow::Parts parts = ProductRow::layout(item, m_model->at(row));
-    const int height = qMin(parts.box.height() - 8, 56);
-    m_editor->setGeometry(parts.price.left() - 24, parts.box.center().y() - height / 2, parts.price.width() + 24,
-                          height);
+    placeEditorAt(m_list->visualRect(m_model->index(row)));
     m_editor->show();
     m_editor->raise();
+}
+
+void ProductsScreen::placeEditorAt(const QRect &item)
+{
+    const auto id = m_model->editing();
+    const auto product = id ? m_model->byId(*id) : std::nullopt;
+    if (!product)
+        return;
+    const ProductRow::Parts parts = ProductRow::layout(item, *product);
+    const int height = qMin(parts.box.height() - 8, 56);
+    const QRect at(parts.price.left() - 24, parts.box.center().y() - height / 2, parts.price.width() + 24, height);
+    if (m_editor->geometry() != at)
+        m_editor->setGeometry(at);
 }
 
 QCoro::Task<void> ProductsScreen::saveEdit()

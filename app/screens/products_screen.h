@@ -73,6 +73,7 @@ private:
     void sync();
     void retranslate();
     void placeEditor();
+    void placeEditorAt(const QRect &item);
     void closeEditor();
     void clicked(const QPoint &pos);
     void notify(const QString &message);

@@ -68,26 +68,30 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     auto *howLong = new QLabel(ui("얼마 동안"));
     howLong->setFont(Zede::font(15, Zede::SemiBold));
     column->addWidget(howLong);
+    // One row of choices; "until taken down" goes to a second row where a language's
+    // words do not fit in one.
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
+    int rowWidth = 0;
+    QHBoxLayout *row = chips;
     for (int hours : {1, 2, 3, 6, 0}) {
         auto *chip = new ChoiceChip(hours > 0 ? ui("{p0}시간", {hours}) : ui("내릴 때까지"));
         chip->setObjectName(u"saleHours%1"_s.arg(hours));
         connect(chip, &QAbstractButton::clicked, this, [this, hours] { choose(hours); });
         m_chips.append({hours, chip});
-        chips->addWidget(chip);
+        rowWidth += chip->sizeHint().width() + 8;
+        if (hours == 0 && rowWidth > 420 - 48) {
+            chips->addStretch(1);
+            column->addLayout(chips);
+            row = new QHBoxLayout;
+        }
+        row->addWidget(chip);
     }
-    chips->addStretch(1);
-    column->addLayout(chips);
+    row->addStretch(1);
+    column->addLayout(row);
 
-    m_errorLabel = new QLabel;
+    m_errorLabel = new TintedText(Zede::color::red, Zede::font(15, Zede::SemiBold));
     m_errorLabel->setObjectName(u"saleError"_s);
-    m_errorLabel->setTextFormat(Qt::PlainText);
-    m_errorLabel->setWordWrap(true);
-    m_errorLabel->setFont(Zede::font(15, Zede::SemiBold));
-    QPalette red = m_errorLabel->palette();
-    red.setColor(QPalette::WindowText, Zede::color::red);
-    m_errorLabel->setPalette(red);
     column->addWidget(m_errorLabel);
 
     auto *actions = new QHBoxLayout;

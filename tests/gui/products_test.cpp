@@ -210,6 +210,8 @@ private Q_SLOTS:
 
         const qint64 id = add(u"신라면"_s, 4480);
         auto screen = makeScreen();
+        screen->resize(1083, 700); // beside the shell's menu
+        QTest::qWait(50);
         m_server->clearJournal();
         if (fail)
             m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"detail", "잠시 뒤 다시 해 주세요."}});
@@ -220,6 +222,13 @@ private Q_SLOTS:
         QCOMPARE(screen->editingId(), std::optional<qint64>(id));
         QLineEdit *editor = screen->priceEditor();
         QCOMPARE(editor->text(), u"4480"_s);
+        // The editor sits over the row's price, clear of the switch beside it.
+        const ProductRow::Parts parts = ProductRow::layout(item, *find(*screen, id));
+        QWidget *box = editor->parentWidget();
+        const QRect over = box->childrenRect().united(box->rect()).translated(box->pos());
+        QVERIFY2(over.right() < parts.toggle.left() && over.intersects(parts.price),
+                 qPrintable(u"editor %1,%2 %3 wide; price %4..%5; switch from %6"_s.arg(over.left()).arg(over.top())
+                                .arg(over.width()).arg(parts.price.left()).arg(parts.price.right()).arg(parts.toggle.left())));
         QCOMPARE(editor->selectedText(), u"4480"_s);
 
         type(editor, typed);
@@ -321,7 +330,7 @@ private Q_SLOTS:
         type(dialog.findChild<QLineEdit *>(u"productPrice"_s), price);
         awaitTask(dialog.save());
         QCOMPARE(dialog.error(), error);
-        QCOMPARE(dialog.findChild<QLabel *>(u"productError"_s)->text(), error);
+        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), error);
         QVERIFY(sent(u"POST"_s, u"/marts/me/products"_s).isEmpty());
     }
 
