@@ -37,7 +37,7 @@ QByteArray productsAnswer(int count)
         const int price = 900 + int(rng.bounded(300)) * 100;
         const bool sale = i % 13 == 0;
         items.append(QJsonObject{
-            {u"id"_s, i + 1}, {u"name"_s, names[i % names.size()] + u" "_s + QString::number(i)},
+            {u"id"_s, i + 1}, {u"name"_s, QString(names[i % names.size()] + u" "_s + QString::number(i))},
             {u"display_name"_s, QString()}, {u"size"_s, sizes[i % sizes.size()]}, {u"price"_s, price},
             {u"in_stock"_s, i % 17 != 0}, {u"photo_url"_s, QString()}, {u"sort"_s, i * 10},
             {u"photo_status"_s, QString()}, {u"photo_source"_s, QString()}, {u"photo_pending"_s, QString()},
@@ -112,6 +112,15 @@ void loadTenThousand(benchmark::State &state)
     state.counters["rss_above_empty_mb"] = residentMb() - before;
 }
 BENCHMARK(loadTenThousand)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
+
+// The parse alone, to tell it from the model and the paint.
+void parseTenThousand(benchmark::State &state)
+{
+    const QByteArray body = productsAnswer(kProducts);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parse(body));
+}
+BENCHMARK(parseTenThousand)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
 
 } // namespace
 
