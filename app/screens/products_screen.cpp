@@ -248,11 +248,11 @@ void ProductsScreen::sync()
         auto *pane = new LoadError(m_error->first, m_error->second);
         pane->setObjectName(u"productsError"_s);
         connect(pane, &LoadError::retry, this, [this] { detached(load()); });
+        // A new failure gets a pane with its own text; the one before goes.
         m_pages->insertWidget(ErrorPage, pane);
-        m_pages->removeWidget(m_pages->widget(ErrorPage + 1));
-        if (m_errorPane)
-            m_errorPane->deleteLater();
-        m_errorPane = pane;
+        QWidget *before = m_pages->widget(ErrorPage + 1);
+        m_pages->removeWidget(before);
+        before->deleteLater();
         m_pages->setCurrentIndex(ErrorPage);
         return;
     }

@@ -87,7 +87,6 @@ private:
     std::pair<const QEvent *, quint64> m_lastPress{nullptr, 0};
 
     QStackedWidget *m_pages;
-    QWidget *m_errorPane = nullptr;
     PaneHeader *m_header = nullptr;
     QLineEdit *m_search = nullptr;
     QPushButton *m_export = nullptr;
