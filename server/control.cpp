@@ -73,6 +73,22 @@ Control::Control(MartApi &api) : m_api(api)
             return Reply::detail(404, QStringLiteral("공급사를 찾을 수 없어요."));
         return Reply::json(QJsonObject{{QStringLiteral("code"), code}});
     });
+    // {"action": "publish"|"reject"}: ends a waiting product photo's review now.
+    m_router.add("POST", QStringLiteral("/_control/products/(\\d+)/review"),
+                 [this](const ApiRequest &r, const QStringList &a) {
+                     const auto body = r.jsonObject();
+                     const QString action = body ? body->value(u"action").toString() : QString();
+                     if (action != u"publish" && action != u"reject")
+                         return Reply::detail(400, QStringLiteral("action은 publish나 reject예요."));
+                     if (!m_api.reviewPhoto(a[0].toLongLong(), action == u"publish"))
+                         return Reply::detail(404, QStringLiteral("검수를 기다리는 사진이 없어요."));
+                     return ok();
+                 });
+    // An empty catalogue.
+    m_router.add("DELETE", QStringLiteral("/_control/products"), [this](const ApiRequest &, auto) {
+        m_api.clearProducts();
+        return ok();
+    });
     m_router.add("POST", QStringLiteral("/_control/fail"),
                  [this](const ApiRequest &r, auto) { return addFailure(r); });
     m_router.add("DELETE", QStringLiteral("/_control/fail"), [this](const ApiRequest &, auto) {

@@ -41,6 +41,10 @@ public:
     // Replaces the stored settings whole, unchecked (tests start from a known store, or
     // from an answer of the wrong shape); an empty object brings back the seeded ones.
     void setSettingsDocument(const QJsonObject &settings);
+    // Ends a waiting photo's review at once: published, or rejected; false when none waits.
+    bool reviewPhoto(qint64 id, bool publish);
+    // Removes every product of the catalogue.
+    void clearProducts();
 
     // Purchasing, for the demo and the tests: an invitation code still open for a supplier
     // the store is not linked to (made now when none is), or "" when every supplier is linked.
@@ -79,6 +83,7 @@ private:
     Reply setSale(const ApiRequest &request, qint64 id);
     Reply posImport(const ApiRequest &request);
     Product reviewed(Product product); // passes a waiting photo once its review time is up
+    QJsonObject productJson(const Product &product, const QString &language, const QDateTime &now) const;
 
     // Coupons, pushes and flyers
     Reply saveCoupon(const ApiRequest &request, std::optional<qint64> existing); // none adds

@@ -30,6 +30,26 @@ Reply productNotFound()
     return Reply::detail(404, QStringLiteral("상품을 찾을 수 없어요."));
 }
 
+// A product id from the path; none for 0 or a number too large to be one.
+std::optional<qint64> pathId(const QString &text)
+{
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok);
+    if (!ok || id <= 0)
+        return std::nullopt;
+    return id;
+}
+
+// A time the client sent. One without a zone is wall-clock time where this server runs:
+// the client and the stand-in share the machine's clock and zone.
+QDateTime clientTime(const QString &text)
+{
+    const QDateTime time = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    if (!time.isValid())
+        return {};
+    return toSeoul(time);
+}
+
 // An amount or count the owner sets, with the range the marketplace accepts and the
 // words for a value outside it.
 struct SettingRange
@@ -161,7 +181,9 @@ QString readProduct(const QJsonObject &body, Product &product, bool adding)
             return QStringLiteral("'in_stock' 값은 true나 false로 보내 주세요.");
         product.inStock = body.value(u"in_stock").toBool();
     }
-    if (body.contains(u"photo_url"))
+    // Photos change through the upload and its review; an edit that carries the address
+    // it loaded earlier must not bring back a photo a newer upload replaced.
+    if (adding && body.contains(u"photo_url"))
         product.photoUrl = body.value(u"photo_url").toString().trimmed();
     if (body.contains(u"sort")) {
         const auto sort = wholeNumber(body.value(u"sort"));
@@ -182,6 +204,11 @@ QByteArray imageFormat(const QByteArray &data)
         return "gif";
     if (data.startsWith("RIFF") && data.mid(8, 4) == "WEBP")
         return "webp";
+    if (data.startsWith("BM") && data.size() > 26)
+        return "bmp";
+    static const QByteArrayList HeifBrands{"heic", "heix", "heim", "heis", "hevc", "mif1", "msf1"};
+    if (data.mid(4, 4) == "ftyp" && HeifBrands.contains(data.mid(8, 4)))
+        return "heic";
     return {};
 }
 
@@ -237,22 +264,55 @@ void MartApi::routeCatalogue()
                  authed([this](const ApiRequest &r, auto) { return saveProduct(r, 0); }));
     m_router.add("PATCH", QStringLiteral("/marts/me/products/") + Id,
                  authed([this](const ApiRequest &r, const QStringList &a) {
-                     return saveProduct(r, a[0].toLongLong());
+                     const auto id = pathId(a[0]);
+                     return id ? saveProduct(r, *id) : productNotFound(); // never adds
                  }));
     m_router.add("DELETE", QStringLiteral("/marts/me/products/") + Id,
                  authed([this](const ApiRequest &, const QStringList &a) {
-                     return deleteProduct(a[0].toLongLong());
+                     const auto id = pathId(a[0]);
+                     return id ? deleteProduct(*id) : productNotFound();
                  }));
     m_router.add("POST", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/photo"),
                  authed([this](const ApiRequest &r, const QStringList &a) {
-                     return uploadProductPhoto(r, a[0].toLongLong());
+                     const auto id = pathId(a[0]);
+                     return id ? uploadProductPhoto(r, *id) : productNotFound();
                  }));
     m_router.add("PUT", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/sale"),
                  authed([this](const ApiRequest &r, const QStringList &a) {
-                     return setSale(r, a[0].toLongLong());
+                     const auto id = pathId(a[0]);
+                     return id ? setSale(r, *id) : productNotFound();
                  }));
     m_router.add("POST", QStringLiteral("/marts/me/pos/import"),
                  authed([this](const ApiRequest &r, auto) { return posImport(r); }));
+}
+
+QJsonObject MartApi::productJson(const Product &product, const QString &language,
+                                 const QDateTime &now) const
+{
+    QJsonObject o = product.toJson(language, now);
+    // The demo catalogue knows its names in every language of the app.
+    if (const QString name = catalogueName(product.name, language); !name.isEmpty())
+        o.insert(QStringLiteral("display_name"), name);
+    return o;
+}
+
+bool MartApi::reviewPhoto(qint64 id, bool publish)
+{
+    std::optional<Product> product = m_store.product(id);
+    if (!product || product->photoPending.isEmpty())
+        return false;
+    if (publish)
+        product->photoUrl = product->photoPending;
+    product->photoPending.clear();
+    product->photoPendingAt = QDateTime();
+    m_store.saveProduct(*product);
+    return true;
+}
+
+void MartApi::clearProducts()
+{
+    for (const Product &p : m_store.products())
+        m_store.deleteProduct(p.id);
 }
 
 Product MartApi::reviewed(Product product)
@@ -273,7 +333,7 @@ Reply MartApi::listProducts(const ApiRequest &request)
     const QString language = lang(request);
     QJsonArray list;
     for (const Product &p : m_store.products())
-        list.append(reviewed(p).toJson(language, now));
+        list.append(productJson(reviewed(p), language, now));
     return items(list);
 }
 
@@ -304,7 +364,7 @@ Reply MartApi::saveProduct(const ApiRequest &request, qint64 id)
     } else {
         m_store.saveProduct(product);
     }
-    return item(reviewed(product).toJson(lang(request), seoulNow()));
+    return item(productJson(reviewed(product), lang(request), seoulNow()));
 }
 
 Reply MartApi::deleteProduct(qint64 id)
@@ -336,14 +396,16 @@ Reply MartApi::uploadProductPhoto(const ApiRequest &request, qint64 id)
         return Reply::detail(400, QStringLiteral("사진 파일(image)이 없어요."));
     if (image->data.size() > 10 * 1024 * 1024)
         return Reply::detail(413, QStringLiteral("사진은 10MB까지 올릴 수 있어요."));
-    if (imageFormat(image->data).isEmpty() || QImage::fromData(image->data).isNull())
-        return Reply::detail(
-            400, QStringLiteral("사진을 읽을 수 없어요. JPG나 PNG 파일을 올려 주세요."));
+    const QByteArray format = imageFormat(image->data);
+    // HEIC is kept as sent: this server may have no decoder for it (its thumbnail then
+    // fails and the client shows its icon).
+    if (format.isEmpty() || (format != "heic" && QImage::fromData(image->data).isNull()))
+        return Reply::detail(400, QStringLiteral("사진을 읽을 수 없어요. JPG, PNG, WEBP, HEIC, BMP 파일을 올려 주세요."));
     product->photoPending = storeUpload(QStringLiteral("products"), *image);
     product->photoPendingAt = seoulNow();
     product->photoSource = QStringLiteral("upload");
     m_store.saveProduct(*product);
-    return item(product->toJson(lang(request), seoulNow()));
+    return item(productJson(*product, lang(request), seoulNow()));
 }
 
 Reply MartApi::setSale(const ApiRequest &request, qint64 id)
@@ -370,8 +432,8 @@ Reply MartApi::setSale(const ApiRequest &request, qint64 id)
         }
         const QString startText = body->value(u"start").toString();
         const QString endText = body->value(u"end").toString();
-        const QDateTime start = startText.isEmpty() ? now : parseIso(startText);
-        const QDateTime end = endText.isEmpty() ? QDateTime() : parseIso(endText);
+        const QDateTime start = startText.isEmpty() ? now : clientTime(startText);
+        const QDateTime end = endText.isEmpty() ? QDateTime() : clientTime(endText);
         if (!start.isValid() || (!endText.isEmpty() && !end.isValid()))
             return Reply::detail(400, QStringLiteral("세일 시간 형식이 맞지 않아요."));
         if (end.isValid() && end <= now)
@@ -381,7 +443,7 @@ Reply MartApi::setSale(const ApiRequest &request, qint64 id)
         product->saleTo = end;
     }
     m_store.saveProduct(*product);
-    return item(reviewed(*product).toJson(lang(request), now));
+    return item(productJson(reviewed(*product), lang(request), now));
 }
 
 Reply MartApi::posImport(const ApiRequest &request)

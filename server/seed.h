@@ -24,6 +24,10 @@ QString supplyTimeText(const QDateTime &time);
 // A supplier's invitation code as the owner types it: "XXXX-XXXX".
 QString invitationCode(QRandomGenerator &rng);
 
+// A demo product's name in Vietnamese, Chinese or Thai; empty for another language or a
+// product the demo catalogue does not have.
+QString catalogueName(const QString &korean, const QString &lang);
+
 // The store's settings as first seeded (also the fallback when none are stored).
 QJsonObject defaultSettings();
 

@@ -13,6 +13,9 @@
 #include "screens/promotions_screen.h"
 #include "screens/purchasing_dialogs.h"
 #include "screens/purchasing_screen.h"
+#include "screens/product_dialog.h"
+#include "screens/products_screen.h"
+#include "screens/sale_dialog.h"
 #include "screens/settings_screen.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
@@ -210,6 +213,44 @@ int main(int argc, char *argv[])
             awaitTask(join->link());
             save(join, out, code + u"-93-supplier-link-refused"_s);
             join->close();
+        }
+        if (auto *products = qobject_cast<ProductsScreen *>(shell->screen(2))) {
+            shell->select(2);
+            (void)QTest::qWaitFor([products] { return !products->loading(); }, 8000);
+            settle(1500); // thumbnails
+            if (!products->shown().isEmpty()) {
+                const MartProduct first = products->shown().first();
+                products->startEdit(first.id);
+                save(&root, out, code + u"-70-products-price-edit"_s);
+                products->priceEditor()->setText(first.shownName()); // letters: refused, editor stays
+                products->saveEdit();
+                save(&root, out, code + u"-71-products-price-refused"_s);
+                products->priceEditor()->setText(QString::number(first.price));
+                products->saveEdit();
+                products->setSearch(u"ㄷㅂ"_s);
+                save(&root, out, code + u"-72-products-initials"_s);
+                products->setSearch(u"없는 상품"_s);
+                save(&root, out, code + u"-73-products-no-match"_s);
+                products->setSearch({});
+                ProductDialog edit(&root, api, first);
+                edit.show();
+                settle(800);
+                save(&edit, out, code + u"-74-product-dialog"_s);
+                edit.close();
+                ProductDialog adding(&root, api, std::nullopt);
+                adding.show();
+                adding.save(); // empty: the name is asked for
+                save(&adding, out, code + u"-75-product-dialog-new"_s);
+                adding.close();
+                MartProduct onSale = first;
+                for (const MartProduct &p : products->products())
+                    if (p.onSale)
+                        onSale = p;
+                SaleDialog sale(&root, api, onSale, [] { return QDateTime::currentDateTime(); });
+                sale.show();
+                save(&sale, out, code + u"-76-sale-dialog"_s);
+                sale.close();
+            }
         }
         shell->select(0);
         shell->toggleFold();

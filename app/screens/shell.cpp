@@ -5,6 +5,7 @@
 #include "screens/orders_screen.h"
 #include "screens/promotions_screen.h"
 #include "screens/purchasing_screen.h"
+#include "screens/products_screen.h"
 #include "screens/settings_screen.h"
 #include "services/pos_link.h"
 
@@ -325,6 +326,8 @@ QWidget *Shell::buildScreen(int index)
 {
     if (m_pendingScreens.contains(index))
         return m_pendingScreens.take(index);
+    if (index == 2) // "상품"
+        return new ProductsScreen(m_services.api);
     if (index == kSettingsEntry) {
         auto *settings = new SettingsScreen({m_services.api, m_services.watcher, m_services.prefs});
         connect(settings, &SettingsScreen::alertsChanged, this, &Shell::renderTopBar);

@@ -560,17 +560,21 @@ std::optional<std::pair<QDateTime, OrderPage>> DiveVoz::cachedOrders() const
     return std::pair{record->at, OrderPage::fromJson(record->value.toObject())};
 }
 
-std::optional<std::pair<QDateTime, QList<QJsonObject>>> DiveVoz::cachedProducts() const
+std::optional<std::pair<QDateTime, QList<MartProduct>>> DiveVoz::cachedProducts() const
 {
     const auto record = cached(u"products"_s);
     if (!record)
         return std::nullopt;
-    QList<QJsonObject> items;
+    QList<QJsonObject> objects;
     for (const QJsonValue &v : record->value.toObject().value("items"_L1).toArray()) {
         if (v.isObject())
-            items.append(v.toObject());
+            objects.append(v.toObject());
     }
-    return std::pair{record->at, items};
+    try {
+        return std::pair{record->at, MartProduct::listFromJson(objects)};
+    } catch (const ModelParseError &) {
+        return std::nullopt;
+    }
 }
 
 // ---- operations ----
@@ -698,14 +702,25 @@ QCoro::Task<std::optional<CourierSpot>> DiveVoz::courierSpot(qint64 orderId)
     }
 }
 
-QCoro::Task<QList<QJsonObject>> DiveVoz::products()
+QCoro::Task<QList<MartProduct>> DiveVoz::products()
 {
-    return fetch<Rows>({"GET", u"/marts/me/products"_s, langQuery()}, [this](const QByteArray &body) {
-        requireList(body, kItemsKey);
-        Rows items = _rowsFrom(body, kItemsKey);
-        _cache(u"products"_s, body);
-        return items;
-    });
+    return fetch<QList<MartProduct>>({"GET", u"/marts/me/products"_s, langQuery()},
+                                     [this](const QByteArray &body) {
+                                         // An answer that is not a product list fails the load
+                                         // rather than showing an empty catalogue.
+                                         requireList(body, kItemsKey);
+                                          const QJsonDocument doc = QJsonDocument::fromJson(body);
+                                         if (!doc.isObject())
+                                             throw ModelParseError(u"items"_s);
+                                         QList<QJsonObject> objects;
+                                         for (const QJsonValue &v : json::array(doc.object(), "items"_L1)) {
+                                             if (v.isObject())
+                                                 objects.append(v.toObject());
+                                         }
+                                         QList<MartProduct> items = MartProduct::listFromJson(objects);
+                                         _cache(u"products"_s, body);
+                                         return items;
+                                     });
 }
 
 QCoro::Task<QJsonObject> DiveVoz::addProduct(QJsonObject product)

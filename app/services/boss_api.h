@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/order.h"
+#include "models/product.h"
 #include "services/api_error.h"
 
 #include <QCoroTask>
@@ -102,7 +103,7 @@ public:
     // Never fails: none for any error or a courier that is not live.
     QCoro::Task<std::optional<CourierSpot>> courierSpot(qint64 orderId);
 
-    QCoro::Task<QList<QJsonObject>> products();
+    QCoro::Task<QList<MartProduct>> products();
     QCoro::Task<QJsonObject> addProduct(QJsonObject product);
     QCoro::Task<QJsonObject> saveProduct(qint64 id, QJsonObject product);
     QCoro::Task<void> deleteProduct(qint64 id);
@@ -141,7 +142,8 @@ public:
 
     std::optional<CachedRecord> cached(const QString &name) const;
     std::optional<std::pair<QDateTime, OrderPage>> cachedOrders() const;
-    std::optional<std::pair<QDateTime, QList<QJsonObject>>> cachedProducts() const;
+    // None when nothing usable is stored (a copy of the wrong shape included).
+    std::optional<std::pair<QDateTime, QList<MartProduct>>> cachedProducts() const;
 
     // Reading answers.
     static QJsonObject _json(const QByteArray &body);

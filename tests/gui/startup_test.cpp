@@ -60,7 +60,7 @@ class StartupTest : public QObject
             // The shell's update check and the screens' own loads are their own business.
             const QString path = r.toObject().value("path"_L1).toString();
             const bool screenLoad = path == u"/marts/me" || path.startsWith(u"/marts/me/orders")
-                                    || path.startsWith(u"/marts/me/settings") || path.startsWith(u"/marts/map")
+                                    || path.startsWith(u"/marts/me/settings") || path.startsWith(u"/marts/me/products") || path.startsWith(u"/marts/map")
                                     || path.startsWith(u"/marts/photo-thumb") || path.startsWith(u"/marts/me/coupons")
                                     || path.startsWith(u"/marts/me/promo-push") || path.startsWith(u"/marts/me/flyers")
                                     || path.startsWith(u"/supply/");

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "models/product.h"
+
+#include <QAbstractButton>
+#include <QCoroTask>
+#include <QDialog>
+
+#include <optional>
+
+class DiveVoz;
+class NetImage;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TintedText;
+
+// A text button in red for a destructive step ("지우기", "세일 걷기").
+class RedTextButton final : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit RedTextButton(const QString &text, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The 88 × 88 photo of the product dialog: the picked file, else the product's photo
+// from the network, else a plain image icon.
+class PhotoBox final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PhotoBox(QWidget *parent = nullptr);
+    void setRemote(const QString &path);
+    // A local file; one that cannot be decoded here shows the icon.
+    void setLocal(const QString &file);
+    bool showsLocal() const { return !m_localFile.isEmpty(); }
+    QString remoteUrl() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    NetImage *m_net;
+    QString m_localFile;
+    QImage m_local;
+};
+
+// Adds a product, or edits or deletes one, and attaches a photo. Closes accepted when it
+// changed something on the server.
+class ProductDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product);
+
+    // Shows the dialog and waits; true when something was saved.
+    static QCoro::Task<bool> run(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product);
+
+    QCoro::Task<void> pick();
+    QCoro::Task<void> save();
+    QCoro::Task<void> remove();
+
+    bool busy() const { return m_busy; }
+    QString error() const { return m_error; }
+    std::optional<QString> pickedFile() const { return m_picked; }
+
+private:
+    void sync();
+
+    DiveVoz &m_api;
+    std::optional<MartProduct> m_product;
+    std::optional<QString> m_picked;
+    bool m_busy = false;
+    QString m_error;
+
+    PhotoBox *m_photo;
+    QPushButton *m_pick;
+    QLineEdit *m_name;
+    QLineEdit *m_size;
+    QLineEdit *m_price;
+    TintedText *m_errorLabel;
+    RedTextButton *m_delete = nullptr;
+    QPushButton *m_close;
+    QPushButton *m_save;
+};
+
+// Plain text in a colour of its own (errors in red, notes in grey), word-wrapped. Painted:
+// the application's style sheet sets the text colour of every label.
+class TintedText final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TintedText(const QColor &colour, const QFont &font, QWidget *parent = nullptr);
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    QColor m_colour;
+};
+
+// Only the digits 0 to 9 of what was typed, as a whole number; none when none are left
+// (or too many to be an amount).
+std::optional<qint64> typedAmount(const QString &typed);

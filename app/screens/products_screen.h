@@ -1,0 +1,102 @@
+#pragma once
+
+#include "models/product.h"
+#include "services/export.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class DiveVoz;
+class EmptyState;
+class PaneHeader;
+class ProductListModel;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class Spinner;
+
+// The "상품" screen: the store's catalogue with search, in-place prices, the
+// selling/sold-out switch, the product and sale dialogs and the export to a spreadsheet.
+class ProductsScreen final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ProductsScreen(DiveVoz &api, QWidget *parent = nullptr);
+    ~ProductsScreen() override;
+
+    // The state, for tests.
+    const QList<MartProduct> &products() const;
+    QList<MartProduct> shown() const;
+    bool loading() const { return m_loading; }
+    bool failed() const { return m_error.has_value(); }
+    std::optional<qint64> editingId() const;
+    bool savingPrice() const { return m_savingPrice; }
+    QListView *list() const { return m_list; }
+    QLineEdit *searchField() const { return m_search; }
+    QLineEdit *priceEditor() const { return m_priceEdit; }
+
+    QCoro::Task<void> load();
+    // What a load does with the server's answer (or the stored copy).
+    void showProducts(QList<MartProduct> products);
+    void setSearch(const QString &text);
+    void startEdit(qint64 id);
+    QCoro::Task<void> saveEdit();
+    QCoro::Task<void> toggle(qint64 id);
+    QCoro::Task<void> openProduct(std::optional<qint64> id);
+    QCoro::Task<void> openSale(qint64 id);
+    QCoro::Task<void> exportShown();
+
+    // The clock a timed sale's end is counted from (tests set it).
+    void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
+    // The spreadsheet of the given products: a title row, then one row each.
+    static CsvTable exportTable(const QList<MartProduct> &products);
+    // The header's subtitle for the whole list.
+    static QString subtitleFor(const QList<MartProduct> &products);
+
+Q_SIGNALS:
+    // A load ended (with either outcome).
+    void loaded();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QWidget *buildContent();
+    void sync();
+    void retranslate();
+    void placeEditor();
+    void placeEditorAt(const QRect &item);
+    void closeEditor();
+    void clicked(const QPoint &pos);
+    void notify(const QString &message);
+
+    DiveVoz &m_api;
+    std::function<QDateTime()> m_now;
+    bool m_loading = true;
+    std::optional<std::pair<QString, bool>> m_error; // text, no network
+    int m_loadSerial = 0;
+    bool m_savingPrice = false;
+    std::pair<const QEvent *, quint64> m_lastPress{nullptr, 0};
+
+    QStackedWidget *m_pages;
+    PaneHeader *m_header = nullptr;
+    QLineEdit *m_search = nullptr;
+    QPushButton *m_export = nullptr;
+    QPushButton *m_add = nullptr;
+    QStackedWidget *m_body = nullptr;
+    QListView *m_list = nullptr;
+    ProductListModel *m_model = nullptr;
+    EmptyState *m_empty = nullptr;
+    QWidget *m_editor = nullptr;
+    QLineEdit *m_priceEdit = nullptr;
+    QLabel *m_priceUnit = nullptr;
+    Spinner *m_priceSpinner = nullptr;
+};
