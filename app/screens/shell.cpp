@@ -3,6 +3,7 @@
 #include "screens/order_row.h"
 #include "screens/orders_screen.h"
 #include "screens/settings_screen.h"
+#include "screens/stats_screen.h"
 #include "services/pos_link.h"
 
 #include "platform/preferences.h"
@@ -327,6 +328,8 @@ QWidget *Shell::buildScreen(int index)
         connect(settings, &SettingsScreen::alertsChanged, this, &Shell::renderTopBar);
         return settings;
     }
+    if (index == 1)
+        return new StatsScreen({m_services.api});
     return placeholderScreen(index);
 }
 

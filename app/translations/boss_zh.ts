@@ -528,6 +528,10 @@ F5 刷新</translation>
       <translation>返回</translation>
     </message>
     <message>
+      <source>금</source>
+      <translation>周五</translation>
+    </message>
+    <message>
       <source>금액</source>
       <translation>金额</translation>
     </message>
@@ -834,6 +838,10 @@ F5 刷新</translation>
     <message>
       <source>모든 주문에</source>
       <translation>所有订单可用</translation>
+    </message>
+    <message>
+      <source>목</source>
+      <translation>周四</translation>
     </message>
     <message>
       <source>못 찾은 바코드</source>
@@ -1466,6 +1474,10 @@ F5 刷新</translation>
       <translation>本店和价格会出现在顾客看到的比价中，能为店铺做宣传。</translation>
     </message>
     <message>
+      <source>수</source>
+      <translation>周三</translation>
+    </message>
+    <message>
       <source>수량</source>
       <translation>数量</translation>
     </message>
@@ -1866,6 +1878,10 @@ F5 刷新</translation>
       <translation>韩元</translation>
     </message>
     <message>
+      <source>월</source>
+      <translation>周一</translation>
+    </message>
+    <message>
       <source>월별</source>
       <translation>按月</translation>
     </message>
@@ -1968,6 +1984,10 @@ F5 刷新</translation>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
       <translation>没有网络，请检查连接。</translation>
+    </message>
+    <message>
+      <source>일</source>
+      <translation>周日</translation>
     </message>
     <message>
       <source>입고 완료</source>
@@ -2490,6 +2510,10 @@ F5 刷新</translation>
       <translation>测试页已发送。</translation>
     </message>
     <message>
+      <source>토</source>
+      <translation>周六</translation>
+    </message>
+    <message>
       <source>토마토</source>
       <translation>Tomato</translation>
     </message>
@@ -2676,6 +2700,10 @@ F5 刷新</translation>
     <message>
       <source>현금과 카드는 늘 받아요.</source>
       <translation>现金和银行卡始终可用。</translation>
+    </message>
+    <message>
+      <source>화</source>
+      <translation>周二</translation>
     </message>
     <message>
       <source>확인 중</source>
