@@ -646,9 +646,15 @@ void seedStore(Store &store, quint32 seed, const QDateTime &now)
     }
     std::sort(olderTimes.begin(), olderTimes.end());
     qint64 olderId = 5001 - olderTimes.size();
+    // Regulars: a neighbourhood mart sees the same customers again and again.
+    QList<QString> regulars;
+    for (int i = 0; i < 140; ++i)
+        regulars.append(phoneNumber(older));
     for (const QDateTime &at : std::as_const(olderTimes)) {
         Order o = factory.place(older, at);
         o.id = olderId++;
+        if (older.bounded(100) < 45)
+            o.phone = regulars.at(older.bounded(int(regulars.size())));
         const QString status = older.bounded(100) < 6 ? OrderStatus::Canceled : OrderStatus::Done;
         advanceOrder(o, status, older, at.addSecs(3 * 3600), eta);
         store.insertOrder(o);

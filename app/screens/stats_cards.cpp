@@ -57,7 +57,7 @@ void drawElided(QPainter &p, const QRect &rect, const QFont &font, const QColor 
 QFont fitted(qreal px, int weight, const QString &text, int width)
 {
     QFont f = Zede::font(px, weight);
-    for (qreal size = px; size > 12; size -= 1.5) {
+    for (qreal size = px; size >= 10; size -= 1.5) {
         f = Zede::font(size, weight);
         if (QFontMetrics(f).horizontalAdvance(text) <= width)
             break;
@@ -72,11 +72,11 @@ void drawCard(QPainter &p, const QRectF &rect)
     p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 
-int figureHeight(int width, const QString &label, qreal valuePx)
+int figureHeight(int width, const QString &label, qreal valuePx, const QString &line)
 {
     return wrappedHeight(Zede::font(16, Zede::SemiBold), width, label) + 6
            + QFontMetrics(Zede::font(valuePx, Zede::ExtraBold)).height() + 6
-           + QFontMetrics(Zede::font(15, Zede::SemiBold)).height();
+           + wrappedHeight(Zede::font(15, Zede::SemiBold), width, line);
 }
 
 void drawFigure(QPainter &p, const QRect &rect, const QString &label, const QString &value,
@@ -91,9 +91,8 @@ void drawFigure(QPainter &p, const QRect &rect, const QString &label, const QStr
     p.setPen(valueColor);
     p.drawText(QRect(rect.left(), y, rect.width(), bigH), Qt::AlignLeft | Qt::AlignVCenter, value);
     y += bigH + 6;
-    if (!line.isEmpty())
-        drawElided(p, QRect(rect.left(), y, rect.width(), QFontMetrics(Zede::font(15)).height()),
-                   Zede::font(15, Zede::SemiBold), lineColor, line);
+    if (!line.isEmpty()) // long languages take a second line
+        drawWrapped(p, QRect(rect.left(), y, rect.width(), 0), Zede::font(15, Zede::SemiBold), lineColor, line);
 }
 
 void drawBar(QPainter &p, const QRectF &track, qreal share, const QColor &fill)
@@ -190,7 +189,7 @@ int FigureCard::heightForWidth(int width) const
 
 int FigureCard::bodyHeight(int width) const
 {
-    return figureHeight(width, m_label);
+    return figureHeight(width, m_label, 30, m_line);
 }
 
 void FigureCard::paintBody(QPainter &p, const QRect &)
@@ -280,7 +279,7 @@ int PayCard::layout(QPainter *p, const QRect &body) const
             const QString cancelText = s.canceled > 0 ? ui("취소 {p0}", {s.canceled}) : QString();
             const int countW = QFontMetrics(small).horizontalAdvance(countText);
             const int cancelW = cancelText.isEmpty() ? 0 : QFontMetrics(small).horizontalAdvance(cancelText) + 8;
-            const int labelW = std::clamp(QFontMetrics(name).horizontalAdvance(s.label), 0,
+            const int labelW = std::clamp(QFontMetrics(name).horizontalAdvance(s.label) + 2, 0,
                                           std::max(0, right - x - countW - cancelW - 8));
             drawElided(*p, QRect(x, y, labelW, rowH), name, Zede::color::ink, s.label);
             x += labelW + 8;

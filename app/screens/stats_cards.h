@@ -32,7 +32,7 @@ void drawCard(QPainter &p, const QRectF &rect);
 // A label, a large value and an optional line under it; the height figureHeight() gives.
 void drawFigure(QPainter &p, const QRect &rect, const QString &label, const QString &value,
                 const QColor &valueColor, const QString &line, const QColor &lineColor, qreal valuePx = 30);
-int figureHeight(int width, const QString &label, qreal valuePx = 30);
+int figureHeight(int width, const QString &label, qreal valuePx = 30, const QString &line = {});
 // A bar on a grey track: the filled share (0..1) of the width.
 void drawBar(QPainter &p, const QRectF &track, qreal share, const QColor &fill);
 

@@ -20,7 +20,7 @@ using namespace statspaint;
 
 namespace {
 constexpr int kSide = 20;
-constexpr int kMonthRow = 70;
+constexpr int kMonthRow = 84;
 constexpr int kMonthGap = 8;
 constexpr int kCellH = 92;
 constexpr int kCellGap = 6;
@@ -201,26 +201,23 @@ void MonthList::paintEvent(QPaintEvent *)
         p.drawRoundedRect(r, 10, 10);
         const int left = kSide + 14;
         const int right = kSide + inner - 14;
-        const int textY = y + 10;
+        const int textY = y + 9;
         const int rowH = lineH(monthFont);
         const QString amount = statsfmt::won(m.amount);
-        const int amountW = QFontMetrics(amountFont).horizontalAdvance(amount) + 1;
+        const int amountW = std::min(QFontMetrics(amountFont).horizontalAdvance(amount) + 1, (right - left) * 2 / 3);
         drawElided(p, QRect(right - amountW, textY, amountW, rowH), amountFont, Zede::color::ink, amount,
                    Qt::AlignRight | Qt::AlignVCenter);
-        int x = left;
-        const QString monthText = ui("{p0}월", {m.month});
-        const int monthW = QFontMetrics(monthFont).horizontalAdvance(monthText) + 1;
-        drawElided(p, QRect(x, textY, monthW, rowH), monthFont, Zede::color::ink, monthText);
-        x += monthW + 10;
+        drawElided(p, QRect(left, textY, right - amountW - 10 - left, rowH), monthFont, Zede::color::ink,
+                   ui("{p0}월", {m.month}));
+        // Count and cancellations on a line of their own: the list is narrow.
+        const int smallY = textY + rowH + 1;
         const QString count = ui("{p0}건", {statsfmt::grouped(m.count)});
-        const int countW = QFontMetrics(small).horizontalAdvance(count) + 1;
-        drawElided(p, QRect(x, textY, std::max(0, std::min(countW, right - amountW - 8 - x)), rowH), small,
-                   Zede::color::secondary, count);
-        x += countW + 8;
+        const int countW = std::min(QFontMetrics(small).horizontalAdvance(count) + 1, right - left);
+        drawElided(p, QRect(left, smallY, countW, lineH(small)), small, Zede::color::secondary, count);
         if (m.canceled > 0)
-            drawElided(p, QRect(x, textY, std::max(0, right - amountW - 8 - x), rowH), small, Zede::color::red,
-                       ui("취소 {p0}", {m.canceled}));
-        drawBar(p, QRectF(left, y + kMonthRow - 19, right - left, 7), qreal(m.amount) / qreal(max),
+            drawElided(p, QRect(left + countW + 10, smallY, std::max(0, right - left - countW - 10), lineH(small)), small,
+                       Zede::color::red, ui("취소 {p0}", {m.canceled}));
+        drawBar(p, QRectF(left, y + kMonthRow - 17, right - left, 7), qreal(m.amount) / qreal(max),
                 chosen ? Zede::color::brand : Zede::alpha(Zede::color::brand, 0.45));
         y += kMonthRow + kMonthGap;
     }
@@ -265,6 +262,18 @@ void DayPane::resizeEvent(QResizeEvent *)
     setMinimumHeight(heightForWidth(width()));
 }
 
+bool DayPane::isFuture(const MonthDays &month, const DayStat &day) const
+{
+    // A day still to come was not a closed day.
+    return m_today.isValid() && QDate(month.year, month.month, day.day) > m_today;
+}
+
+int DayPane::calendarBottom(int width) const
+{
+    const int rows = rowsOfCells();
+    return rows > 0 ? cellRect(rows * 7 - 1, width).bottom() + 1 : calendarTop(width);
+}
+
 int DayPane::rowsOfCells() const
 {
     return int(m_cells.size() / 7);
@@ -281,15 +290,31 @@ QString calendarNote()
 }
 } // namespace
 
+int DayPane::tilesPerRow(int inner)
+{
+    return inner >= 640 ? 4 : 2;
+}
+
+int DayPane::tileHeight(int tileW)
+{
+    int h = 0;
+    for (const QString &label : {ui("주문"), ui("주문 금액"), ui("장사한 날"), ui("하루 평균")})
+        h = std::max(h, figureHeight(tileW - 32, label, 24));
+    return h - QFontMetrics(Zede::font(15, Zede::SemiBold)).height() + 28; // no line under the value
+}
+
+int DayPane::tilesHeight(int inner)
+{
+    const int perRow = tilesPerRow(inner);
+    const int tileH = tileHeight((inner - (perRow - 1) * 12) / perRow);
+    return (4 / perRow) * tileH + (4 / perRow - 1) * 12;
+}
+
 int DayPane::calendarTop(int width) const
 {
     const int inner = width - 2 * 24;
     int y = 24 + lineH(Zede::font(22, Zede::ExtraBold)) + 16;
-    const int figW = (inner - 3 * 12) / 4;
-    int figH = 0;
-    for (const char *label : {"주문", "주문 금액", "장사한 날", "하루 평균"})
-        figH = std::max(figH, figureHeight(figW - 2 * 16, ui(label), 24));
-    y += figH + 2 * 14 + 14;
+    y += tilesHeight(inner) + 14;
     if (m_days && m_days->canceled > 0)
         y += wrappedHeight(Zede::font(15, Zede::SemiBold), inner, cancelLine(*m_days)) + 12;
     y += lineH(Zede::font(15, Zede::Bold)) + 8; // weekday names
@@ -298,19 +323,21 @@ int DayPane::calendarTop(int width) const
 
 QRect DayPane::cellRect(int cell, int width) const
 {
-    const int inner = width - 2 * 24;
-    const qreal cellW = (inner - 6 * kCellGap) / 7.0;
+    // A narrow pane gives the calendar the padding and gaps to keep its figures whole.
+    const bool narrow = width < 600;
+    const int side = narrow ? 12 : 24;
+    const int gap = narrow ? 3 : kCellGap;
+    const qreal cellW = (width - 2 * side - 6 * gap) / 7.0;
     const int row = cell / 7;
     const int col = cell % 7;
-    return QRect(int(24 + col * (cellW + kCellGap)), calendarTop(width) + row * (kCellH + kCellGap), int(cellW),
-                 kCellH);
+    return QRect(int(side + col * (cellW + gap)), calendarTop(width) + row * (kCellH + gap), int(cellW), kCellH);
 }
 
 int DayPane::heightForWidth(int width) const
 {
     if (shows() != Shows::Month)
         return 240;
-    return calendarTop(width) + rowsOfCells() * (kCellH + kCellGap) + 8
+    return calendarBottom(width) + 8
            + wrappedHeight(Zede::font(14), width - 48, calendarNote()) + 28;
 }
 
@@ -330,6 +357,8 @@ QString DayPane::hoverText(int dayIndex) const
     if (!m_days || dayIndex < 0 || dayIndex >= m_days->days.size())
         return {};
     const DayStat &d = m_days->days.at(dayIndex);
+    if (d.count == 0 && isFuture(*m_days, d))
+        return ui("{p0}일", {d.day});
     if (d.count == 0)
         return ui("{p0}일 · 쉼", {d.day});
     return ui("{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}",
@@ -368,8 +397,6 @@ void DayPane::paintEvent(QPaintEvent *)
                ui("{p0}년 {p1}월", {d.year, d.month}));
     y += lineH(title) + 16;
 
-    const int figW = (inner - 3 * 12) / 4;
-    int figH = 0;
     const struct
     {
         QString label, value;
@@ -380,15 +407,17 @@ void DayPane::paintEvent(QPaintEvent *)
         {ui("장사한 날"), ui("{p0}일", {d.busyDays()}), Zede::color::ink},
         {ui("하루 평균"), statsfmt::won(d.dailyAverage()), Zede::color::ink},
     };
-    for (const auto &f : figures)
-        figH = std::max(figH, figureHeight(figW - 32, f.label, 24));
+    // Four tiles in a row, or two rows of two in a narrow pane.
+    const int perRow = tilesPerRow(inner);
+    const int tileW = (inner - (perRow - 1) * 12) / perRow;
+    const int tileH = tileHeight(tileW);
     for (int i = 0; i < 4; ++i) {
-        const QRect card(24 + i * (figW + 12), y, figW, figH + 28);
+        const QRect card(24 + (i % perRow) * (tileW + 12), y + (i / perRow) * (tileH + 12), tileW, tileH);
         drawCard(p, card);
         drawFigure(p, card.adjusted(16, 14, -16, -14), figures[i].label, figures[i].value, figures[i].color, {}, {},
                    24);
     }
-    y += figH + 28 + 14;
+    y += tilesHeight(inner) + 14;
     if (d.canceled > 0)
         y += drawWrapped(p, QRect(24, y, inner, 0), Zede::font(15, Zede::SemiBold), Zede::color::red, cancelLine(d))
              + 12;
@@ -416,24 +445,28 @@ void DayPane::paintEvent(QPaintEvent *)
         p.setPen(today ? QPen(Zede::color::brand, 2) : QPen(Zede::color::line, 1));
         p.setBrush(day.count > 0 ? Zede::alpha(Zede::color::brand, shade(day.amount, max)) : Zede::color::page);
         p.drawRoundedRect(QRectF(cell).adjusted(1, 1, -1, -1), 8, 8);
-        const QRect in = cell.adjusted(8, 6, -8, -6);
+        const QRect in = cell.width() < 80 ? cell.adjusted(5, 6, -4, -6) : cell.adjusted(8, 6, -8, -6);
         drawElided(p, QRect(in.left(), in.top(), in.width(), lineH(dayFont)), dayFont,
                    statsfmt::weekdayColor(day.weekday, Zede::color::ink), QString::number(day.day));
         if (day.canceled > 0)
             drawElided(p, QRect(in.left(), in.top() + lineH(dayFont), in.width(), lineH(small)), small,
                        Zede::color::red, ui("취소 {p0}", {day.canceled}));
         if (day.count == 0) {
-            drawElided(p, QRect(in.left(), in.bottom() - lineH(small), in.width(), lineH(small)), small,
-                       Zede::color::muted, ui("쉼"));
+            if (!isFuture(d, day))
+                drawElided(p, QRect(in.left(), in.bottom() - lineH(small), in.width(), lineH(small)), small,
+                           Zede::color::muted, ui("쉼"));
         } else {
+            // Narrow cells shrink the figures rather than cut them.
             const int amountTop = in.bottom() - lineH(amountFont);
-            drawElided(p, QRect(in.left(), amountTop, in.width(), lineH(amountFont)), amountFont, Zede::color::ink,
-                       statsfmt::grouped(day.amount));
-            drawElided(p, QRect(in.left(), amountTop - lineH(small), in.width(), lineH(small)), small,
-                       Zede::color::secondary, ui("{p0}건", {day.count}));
+            const QString amount = statsfmt::grouped(day.amount);
+            drawElided(p, QRect(in.left(), amountTop, in.width(), lineH(amountFont)),
+                       fitted(15, Zede::Bold, amount, in.width()), Zede::color::ink, amount);
+            const QString count = ui("{p0}건", {day.count});
+            drawElided(p, QRect(in.left(), amountTop - lineH(small), in.width(), lineH(small)),
+                       fitted(14, Zede::SemiBold, count, in.width()), Zede::color::secondary, count);
         }
     }
-    const int noteTop = calendarTop(width()) + rowsOfCells() * (kCellH + kCellGap) + 8;
+    const int noteTop = calendarBottom(width()) + 8;
     drawWrapped(p, QRect(24, noteTop, inner, 0), Zede::font(14), Zede::color::muted, calendarNote());
 }
 

@@ -67,8 +67,13 @@ protected:
 
 private:
     int calendarTop(int width) const;
+    static int tilesPerRow(int inner);
+    static int tileHeight(int tileW);
+    static int tilesHeight(int inner);
     QRect cellRect(int cell, int width) const;
     int rowsOfCells() const;
+    int calendarBottom(int width) const;
+    bool isFuture(const MonthDays &month, const DayStat &day) const;
 
     std::optional<MonthDays> m_days;
     QList<int> m_cells;

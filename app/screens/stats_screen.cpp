@@ -98,7 +98,7 @@ StatsScreen::StatsScreen(Services services, QWidget *parent)
     connect(m_monthly, &MonthlyView::monthChosen, this, [this](int month) { chooseMonth(month); });
 
     retranslate();
-    render();
+    sync();
     if (m_services.loadNow) {
         loadOverview();
         loadYear(0);
@@ -110,6 +110,7 @@ StatsScreen::~StatsScreen() = default;
 QWidget *StatsScreen::buildHeader()
 {
     auto *bar = new QFrame(this);
+    m_header = bar;
     bar->setObjectName(u"statsHeader"_s);
     bar->setAutoFillBackground(true);
     QPalette pal = bar->palette();
@@ -138,6 +139,7 @@ QWidget *StatsScreen::buildHeader()
     for (int days : kPeriods) {
         auto *chip = new ChoiceChip({}, periods);
         chip->setObjectName(u"statsPeriod%1"_s.arg(days));
+        chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(chip, &QAbstractButton::clicked, this, [this, days] { choosePeriod(days); });
         m_periodChips.append(chip);
         periodRow->addWidget(chip);
@@ -171,16 +173,33 @@ void StatsScreen::retranslate()
         m_periodChips[i]->setText(periodLabel(kPeriods[i]));
     for (int i = 0; i < m_yearChipYears.size(); ++i)
         static_cast<QAbstractButton *>(m_yearChipRow->itemAt(i)->widget())->setText(ui("{p0}년", {m_yearChipYears[i]}));
-    m_export->setText(ui("엑셀로 내보내기"));
     for (QWidget *w : QList<QWidget *>{m_viewChips[0], m_viewChips[1]})
         w->updateGeometry();
+    fitHeader();
+}
+
+void StatsScreen::fitHeader()
+{
+    // On a narrow window the export button keeps its icon and says its name on hover.
+    m_export->setText(ui("엑셀로 내보내기"));
+    m_export->setToolTip({});
+    if (width() > 0 && m_header->sizeHint().width() > width()) {
+        m_export->setText({});
+        m_export->setToolTip(ui("엑셀로 내보내기"));
+    }
+}
+
+void StatsScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeader();
 }
 
 void StatsScreen::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
-        render();
+        sync();
     }
     QWidget::changeEvent(event);
 }
@@ -223,9 +242,11 @@ void StatsScreen::renderYearChips()
             const int year = years[i];
             auto *chip = new ChoiceChip(ui("{p0}년", {year}), m_yearChipBox);
             chip->setObjectName(u"statsYear%1"_s.arg(year));
+            chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             connect(chip, &QAbstractButton::clicked, this, [this, year] { loadYear(year); });
             m_yearChipRow->insertWidget(i, chip);
         }
+        fitHeader();
     }
     for (int i = 0; i < m_yearChipYears.size(); ++i)
         static_cast<QAbstractButton *>(m_yearChipRow->itemAt(i)->widget())
@@ -243,7 +264,7 @@ void StatsScreen::renderHeader()
     m_export->setEnabled(canExport());
 }
 
-void StatsScreen::render()
+void StatsScreen::sync()
 {
     renderHeader();
     const QDate today = m_services.today();
@@ -270,7 +291,7 @@ QCoro::Task<void> StatsScreen::loadOverview()
     const int serial = ++m_overviewSerial;
     const int asked = m_period;
     m_overviewLoading = true;
-    render();
+    sync();
     std::optional<Failure> failure;
     try {
         auto asking = m_services.api.overview(asked);
@@ -292,7 +313,7 @@ QCoro::Task<void> StatsScreen::loadOverview()
         qWarning("statistics: the overview did not load: %s", qUtf8Printable(failure->text));
     m_overviewError = failure;
     m_overviewLoading = false;
-    render();
+    sync();
     Q_EMIT overviewSettled();
 }
 
@@ -302,7 +323,7 @@ QCoro::Task<void> StatsScreen::loadYear(int year)
     const int serial = ++m_statsSerial;
     m_askedYear = year;
     m_statsLoading = true;
-    render();
+    sync();
     std::optional<Failure> failure;
     try {
         auto asking = m_services.api.stats(year);
@@ -323,13 +344,13 @@ QCoro::Task<void> StatsScreen::loadYear(int year)
     m_statsLoading = false;
     if (failure) {
         qWarning("statistics: the year did not load: %s", qUtf8Printable(failure->text));
-        render();
+        sync();
         Q_EMIT yearSettled();
         co_return;
     }
     if (!m_stats->months.isEmpty())
         m_month = m_stats->months.last().month;
-    render();
+    sync();
     Q_EMIT yearSettled();
     co_await loadDays();
 }
@@ -337,7 +358,7 @@ QCoro::Task<void> StatsScreen::loadYear(int year)
 QCoro::Task<void> StatsScreen::chooseMonth(int month)
 {
     m_month = month;
-    render();
+    sync();
     co_await loadDays();
 }
 
@@ -348,7 +369,7 @@ QCoro::Task<void> StatsScreen::loadDays()
     QPointer<StatsScreen> self(this);
     const int serial = ++m_daysSerial;
     m_daysLoading = true;
-    render();
+    sync();
     std::optional<QString> failure;
     try {
         auto asking = m_services.api.statsDays(m_stats->year, m_month);
@@ -366,7 +387,7 @@ QCoro::Task<void> StatsScreen::loadDays()
     if (!self || serial != m_daysSerial)
         co_return;
     m_daysLoading = false;
-    render();
+    sync();
     if (failure) {
         // The days loaded before stay; the owner hears why the new ones are missing.
         qWarning("statistics: the days did not load: %s", qUtf8Printable(*failure));

@@ -73,6 +73,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Failure
@@ -82,10 +83,11 @@ private:
     };
 
     QWidget *buildHeader();
-    void render();
+    void sync(); // brings both views and the header in line with the state
     void renderHeader();
     void renderYearChips();
     void retranslate();
+    void fitHeader();
 
     Services m_services;
     View m_view = Analysis;
@@ -104,6 +106,7 @@ private:
     bool m_daysLoading = false;
     int m_daysSerial = 0;
 
+    QWidget *m_header = nullptr;
     QList<ViewChip *> m_viewChips;
     QStackedWidget *m_chipPages;
     QList<ChoiceChip *> m_periodChips;

@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -13,7 +13,7 @@ class StatsServerTest : public QObject
 
     QJsonObject get(StandInServer &server, const QByteArray &token, const QString &path)
     {
-        const auto answer = server.request("GET", path, {}, "Bearer " + token);
+        const auto answer = server.request("GET", path, {}, token);
         if (answer.status != 200)
             qWarning("%s answered %d: %s", qPrintable(path), answer.status, answer.body.constData());
         return answer.json();
