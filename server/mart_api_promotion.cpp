@@ -223,7 +223,9 @@ void MartApi::routePromotion()
                      const int days = int(queryNumber(r, QStringLiteral("days"), 30));
                      if (days < 0 || days > 3660)
                          return Reply::detail(400, QStringLiteral("기간(days)을 확인해 주세요."));
-                     return Reply::json(overview(m_store.allOrders(), days, seoulNow()));
+                     return Reply::json(overview(
+                         m_store.allOrders(), days, seoulNow(),
+                         couponDiscounts(m_store.document(QStringLiteral("coupon_uses")).toObject())));
                  }));
 }
 

@@ -1,5 +1,6 @@
 #include "seed.h"
 
+#include "stats.h"
 #include "store.h"
 
 #include <QJsonArray>
@@ -715,6 +716,31 @@ void seedPromotions(Store &store, const QDateTime &now)
     store.setDocument(QStringLiteral("promo"), seededPromo(now));
 }
 
+// The coupons a seeded order used: each coupon while it ran and the basket reached its
+// minimum, the weekend one on weekends only. Records {"coupon_id", "discount"} by order id.
+static void useCoupon(QJsonObject &uses, const Order &o, const QJsonArray &coupons, QRandomGenerator &rng)
+{
+    if (o.status == OrderStatus::Canceled && rng.bounded(2) == 0)
+        return;
+    const QDate day = o.createdAt.date();
+    for (const QJsonValue &value : coupons) {
+        const QJsonObject c = value.toObject();
+        const QDate starts = QDate::fromString(c.value(u"starts_on").toString(), Qt::ISODate);
+        const QDate ends = QDate::fromString(c.value(u"ends_on").toString(), Qt::ISODate);
+        if (day < starts || (ends.isValid() && day > ends))
+            continue;
+        const bool weekendOnly = c.value(u"kind").toString() == u"percent";
+        if (weekendOnly && day.dayOfWeek() < 6)
+            continue;
+        const int discount = couponDiscount(c, o.goods());
+        if (discount <= 0 || rng.bounded(100) >= (weekendOnly ? 35 : 12))
+            continue;
+        uses.insert(QString::number(o.id), QJsonObject{{QStringLiteral("coupon_id"), c.value(u"id")},
+                                                       {QStringLiteral("discount"), discount}});
+        return;
+    }
+}
+
 void seedStore(Store &store, quint32 seed, const QDateTime &now)
 {
     QRandomGenerator rng(seed);
@@ -787,12 +813,43 @@ void seedStore(Store &store, quint32 seed, const QDateTime &now)
     }
     std::sort(times.begin(), times.end());
     qint64 nextId = 5001;
+    QList<Order> seeded;
     for (const QDateTime &at : std::as_const(times)) {
         Order o = factory.place(rng, at);
         o.id = nextId++;
         const QString status = rng.bounded(100) < 7 ? OrderStatus::Canceled : OrderStatus::Done;
         advanceOrder(o, status, rng, historyEnd, eta);
         store.insertOrder(o);
+        seeded.append(o);
+    }
+
+    // The months before, since the store joined the marketplace: fewer orders at first,
+    // more as the neighbourhood found it. Drawn from a generator of their own, so the recent
+    // weeks above stay as they were; their ids come before the recent ones.
+    QRandomGenerator older(seed ^ 0x5a17u);
+    const QDate joined = today.addDays(-240);
+    QList<QDateTime> olderTimes;
+    for (QDate day = joined; day < today.addDays(-20); day = day.addDays(1)) {
+        const int grown = 3 + 7 * int(joined.daysTo(day)) / 220;
+        const int count = grown + older.bounded(5) + (day.dayOfWeek() >= 6 ? 3 : 0) - 2;
+        for (int i = 0; i < count; ++i)
+            olderTimes.append(atMinute(day, randomMinuteOfDay(older), now).addSecs(older.bounded(60)));
+    }
+    std::sort(olderTimes.begin(), olderTimes.end());
+    qint64 olderId = 5001 - olderTimes.size();
+    // Regulars: a neighbourhood mart sees the same customers again and again.
+    QList<QString> regulars;
+    for (int i = 0; i < 140; ++i)
+        regulars.append(phoneNumber(older));
+    for (const QDateTime &at : std::as_const(olderTimes)) {
+        Order o = factory.place(older, at);
+        o.id = olderId++;
+        if (older.bounded(100) < 45)
+            o.phone = regulars.at(older.bounded(int(regulars.size())));
+        const QString status = older.bounded(100) < 6 ? OrderStatus::Canceled : OrderStatus::Done;
+        advanceOrder(o, status, older, at.addSecs(3 * 3600), eta);
+        store.insertOrder(o);
+        seeded.append(o);
     }
 
     // The live ones at the top: two on the way, two being packed, two just in.
@@ -812,6 +869,15 @@ void seedStore(Store &store, quint32 seed, const QDateTime &now)
         o.id = nextId++;
         advanceOrder(o, l.status, rng, now, eta);
         store.insertOrder(o);
+        seeded.append(o);
     }
+
+    // Which orders used a coupon, for the statistics' discounts.
+    QRandomGenerator couponRng(seed ^ 0xc0u);
+    const QJsonArray coupons = seededCoupons(now);
+    QJsonObject uses;
+    for (const Order &o : std::as_const(seeded))
+        useCoupon(uses, o, coupons, couponRng);
+    store.setDocument(QStringLiteral("coupon_uses"), uses);
     store.commit();
 }

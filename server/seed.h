@@ -11,9 +11,10 @@ class Store;
 inline constexpr double MartLat = 37.56274;
 inline constexpr double MartLng = 126.92438;
 
-// Fills a new database with a neighbourhood mart: its catalogue, three weeks of orders in every
-// status (the live ones newest), coupons, flyers, push history and suppliers. The same seed
-// gives the same data; times are counted back from now.
+// Fills a new database with a neighbourhood mart: its catalogue, eight months of orders (the
+// last three weeks in every status, the live ones newest), the coupons those orders used,
+// flyers, push history and suppliers. The same seed gives the same data; times are counted
+// back from now.
 void seedStore(Store &store, quint32 seed, const QDateTime &now);
 
 // Puts back the seeded coupons, flyers and push log (part of seedStore).

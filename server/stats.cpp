@@ -19,6 +19,18 @@ QDate dayOf(const Order &o)
     return toSeoul(o.createdAt).date();
 }
 
+// An order whose creation time cannot be read has no day, weekday or hour to count under.
+QList<Order> dated(const QList<Order> &orders)
+{
+    QList<Order> kept;
+    kept.reserve(orders.size());
+    for (const Order &o : orders) {
+        if (o.createdAt.isValid())
+            kept.append(o);
+    }
+    return kept;
+}
+
 // Bank transfers are paid once the store takes the order; taken and then canceled ones
 // are owed back to the customer.
 bool paid(const Order &o)
@@ -132,8 +144,10 @@ QList<Order> between(const QList<Order> &orders, const QDate &from, const QDate 
 
 } // namespace
 
-QJsonObject overview(const QList<Order> &orders, int days, const QDateTime &now)
+QJsonObject overview(const QList<Order> &given, int days, const QDateTime &now,
+                     const QHash<qint64, int> &discounts)
 {
+    const QList<Order> orders = dated(given);
     const QDate today = toSeoul(now).date();
     QDate from = today.addDays(-(std::max(days, 1) - 1));
     if (days == 0) {
@@ -144,7 +158,7 @@ QJsonObject overview(const QList<Order> &orders, int days, const QDateTime &now)
     const QList<Order> period = between(orders, from, today);
 
     Tally all;
-    int deliveryFees = 0, received = 0, pending = 0, refund = 0;
+    int deliveryFees = 0, received = 0, pending = 0, refund = 0, discount = 0;
     int deliveryCount = 0, deliveryAmount = 0, pickupCount = 0, pickupAmount = 0;
     int weekdayCount[7] = {}, weekdayAmount[7] = {}, hourCount[24] = {};
     QHash<QString, int> perCustomer;
@@ -155,6 +169,7 @@ QJsonObject overview(const QList<Order> &orders, int days, const QDateTime &now)
         if (isCanceled(o))
             continue;
         deliveryFees += o.deliveryFee;
+        discount += discounts.value(o.id);
         (paid(o) ? received : pending) += o.total();
         if (o.pickup) {
             ++pickupCount;
@@ -193,7 +208,7 @@ QJsonObject overview(const QList<Order> &orders, int days, const QDateTime &now)
         {QStringLiteral("canceled"), all.canceled},
         {QStringLiteral("cancel_rate"),
          all.count > 0 ? std::round(1000.0 * all.canceled / all.count) / 10.0 : 0.0},
-        {QStringLiteral("discount"), 0},
+        {QStringLiteral("discount"), discount},
         {QStringLiteral("delivery_fee"), deliveryFees},
         {QStringLiteral("received"), received},
         {QStringLiteral("pending"), pending},
@@ -225,9 +240,11 @@ QJsonObject overview(const QList<Order> &orders, int days, const QDateTime &now)
     return result;
 }
 
-QJsonObject yearStats(const QList<Order> &orders, int year, const QDateTime &now)
+QJsonObject yearStats(const QList<Order> &all, int year, const QDateTime &now)
 {
-    const int current = toSeoul(now).date().year();
+    const QList<Order> orders = dated(all);
+    const QDate today = toSeoul(now).date();
+    const int current = today.year();
     if (year <= 0)
         year = current;
     QSet<int> years{current};
@@ -251,7 +268,9 @@ QJsonObject yearStats(const QList<Order> &orders, int year, const QDateTime &now
     QJsonArray yearList, monthList;
     for (int y : std::as_const(sortedYears))
         yearList.append(y);
-    for (int m = 0; m < 12; ++m) {
+    // The current year only up to this month: months still to come have nothing to show.
+    const int lastMonth = year == current ? today.month() : 12;
+    for (int m = 0; m < lastMonth; ++m) {
         QJsonObject month = months[m].json();
         month.insert(QStringLiteral("month"), m + 1);
         monthList.append(month);
@@ -265,8 +284,9 @@ QJsonObject yearStats(const QList<Order> &orders, int year, const QDateTime &now
     return result;
 }
 
-QJsonObject monthDays(const QList<Order> &orders, int year, int month)
+QJsonObject monthDays(const QList<Order> &all, int year, int month)
 {
+    const QList<Order> orders = dated(all);
     const QDate first(year, month, 1);
     QList<Tally> days(first.daysInMonth());
     Tally total;
@@ -289,4 +309,30 @@ QJsonObject monthDays(const QList<Order> &orders, int year, int month)
     result.insert(QStringLiteral("month"), month);
     result.insert(QStringLiteral("days"), dayList);
     return result;
+}
+
+QHash<qint64, int> couponDiscounts(const QJsonObject &uses)
+{
+    QHash<qint64, int> discounts;
+    for (auto it = uses.begin(); it != uses.end(); ++it) {
+        bool ok = false;
+        const qint64 id = it.key().toLongLong(&ok);
+        const int discount = it.value().toObject().value(u"discount").toInt();
+        if (ok && discount > 0)
+            discounts.insert(id, discount);
+    }
+    return discounts;
+}
+
+int couponDiscount(const QJsonObject &coupon, int goods)
+{
+    if (goods < coupon.value(u"min_order").toInt())
+        return 0;
+    const int value = coupon.value(u"value").toInt();
+    if (coupon.value(u"kind").toString() == u"percent") {
+        const int off = goods * value / 100;
+        const int cap = coupon.value(u"max_discount").toInt();
+        return cap > 0 ? std::min(off, cap) : off;
+    }
+    return std::min(value, goods);
 }

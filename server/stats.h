@@ -2,15 +2,27 @@
 
 #include "records.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 
 // Sales figures summed from the orders, in the shapes the statistics screen reads.
-// Canceled orders count as orders and as cancellations, never towards amounts.
+// Canceled orders count as orders and as cancellations, never towards amounts. Orders whose
+// creation time cannot be read are left out: they belong to no day, weekday or hour.
 
 // The last `days` days up to today (1: today only, 0: all time), with the period before.
-QJsonObject overview(const QList<Order> &orders, int days, const QDateTime &now);
-// One year month by month; year 0 means the current one.
+// discounts: the coupon discount of each order that used a coupon, by order id.
+QJsonObject overview(const QList<Order> &orders, int days, const QDateTime &now,
+                     const QHash<qint64, int> &discounts = {});
+
+// The coupon discounts recorded in the store document "coupon_uses"
+// ({"<order id>": {"coupon_id", "discount"}}), by order id.
+QHash<qint64, int> couponDiscounts(const QJsonObject &uses);
+// What a coupon ({"kind": "amount"|"percent", "value", "max_discount", "min_order"}) takes
+// off an order of the given goods amount; 0 below its minimum order.
+int couponDiscount(const QJsonObject &coupon, int goods);
+// One year month by month; year 0 means the current one. The current year lists its months
+// up to the present one.
 QJsonObject yearStats(const QList<Order> &orders, int year, const QDateTime &now);
 // One month day by day.
 QJsonObject monthDays(const QList<Order> &orders, int year, int month);

@@ -18,6 +18,7 @@
 #include "screens/sale_dialog.h"
 #include "screens/settings_screen.h"
 #include "screens/shell.h"
+#include "screens/stats_screen.h"
 #include "services/alert_history.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
@@ -38,6 +39,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -150,6 +152,24 @@ int main(int argc, char *argv[])
         for (int i = 0; i < Shell::kEntries; ++i) {
             shell->select(i);
             save(&root, out, code + u"-1%1-shell-%2"_s.arg(i).arg(i));
+        }
+        if (auto *stats = qobject_cast<StatsScreen *>(shell->screen(1))) {
+            shell->select(1);
+            (void)QTest::qWaitFor(
+                [stats] { return !stats->overviewLoading() && !stats->yearLoading() && !stats->daysLoading(); }, 8000);
+            settle(1200); // thumbnails
+            save(&root, out, code + u"-70-stats-analysis"_s);
+            auto *scroll = stats->findChild<QScrollArea *>(u"statsAnalysisScroll"_s);
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            save(&root, out, code + u"-71-stats-analysis-end"_s);
+            scroll->verticalScrollBar()->setValue(0);
+            stats->setView(StatsScreen::Monthly);
+            save(&root, out, code + u"-72-stats-monthly"_s);
+            root.resize(1000, 700);
+            save(&root, out, code + u"-73-stats-monthly-small"_s);
+            stats->setView(StatsScreen::Analysis);
+            save(&root, out, code + u"-74-stats-analysis-small"_s);
+            root.resize(1280, 820);
         }
         if (auto *settings = qobject_cast<SettingsScreen *>(shell->screen(Shell::kSettingsEntry))) {
             shell->select(Shell::kSettingsEntry);

@@ -7,6 +7,7 @@
 #include "screens/purchasing_screen.h"
 #include "screens/products_screen.h"
 #include "screens/settings_screen.h"
+#include "screens/stats_screen.h"
 #include "services/pos_link.h"
 
 #include "platform/preferences.h"
@@ -339,6 +340,8 @@ QWidget *Shell::buildScreen(int index)
         return new PromotionsScreen({m_services.api});
     if (index == 3) // "발주"
         return new PurchasingScreen(m_services.api);
+    if (index == 1)
+        return new StatsScreen({m_services.api});
     return placeholderScreen(index);
 }
 

@@ -776,21 +776,34 @@ QCoro::Task<void> DiveVoz::dropCoupon(qint64 id)
     return fetch<void>({"DELETE", idPath(u"/marts/me/coupons"_s, id)}, readNothing);
 }
 
-QCoro::Task<QJsonObject> DiveVoz::stats(int year)
+namespace {
+// The statistics records: a body that is not an object cannot be figures of any kind.
+QJsonObject statsBody(const QByteArray &body)
 {
-    return fetch<QJsonObject>({"GET", u"/marts/me/stats"_s, one(u"year"_s, year)}, readObject);
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (!doc.isObject())
+        throw ModelParseError(u"body"_s);
+    return doc.object();
+}
+} // namespace
+
+QCoro::Task<OrderStats> DiveVoz::stats(int year)
+{
+    return fetch<OrderStats>({"GET", u"/marts/me/stats"_s, one(u"year"_s, year)},
+                             [](const QByteArray &body) { return OrderStats::fromJson(statsBody(body)); });
 }
 
-QCoro::Task<QJsonObject> DiveVoz::statsDays(int year, int month)
+QCoro::Task<MonthDays> DiveVoz::statsDays(int year, int month)
 {
-    return fetch<QJsonObject>({"GET", u"/marts/me/stats/days"_s,
-                               {{u"year"_s, QString::number(year)}, {u"month"_s, QString::number(month)}}},
-                              readObject);
+    return fetch<MonthDays>({"GET", u"/marts/me/stats/days"_s,
+                             {{u"year"_s, QString::number(year)}, {u"month"_s, QString::number(month)}}},
+                            [](const QByteArray &body) { return MonthDays::fromJson(statsBody(body)); });
 }
 
-QCoro::Task<QJsonObject> DiveVoz::overview(int days)
+QCoro::Task<Overview> DiveVoz::overview(int days)
 {
-    return fetch<QJsonObject>({"GET", u"/marts/me/stats/overview"_s, one(u"days"_s, days)}, readObject);
+    return fetch<Overview>({"GET", u"/marts/me/stats/overview"_s, one(u"days"_s, days)},
+                           [](const QByteArray &body) { return Overview::fromJson(statsBody(body)); });
 }
 
 QCoro::Task<QJsonObject> DiveVoz::promoPushOverview()

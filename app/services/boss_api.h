@@ -2,6 +2,7 @@
 
 #include "models/order.h"
 #include "models/product.h"
+#include "models/stats.h"
 #include "services/api_error.h"
 
 #include <QCoroTask>
@@ -114,9 +115,10 @@ public:
     QCoro::Task<QJsonObject> saveCoupon(qint64 id, JsonFields body);
     QCoro::Task<void> dropCoupon(qint64 id);
 
-    QCoro::Task<QJsonObject> stats(int year);
-    QCoro::Task<QJsonObject> statsDays(int year, int month);
-    QCoro::Task<QJsonObject> overview(int days);
+    // A body that is not a JSON object, or a field of the wrong type, fails as Unreadable.
+    QCoro::Task<OrderStats> stats(int year);
+    QCoro::Task<MonthDays> statsDays(int year, int month);
+    QCoro::Task<Overview> overview(int days);
 
     QCoro::Task<QJsonObject> promoPushOverview();
     QCoro::Task<void> sendPromoPush(QString title, QString body);

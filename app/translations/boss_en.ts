@@ -548,6 +548,10 @@ Forgot it? Please contact us.</translation>
       <translation>Go back</translation>
     </message>
     <message>
+      <source>금</source>
+      <translation>Fri</translation>
+    </message>
+    <message>
       <source>금액</source>
       <translation>Amount</translation>
     </message>
@@ -862,6 +866,10 @@ Forgot it? Please contact us.</translation>
     <message>
       <source>모든 주문에</source>
       <translation>On all orders</translation>
+    </message>
+    <message>
+      <source>목</source>
+      <translation>Thu</translation>
     </message>
     <message>
       <source>못 찾은 바코드</source>
@@ -1530,6 +1538,10 @@ This can’t be undone.</translation>
       <translation>Your store and prices appear in the customers’ price comparison. It’s free promotion.</translation>
     </message>
     <message>
+      <source>수</source>
+      <translation>Wed</translation>
+    </message>
+    <message>
       <source>수량</source>
       <translation>Qty</translation>
     </message>
@@ -1930,6 +1942,10 @@ This can’t be undone.</translation>
       <translation>won</translation>
     </message>
     <message>
+      <source>월</source>
+      <translation>Mon</translation>
+    </message>
+    <message>
       <source>월별</source>
       <translation>Monthly</translation>
     </message>
@@ -2040,6 +2056,10 @@ This can’t be undone.</translation>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
       <translation>No internet. Please check the connection.</translation>
+    </message>
+    <message>
+      <source>일</source>
+      <translation>Sun</translation>
     </message>
     <message>
       <source>입고 완료</source>
@@ -2570,6 +2590,10 @@ This can’t be undone.</translation>
       <translation>Test page sent.</translation>
     </message>
     <message>
+      <source>토</source>
+      <translation>Sat</translation>
+    </message>
+    <message>
       <source>토마토</source>
       <translation>Tomato</translation>
     </message>
@@ -2756,6 +2780,10 @@ This can’t be undone.</translation>
     <message>
       <source>현금과 카드는 늘 받아요.</source>
       <translation>Cash and card are always accepted.</translation>
+    </message>
+    <message>
+      <source>화</source>
+      <translation>Tue</translation>
     </message>
     <message>
       <source>확인</source>

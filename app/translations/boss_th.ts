@@ -693,6 +693,10 @@ F5 รีเฟรช</translation>
       <translation>ไว้ก่อน</translation>
     </message>
     <message>
+      <source>금</source>
+      <translation>ศ.</translation>
+    </message>
+    <message>
       <source>금액</source>
       <translation>จำนวนเงิน</translation>
     </message>
@@ -1007,6 +1011,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>모든 주문에</source>
       <translation>ใช้ได้ทุกออเดอร์</translation>
+    </message>
+    <message>
+      <source>목</source>
+      <translation>พฤ.</translation>
     </message>
     <message>
       <source>못 찾은 바코드</source>
@@ -1675,6 +1683,10 @@ F5 รีเฟรช</translation>
       <translation>ร้านและราคาของเราจะแสดงในหน้าเปรียบเทียบราคาของลูกค้า ช่วยโปรโมตร้านได้</translation>
     </message>
     <message>
+      <source>수</source>
+      <translation>พ.</translation>
+    </message>
+    <message>
       <source>수량</source>
       <translation>จำนวน</translation>
     </message>
@@ -2075,6 +2087,10 @@ F5 รีเฟรช</translation>
       <translation>วอน</translation>
     </message>
     <message>
+      <source>월</source>
+      <translation>จ.</translation>
+    </message>
+    <message>
       <source>월별</source>
       <translation>รายเดือน</translation>
     </message>
@@ -2185,6 +2201,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
       <translation>ไม่มีอินเทอร์เน็ต กรุณาตรวจสอบการเชื่อมต่อ</translation>
+    </message>
+    <message>
+      <source>일</source>
+      <translation>อา.</translation>
     </message>
     <message>
       <source>입고 완료</source>
@@ -2715,6 +2735,10 @@ F5 รีเฟรช</translation>
       <translation>ส่งพิมพ์ทดสอบแล้ว</translation>
     </message>
     <message>
+      <source>토</source>
+      <translation>ส.</translation>
+    </message>
+    <message>
       <source>토마토</source>
       <translation>Tomato</translation>
     </message>
@@ -2901,6 +2925,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>현금과 카드는 늘 받아요.</source>
       <translation>รับเงินสดและบัตรเสมอ</translation>
+    </message>
+    <message>
+      <source>화</source>
+      <translation>อ.</translation>
     </message>
     <message>
       <source>확인</source>

@@ -693,6 +693,10 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
       <translation>Thôi</translation>
     </message>
     <message>
+      <source>금</source>
+      <translation>T6</translation>
+    </message>
+    <message>
       <source>금액</source>
       <translation>Số tiền</translation>
     </message>
@@ -1007,6 +1011,10 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     <message>
       <source>모든 주문에</source>
       <translation>Cho mọi đơn</translation>
+    </message>
+    <message>
+      <source>목</source>
+      <translation>T5</translation>
     </message>
     <message>
       <source>못 찾은 바코드</source>
@@ -1675,6 +1683,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Cửa hàng và giá của bạn sẽ hiện trong phần so sánh giá cho khách. Giúp quảng bá cửa hàng.</translation>
     </message>
     <message>
+      <source>수</source>
+      <translation>T4</translation>
+    </message>
+    <message>
       <source>수량</source>
       <translation>Số lượng</translation>
     </message>
@@ -2075,6 +2087,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>₩</translation>
     </message>
     <message>
+      <source>월</source>
+      <translation>T2</translation>
+    </message>
+    <message>
       <source>월별</source>
       <translation>Theo tháng</translation>
     </message>
@@ -2185,6 +2201,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
       <translation>Không có mạng. Vui lòng kiểm tra kết nối.</translation>
+    </message>
+    <message>
+      <source>일</source>
+      <translation>CN</translation>
     </message>
     <message>
       <source>입고 완료</source>
@@ -2715,6 +2735,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Đã gửi lệnh in thử.</translation>
     </message>
     <message>
+      <source>토</source>
+      <translation>T7</translation>
+    </message>
+    <message>
       <source>토마토</source>
       <translation>Tomato</translation>
     </message>
@@ -2901,6 +2925,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>현금과 카드는 늘 받아요.</source>
       <translation>Luôn nhận tiền mặt và thẻ.</translation>
+    </message>
+    <message>
+      <source>화</source>
+      <translation>T3</translation>
     </message>
     <message>
       <source>확인</source>

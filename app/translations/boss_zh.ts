@@ -548,6 +548,10 @@ F5 刷新</translation>
       <translation>返回</translation>
     </message>
     <message>
+      <source>금</source>
+      <translation>周五</translation>
+    </message>
+    <message>
       <source>금액</source>
       <translation>金额</translation>
     </message>
@@ -862,6 +866,10 @@ F5 刷新</translation>
     <message>
       <source>모든 주문에</source>
       <translation>所有订单可用</translation>
+    </message>
+    <message>
+      <source>목</source>
+      <translation>周四</translation>
     </message>
     <message>
       <source>못 찾은 바코드</source>
@@ -1530,6 +1538,10 @@ F5 刷新</translation>
       <translation>本店和价格会出现在顾客看到的比价中，能为店铺做宣传。</translation>
     </message>
     <message>
+      <source>수</source>
+      <translation>周三</translation>
+    </message>
+    <message>
       <source>수량</source>
       <translation>数量</translation>
     </message>
@@ -1930,6 +1942,10 @@ F5 刷新</translation>
       <translation>韩元</translation>
     </message>
     <message>
+      <source>월</source>
+      <translation>周一</translation>
+    </message>
+    <message>
       <source>월별</source>
       <translation>按月</translation>
     </message>
@@ -2040,6 +2056,10 @@ F5 刷新</translation>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
       <translation>没有网络，请检查连接。</translation>
+    </message>
+    <message>
+      <source>일</source>
+      <translation>周日</translation>
     </message>
     <message>
       <source>입고 완료</source>
@@ -2570,6 +2590,10 @@ F5 刷新</translation>
       <translation>测试页已发送。</translation>
     </message>
     <message>
+      <source>토</source>
+      <translation>周六</translation>
+    </message>
+    <message>
       <source>토마토</source>
       <translation>Tomato</translation>
     </message>
@@ -2756,6 +2780,10 @@ F5 刷新</translation>
     <message>
       <source>현금과 카드는 늘 받아요.</source>
       <translation>现金和银行卡始终可用。</translation>
+    </message>
+    <message>
+      <source>화</source>
+      <translation>周二</translation>
     </message>
     <message>
       <source>확인</source>
