@@ -63,7 +63,7 @@ class StartupTest : public QObject
                                     || path.startsWith(u"/marts/me/settings") || path.startsWith(u"/marts/me/products") || path.startsWith(u"/marts/map")
                                     || path.startsWith(u"/marts/photo-thumb") || path.startsWith(u"/marts/me/coupons")
                                     || path.startsWith(u"/marts/me/promo-push") || path.startsWith(u"/marts/me/flyers")
-                                    || path.startsWith(u"/supply/");
+                                    || path.startsWith(u"/supply/") || path.startsWith(u"/marts/me/stats");
             if (path != u"/marts/app/latest" && !screenLoad)
                 paths << path;
         }

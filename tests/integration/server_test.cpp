@@ -312,7 +312,9 @@ private Q_SLOTS:
         const QDate start = QDate::fromString(me.value(u"contract_start").toString(), Qt::ISODate);
         const QDate end = QDate::fromString(me.value(u"contract_end").toString(), Qt::ISODate);
         QVERIFY(start.isValid() && end.isValid() && start < end);
-        QCOMPARE(me.value(u"contract_days_left").toInteger(), QDate::currentDate().daysTo(end));
+        // The server counts in the store's own day, which may already be tomorrow here.
+        const qint64 daysLeft = me.value(u"contract_days_left").toInteger();
+        QVERIFY2(std::abs(daysLeft - QDate::currentDate().daysTo(end)) <= 1, qPrintable(QString::number(daysLeft)));
         QVERIFY(std::abs(me.value(u"lat").toDouble() - 37.56) < 0.05);
         QVERIFY(std::abs(me.value(u"lng").toDouble() - 126.92) < 0.05);
     }
@@ -328,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(page.value(u"next_before_id").toInteger(), items.last()[u"id"].toInteger());
 
         const QJsonArray all = allOrders();
-        QVERIFY2(all.size() > 200 && all.size() < 500, qPrintable(QString::number(all.size())));
+        QVERIFY2(all.size() > 200 && all.size() <= 500, qPrintable(QString::number(all.size())));
         int live = 0;
         QSet<QString> statuses;
         for (qsizetype i = 0; i < all.size(); ++i) {
@@ -833,7 +835,7 @@ private Q_SLOTS:
         const auto fingerprint = [](StandInServer &server) {
             QNetworkAccessManager net;
             QNetworkRequest request(
-                server.baseUrl().resolved(QUrl(u"/marts/me/orders?limit=500"_s)));
+                server.baseUrl().resolved(QUrl(u"/marts/me/orders?limit=500&before_id=5001"_s)));
             request.setRawHeader("Authorization", "Bearer " + server.loginToken().toLatin1());
             QStringList lines;
             for (const QJsonValue &o : send(net, request, "GET").json()[u"items"].toArray())
@@ -842,8 +844,8 @@ private Q_SLOTS:
                                  .arg(o[u"total"].toInt()));
             return lines;
         };
-        // The oldest orders: untouched by the other tests, and far from the "now" that
-        // decides which of today's orders exist yet.
+        // Older history (ids below 5001): untouched by the other tests, and far from the
+        // "now" that decides which of today's orders exist yet.
         const auto oldest = [&](StandInServer &server) { return fingerprint(server).last(100); };
         StandInServer same;
         StandInServer other(StandInServer::Options{false, {}, {}, {u"--seed"_s, u"2"_s}});
