@@ -668,7 +668,7 @@ void Shell::renderUpdateBar()
     m_updateText->setText(m_update->notes.isEmpty()
                               ? ui("새 판이 나왔어요 — {p0} → v{p1}", {m_versionText, m_update->version})
                               : ui("새 판이 나왔어요 (v{p0}) · {p1}", {m_update->version, m_update->notes}));
-    m_updateText->setToolTip(m_update->notes);
+    m_updateText->setToolTip(plainToolTip(m_update->notes)); // the server's text, never markup
     m_updateProgress->setVisible(m_downloading);
     m_updateProgressText->setVisible(m_downloading);
     m_updateGet->setVisible(!m_downloading);
