@@ -4,10 +4,12 @@
 #include "root_app.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
+#include "services/log.h"
 #include "services/watcher.h"
 #include "theme.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
@@ -15,6 +17,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kelbo"));
     QApplication::setApplicationName(QStringLiteral("kelbo-boss"));
     QApplication::setApplicationVersion(QStringLiteral(BOSS_VERSION));
+    BossLog::installFileSink(
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/logs"));
     Zede::apply(app);
 
     DesktopLauncher launcher;

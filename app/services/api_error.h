@@ -29,6 +29,15 @@ public:
     QString message() const { return m_message; }
     int status() const { return m_status; }
     const char *what() const noexcept override { return m_what.c_str(); }
+    // One line for the log: the kind, the status and the owner's message.
+    QString logText() const
+    {
+        static const char *const names[] = {"no network", "refused", "unreadable", "local"};
+        return QStringLiteral("%1 (status %2): %3")
+            .arg(QLatin1String(names[m_kind]))
+            .arg(m_status)
+            .arg(m_message);
+    }
 
 private:
     Kind m_kind;
