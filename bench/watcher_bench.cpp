@@ -15,6 +15,7 @@
 #include "services/boss_api.h"
 #include "services/watcher.h"
 #include "canned_http.h"
+#include "quiet_alerts.h"
 #include "stand_in_server.h"
 
 #include <QCoreApplication>
@@ -35,32 +36,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// Alerts that do nothing but note when an alert began.
-class QuietAlerts final : public Alerts
-{
-public:
-    std::function<void()> onAlert;
-    bool showTray() override { return true; }
-    void hideTray() override {}
-    void setTrayTip(const QString &) override {}
-    bool notify(const QString &, const QString &) override { return true; }
-    void bringToFront() override
-    {
-        if (onAlert)
-            onAlert();
-    }
-    bool audioOutput() override { return true; }
-    void prepareSound() override {}
-    void releaseSound() override {}
-    void playChime(double) override {}
-    void stopChime() override {}
-    QCoro::Task<bool> setVoiceLocale(QLocale) override { co_return true; }
-    QCoro::Task<bool> setVoiceRate(double) override { co_return true; }
-    void say(const QString &, double) override {}
-    void stopSpeech() override {}
-    void keepAwake(bool) override {}
-};
 
 // One server and one logged-in client for the whole run.
 struct Stage
