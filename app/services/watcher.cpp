@@ -1,5 +1,7 @@
 #include "services/watcher.h"
 
+#include "services/log.h"
+
 #include "platform/alerts.h"
 #include "platform/preferences.h"
 #include "services/app_language.h"
@@ -546,8 +548,19 @@ QCoro::Task<void> Watcher::drainPrints()
             const QString mart = api.martName();
             co_await printer->print(order, mart);
         } catch (...) {
-            // One order that cannot be fetched or printed does not stop the next.
-            qWarning("automatic print: order %lld was not printed", static_cast<long long>(id));
+            // One order that cannot be fetched or printed does not stop the next, but the
+            // owner hears of it: that receipt is missing from the pile.
+            QString reason;
+            try {
+                throw;
+            } catch (const ApiError &e) {
+                reason = e.message();
+            } catch (...) {
+                reason = ui("프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요.");
+            }
+            qCWarning(lcPrinter) << "automatic print: order" << id << "was not printed:" << BossLog::currentError();
+            if (self)
+                Q_EMIT printFailed(id, reason);
         }
     }
     if (self)

@@ -95,6 +95,9 @@ Q_SIGNALS:
     // An arrival's notification when the desktop could not show it (no tray):
     // the window shows it instead.
     void notice(const QString &title, const QString &body);
+    // A new order's receipt was not printed by itself: the owner must reprint it.
+    // `reason` is the owner's words for what went wrong.
+    void printFailed(qint64 orderId, const QString &reason);
 
 private:
     struct Answer

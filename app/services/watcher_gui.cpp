@@ -2,6 +2,7 @@
 
 #include "platform/preferences.h"
 #include "platform/system_alerts.h"
+#include "services/api_error.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
 #include "services/printer_link.h"
@@ -17,8 +18,11 @@ public:
     bool enabled() const override { return PrinterLink::i().autoPrint() && PrinterLink::i().ready(); }
     QCoro::Task<void> print(RazeVered order, QString martName) override
     {
-        const SewooResult result = co_await PrinterLink::i().printOrder(order, martName);
-        Q_UNUSED(result) // automatic printing reports nothing to the owner
+        PrinterLink &link = PrinterLink::i();
+        const SewooResult result = co_await link.printOrder(order, martName);
+        // The watcher tells the owner; the message names the fix for this connection.
+        if (!result.ok())
+            throw ApiError(ApiError::Local, PrinterLink::message(result, PrinterLink::Job::reprint, link.conn()));
     }
 };
 } // namespace

@@ -2714,6 +2714,10 @@ This can’t be undone.</translation>
       <translation>A printer is plugged in but has no driver. Please install the driver.</translation>
     </message>
     <message>
+      <source>프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요.</source>
+      <translation>The printer did not respond. Check its power and connection.</translation>
+    </message>
+    <message>
       <source>프린터가 제대로 연결됐는지 한글로 한 장 뽑아 봅니다.</source>
       <translation>Prints one page in Korean to check that the printer is connected properly.</translation>
     </message>

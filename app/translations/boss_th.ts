@@ -2859,6 +2859,10 @@ F5 รีเฟรช</translation>
       <translation>เสียบเครื่องพิมพ์แล้วแต่ยังไม่มีไดรเวอร์ กรุณาติดตั้งไดรเวอร์</translation>
     </message>
     <message>
+      <source>프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요.</source>
+      <translation>เครื่องพิมพ์ไม่ตอบสนอง กรุณาตรวจสอบไฟและการเชื่อมต่อของเครื่องพิมพ์</translation>
+    </message>
+    <message>
       <source>프린터가 제대로 연결됐는지 한글로 한 장 뽑아 봅니다.</source>
       <translation>พิมพ์ภาษาเกาหลี 1 แผ่น เพื่อเช็กว่าเชื่อมต่อเครื่องพิมพ์ถูกต้อง</translation>
     </message>

@@ -2859,6 +2859,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Máy in đã cắm nhưng chưa có driver. Vui lòng cài driver.</translation>
     </message>
     <message>
+      <source>프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요.</source>
+      <translation>Máy in không phản hồi. Hãy kiểm tra nguồn điện và kết nối của máy in.</translation>
+    </message>
+    <message>
       <source>프린터가 제대로 연결됐는지 한글로 한 장 뽑아 봅니다.</source>
       <translation>In thử một trang chữ Hàn để xem máy in đã kết nối đúng chưa.</translation>
     </message>

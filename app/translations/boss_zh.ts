@@ -2714,6 +2714,10 @@ F5 刷新</translation>
       <translation>打印机已插上，但没有驱动程序。请安装驱动。</translation>
     </message>
     <message>
+      <source>프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요.</source>
+      <translation>打印机没有响应。请检查打印机的电源和连接。</translation>
+    </message>
+    <message>
       <source>프린터가 제대로 연결됐는지 한글로 한 장 뽑아 봅니다.</source>
       <translation>打印一张韩文测试页，检查打印机是否连接正常。</translation>
     </message>

@@ -887,9 +887,15 @@ private Q_SLOTS:
         Watcher &w = started(fast());
         m_peer->missingOrders = {12};
         m_printer->failing = {11};
+        QSignalSpy failed(&w, &Watcher::printFailed);
         arrive(w, {11, 12, 13});
         QTRY_COMPARE(m_printer->attempts, (QList<qint64>{11, 13}));
         QCOMPARE(m_printer->printed.size(), 1);
+        // Both missing receipts are reported, the unreachable order and the printer failure.
+        QTRY_COMPARE(failed.size(), 2);
+        QCOMPARE(failed.at(0).at(0).toLongLong(), 11);
+        QVERIFY(!failed.at(0).at(1).toString().isEmpty());
+        QCOMPARE(failed.at(1).at(0).toLongLong(), 12);
 
         m_printer->on = false;
         const auto fetches = m_peer->requests.size();
