@@ -26,13 +26,13 @@ Control::Control(MartApi &api) : m_api(api)
                 return badBody();
             overrides = *body;
         }
-        const Order order = m_api.placeOrder(overrides);
+        const Order order = m_api.orders().placeOrder(overrides);
         return Reply::json(
             QJsonObject{{QStringLiteral("id"), order.id},
-                        {QStringLiteral("order"), m_api.orderJson(order, api::lang(r))}});
+                        {QStringLiteral("order"), m_api.context().orderJson(order, api::lang(r))}});
     });
     m_router.add("DELETE", QStringLiteral("/_control/orders"), [this](const ApiRequest &, auto) {
-        m_api.clearOrders();
+        m_api.orders().clearOrders();
         return Reply::json(QJsonObject{{QStringLiteral("ok"), true}});
     });
     m_router.add("PATCH", QStringLiteral("/_control/orders/(\\d+)"),
@@ -40,11 +40,11 @@ Control::Control(MartApi &api) : m_api(api)
                      const auto body = r.jsonObject();
                      if (!body)
                          return badBody();
-                     const auto order = m_api.patchOrder(a[0].toLongLong(), *body);
+                     const auto order = m_api.orders().patchOrder(a[0].toLongLong(), *body);
                      if (!order)
                          return Reply::detail(404, QStringLiteral("주문을 찾을 수 없어요."));
                      return Reply::json(QJsonObject{
-                         {QStringLiteral("order"), m_api.orderJson(*order, api::lang(r))}});
+                         {QStringLiteral("order"), m_api.context().orderJson(*order, api::lang(r))}});
                  });
     // {"status": text}: the supplier moves a purchase order on (accepted, shipped, delivered,
     // cancel_requested, rejected, …), as its own system would.
@@ -56,7 +56,7 @@ Control::Control(MartApi &api) : m_api(api)
                      const QString status = body->value(u"status").toString().trimmed();
                      if (status.isEmpty())
                          return Reply::detail(400, QStringLiteral("status를 적어 주세요."));
-                     const auto order = m_api.setSupplyStatus(a[0].toLongLong(), status);
+                     const auto order = m_api.purchasing().setSupplyStatus(a[0].toLongLong(), status);
                      if (!order)
                          return Reply::detail(404, QStringLiteral("발주를 찾을 수 없어요."));
                      return Reply::json(QJsonObject{{QStringLiteral("order"), *order}});
@@ -67,7 +67,7 @@ Control::Control(MartApi &api) : m_api(api)
         const auto body = r.jsonObject();
         if (!body)
             return badBody();
-        const QString code = m_api.addInvitation(body->value(u"supplier_id").toInteger(),
+        const QString code = m_api.purchasing().addInvitation(body->value(u"supplier_id").toInteger(),
                                                  body->value(u"valid_seconds").toInteger(7 * 24 * 3600));
         if (code.isEmpty())
             return Reply::detail(404, QStringLiteral("공급사를 찾을 수 없어요."));
@@ -80,13 +80,13 @@ Control::Control(MartApi &api) : m_api(api)
                      const QString action = body ? body->value(u"action").toString() : QString();
                      if (action != u"publish" && action != u"reject")
                          return Reply::detail(400, QStringLiteral("action은 publish나 reject예요."));
-                     if (!m_api.reviewPhoto(a[0].toLongLong(), action == u"publish"))
+                     if (!m_api.products().reviewPhoto(a[0].toLongLong(), action == u"publish"))
                          return Reply::detail(404, QStringLiteral("검수를 기다리는 사진이 없어요."));
                      return ok();
                  });
     // An empty catalogue.
     m_router.add("DELETE", QStringLiteral("/_control/products"), [this](const ApiRequest &, auto) {
-        m_api.clearProducts();
+        m_api.products().clearProducts();
         return ok();
     });
     m_router.add("POST", QStringLiteral("/_control/fail"),
@@ -103,7 +103,7 @@ Control::Control(MartApi &api) : m_api(api)
         return ok();
     });
     m_router.add("POST", QStringLiteral("/_control/revoke"), [this](const ApiRequest &, auto) {
-        m_api.revokeTokens();
+        m_api.session().revokeTokens();
         return ok();
     });
     // {"night_rule": false} lets promotion pushes go out at any hour.
@@ -112,7 +112,7 @@ Control::Control(MartApi &api) : m_api(api)
         if (!body)
             return badBody();
         if (body->value(u"night_rule").isBool())
-            m_api.setNightRule(body->value(u"night_rule").toBool());
+            m_api.context().nightRule = body->value(u"night_rule").toBool();
         return ok();
     });
     // The store's settings as given, unchecked; {} brings back the seeded ones.
@@ -120,7 +120,7 @@ Control::Control(MartApi &api) : m_api(api)
         const auto body = r.jsonObject();
         if (!body)
             return badBody();
-        m_api.setSettingsDocument(*body);
+        m_api.account().setSettingsDocument(*body);
         return ok();
     });
     // Coupons, flyers and pushes. {"review": "ok"|"rejected"|"pending"} decides a flyer image now.
@@ -130,7 +130,7 @@ Control::Control(MartApi &api) : m_api(api)
                      if (!body)
                          return badBody();
                      const QString review = body->value(u"review").toString(QStringLiteral("ok"));
-                     if (!m_api.setFlyerImageReview(a[0].toLongLong(), review))
+                     if (!m_api.promotions().setFlyerImageReview(a[0].toLongLong(), review))
                          return Reply::detail(404, QStringLiteral("사진을 찾을 수 없어요."));
                      return ok();
                  });
@@ -140,7 +140,7 @@ Control::Control(MartApi &api) : m_api(api)
                      const auto body = r.jsonObject();
                      if (!body || !wholeNumber(body->value(u"used_count")))
                          return badBody();
-                     if (!m_api.setCouponUses(a[0].toLongLong(), *wholeNumber(body->value(u"used_count"))))
+                     if (!m_api.promotions().setCouponUses(a[0].toLongLong(), *wholeNumber(body->value(u"used_count"))))
                          return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
                      return ok();
                  });
@@ -149,7 +149,7 @@ Control::Control(MartApi &api) : m_api(api)
         const auto body = r.body.trimmed().isEmpty() ? std::optional<QJsonObject>(QJsonObject()) : r.jsonObject();
         if (!body)
             return badBody();
-        m_api.markPushSentToday(body->value(u"title").toString(QStringLiteral("오늘의 특가")),
+        m_api.promotions().markPushSentToday(body->value(u"title").toString(QStringLiteral("오늘의 특가")),
                                 body->value(u"body").toString(QStringLiteral("오늘만 이 값이에요.")));
         return ok();
     });
@@ -158,7 +158,7 @@ Control::Control(MartApi &api) : m_api(api)
         const auto body = r.body.trimmed().isEmpty() ? std::optional<QJsonObject>(QJsonObject()) : r.jsonObject();
         if (!body)
             return badBody();
-        m_api.resetPromotions(body->value(u"seeded").toBool(false));
+        m_api.promotions().resetPromotions(body->value(u"seeded").toBool(false));
         return ok();
     });
     // {"version", "notes", "url", "sha256", "download_status", "chunked"}: the release the update
@@ -168,7 +168,7 @@ Control::Control(MartApi &api) : m_api(api)
         const auto body = r.jsonObject();
         if (!body)
             return badBody();
-        m_api.setRelease(*body);
+        m_api.release().setRelease(*body);
         return ok();
     });
 }

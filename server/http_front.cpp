@@ -40,6 +40,13 @@ QString libraryRefusal(int status)
     }
 }
 
+// A request that carries a body but says neither how long it is nor that it comes in chunks.
+bool lacksLength(const httplib::Request &request)
+{
+    const bool withBody = request.method == "POST" || request.method == "PUT" || request.method == "PATCH";
+    return withBody && !request.has_header("Content-Length") && !request.has_header("Transfer-Encoding");
+}
+
 Reply failedInside()
 {
     return Reply::detail(500, QStringLiteral("서버에 문제가 생겼어요. 잠시 뒤 다시 해 주세요."));
@@ -203,11 +210,15 @@ bool HttpFront::start(quint16 port, const QString &certPath, const QString &keyP
         serve(req, res);
     };
     m_server->set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request &, httplib::Response &res) {
+        [](const httplib::Request &req, httplib::Response &res) {
         const bool leaveBare = t_bareOnPurpose;
         t_bareOnPurpose = false;
         if (leaveBare || !res.body.empty())
             return httplib::Server::HandlerResponse::Unhandled;
+        // Without a length the library reads a body until the connection ends or its read
+        // time-out passes, then calls the request unreadable: say what is missing.
+        if (res.status == 400 && lacksLength(req))
+            res.status = 411;
         const Reply reply = Reply::detail(res.status, libraryRefusal(res.status));
         res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
         return httplib::Server::HandlerResponse::Handled;

@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -131,17 +132,24 @@ int main(int argc, char *argv[])
     const QString base = QStringLiteral("%1://127.0.0.1:%2")
                              .arg(front.tls() ? QStringLiteral("https") : QStringLiteral("http"))
                              .arg(front.port());
-    api.setBaseUrl(base);
+    api.context().baseUrl = base;
     std::printf("listening %s\n", base.toUtf8().constData());
     std::printf("login id=%s pw=%s\n", options.loginId.toUtf8().constData(),
                 options.loginPw.toUtf8().constData());
-    if (const QString invite = api.openInvitation(); !invite.isEmpty())
+    if (const QString invite = api.purchasing().openInvitation(); !invite.isEmpty())
         std::printf("invite code=%s\n", invite.toUtf8().constData());
     std::fflush(stdout);
 
     QTimer demo;
     if (options.demoEverySeconds > 0) {
-        QObject::connect(&demo, &QTimer::timeout, &app, [&api] { api.placeOrder({}); });
+        QObject::connect(&demo, &QTimer::timeout, &app, [&api] {
+            // A failed write (a full disk) skips this order; the server keeps serving.
+            try {
+                api.orders().placeOrder({});
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "boss-server: the demo order failed: %s\n", e.what());
+            }
+        });
         demo.start(options.demoEverySeconds * 1000);
     }
     return app.exec();

@@ -1,5 +1,7 @@
 #include "seed.h"
 
+#include "seed_catalogue.h"
+
 #include "stats.h"
 #include "store.h"
 
@@ -10,234 +12,6 @@
 #include <cmath>
 
 namespace {
-
-struct CatalogueEntry
-{
-    const char *name;
-    const char *nameEn;
-    const char *size;
-    int price;
-    const char *category;
-};
-
-// What a small Seoul mart keeps on its shelves, at 2026 shelf prices.
-const CatalogueEntry Catalogue[] = {
-    {"대파", "Green onion", "1단", 2980, "채소"},
-    {"양파", "Onions", "1.5kg", 4980, "채소"},
-    {"감자", "Potatoes", "1kg", 3980, "채소"},
-    {"당근", "Carrots", "500g", 2480, "채소"},
-    {"애호박", "Korean zucchini", "1개", 1680, "채소"},
-    {"청양고추", "Cheongyang chili peppers", "150g", 1980, "채소"},
-    {"깐마늘", "Peeled garlic", "300g", 4480, "채소"},
-    {"시금치", "Spinach", "300g", 2980, "채소"},
-    {"콩나물", "Bean sprouts", "300g", 1280, "채소"},
-    {"양배추", "Cabbage", "1통", 3480, "채소"},
-    {"알배기 배추", "Baby napa cabbage", "1통", 3980, "채소"},
-    {"무", "Korean radish", "1개", 2480, "채소"},
-    {"백오이", "Cucumbers", "3개입", 2980, "채소"},
-    {"깻잎", "Perilla leaves", "30매", 1480, "채소"},
-    {"표고버섯", "Shiitake mushrooms", "200g", 4980, "채소"},
-    {"팽이버섯", "Enoki mushrooms", "150g", 990, "채소"},
-    {"브로콜리", "Broccoli", "1송이", 2980, "채소"},
-    {"방울토마토", "Cherry tomatoes", "500g", 5980, "채소"},
-    {"사과", "Apples", "1.5kg", 12900, "과일"},
-    {"바나나", "Bananas", "1송이", 3980, "과일"},
-    {"감귤", "Mandarins", "2kg", 9900, "과일"},
-    {"딸기", "Strawberries", "500g", 12900, "과일"},
-    {"신고배", "Korean pears", "3개입", 15900, "과일"},
-    {"샤인머스캣", "Shine Muscat grapes", "1송이", 14900, "과일"},
-    {"성주 참외", "Korean melons", "1kg", 9900, "과일"},
-    {"골드키위", "Gold kiwis", "6개입", 6980, "과일"},
-    {"레몬", "Lemons", "3개입", 3980, "과일"},
-    {"블루베리", "Blueberries", "200g", 7980, "과일"},
-    {"한돈 삼겹살", "Pork belly", "500g", 14900, "정육·계란"},
-    {"한돈 목살", "Pork neck", "500g", 13900, "정육·계란"},
-    {"한돈 앞다리살", "Pork shoulder", "600g", 8980, "정육·계란"},
-    {"한우 불고기", "Korean beef bulgogi", "300g", 18900, "정육·계란"},
-    {"한우 국거리", "Korean beef for soup", "300g", 16900, "정육·계란"},
-    {"닭가슴살", "Chicken breast", "1kg", 9980, "정육·계란"},
-    {"생닭", "Whole chicken", "1kg", 7980, "정육·계란"},
-    {"훈제오리", "Smoked duck", "400g", 10900, "정육·계란"},
-    {"대란", "Large eggs", "30구", 8980, "정육·계란"},
-    {"동물복지 유정란", "Free-range eggs", "10구", 5480, "정육·계란"},
-    {"고등어", "Mackerel", "2마리", 6980, "수산"},
-    {"생물 오징어", "Fresh squid", "2마리", 9980, "수산"},
-    {"냉동 새우", "Frozen shrimp", "500g", 12900, "수산"},
-    {"바지락", "Short-neck clams", "500g", 4980, "수산"},
-    {"조미김", "Seasoned laver", "5g×16봉", 5980, "수산"},
-    {"볶음용 멸치", "Dried anchovies", "200g", 8900, "수산"},
-    {"사각 어묵", "Fish cakes", "400g", 3480, "수산"},
-    {"살코기 참치", "Canned tuna", "150g×4캔", 9980, "수산"},
-    {"흰우유", "Milk", "900ml", 2980, "유제품"},
-    {"저지방 우유", "Low-fat milk", "900ml", 2880, "유제품"},
-    {"플레인 요거트", "Plain yogurt", "450g", 3980, "유제품"},
-    {"슬라이스 치즈", "Sliced cheese", "20매", 6980, "유제품"},
-    {"무염 버터", "Unsalted butter", "200g", 6480, "유제품"},
-    {"검은콩 두유", "Black bean soy milk", "190ml×16팩", 9900, "유제품"},
-    {"바나나맛 우유", "Banana milk", "240ml×4개", 5480, "유제품"},
-    {"부침 두부", "Firm tofu", "300g", 1980, "두부·반찬"},
-    {"순두부", "Soft tofu", "350g", 1480, "두부·반찬"},
-    {"포기김치", "Napa cabbage kimchi", "1kg", 8900, "두부·반찬"},
-    {"깍두기", "Radish kimchi", "500g", 5480, "두부·반찬"},
-    {"도토리묵", "Acorn jelly", "400g", 2980, "두부·반찬"},
-    {"떡볶이 떡", "Rice cakes for tteokbokki", "500g", 2480, "두부·반찬"},
-    {"햅쌀", "New-crop rice", "10kg", 32900, "쌀·잡곡"},
-    {"현미", "Brown rice", "2kg", 8900, "쌀·잡곡"},
-    {"즉석밥", "Instant rice", "210g×6개", 6980, "쌀·잡곡"},
-    {"찹쌀", "Glutinous rice", "1kg", 5480, "쌀·잡곡"},
-    {"매운 라면", "Spicy ramyeon", "5개입", 4480, "면·라면"},
-    {"짜장 라면", "Black bean ramyeon", "4개입", 4980, "면·라면"},
-    {"비빔면", "Spicy cold noodles", "5개입", 4280, "면·라면"},
-    {"소면", "Thin wheat noodles", "900g", 2980, "면·라면"},
-    {"당면", "Sweet potato noodles", "500g", 3980, "면·라면"},
-    {"냉장 우동", "Udon noodles", "3인분", 4980, "면·라면"},
-    {"양조간장", "Soy sauce", "900ml", 5980, "양념"},
-    {"고추장", "Gochujang", "500g", 6480, "양념"},
-    {"된장", "Doenjang", "500g", 4980, "양념"},
-    {"참기름", "Sesame oil", "320ml", 8900, "양념"},
-    {"식용유", "Cooking oil", "900ml", 4980, "양념"},
-    {"하얀 설탕", "White sugar", "1kg", 2480, "양념"},
-    {"천일염", "Sea salt", "500g", 2980, "양념"},
-    {"고춧가루", "Red pepper powder", "500g", 14900, "양념"},
-    {"토마토 케첩", "Tomato ketchup", "500g", 2980, "양념"},
-    {"마요네즈", "Mayonnaise", "500g", 4480, "양념"},
-    {"생수", "Bottled water", "2L×6병", 5280, "음료"},
-    {"탄산수", "Sparkling water", "500ml×20병", 12900, "음료"},
-    {"콜라", "Cola", "1.5L", 3280, "음료"},
-    {"사이다", "Lemon-lime soda", "1.5L", 2980, "음료"},
-    {"오렌지 주스", "Orange juice", "1.5L", 5980, "음료"},
-    {"보리차", "Barley tea", "1.5L", 2480, "음료"},
-    {"캔커피", "Canned coffee", "240ml×6캔", 5980, "음료"},
-    {"식혜", "Sikhye rice punch", "1.5L", 4480, "음료"},
-    {"새우맛 과자", "Shrimp crackers", "90g", 1580, "과자"},
-    {"감자칩", "Potato chips", "110g", 2480, "과자"},
-    {"초코 파이", "Chocolate pies", "12개입", 5280, "과자"},
-    {"찹쌀 약과", "Honey cookies (yakgwa)", "10개입", 4980, "과자"},
-    {"고기 왕만두", "Jumbo meat dumplings", "1.4kg", 9980, "냉동"},
-    {"물만두", "Boiled dumplings", "600g", 5480, "냉동"},
-    {"냉동 피자", "Frozen pizza", "400g", 7980, "냉동"},
-    {"바닐라 아이스크림", "Vanilla ice cream", "1.8L", 8980, "냉동"},
-    {"두루마리 휴지", "Toilet paper", "30롤", 16900, "생활용품"},
-    {"키친타월", "Paper towels", "6롤", 6980, "생활용품"},
-    {"주방세제", "Dish soap", "1L", 4980, "생활용품"},
-    {"종량제 봉투", "Garbage bags (district)", "20L×10매", 4900, "생활용품"},
-    {"물티슈", "Wet wipes", "100매", 1980, "생활용품"},
-    {"세탁세제", "Laundry detergent", "3L", 12900, "생활용품"},
-    {"고무장갑", "Rubber gloves", "중", 2480, "생활용품"},
-};
-
-// The catalogue's names in the app's other languages (English is kept on the product).
-struct CatalogueNames
-{
-    const char *name;
-    const char *vi;
-    const char *zh;
-    const char *th;
-};
-const CatalogueNames OtherNames[] = {
-    {"대파", "Hành boa rô", "大葱", "ต้นหอมญี่ปุ่น"},
-    {"양파", "Hành tây", "洋葱", "หอมหัวใหญ่"},
-    {"감자", "Khoai tây", "土豆", "มันฝรั่ง"},
-    {"당근", "Cà rốt", "胡萝卜", "แครอท"},
-    {"애호박", "Bí ngòi Hàn Quốc", "韩国西葫芦", "ซูกินีเกาหลี"},
-    {"청양고추", "Ớt Cheongyang", "青阳辣椒", "พริกชองยาง"},
-    {"깐마늘", "Tỏi bóc vỏ", "去皮大蒜", "กระเทียมปอกเปลือก"},
-    {"시금치", "Rau chân vịt", "菠菜", "ผักโขม"},
-    {"콩나물", "Giá đỗ tương", "黄豆芽", "ถั่วงอกหัวโต"},
-    {"양배추", "Bắp cải", "卷心菜", "กะหล่ำปลี"},
-    {"알배기 배추", "Cải thảo non", "娃娃菜", "ผักกาดขาวอ่อน"},
-    {"무", "Củ cải Hàn Quốc", "韩国萝卜", "หัวไชเท้าเกาหลี"},
-    {"백오이", "Dưa chuột", "黄瓜", "แตงกวา"},
-    {"깻잎", "Lá tía tô", "苏子叶", "ใบงา"},
-    {"표고버섯", "Nấm hương", "香菇", "เห็ดหอม"},
-    {"팽이버섯", "Nấm kim châm", "金针菇", "เห็ดเข็มทอง"},
-    {"브로콜리", "Súp lơ xanh", "西兰花", "บรอกโคลี"},
-    {"방울토마토", "Cà chua bi", "小番茄", "มะเขือเทศเชอร์รี"},
-    {"사과", "Táo", "苹果", "แอปเปิล"},
-    {"바나나", "Chuối", "香蕉", "กล้วย"},
-    {"감귤", "Quýt", "柑橘", "ส้มแมนดาริน"},
-    {"딸기", "Dâu tây", "草莓", "สตรอว์เบอร์รี"},
-    {"신고배", "Lê Hàn Quốc", "韩国梨", "สาลี่เกาหลี"},
-    {"샤인머스캣", "Nho mẫu đơn", "阳光玫瑰葡萄", "องุ่นไชน์มัสแคท"},
-    {"성주 참외", "Dưa lê Hàn Quốc", "星州香瓜", "เมลอนเกาหลี"},
-    {"골드키위", "Kiwi vàng", "黄金奇异果", "กีวีสีทอง"},
-    {"레몬", "Chanh vàng", "柠檬", "เลมอน"},
-    {"블루베리", "Việt quất", "蓝莓", "บลูเบอร์รี"},
-    {"한돈 삼겹살", "Ba chỉ heo", "五花肉", "หมูสามชั้น"},
-    {"한돈 목살", "Nạc vai heo", "猪颈肉", "สันคอหมู"},
-    {"한돈 앞다리살", "Thịt đùi trước heo", "猪前腿肉", "หมูส่วนขาหน้า"},
-    {"한우 불고기", "Bò Hàn Quốc ướp bulgogi", "韩牛烤肉片", "เนื้อวัวเกาหลีบุลโกกิ"},
-    {"한우 국거리", "Bò Hàn Quốc nấu canh", "韩牛汤用肉", "เนื้อวัวเกาหลีสำหรับต้มซุป"},
-    {"닭가슴살", "Ức gà", "鸡胸肉", "อกไก่"},
-    {"생닭", "Gà nguyên con", "整鸡", "ไก่ทั้งตัว"},
-    {"훈제오리", "Vịt hun khói", "烟熏鸭肉", "เป็ดรมควัน"},
-    {"대란", "Trứng gà cỡ lớn", "大号鸡蛋", "ไข่ไก่ฟองใหญ่"},
-    {"동물복지 유정란", "Trứng gà thả vườn", "散养受精蛋", "ไข่ไก่เลี้ยงปล่อย"},
-    {"고등어", "Cá thu", "鲭鱼", "ปลาซาบะ"},
-    {"생물 오징어", "Mực tươi", "鲜鱿鱼", "ปลาหมึกสด"},
-    {"냉동 새우", "Tôm đông lạnh", "冷冻虾", "กุ้งแช่แข็ง"},
-    {"바지락", "Nghêu", "花蛤", "หอยลาย"},
-    {"조미김", "Rong biển tẩm gia vị", "调味海苔", "สาหร่ายปรุงรส"},
-    {"볶음용 멸치", "Cá cơm khô", "炒制用小银鱼", "ปลากะตักแห้ง"},
-    {"사각 어묵", "Chả cá", "方形鱼饼", "ลูกชิ้นปลาแผ่น"},
-    {"살코기 참치", "Cá ngừ đóng hộp", "金枪鱼罐头", "ทูน่ากระป๋อง"},
-    {"흰우유", "Sữa tươi", "牛奶", "นมสด"},
-    {"저지방 우유", "Sữa ít béo", "低脂牛奶", "นมไขมันต่ำ"},
-    {"플레인 요거트", "Sữa chua không đường", "原味酸奶", "โยเกิร์ตรสธรรมชาติ"},
-    {"슬라이스 치즈", "Phô mai lát", "芝士片", "ชีสแผ่น"},
-    {"무염 버터", "Bơ nhạt", "无盐黄油", "เนยจืด"},
-    {"검은콩 두유", "Sữa đậu đen", "黑豆豆奶", "นมถั่วดำ"},
-    {"바나나맛 우유", "Sữa vị chuối", "香蕉牛奶", "นมรสกล้วย"},
-    {"부침 두부", "Đậu phụ chiên", "煎豆腐", "เต้าหู้แข็ง"},
-    {"순두부", "Đậu phụ non", "嫩豆腐", "เต้าหู้อ่อน"},
-    {"포기김치", "Kim chi cải thảo", "整棵泡菜", "กิมจิผักกาดขาว"},
-    {"깍두기", "Kim chi củ cải", "萝卜块泡菜", "กิมจิหัวไชเท้า"},
-    {"도토리묵", "Thạch sồi", "橡子凉粉", "วุ้นลูกโอ๊ก"},
-    {"떡볶이 떡", "Bánh gạo tteokbokki", "炒年糕用年糕", "ต๊อกสำหรับต๊อกบกกี"},
-    {"햅쌀", "Gạo mới", "新米", "ข้าวใหม่"},
-    {"현미", "Gạo lứt", "糙米", "ข้าวกล้อง"},
-    {"즉석밥", "Cơm ăn liền", "速食米饭", "ข้าวสวยสำเร็จรูป"},
-    {"찹쌀", "Gạo nếp", "糯米", "ข้าวเหนียว"},
-    {"매운 라면", "Mì cay", "辣味拉面", "รามยอนรสเผ็ด"},
-    {"짜장 라면", "Mì tương đen", "炸酱拉面", "รามยอนจาจัง"},
-    {"비빔면", "Mì trộn cay", "拌面", "บะหมี่เย็นรสเผ็ด"},
-    {"소면", "Mì sợi nhỏ", "挂面", "เส้นหมี่ขาว"},
-    {"당면", "Miến khoai lang", "粉条", "วุ้นเส้นมันเทศ"},
-    {"냉장 우동", "Mì udon", "冷藏乌冬面", "เส้นอุด้ง"},
-    {"양조간장", "Nước tương", "酿造酱油", "ซีอิ๊ว"},
-    {"고추장", "Tương ớt gochujang", "辣椒酱", "โคชูจัง"},
-    {"된장", "Tương đậu doenjang", "大酱", "เต้าเจี้ยวเกาหลี"},
-    {"참기름", "Dầu mè", "香油", "น้ำมันงา"},
-    {"식용유", "Dầu ăn", "食用油", "น้ำมันพืช"},
-    {"하얀 설탕", "Đường trắng", "白砂糖", "น้ำตาลทราย"},
-    {"천일염", "Muối biển", "天日盐", "เกลือทะเล"},
-    {"고춧가루", "Ớt bột", "辣椒粉", "พริกป่น"},
-    {"토마토 케첩", "Tương cà", "番茄酱", "ซอสมะเขือเทศ"},
-    {"마요네즈", "Sốt mayonnaise", "蛋黄酱", "มายองเนส"},
-    {"생수", "Nước suối", "矿泉水", "น้ำดื่ม"},
-    {"탄산수", "Nước có ga", "苏打水", "น้ำโซดา"},
-    {"콜라", "Cô-ca", "可乐", "โคล่า"},
-    {"사이다", "Nước ngọt chanh", "雪碧汽水", "น้ำอัดลมรสมะนาว"},
-    {"오렌지 주스", "Nước cam", "橙汁", "น้ำส้ม"},
-    {"보리차", "Trà lúa mạch", "大麦茶", "ชาข้าวบาร์เลย์"},
-    {"캔커피", "Cà phê lon", "罐装咖啡", "กาแฟกระป๋อง"},
-    {"식혜", "Nước gạo ngọt sikhye", "米露", "ชิกเฮ น้ำข้าวหวาน"},
-    {"새우맛 과자", "Bánh snack tôm", "虾条", "ขนมรสกุ้ง"},
-    {"감자칩", "Khoai tây chiên", "薯片", "มันฝรั่งทอดกรอบ"},
-    {"초코 파이", "Bánh choco pie", "巧克力派", "ช็อกโกพาย"},
-    {"찹쌀 약과", "Bánh mật ong yakgwa", "蜂蜜药果", "ขนมน้ำผึ้งยักกวา"},
-    {"고기 왕만두", "Bánh bao nhân thịt cỡ lớn", "肉馅大饺子", "เกี๊ยวหมูไซซ์ใหญ่"},
-    {"물만두", "Sủi cảo luộc", "水饺", "เกี๊ยวน้ำ"},
-    {"냉동 피자", "Pizza đông lạnh", "冷冻披萨", "พิซซ่าแช่แข็ง"},
-    {"바닐라 아이스크림", "Kem vani", "香草冰淇淋", "ไอศกรีมวานิลลา"},
-    {"두루마리 휴지", "Giấy vệ sinh", "卷纸", "กระดาษชำระม้วน"},
-    {"키친타월", "Khăn giấy bếp", "厨房纸巾", "กระดาษเช็ดมือ"},
-    {"주방세제", "Nước rửa chén", "洗洁精", "น้ำยาล้างจาน"},
-    {"종량제 봉투", "Túi rác theo quy định", "计量垃圾袋", "ถุงขยะตามเขต"},
-    {"물티슈", "Khăn ướt", "湿巾", "ทิชชูเปียก"},
-    {"세탁세제", "Nước giặt", "洗衣液", "ผงซักฟอกน้ำ"},
-    {"고무장갑", "Găng tay cao su", "橡胶手套", "ถุงมือยาง"},
-};
 
 const char *const FamilyNames[] = {"김", "이", "박", "최", "정", "강", "조", "윤", "장", "임",
                                    "한", "오", "서", "신", "권", "황", "안", "송", "전", "홍"};
@@ -514,19 +288,6 @@ QString invitationCode(QRandomGenerator &rng)
     return code;
 }
 
-QString catalogueName(const QString &korean, const QString &lang)
-{
-    const int column = lang == u"vi" ? 0 : lang == u"zh" ? 1 : lang == u"th" ? 2 : -1;
-    if (column < 0)
-        return {};
-    const QByteArray key = korean.toUtf8();
-    for (const CatalogueNames &entry : OtherNames) {
-        if (key == entry.name)
-            return QString::fromUtf8(column == 0 ? entry.vi : column == 1 ? entry.zh : entry.th);
-    }
-    return {};
-}
-
 QJsonObject defaultSettings()
 {
     QJsonArray hours;
@@ -767,7 +528,7 @@ void seedStore(Store &store, quint32 seed, const QDateTime &now)
 
     // The catalogue: a few products sold out, a few on a timed sale, a few without a photo.
     int sort = 0;
-    for (const CatalogueEntry &entry : Catalogue) {
+    for (const CatalogueEntry &entry : demoCatalogue()) {
         Product p;
         p.name = QString::fromUtf8(entry.name);
         p.nameEn = QString::fromUtf8(entry.nameEn);

@@ -1,11 +1,13 @@
 #include "services/sewoo_jobs.h"
 
+#include "services/log.h"
+
 #include <QCoroFuture>
 #include <QFuture>
 #include <QPromise>
 
-#include <memory>
 #include <deque>
+#include <memory>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -24,7 +26,13 @@ public:
     static PrinterQueue &instance()
     {
         // Never destroyed: a detached worker may still be finishing at exit.
-        static PrinterQueue *queue = new PrinterQueue;
+        static PrinterQueue *queue = [] {
+            // What the bridge cannot hand back goes to the printer's log.
+            SewooPrinter::setWarningSink([](const std::string &message) {
+                qCWarning(lcPrinter).noquote() << QString::fromStdString(message);
+            });
+            return new PrinterQueue;
+        }();
         return *queue;
     }
 

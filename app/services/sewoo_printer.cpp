@@ -2,7 +2,9 @@
 
 #include "services/sewoo_native.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -17,6 +19,21 @@ using PrintTextSFn = int(SEWOO_CALL *)(void *handle, const char *bytes);
 
 std::mutex g_pathLock;
 std::string g_libraryPath;
+
+std::mutex g_sinkLock;
+SewooPrinter::WarningSink g_sink;
+
+// The text of the exception being handled.
+std::string currentError()
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
 
 template <typename Fn>
 Fn lookUp(const sewoo_native::Library &library, const char *name)
@@ -52,6 +69,7 @@ NativeBlock wideCopy(std::u16string_view text)
     return block;
 }
 
+// The four functions every job needs, and the library that holds them.
 struct Session
 {
     std::unique_ptr<sewoo_native::Library> library;
@@ -82,11 +100,64 @@ void giveBack(const Session &sdk, void *handle, bool portOpen)
         try {
             sdk.close(handle);
         } catch (...) {
+            SewooPrinter::warn("printer: closing the port after a failed job failed too: " + currentError());
         }
     }
     try {
         sdk.release(handle);
     } catch (...) {
+        SewooPrinter::warn("printer: releasing the handle after a failed job failed too: " + currentError());
+    }
+}
+
+// The one way every job reaches the printer: load the library, look up the job's own
+// functions (`prepare` gives the work to do with the open port) and the four common ones,
+// create a handle, open the port, work, close the port and release the handle. A port
+// that does not open is released, not closed. An error in the middle answers "crash"
+// after giving back what is still held.
+template <typename Prepare>
+SewooResult runJob(std::u16string_view setting, Prepare &&prepare)
+{
+    if (!SewooPrinter::supported())
+        return {SewooPrinter::notSupported, "notwindows"};
+    std::unique_ptr<sewoo_native::Library> library = sewoo_native::loadSdk(SewooPrinter::libraryPath());
+    if (!library)
+        return {SewooPrinter::loadFailed, "load"};
+    // A missing function is not a result: it ends the job as an error.
+    auto work = prepare(*library);
+    const Session sdk = lookUpCommon(std::move(library));
+
+    // The blocks live until the job returns, whichever way it leaves.
+    NativeBlock slot;
+    NativeBlock model;
+    NativeBlock wideSetting;
+    void *handle = nullptr;
+    bool portOpen = false;
+    try {
+        slot = allocate(sizeof(void *));
+        model = allocate(1);
+        sdk.create(static_cast<void **>(slot.get()), static_cast<const char *>(model.get()));
+        handle = *static_cast<void **>(slot.get());
+        if (!handle)
+            return {SewooPrinter::noHandle, "create"};
+
+        wideSetting = wideCopy(setting);
+        const int opened = sdk.open(handle, static_cast<const char16_t *>(wideSetting.get()));
+        if (opened != 0) {
+            sdk.release(std::exchange(handle, nullptr));
+            return {opened, "open"};
+        }
+        portOpen = true;
+        const SewooResult result = work(handle);
+        portOpen = false;
+        sdk.close(handle);
+        sdk.release(std::exchange(handle, nullptr));
+        return result;
+    } catch (...) {
+        SewooPrinter::warn("printer: the job failed: " + currentError());
+        // A port left open would stay busy until the application ends.
+        giveBack(sdk, handle, portOpen);
+        return {SewooPrinter::crashed, "crash"};
     }
 }
 
@@ -109,6 +180,21 @@ std::string SewooPrinter::libraryPath()
     return g_libraryPath;
 }
 
+void SewooPrinter::setWarningSink(WarningSink sink)
+{
+    const std::lock_guard lock(g_sinkLock);
+    g_sink = std::move(sink);
+}
+
+void SewooPrinter::warn(const std::string &message)
+{
+    const std::lock_guard lock(g_sinkLock);
+    if (g_sink)
+        g_sink(message);
+    else
+        std::fprintf(stderr, "%s\n", message.c_str());
+}
+
 std::string SewooPrinter::cp949(std::u16string_view text)
 {
     return sewoo_native::makeEncoder()->encode(text);
@@ -116,107 +202,41 @@ std::string SewooPrinter::cp949(std::u16string_view text)
 
 SewooResult SewooPrinter::printSync(std::u16string_view setting, const std::vector<RLine> &lines)
 {
-    if (!supported())
-        return {notSupported, "notwindows"};
-    std::unique_ptr<sewoo_native::Library> library = sewoo_native::loadSdk(libraryPath());
-    if (!library)
-        return {loadFailed, "load"};
-
-    const auto initialize = lookUp<HandleFn>(*library, "PrinterInitialize");
-    const auto setAlign = lookUp<HandleIntFn>(*library, "SetAlign");
-    const auto setBold = lookUp<HandleIntFn>(*library, "SetTextBold");
-    const auto printText = lookUp<PrintTextSFn>(*library, "PrintTextS");
-    const auto cut = lookUp<HandleIntFn>(*library, "CutPaperWithDistance");
-    const Session sdk = lookUpCommon(std::move(library));
-    const std::unique_ptr<sewoo_native::Encoder> encoder = sewoo_native::makeEncoder();
-
-    // The blocks live until the job returns, whichever way it leaves.
-    NativeBlock slot;
-    NativeBlock model;
-    NativeBlock wideSetting;
-    void *handle = nullptr;
-    bool portOpen = false;
-    try {
-        slot = allocate(sizeof(void *));
-        model = allocate(1);
-        sdk.create(static_cast<void **>(slot.get()), static_cast<const char *>(model.get()));
-        handle = *static_cast<void **>(slot.get());
-        if (!handle)
-            return {noHandle, "create"};
-
-        wideSetting = wideCopy(setting);
-        const int opened = sdk.open(handle, static_cast<const char16_t *>(wideSetting.get()));
-        if (opened != 0) {
-            // An unopened port is not closed, only the handle given back.
-            sdk.release(std::exchange(handle, nullptr));
-            return {opened, "open"};
-        }
-        portOpen = true;
-
-        initialize(handle);
-        // Only the last line's answer counts: an early refusal the printer recovered from
-        // does not fail a receipt that came out.
-        int written = 0;
-        std::u16string text;
-        for (const RLine &line : lines) {
-            setAlign(handle, line.align);
-            setBold(handle, line.bold ? 1 : 0);
-            text.assign(line.text);
-            text += u"\r\n";
-            const std::string bytes = encoder->encode(text);
-            written = printText(handle, bytes.c_str());
-        }
-        setAlign(handle, RLine::left);
-        setBold(handle, 0);
-        cut(handle, cutDistance);
-        portOpen = false;
-        sdk.close(handle);
-        sdk.release(std::exchange(handle, nullptr));
-        if (written != 0)
-            return {written, "write"};
-        return {};
-    } catch (...) {
-        // A port left open would stay busy until the application ends.
-        giveBack(sdk, handle, portOpen);
-        return {crashed, "crash"};
-    }
+    return runJob(setting, [&lines](const sewoo_native::Library &library) {
+        const auto initialize = lookUp<HandleFn>(library, "PrinterInitialize");
+        const auto setAlign = lookUp<HandleIntFn>(library, "SetAlign");
+        const auto setBold = lookUp<HandleIntFn>(library, "SetTextBold");
+        const auto printText = lookUp<PrintTextSFn>(library, "PrintTextS");
+        const auto cut = lookUp<HandleIntFn>(library, "CutPaperWithDistance");
+        std::shared_ptr<sewoo_native::Encoder> encoder = sewoo_native::makeEncoder();
+        return [=, &lines](void *handle) -> SewooResult {
+            initialize(handle);
+            // Only the last line's answer counts: an early refusal the printer recovered
+            // from does not fail a receipt that came out.
+            int written = 0;
+            std::u16string text;
+            for (const RLine &line : lines) {
+                setAlign(handle, line.align);
+                setBold(handle, line.bold ? 1 : 0);
+                text.assign(line.text);
+                text += u"\r\n";
+                const std::string bytes = encoder->encode(text);
+                written = printText(handle, bytes.c_str());
+            }
+            setAlign(handle, RLine::left);
+            setBold(handle, 0);
+            cut(handle, cutDistance);
+            if (written != 0)
+                return {written, "write"};
+            return {};
+        };
+    });
 }
 
 SewooResult SewooPrinter::probeSync(std::u16string_view setting)
 {
-    if (!supported())
-        return {notSupported, "notwindows"};
-    std::unique_ptr<sewoo_native::Library> library = sewoo_native::loadSdk(libraryPath());
-    if (!library)
-        return {loadFailed, "load"};
-    const Session sdk = lookUpCommon(std::move(library));
-
-    NativeBlock slot;
-    NativeBlock model;
-    NativeBlock wideSetting;
-    void *handle = nullptr;
-    bool portOpen = false;
-    try {
-        slot = allocate(sizeof(void *));
-        model = allocate(1);
-        sdk.create(static_cast<void **>(slot.get()), static_cast<const char *>(model.get()));
-        handle = *static_cast<void **>(slot.get());
-        if (!handle)
-            return {noHandle, "create"};
-
-        wideSetting = wideCopy(setting);
-        const int opened = sdk.open(handle, static_cast<const char16_t *>(wideSetting.get()));
-        if (opened == 0) {
-            portOpen = true;
-            sdk.close(handle);
-            portOpen = false;
-        }
-        sdk.release(std::exchange(handle, nullptr));
-        if (opened != 0)
-            return {opened, "open"};
-        return {};
-    } catch (...) {
-        giveBack(sdk, handle, portOpen);
-        return {crashed, "crash"};
-    }
+    // Opening and closing the port is the whole probe: nothing is printed or fed.
+    return runJob(setting, [](const sewoo_native::Library &) {
+        return [](void *) { return SewooResult{}; };
+    });
 }

@@ -4,6 +4,7 @@
 // the same code builds for Windows (the maker's printer.sdk.dll) and for Linux
 // (our substitute in printer-sdk/), and can be compiled and run with mingw-w64.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,6 +69,13 @@ public:
     // Failures the SDK reports come back as results; only SewooMissingFunction escapes.
     static SewooResult printSync(std::u16string_view setting, const std::vector<RLine> &lines);
     static SewooResult probeSync(std::u16string_view setting);
+
+    // Where the bridge writes a failure it does not hand back as an error (a port that
+    // would not close after another failure, a converter that cannot be set up): one
+    // line each. Standard error until the application routes it to its log.
+    using WarningSink = std::function<void(const std::string &message)>;
+    static void setWarningSink(WarningSink sink);
+    static void warn(const std::string &message);
 
     // The text as NUL-terminated code page 949 bytes. A character the code page lacks
     // becomes the default character; a conversion that fails as a whole gives just the NUL.

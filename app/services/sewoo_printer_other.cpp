@@ -2,6 +2,7 @@
 // library (printer-sdk/) takes the place of the maker's, and iconv that of
 // WideCharToMultiByte.
 #include "services/sewoo_native.h"
+#include "services/sewoo_printer.h"
 
 #include <dlfcn.h>
 #include <iconv.h>
@@ -9,6 +10,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace sewoo_native {
@@ -110,8 +113,10 @@ public:
 
     std::string encode(std::u16string_view text) override
     {
-        if (m_cd == iconv_t(-1))
+        if (m_cd == iconv_t(-1)) {
+            SewooPrinter::warn("printer: no code page 949 converter (iconv CP949), the line is left empty");
             return std::string(1, '\0');
+        }
         std::string out;
         out.reserve(text.size() * 2 + 1);
         std::vector<char32_t> run;
@@ -152,8 +157,10 @@ private:
         while (inLeft > 0) {
             if (iconv(m_cd, &in, &inLeft, &o, &outLeft) != std::size_t(-1))
                 break;
-            if (errno != EILSEQ && errno != EINVAL)
+            if (errno != EILSEQ && errno != EINVAL) {
+                SewooPrinter::warn(std::string("printer: code page 949 conversion stopped: ") + std::strerror(errno));
                 break;
+            }
             in += sizeof(char32_t);
             inLeft -= sizeof(char32_t);
             *o++ = kDefaultChar;

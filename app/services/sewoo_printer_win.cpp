@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
 namespace sewoo_native {
 
@@ -82,8 +83,11 @@ public:
         if (size <= 0)
             size = 1;
         std::string bytes(std::size_t(size), '\0');
-        if (m_convert(949, 0, source.c_str(), -1, bytes.data(), size, nullptr, nullptr) <= 0)
+        if (m_convert(949, 0, source.c_str(), -1, bytes.data(), size, nullptr, nullptr) <= 0) {
+            SewooPrinter::warn("printer: code page 949 conversion failed (" + std::to_string(GetLastError())
+                               + "), the line is left empty");
             return std::string(1, '\0');
+        }
         // The count includes the NUL; stop at the first one like the C string the SDK reads.
         bytes.resize(std::strlen(bytes.c_str()) + 1);
         return bytes;

@@ -975,6 +975,10 @@ private Q_SLOTS:
                      "Connection: close\r\n\r\nnot a form!"
             << 400;
         QTest::newRow("no request line") << "GARBAGE\r\n\r\n"_ba << 400;
+        // The library waits for the body until its read time-out, then refuses it.
+        QTest::newRow("no length") << "POST /marts/me/settings HTTP/1.1\r\nHost: x\r\n" + auth
+                                          + "Content-Type: application/json\r\n\r\n{\"min_order\": 1}"
+                                   << 411;
     }
     void libraryRefusalsCarryADetail()
     {
@@ -990,6 +994,43 @@ private Q_SLOTS:
         // The server's own bare answers stay bare (a scripted status without a detail).
         m_server->failNext(1, {{u"mode"_s, u"status"_s}, {u"status"_s, 503}, {u"detail"_s, QJsonValue::Null}});
         QCOMPARE(api("GET", u"/marts/me"_s).body, QByteArray());
+    }
+
+    // A demo order that the database refuses is skipped; the server keeps serving.
+    void demoOrderFailureKeepsServing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"mart.sqlite"_s);
+        QProcess server;
+        server.setProgram(QStringLiteral(BOSS_SERVER_PATH));
+        server.setArguments({u"--db"_s, path, u"--demo-every"_s, u"1"_s});
+        server.start();
+        QVERIFY(server.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += server.readAllStandardOutput()).contains('\n'), 10000);
+        const QRegularExpressionMatch match =
+            QRegularExpression(u"listening (http://127\\.0\\.0\\.1:\\d+)"_s).match(QString::fromUtf8(out));
+        QVERIFY2(match.hasMatch(), out.constData());
+        const QUrl base(match.captured(1));
+        {
+            QSqlDatabase side = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"demo-side"_s);
+            side.setDatabaseName(path);
+            QVERIFY(side.open());
+            QSqlQuery q(side);
+            QVERIFY2(q.exec(u"CREATE TRIGGER no_orders BEFORE INSERT ON orders BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s),
+                     qPrintable(q.lastError().text()));
+            side.close();
+        }
+        QSqlDatabase::removeDatabase(u"demo-side"_s);
+
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += server.readAllStandardError()).contains("demo order failed"), 10000);
+        QCOMPARE(server.state(), QProcess::Running);
+        QCOMPARE(send(m_net, QNetworkRequest(base.resolved(QUrl(u"/marts/app/latest?platform=windows"_s))), "GET")
+                     .status,
+                 200);
+        server.kill();
+        server.waitForFinished();
     }
 
     void commandLine()

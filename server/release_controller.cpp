@@ -1,7 +1,7 @@
 // The Windows application's latest release and its installer. Public, like the real
 // update check and download are.
 
-#include "mart_api.h"
+#include "release_controller.h"
 
 #include "api_util.h"
 
@@ -24,23 +24,29 @@ QByteArray installerBytes(const QString &version)
 
 } // namespace
 
-void MartApi::routeRelease()
+ReleaseController::ReleaseController(ApiContext &ctx) : m_ctx(ctx)
 {
-    m_router.add("GET", QStringLiteral("/marts/app/latest"),
+    m_release.version = ctx.options.latestVersion;
+    m_release.notes = ctx.options.latestNotes;
+}
+
+void ReleaseController::route(Router &router)
+{
+    router.add("GET", QStringLiteral("/marts/app/latest"),
                  [this](const ApiRequest &, auto) { return latestRelease(); });
-    m_router.add("GET", QStringLiteral("/downloads/kelbo-mart-boss-setup-([^/]+)\\.exe"),
+    router.add("GET", QStringLiteral("/downloads/kelbo-mart-boss-setup-([^/]+)\\.exe"),
                  [this](const ApiRequest &, const QStringList &a) { return installer(a[0]); });
 }
 
-void MartApi::setRelease(const QJsonObject &fields)
+void ReleaseController::setRelease(const QJsonObject &fields)
 {
     const auto text = [&fields](const char *key) -> std::optional<QString> {
         const QJsonValue v = fields.value(QLatin1StringView(key));
         return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
     };
     Release r;
-    r.version = text("version").value_or(m_options.latestVersion);
-    r.notes = text("notes").value_or(m_options.latestNotes);
+    r.version = text("version").value_or(m_ctx.options.latestVersion);
+    r.notes = text("notes").value_or(m_ctx.options.latestNotes);
     r.url = text("url");
     r.sha256 = text("sha256");
     r.downloadStatus = fields.value(u"download_status").toInt(200);
@@ -48,10 +54,10 @@ void MartApi::setRelease(const QJsonObject &fields)
     m_release = r;
 }
 
-Reply MartApi::latestRelease() const
+Reply ReleaseController::latestRelease() const
 {
     const QString url = m_release.url.value_or(
-        m_baseUrl +
+        m_ctx.baseUrl +
         QStringLiteral("/downloads/kelbo-mart-boss-setup-%1.exe").arg(m_release.version));
     const QString sha256 = m_release.sha256.value_or(QString::fromLatin1(
         QCryptographicHash::hash(installerBytes(m_release.version), QCryptographicHash::Sha256)
@@ -65,7 +71,7 @@ Reply MartApi::latestRelease() const
     return Reply::json(answer);
 }
 
-Reply MartApi::installer(const QString &version) const
+Reply ReleaseController::installer(const QString &version) const
 {
     if (m_release.downloadStatus != 200)
         return Reply::detail(m_release.downloadStatus,

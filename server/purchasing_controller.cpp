@@ -1,6 +1,6 @@
 // Purchasing from suppliers: links by invitation code, supplier catalogues, purchase orders.
 
-#include "mart_api.h"
+#include "purchasing_controller.h"
 
 #include "api_util.h"
 #include "seed.h"
@@ -126,38 +126,38 @@ Reply supplyOrderNotFound()
 
 } // namespace
 
-void MartApi::routeSupply()
+void PurchasingController::route(Router &router)
 {
-    m_router.add("GET", QStringLiteral("/supply/mart/suppliers"),
-                 authed([this](const ApiRequest &, auto) { return suppliers(); }));
-    m_router.add("POST", QStringLiteral("/supply/mart/join"),
-                 authed([this](const ApiRequest &r, auto) { return joinSupplier(r); }));
-    m_router.add("GET",
+    router.add("GET", QStringLiteral("/supply/mart/suppliers"),
+                 m_ctx.authed([this](const ApiRequest &, auto) { return suppliers(); }));
+    router.add("POST", QStringLiteral("/supply/mart/join"),
+                 m_ctx.authed([this](const ApiRequest &r, auto) { return joinSupplier(r); }));
+    router.add("GET",
                  QStringLiteral("/supply/mart/suppliers/") + Id + QStringLiteral("/products"),
-                 authed([this](const ApiRequest &, const QStringList &a) {
+                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
                      return supplierProducts(a[0].toLongLong());
                  }));
-    m_router.add("GET", QStringLiteral("/supply/mart/orders"),
-                 authed([this](const ApiRequest &r, auto) { return supplyOrders(r); }));
-    m_router.add("POST", QStringLiteral("/supply/mart/orders"),
-                 authed([this](const ApiRequest &r, auto) { return placeSupplyOrder(r); }));
-    m_router.add("GET", QStringLiteral("/supply/mart/orders/") + Id,
-                 authed([this](const ApiRequest &, const QStringList &a) {
+    router.add("GET", QStringLiteral("/supply/mart/orders"),
+                 m_ctx.authed([this](const ApiRequest &r, auto) { return supplyOrders(r); }));
+    router.add("POST", QStringLiteral("/supply/mart/orders"),
+                 m_ctx.authed([this](const ApiRequest &r, auto) { return placeSupplyOrder(r); }));
+    router.add("GET", QStringLiteral("/supply/mart/orders/") + Id,
+                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
                      return supplyOrder(a[0].toLongLong());
                  }));
-    m_router.add("POST", QStringLiteral("/supply/mart/orders/") + Id + QStringLiteral("/cancel"),
-                 authed([this](const ApiRequest &, const QStringList &a) {
+    router.add("POST", QStringLiteral("/supply/mart/orders/") + Id + QStringLiteral("/cancel"),
+                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
                      return cancelSupplyOrder(a[0].toLongLong());
                  }));
-    m_router.add("POST", QStringLiteral("/supply/mart/orders/") + Id + QStringLiteral("/receive"),
-                 authed([this](const ApiRequest &r, const QStringList &a) {
+    router.add("POST", QStringLiteral("/supply/mart/orders/") + Id + QStringLiteral("/receive"),
+                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
                      return receiveSupplyOrder(r, a[0].toLongLong());
                  }));
 }
 
-Reply MartApi::suppliers() const
+Reply PurchasingController::suppliers() const
 {
-    const QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    const QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
     QJsonArray list;
     for (const SupplierEntry &s : Suppliers) {
         if (linked(doc, s.id))
@@ -166,7 +166,7 @@ Reply MartApi::suppliers() const
     return items(list);
 }
 
-Reply MartApi::joinSupplier(const ApiRequest &request)
+Reply PurchasingController::joinSupplier(const ApiRequest &request)
 {
     const auto body = request.jsonObject();
     if (!body)
@@ -174,7 +174,7 @@ Reply MartApi::joinSupplier(const ApiRequest &request)
     const QString code = normalisedCode(body->value(u"code").toString());
     if (code.isEmpty())
         return Reply::detail(400, QStringLiteral("초대 코드를 적어 주세요."));
-    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
     QJsonArray invites = doc.value(u"invites").toArray();
     for (qsizetype i = 0; i < invites.size(); ++i) {
         QJsonObject invite = invites.at(i).toObject();
@@ -199,7 +199,7 @@ Reply MartApi::joinSupplier(const ApiRequest &request)
         ids.append(supplier->id);
         doc.insert(QStringLiteral("linked"), ids);
         doc.insert(QStringLiteral("invites"), invites);
-        m_store.setDocument(QStringLiteral("supply"), doc);
+        m_ctx.store.setDocument(QStringLiteral("supply"), doc);
         return Reply::json(QJsonObject{{QStringLiteral("ok"), true},
                                        {QStringLiteral("supplier"), supplierJson(*supplier)}});
     }
@@ -207,11 +207,11 @@ Reply MartApi::joinSupplier(const ApiRequest &request)
         404, QStringLiteral("초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요."));
 }
 
-QString MartApi::addInvitation(qint64 supplierId, qint64 validSeconds)
+QString PurchasingController::addInvitation(qint64 supplierId, qint64 validSeconds)
 {
     if (!supplierEntry(supplierId))
         return {};
-    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
     QJsonArray invites = doc.value(u"invites").toArray();
     const QString code = invitationCode(*QRandomGenerator::global());
     invites.append(QJsonObject{{QStringLiteral("code"), code},
@@ -219,13 +219,13 @@ QString MartApi::addInvitation(qint64 supplierId, qint64 validSeconds)
                                {QStringLiteral("expires_at"), isoText(seoulNow().addSecs(validSeconds))},
                                {QStringLiteral("used_at"), QString()}});
     doc.insert(QStringLiteral("invites"), invites);
-    m_store.setDocument(QStringLiteral("supply"), doc);
+    m_ctx.store.setDocument(QStringLiteral("supply"), doc);
     return code;
 }
 
-QString MartApi::openInvitation()
+QString PurchasingController::openInvitation()
 {
-    const QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    const QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
     const QDateTime soon = seoulNow().addSecs(3600);
     for (const QJsonValue &v : doc.value(u"invites").toArray()) {
         const qint64 supplierId = v[u"supplier_id"].toInteger();
@@ -241,9 +241,9 @@ QString MartApi::openInvitation()
     return {};
 }
 
-std::optional<QJsonObject> MartApi::setSupplyStatus(qint64 id, const QString &status)
+std::optional<QJsonObject> PurchasingController::setSupplyStatus(qint64 id, const QString &status)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
     QJsonArray orders = doc.value(u"orders").toArray();
     const qsizetype index = indexOfOrder(orders, id);
     if (index < 0)
@@ -263,13 +263,13 @@ std::optional<QJsonObject> MartApi::setSupplyStatus(qint64 id, const QString &st
     }
     orders[index] = order;
     doc.insert(QStringLiteral("orders"), orders);
-    m_store.setDocument(QStringLiteral("supply"), doc);
+    m_ctx.store.setDocument(QStringLiteral("supply"), doc);
     return order;
 }
 
-Reply MartApi::supplierProducts(qint64 supplierId) const
+Reply PurchasingController::supplierProducts(qint64 supplierId) const
 {
-    if (!linked(m_store.document(QStringLiteral("supply")).toObject(), supplierId))
+    if (!linked(m_ctx.store.document(QStringLiteral("supply")).toObject(), supplierId))
         return Reply::detail(404, QStringLiteral("연결된 공급사가 아니에요."));
     QJsonArray list;
     for (const SupplyItem &item : SupplyItems) {
@@ -287,10 +287,10 @@ Reply MartApi::supplierProducts(qint64 supplierId) const
     return items(list);
 }
 
-Reply MartApi::supplyOrders(const ApiRequest &request) const
+Reply PurchasingController::supplyOrders(const ApiRequest &request) const
 {
     const qint64 before = queryNumber(request, QStringLiteral("before_id"), 0);
-    QJsonArray orders = m_store.document(QStringLiteral("supply"))[u"orders"].toArray();
+    QJsonArray orders = m_ctx.store.document(QStringLiteral("supply"))[u"orders"].toArray();
     QList<QJsonObject> sorted;
     for (const QJsonValue &v : orders)
         sorted.append(v.toObject());
@@ -314,21 +314,21 @@ Reply MartApi::supplyOrders(const ApiRequest &request) const
         {QStringLiteral("next_before_id"), page.isEmpty() ? 0 : page.last()[u"id"].toInteger()}});
 }
 
-Reply MartApi::supplyOrder(qint64 id) const
+Reply PurchasingController::supplyOrder(qint64 id) const
 {
-    const QJsonArray orders = m_store.document(QStringLiteral("supply"))[u"orders"].toArray();
+    const QJsonArray orders = m_ctx.store.document(QStringLiteral("supply"))[u"orders"].toArray();
     const qsizetype index = indexOfOrder(orders, id);
     if (index < 0)
         return supplyOrderNotFound();
     return item(orders.at(index).toObject());
 }
 
-Reply MartApi::placeSupplyOrder(const ApiRequest &request)
+Reply PurchasingController::placeSupplyOrder(const ApiRequest &request)
 {
     const auto body = request.jsonObject();
     if (!body)
         return badBody();
-    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
     const qint64 supplierId = body->value(u"supplier_id").toInteger(0);
     const SupplierEntry *supplier = nullptr;
     for (const SupplierEntry &s : Suppliers) {
@@ -379,13 +379,13 @@ Reply MartApi::placeSupplyOrder(const ApiRequest &request)
     orders.prepend(order);
     doc.insert(QStringLiteral("orders"), orders);
     doc.insert(QStringLiteral("next_id"), id + 1);
-    m_store.setDocument(QStringLiteral("supply"), doc);
+    m_ctx.store.setDocument(QStringLiteral("supply"), doc);
     return item(order);
 }
 
-Reply MartApi::cancelSupplyOrder(qint64 id)
+Reply PurchasingController::cancelSupplyOrder(qint64 id)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
     QJsonArray orders = doc.value(u"orders").toArray();
     const qsizetype index = indexOfOrder(orders, id);
     if (index < 0)
@@ -401,13 +401,13 @@ Reply MartApi::cancelSupplyOrder(qint64 id)
         return Reply::detail(409, QStringLiteral("이미 처리된 발주라 취소할 수 없어요."));
     orders[index] = order;
     doc.insert(QStringLiteral("orders"), orders);
-    m_store.setDocument(QStringLiteral("supply"), doc);
+    m_ctx.store.setDocument(QStringLiteral("supply"), doc);
     return item(order);
 }
 
-Reply MartApi::receiveSupplyOrder(const ApiRequest &request, qint64 id)
+Reply PurchasingController::receiveSupplyOrder(const ApiRequest &request, qint64 id)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("supply")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
     QJsonArray orders = doc.value(u"orders").toArray();
     const qsizetype index = indexOfOrder(orders, id);
     if (index < 0)
@@ -436,6 +436,6 @@ Reply MartApi::receiveSupplyOrder(const ApiRequest &request, qint64 id)
     order.insert(QStringLiteral("status"), QStringLiteral("received"));
     orders[index] = order;
     doc.insert(QStringLiteral("orders"), orders);
-    m_store.setDocument(QStringLiteral("supply"), doc);
+    m_ctx.store.setDocument(QStringLiteral("supply"), doc);
     return item(order);
 }

@@ -1,6 +1,6 @@
-// Store settings, the product catalogue, timed sales, photos and the POS price import.
+// The product catalogue: products, timed sales, photos and the POS price import.
 
-#include "mart_api.h"
+#include "products_controller.h"
 
 #include "api_util.h"
 #include "pos_sheet.h"
@@ -9,9 +9,6 @@
 
 #include <QHash>
 #include <QImage>
-#include <QRegularExpression>
-#include <QSet>
-#include <QTime>
 
 #include <optional>
 #include <utility>
@@ -48,113 +45,6 @@ QDateTime clientTime(const QString &text)
     if (!time.isValid())
         return {};
     return toSeoul(time);
-}
-
-// An amount or count the owner sets, with the range the marketplace accepts and the
-// words for a value outside it.
-struct SettingRange
-{
-    const char *key;
-    qint64 max;
-    const char *outOfRange;
-};
-constexpr SettingRange Ranges[] = {
-    {"min_order", 1'000'000, "최소 주문 금액은 0원부터 1,000,000원까지 적을 수 있어요."},
-    {"delivery_fee", 100'000, "배달비는 0원부터 100,000원까지 적을 수 있어요."},
-    {"free_ship_over", 10'000'000, "배달비 무료 기준은 0원부터 10,000,000원까지 적을 수 있어요."},
-    {"prep_min", 180, "준비 시간은 0분부터 180분까지 적을 수 있어요."},
-    {"prep_extra_min", 120, "오늘 더 걸리는 시간은 0분부터 120분까지 적을 수 있어요."},
-    {"bag_price", 10'000, "봉투 값은 0원부터 10,000원까지 적을 수 있어요."},
-    {"ice_price", 10'000, "얼음 값은 0원부터 10,000원까지 적을 수 있어요."},
-};
-
-// Applies one settings key if the body has it; the refusal (status and words) when its
-// value is unfit.
-std::optional<std::pair<int, QString>> takeSetting(const QJsonObject &body, QJsonObject &settings,
-                                                   const QString &key)
-{
-    static const QStringList Flags{QStringLiteral("delivers"),     QStringLiteral("auto_accept"),
-                                   QStringLiteral("bag_offer"),    QStringLiteral("ice_offer"),
-                                   QStringLiteral("price_public"), QStringLiteral("meet_local"),
-                                   QStringLiteral("bank_pay")};
-    static const QStringList Texts{QStringLiteral("bank_name"), QStringLiteral("bank_holder")};
-
-    if (!body.contains(key))
-        return std::nullopt;
-    const QJsonValue value = body.value(key);
-    for (const SettingRange &range : Ranges) {
-        if (key != QLatin1StringView(range.key))
-            continue;
-        const auto n = wholeNumber(value);
-        if (!n)
-            return std::pair{400, QStringLiteral("'%1' 값은 0 이상의 정수로 보내 주세요.").arg(key)};
-        if (*n < 0 || *n > range.max)
-            return std::pair{422, QString::fromUtf8(range.outOfRange)};
-        settings.insert(key, *n);
-        return std::nullopt;
-    }
-    if (Flags.contains(key)) {
-        if (!value.isBool())
-            return std::pair{400, QStringLiteral("'%1' 값은 true나 false로 보내 주세요.").arg(key)};
-        settings.insert(key, value);
-    } else if (Texts.contains(key)) {
-        if (!value.isString())
-            return std::pair{400, QStringLiteral("'%1' 값은 글자로 보내 주세요.").arg(key)};
-        const QString text = value.toString().trimmed();
-        if (text.size() > 40)
-            return std::pair{422, QStringLiteral("은행 이름과 예금주는 40자까지 적을 수 있어요.")};
-        settings.insert(key, text);
-    }
-    return std::nullopt;
-}
-
-QString takeOrderHours(const QJsonObject &body, QJsonObject &settings)
-{
-    if (!body.contains(u"order_hours"))
-        return {};
-    const QString error = QStringLiteral("주문 받는 시간(order_hours) 형식이 맞지 않아요.");
-    const QJsonValue value = body.value(u"order_hours");
-    if (!value.isArray())
-        return error;
-    QJsonArray hours;
-    QSet<qint64> days;
-    for (const QJsonValue &v : value.toArray()) {
-        const QJsonObject o = v.toObject();
-        const auto day = wholeNumber(o.value(u"day"));
-        const QTime open = QTime::fromString(o.value(u"open").toString(), QStringLiteral("HH:mm"));
-        const QTime close =
-            QTime::fromString(o.value(u"close").toString(), QStringLiteral("HH:mm"));
-        if (!day || *day < 0 || *day > 6 || !open.isValid() || !close.isValid() ||
-            !o.value(u"closed").isBool() || days.contains(*day))
-            return error;
-        days.insert(*day);
-        hours.append(QJsonObject{{QStringLiteral("day"), *day},
-                                 {QStringLiteral("open"), open.toString(QStringLiteral("HH:mm"))},
-                                 {QStringLiteral("close"), close.toString(QStringLiteral("HH:mm"))},
-                                 {QStringLiteral("closed"), o.value(u"closed")}});
-    }
-    settings.insert(QStringLiteral("order_hours"), hours);
-    return {};
-}
-
-// A new settlement account number: kept apart from the settings, so that answers only
-// ever carry its masked form.
-QString takeBankAccount(const QJsonObject &body, QJsonObject &settings, std::optional<QString> &account)
-{
-    if (!body.contains(u"bank_account"))
-        return {};
-    const QJsonValue value = body.value(u"bank_account");
-    QString digits = value.isString() ? value.toString() : QString();
-    digits.remove(QRegularExpression(QStringLiteral("[\\s-]")));
-    static const QRegularExpression AccountDigits(QStringLiteral("^\\d{8,16}$"));
-    if (!AccountDigits.match(digits).hasMatch())
-        return QStringLiteral("계좌번호는 숫자 8~16자리로 적어 주세요.");
-    settings.insert(
-        QStringLiteral("bank_account_masked"),
-        QString(digits.left(3) + u'-' + QString(digits.size() - 6, u'*') + digits.right(3)));
-    settings.insert(QStringLiteral("bank_account_set"), true);
-    account = digits;
-    return {};
 }
 
 // Reads the six editable product keys; an error text when one is unfit.
@@ -214,79 +104,37 @@ QByteArray imageFormat(const QByteArray &data)
 
 } // namespace
 
-void MartApi::setSettingsDocument(const QJsonObject &settings)
+void ProductsController::route(Router &router)
 {
-    m_store.setDocument(QStringLiteral("settings"), settings.isEmpty() ? defaultSettings() : settings);
-}
-
-void MartApi::routeCatalogue()
-{
-    m_router.add("GET", QStringLiteral("/marts/me/settings"),
-                 authed([this](const ApiRequest &, auto) { return Reply::json(settings()); }));
-    m_router.add(
-        "PUT", QStringLiteral("/marts/me/settings"), authed([this](const ApiRequest &r, auto) {
-            const auto body = r.jsonObject();
-            if (!body)
-                return badBody();
-            QJsonObject next = settings();
-            static const QStringList Keys{
-                QStringLiteral("min_order"),      QStringLiteral("delivery_fee"),
-                QStringLiteral("delivers"),       QStringLiteral("prep_min"),
-                QStringLiteral("prep_extra_min"), QStringLiteral("auto_accept"),
-                QStringLiteral("bag_offer"),      QStringLiteral("bag_price"),
-                QStringLiteral("ice_offer"),      QStringLiteral("ice_price"),
-                QStringLiteral("free_ship_over"), QStringLiteral("price_public"),
-                QStringLiteral("meet_local"),     QStringLiteral("bank_pay"),
-                QStringLiteral("bank_name"),      QStringLiteral("bank_holder")};
-            for (const QString &key : Keys) {
-                if (const auto refusal = takeSetting(*body, next, key))
-                    return Reply::detail(refusal->first, refusal->second);
-            }
-            std::optional<QString> account;
-            if (const QString error = takeOrderHours(*body, next); !error.isEmpty())
-                return Reply::detail(400, error);
-            if (const QString error = takeBankAccount(*body, next, account); !error.isEmpty())
-                return Reply::detail(422, error);
-            if (next[u"bank_pay"].toBool() &&
-                (next[u"bank_name"].toString().isEmpty() || !next[u"bank_account_set"].toBool()))
-                return Reply::detail(
-                    409, QStringLiteral("계좌이체를 받으려면 정산 계좌를 먼저 등록해 주세요."));
-            if (account)
-                m_store.setDocument(QStringLiteral("payout_account"),
-                                    QJsonObject{{QStringLiteral("number"), *account}});
-            m_store.setDocument(QStringLiteral("settings"), next);
-            return Reply::json(next);
-        }));
-
-    m_router.add("GET", QStringLiteral("/marts/me/products"),
-                 authed([this](const ApiRequest &r, auto) { return listProducts(r); }));
-    m_router.add("POST", QStringLiteral("/marts/me/products"),
-                 authed([this](const ApiRequest &r, auto) { return saveProduct(r, 0); }));
-    m_router.add("PATCH", QStringLiteral("/marts/me/products/") + Id,
-                 authed([this](const ApiRequest &r, const QStringList &a) {
+    router.add("GET", QStringLiteral("/marts/me/products"),
+                 m_ctx.authed([this](const ApiRequest &r, auto) { return listProducts(r); }));
+    router.add("POST", QStringLiteral("/marts/me/products"),
+                 m_ctx.authed([this](const ApiRequest &r, auto) { return saveProduct(r, 0); }));
+    router.add("PATCH", QStringLiteral("/marts/me/products/") + Id,
+                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
                      const auto id = pathId(a[0]);
                      return id ? saveProduct(r, *id) : productNotFound(); // never adds
                  }));
-    m_router.add("DELETE", QStringLiteral("/marts/me/products/") + Id,
-                 authed([this](const ApiRequest &, const QStringList &a) {
+    router.add("DELETE", QStringLiteral("/marts/me/products/") + Id,
+                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
                      const auto id = pathId(a[0]);
                      return id ? deleteProduct(*id) : productNotFound();
                  }));
-    m_router.add("POST", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/photo"),
-                 authed([this](const ApiRequest &r, const QStringList &a) {
+    router.add("POST", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/photo"),
+                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
                      const auto id = pathId(a[0]);
                      return id ? uploadProductPhoto(r, *id) : productNotFound();
                  }));
-    m_router.add("PUT", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/sale"),
-                 authed([this](const ApiRequest &r, const QStringList &a) {
+    router.add("PUT", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/sale"),
+                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
                      const auto id = pathId(a[0]);
                      return id ? setSale(r, *id) : productNotFound();
                  }));
-    m_router.add("POST", QStringLiteral("/marts/me/pos/import"),
-                 authed([this](const ApiRequest &r, auto) { return posImport(r); }));
+    router.add("POST", QStringLiteral("/marts/me/pos/import"),
+                 m_ctx.authed([this](const ApiRequest &r, auto) { return posImport(r); }));
 }
 
-QJsonObject MartApi::productJson(const Product &product, const QString &language,
+QJsonObject ProductsController::productJson(const Product &product, const QString &language,
                                  const QDateTime &now) const
 {
     QJsonObject o = product.toJson(language, now);
@@ -296,52 +144,52 @@ QJsonObject MartApi::productJson(const Product &product, const QString &language
     return o;
 }
 
-bool MartApi::reviewPhoto(qint64 id, bool publish)
+bool ProductsController::reviewPhoto(qint64 id, bool publish)
 {
-    std::optional<Product> product = m_store.product(id);
+    std::optional<Product> product = m_ctx.store.product(id);
     if (!product || product->photoPending.isEmpty())
         return false;
     if (publish)
         product->photoUrl = product->photoPending;
     product->photoPending.clear();
     product->photoPendingAt = QDateTime();
-    m_store.saveProduct(*product);
+    m_ctx.store.saveProduct(*product);
     return true;
 }
 
-void MartApi::clearProducts()
+void ProductsController::clearProducts()
 {
-    for (const Product &p : m_store.products())
-        m_store.deleteProduct(p.id);
+    for (const Product &p : m_ctx.store.products())
+        m_ctx.store.deleteProduct(p.id);
 }
 
-Product MartApi::reviewed(Product product)
+Product ProductsController::reviewed(Product product)
 {
     if (!product.photoPending.isEmpty() && product.photoPendingAt.isValid() &&
         product.photoPendingAt.secsTo(seoulNow()) >= PhotoReviewSeconds) {
         product.photoUrl = product.photoPending;
         product.photoPending.clear();
         product.photoPendingAt = QDateTime();
-        m_store.saveProduct(product);
+        m_ctx.store.saveProduct(product);
     }
     return product;
 }
 
-Reply MartApi::listProducts(const ApiRequest &request)
+Reply ProductsController::listProducts(const ApiRequest &request)
 {
     const QDateTime now = seoulNow();
     const QString language = lang(request);
     QJsonArray list;
-    for (const Product &p : m_store.products())
+    for (const Product &p : m_ctx.store.products())
         list.append(productJson(reviewed(p), language, now));
     return items(list);
 }
 
-Reply MartApi::saveProduct(const ApiRequest &request, qint64 id)
+Reply ProductsController::saveProduct(const ApiRequest &request, qint64 id)
 {
     Product product;
     if (id > 0) {
-        const std::optional<Product> found = m_store.product(id);
+        const std::optional<Product> found = m_ctx.store.product(id);
         if (!found)
             return productNotFound();
         product = *found;
@@ -356,39 +204,39 @@ Reply MartApi::saveProduct(const ApiRequest &request, qint64 id)
         // New products go to the end unless a place is asked for.
         if (product.sort <= 0) {
             int last = 0;
-            for (const Product &p : m_store.products())
+            for (const Product &p : m_ctx.store.products())
                 last = std::max(last, p.sort);
             product.sort = last + 10;
         }
-        product.id = m_store.insertProduct(product);
+        product.id = m_ctx.store.insertProduct(product);
     } else {
-        m_store.saveProduct(product);
+        m_ctx.store.saveProduct(product);
     }
     return item(productJson(reviewed(product), lang(request), seoulNow()));
 }
 
-Reply MartApi::deleteProduct(qint64 id)
+Reply ProductsController::deleteProduct(qint64 id)
 {
-    if (!m_store.deleteProduct(id))
+    if (!m_ctx.store.deleteProduct(id))
         return productNotFound();
     return ok();
 }
 
-QString MartApi::storeUpload(const QString &folder, const UploadPart &part)
+QString ProductsController::storeUpload(const QString &folder, const UploadPart &part)
 {
     const QByteArray format = imageFormat(part.data);
     const QString path = QStringLiteral("/uploads/%1/%2.%3")
                              .arg(folder)
-                             .arg(m_rng.generate64(), 16, 16, QChar(u'0'))
+                             .arg(m_ctx.rng.generate64(), 16, 16, QChar(u'0'))
                              .arg(QString::fromLatin1(format));
     const QByteArray type = format == "jpg" ? QByteArray("image/jpeg") : "image/" + format;
-    m_store.putUpload(path, type, part.data);
+    m_ctx.store.putUpload(path, type, part.data);
     return path;
 }
 
-Reply MartApi::uploadProductPhoto(const ApiRequest &request, qint64 id)
+Reply ProductsController::uploadProductPhoto(const ApiRequest &request, qint64 id)
 {
-    std::optional<Product> product = m_store.product(id);
+    std::optional<Product> product = m_ctx.store.product(id);
     if (!product)
         return productNotFound();
     const UploadPart *image = request.part(QStringLiteral("image"));
@@ -404,13 +252,13 @@ Reply MartApi::uploadProductPhoto(const ApiRequest &request, qint64 id)
     product->photoPending = storeUpload(QStringLiteral("products"), *image);
     product->photoPendingAt = seoulNow();
     product->photoSource = QStringLiteral("upload");
-    m_store.saveProduct(*product);
+    m_ctx.store.saveProduct(*product);
     return item(productJson(*product, lang(request), seoulNow()));
 }
 
-Reply MartApi::setSale(const ApiRequest &request, qint64 id)
+Reply ProductsController::setSale(const ApiRequest &request, qint64 id)
 {
-    std::optional<Product> product = m_store.product(id);
+    std::optional<Product> product = m_ctx.store.product(id);
     if (!product)
         return productNotFound();
     const auto body = request.jsonObject();
@@ -442,11 +290,11 @@ Reply MartApi::setSale(const ApiRequest &request, qint64 id)
         product->saleFrom = start;
         product->saleTo = end;
     }
-    m_store.saveProduct(*product);
+    m_ctx.store.saveProduct(*product);
     return item(productJson(reviewed(*product), lang(request), now));
 }
 
-Reply MartApi::posImport(const ApiRequest &request)
+Reply ProductsController::posImport(const ApiRequest &request)
 {
     const UploadPart *file = request.part(QStringLiteral("file"));
     if (!file || file->data.isEmpty())
@@ -463,7 +311,7 @@ Reply MartApi::posImport(const ApiRequest &request)
     if (!error.isEmpty())
         return Reply::detail(400, error);
 
-    QList<Product> products = m_store.products();
+    QList<Product> products = m_ctx.store.products();
     QHash<QString, qsizetype> byBarcode;
     int withBarcode = 0;
     for (qsizetype i = 0; i < products.size(); ++i) {
@@ -501,7 +349,7 @@ Reply MartApi::posImport(const ApiRequest &request)
             product.price = row.price;
             if (product.salePrice >= product.price)
                 product.salePrice = 0;
-            m_store.saveProduct(product);
+            m_ctx.store.saveProduct(product);
         }
     }
     return Reply::json(QJsonObject{

@@ -1,10 +1,9 @@
-// Coupons, promotion pushes, flyers and the statistics.
+// Coupons, promotion pushes and flyers.
 
-#include "mart_api.h"
+#include "promotions_controller.h"
 
 #include "api_util.h"
 #include "seed.h"
-#include "stats.h"
 #include "store.h"
 
 #include <QImage>
@@ -151,17 +150,17 @@ Reply flyerNotFound()
 
 } // namespace
 
-void MartApi::routePromotion()
+void PromotionsController::route(Router &router)
 {
     // Coupons
-    m_router.add("GET", QStringLiteral("/marts/me/coupons"),
-                 authed([this](const ApiRequest &, auto) {
-                     return items(m_store.document(QStringLiteral("coupons"))[u"items"].toArray());
+    router.add("GET", QStringLiteral("/marts/me/coupons"),
+                 m_ctx.authed([this](const ApiRequest &, auto) {
+                     return items(m_ctx.store.document(QStringLiteral("coupons"))[u"items"].toArray());
                  }));
-    m_router.add("POST", QStringLiteral("/marts/me/coupons"),
-                 authed([this](const ApiRequest &r, auto) { return saveCoupon(r, std::nullopt); }));
-    m_router.add("PUT", QStringLiteral("/marts/me/coupons/") + Id,
-                 authed([this](const ApiRequest &r, const QStringList &a) {
+    router.add("POST", QStringLiteral("/marts/me/coupons"),
+                 m_ctx.authed([this](const ApiRequest &r, auto) { return saveCoupon(r, std::nullopt); }));
+    router.add("PUT", QStringLiteral("/marts/me/coupons/") + Id,
+                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
                      // An update never creates: id 0 or one too large for a number is no coupon.
                      bool ok = false;
                      const qint64 id = a[0].toLongLong(&ok);
@@ -169,72 +168,47 @@ void MartApi::routePromotion()
                          return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
                      return saveCoupon(r, id);
                  }));
-    m_router.add("DELETE", QStringLiteral("/marts/me/coupons/") + Id,
-                 authed([this](const ApiRequest &, const QStringList &a) {
+    router.add("DELETE", QStringLiteral("/marts/me/coupons/") + Id,
+                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
                      return dropCoupon(a[0].toLongLong());
                  }));
 
     // Promotion push
-    m_router.add("GET", QStringLiteral("/marts/me/promo-push"),
-                 authed([this](const ApiRequest &, auto) { return pushOverview(); }));
-    m_router.add("POST", QStringLiteral("/marts/me/promo-push"),
-                 authed([this](const ApiRequest &r, auto) { return sendPush(r); }));
+    router.add("GET", QStringLiteral("/marts/me/promo-push"),
+                 m_ctx.authed([this](const ApiRequest &, auto) { return pushOverview(); }));
+    router.add("POST", QStringLiteral("/marts/me/promo-push"),
+                 m_ctx.authed([this](const ApiRequest &r, auto) { return sendPush(r); }));
 
     // Flyers
-    m_router.add("GET", QStringLiteral("/marts/me/flyers"),
-                 authed([this](const ApiRequest &, auto) { return listFlyers(); }));
-    m_router.add("POST", QStringLiteral("/marts/me/flyers"),
-                 authed([this](const ApiRequest &r, auto) { return createFlyer(r); }));
-    m_router.add("DELETE", QStringLiteral("/marts/me/flyers/") + Id,
-                 authed([this](const ApiRequest &, const QStringList &a) {
+    router.add("GET", QStringLiteral("/marts/me/flyers"),
+                 m_ctx.authed([this](const ApiRequest &, auto) { return listFlyers(); }));
+    router.add("POST", QStringLiteral("/marts/me/flyers"),
+                 m_ctx.authed([this](const ApiRequest &r, auto) { return createFlyer(r); }));
+    router.add("DELETE", QStringLiteral("/marts/me/flyers/") + Id,
+                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
                      return deleteFlyer(a[0].toLongLong());
                  }));
-    m_router.add("POST", QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/images"),
-                 authed([this](const ApiRequest &r, const QStringList &a) {
+    router.add("POST", QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/images"),
+                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
                      return addFlyerImage(r, a[0].toLongLong());
                  }));
-    m_router.add("PUT", QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/order"),
-                 authed([this](const ApiRequest &r, const QStringList &a) {
+    router.add("PUT", QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/order"),
+                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
                      return orderFlyerImages(r, a[0].toLongLong());
                  }));
-    m_router.add("DELETE",
+    router.add("DELETE",
                  QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/images/") + Id,
-                 authed([this](const ApiRequest &, const QStringList &a) {
+                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
                      return deleteFlyerImage(a[0].toLongLong(), a[1].toLongLong());
-                 }));
-
-    // Statistics, summed from the orders themselves
-    m_router.add(
-        "GET", QStringLiteral("/marts/me/stats"), authed([this](const ApiRequest &r, auto) {
-            return Reply::json(yearStats(
-                m_store.allOrders(), int(queryNumber(r, QStringLiteral("year"), 0)), seoulNow()));
-        }));
-    m_router.add("GET", QStringLiteral("/marts/me/stats/days"),
-                 authed([this](const ApiRequest &r, auto) {
-                     const QDate today = seoulNow().date();
-                     const int year = int(queryNumber(r, QStringLiteral("year"), today.year()));
-                     const int month = int(queryNumber(r, QStringLiteral("month"), today.month()));
-                     if (month < 1 || month > 12 || year < 2000 || year > 2100)
-                         return Reply::detail(400, QStringLiteral("연도와 월을 확인해 주세요."));
-                     return Reply::json(monthDays(m_store.allOrders(), year, month));
-                 }));
-    m_router.add("GET", QStringLiteral("/marts/me/stats/overview"),
-                 authed([this](const ApiRequest &r, auto) {
-                     const int days = int(queryNumber(r, QStringLiteral("days"), 30));
-                     if (days < 0 || days > 3660)
-                         return Reply::detail(400, QStringLiteral("기간(days)을 확인해 주세요."));
-                     return Reply::json(overview(
-                         m_store.allOrders(), days, seoulNow(),
-                         couponDiscounts(m_store.document(QStringLiteral("coupon_uses")).toObject())));
                  }));
 }
 
-Reply MartApi::saveCoupon(const ApiRequest &request, std::optional<qint64> existing)
+Reply PromotionsController::saveCoupon(const ApiRequest &request, std::optional<qint64> existing)
 {
     const auto body = request.jsonObject();
     if (!body)
         return badBody();
-    QJsonObject doc = m_store.document(QStringLiteral("coupons")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("coupons")).toObject();
     QJsonArray list = doc.value(u"items").toArray();
     QJsonObject coupon;
     const qsizetype index = existing ? indexOfId(list, *existing) : -1;
@@ -257,13 +231,13 @@ Reply MartApi::saveCoupon(const ApiRequest &request, std::optional<qint64> exist
     else
         list.prepend(coupon);
     doc.insert(QStringLiteral("items"), list);
-    m_store.setDocument(QStringLiteral("coupons"), doc);
+    m_ctx.store.setDocument(QStringLiteral("coupons"), doc);
     return Reply::json(coupon);
 }
 
-Reply MartApi::dropCoupon(qint64 id)
+Reply PromotionsController::dropCoupon(qint64 id)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("coupons")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("coupons")).toObject();
     QJsonArray list = doc.value(u"items").toArray();
     const qsizetype index = indexOfId(list, id);
     if (index < 0)
@@ -273,18 +247,18 @@ Reply MartApi::dropCoupon(qint64 id)
     coupon.insert(QStringLiteral("active"), false);
     list[index] = coupon;
     doc.insert(QStringLiteral("items"), list);
-    m_store.setDocument(QStringLiteral("coupons"), doc);
+    m_ctx.store.setDocument(QStringLiteral("coupons"), doc);
     return ok();
 }
 
-Reply MartApi::pushOverview() const
+Reply PromotionsController::pushOverview() const
 {
     const QDateTime now = seoulNow();
-    const QJsonArray history = m_store.document(QStringLiteral("promo"))[u"history"].toArray();
+    const QJsonArray history = m_ctx.store.document(QStringLiteral("promo"))[u"history"].toArray();
     bool sentToday = false;
     for (const QJsonValue &entry : history)
         sentToday = sentToday || parseIso(entry[u"sent_at"].toString()).date() == now.date();
-    const bool isNight = m_nightRule && night(now);
+    const bool isNight = m_ctx.nightRule && night(now);
     QString reason;
     if (sentToday)
         reason = QStringLiteral("오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.");
@@ -300,7 +274,7 @@ Reply MartApi::pushOverview() const
                                    {QStringLiteral("history"), history}});
 }
 
-Reply MartApi::sendPush(const ApiRequest &request)
+Reply PromotionsController::sendPush(const ApiRequest &request)
 {
     const auto body = request.jsonObject();
     if (!body)
@@ -312,9 +286,9 @@ Reply MartApi::sendPush(const ApiRequest &request)
     if (title.size() > 40 || text.size() > 120)
         return Reply::detail(400, QStringLiteral("제목은 40자, 내용은 120자까지 적을 수 있어요."));
     const QDateTime now = seoulNow();
-    if (m_nightRule && night(now))
+    if (m_ctx.nightRule && night(now))
         return Reply::detail(409, QStringLiteral("밤(오후 9시~오전 8시)에는 광고를 못 보내요."));
-    QJsonObject doc = m_store.document(QStringLiteral("promo")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("promo")).toObject();
     QJsonArray history = doc.value(u"history").toArray();
     for (const QJsonValue &entry : std::as_const(history)) {
         if (parseIso(entry[u"sent_at"].toString()).date() == now.date())
@@ -325,20 +299,20 @@ Reply MartApi::sendPush(const ApiRequest &request)
                                 {QStringLiteral("body"), text},
                                 {QStringLiteral("sent_at"), isoText(now)}});
     doc.insert(QStringLiteral("history"), history);
-    m_store.setDocument(QStringLiteral("promo"), doc);
+    m_ctx.store.setDocument(QStringLiteral("promo"), doc);
     return ok();
 }
 
-Reply MartApi::listFlyers()
+Reply PromotionsController::listFlyers()
 {
     const QDateTime now = seoulNow();
     QJsonArray list;
-    for (const QJsonValue &f : m_store.document(QStringLiteral("flyers"))[u"items"].toArray())
+    for (const QJsonValue &f : m_ctx.store.document(QStringLiteral("flyers"))[u"items"].toArray())
         list.append(reviewedFlyer(f.toObject(), now));
     return items(list);
 }
 
-Reply MartApi::createFlyer(const ApiRequest &request)
+Reply PromotionsController::createFlyer(const ApiRequest &request)
 {
     const auto body = request.jsonObject();
     if (!body)
@@ -355,7 +329,7 @@ Reply MartApi::createFlyer(const ApiRequest &request)
         return Reply::detail(
             400, QStringLiteral("종료일은 시작일부터 %1일 안으로 골라 주세요.").arg(FlyerMaxDays));
 
-    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("flyers")).toObject();
     const qint64 id = doc.value(u"next_id").toInteger(1);
     const QJsonObject flyer{{QStringLiteral("id"), id},
                             {QStringLiteral("starts_on"), starts.toString(Qt::ISODate)},
@@ -365,36 +339,36 @@ Reply MartApi::createFlyer(const ApiRequest &request)
     list.prepend(flyer);
     doc.insert(QStringLiteral("next_id"), id + 1);
     doc.insert(QStringLiteral("items"), list);
-    m_store.setDocument(QStringLiteral("flyers"), doc);
+    m_ctx.store.setDocument(QStringLiteral("flyers"), doc);
     return item(flyer);
 }
 
-QString MartApi::storeFlyerImage(const UploadPart &part, const QString &extension,
+QString PromotionsController::storeFlyerImage(const UploadPart &part, const QString &extension,
                                  const QByteArray &contentType)
 {
     const QString path = QStringLiteral("/uploads/flyers/%1.%2")
-                             .arg(m_rng.generate64(), 16, 16, QChar(u'0'))
+                             .arg(m_ctx.rng.generate64(), 16, 16, QChar(u'0'))
                              .arg(extension);
-    m_store.putUpload(path, contentType, part.data);
+    m_ctx.store.putUpload(path, contentType, part.data);
     return path;
 }
 
-Reply MartApi::deleteFlyer(qint64 id)
+Reply PromotionsController::deleteFlyer(qint64 id)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("flyers")).toObject();
     QJsonArray list = doc.value(u"items").toArray();
     const qsizetype index = indexOfId(list, id);
     if (index < 0)
         return flyerNotFound();
     list.removeAt(index);
     doc.insert(QStringLiteral("items"), list);
-    m_store.setDocument(QStringLiteral("flyers"), doc);
+    m_ctx.store.setDocument(QStringLiteral("flyers"), doc);
     return ok();
 }
 
-Reply MartApi::addFlyerImage(const ApiRequest &request, qint64 id)
+Reply PromotionsController::addFlyerImage(const ApiRequest &request, qint64 id)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("flyers")).toObject();
     QJsonArray list = doc.value(u"items").toArray();
     const qsizetype index = indexOfId(list, id);
     if (index < 0)
@@ -421,13 +395,13 @@ Reply MartApi::addFlyerImage(const ApiRequest &request, qint64 id)
     list[index] = flyer;
     doc.insert(QStringLiteral("next_image_id"), imageId + 1);
     doc.insert(QStringLiteral("items"), list);
-    m_store.setDocument(QStringLiteral("flyers"), doc);
+    m_ctx.store.setDocument(QStringLiteral("flyers"), doc);
     return item(reviewedFlyer(flyer, seoulNow()));
 }
 
-Reply MartApi::orderFlyerImages(const ApiRequest &request, qint64 id)
+Reply PromotionsController::orderFlyerImages(const ApiRequest &request, qint64 id)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("flyers")).toObject();
     QJsonArray list = doc.value(u"items").toArray();
     const qsizetype index = indexOfId(list, id);
     if (index < 0)
@@ -450,13 +424,13 @@ Reply MartApi::orderFlyerImages(const ApiRequest &request, qint64 id)
     flyer.insert(QStringLiteral("images"), ordered);
     list[index] = flyer;
     doc.insert(QStringLiteral("items"), list);
-    m_store.setDocument(QStringLiteral("flyers"), doc);
+    m_ctx.store.setDocument(QStringLiteral("flyers"), doc);
     return item(reviewedFlyer(flyer, seoulNow()));
 }
 
-Reply MartApi::deleteFlyerImage(qint64 flyerId, qint64 imageId)
+Reply PromotionsController::deleteFlyerImage(qint64 flyerId, qint64 imageId)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("flyers")).toObject();
     QJsonArray list = doc.value(u"items").toArray();
     const qsizetype index = indexOfId(list, flyerId);
     if (index < 0)
@@ -470,13 +444,13 @@ Reply MartApi::deleteFlyerImage(qint64 flyerId, qint64 imageId)
     flyer.insert(QStringLiteral("images"), images);
     list[index] = flyer;
     doc.insert(QStringLiteral("items"), list);
-    m_store.setDocument(QStringLiteral("flyers"), doc);
+    m_ctx.store.setDocument(QStringLiteral("flyers"), doc);
     return ok();
 }
 
-bool MartApi::setFlyerImageReview(qint64 imageId, const QString &review)
+bool PromotionsController::setFlyerImageReview(qint64 imageId, const QString &review)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("flyers")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("flyers")).toObject();
     QJsonArray list = doc.value(u"items").toArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
         QJsonObject flyer = list.at(i).toObject();
@@ -491,15 +465,15 @@ bool MartApi::setFlyerImageReview(qint64 imageId, const QString &review)
         flyer.insert(QStringLiteral("images"), images);
         list[i] = flyer;
         doc.insert(QStringLiteral("items"), list);
-        m_store.setDocument(QStringLiteral("flyers"), doc);
+        m_ctx.store.setDocument(QStringLiteral("flyers"), doc);
         return true;
     }
     return false;
 }
 
-bool MartApi::setCouponUses(qint64 couponId, qint64 used)
+bool PromotionsController::setCouponUses(qint64 couponId, qint64 used)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("coupons")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("coupons")).toObject();
     QJsonArray list = doc.value(u"items").toArray();
     const qsizetype index = indexOfId(list, couponId);
     if (index < 0)
@@ -508,32 +482,32 @@ bool MartApi::setCouponUses(qint64 couponId, qint64 used)
     coupon.insert(QStringLiteral("used_count"), used);
     list[index] = coupon;
     doc.insert(QStringLiteral("items"), list);
-    m_store.setDocument(QStringLiteral("coupons"), doc);
+    m_ctx.store.setDocument(QStringLiteral("coupons"), doc);
     return true;
 }
 
-void MartApi::markPushSentToday(const QString &title, const QString &body)
+void PromotionsController::markPushSentToday(const QString &title, const QString &body)
 {
-    QJsonObject doc = m_store.document(QStringLiteral("promo")).toObject();
+    QJsonObject doc = m_ctx.store.document(QStringLiteral("promo")).toObject();
     QJsonArray history = doc.value(u"history").toArray();
     history.prepend(QJsonObject{{QStringLiteral("title"), title},
                                 {QStringLiteral("body"), body},
                                 {QStringLiteral("sent_at"), isoText(seoulNow())}});
     doc.insert(QStringLiteral("history"), history);
-    m_store.setDocument(QStringLiteral("promo"), doc);
+    m_ctx.store.setDocument(QStringLiteral("promo"), doc);
 }
 
-void MartApi::resetPromotions(bool seeded)
+void PromotionsController::resetPromotions(bool seeded)
 {
     if (seeded) {
-        seedPromotions(m_store, seoulNow());
+        seedPromotions(m_ctx.store, seoulNow());
         return;
     }
-    m_store.setDocument(QStringLiteral("coupons"),
+    m_ctx.store.setDocument(QStringLiteral("coupons"),
                         QJsonObject{{QStringLiteral("next_id"), 1}, {QStringLiteral("items"), QJsonArray()}});
-    m_store.setDocument(QStringLiteral("flyers"),
+    m_ctx.store.setDocument(QStringLiteral("flyers"),
                         QJsonObject{{QStringLiteral("next_id"), 1},
                                     {QStringLiteral("next_image_id"), 1},
                                     {QStringLiteral("items"), QJsonArray()}});
-    m_store.setDocument(QStringLiteral("promo"), QJsonObject{{QStringLiteral("history"), QJsonArray()}});
+    m_ctx.store.setDocument(QStringLiteral("promo"), QJsonObject{{QStringLiteral("history"), QJsonArray()}});
 }

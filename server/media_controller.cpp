@@ -1,6 +1,6 @@
 // Pictures: uploaded files, thumbnails of them and order maps. Public, like a CDN would be.
 
-#include "mart_api.h"
+#include "media_controller.h"
 
 #include "api_util.h"
 #include "images.h"
@@ -8,21 +8,21 @@
 
 using namespace api;
 
-void MartApi::routeMedia()
+void MediaController::route(Router &router)
 {
-    m_router.add("GET", QStringLiteral("(/uploads/.+)"),
+    router.add("GET", QStringLiteral("(/uploads/.+)"),
                  [this](const ApiRequest &, const QStringList &a) { return upload(a[0]); });
-    m_router.add("GET", QStringLiteral("/marts/photo-thumb"),
+    router.add("GET", QStringLiteral("/marts/photo-thumb"),
                  [this](const ApiRequest &r, auto) { return thumbnail(r); });
-    m_router.add("GET", QStringLiteral("/marts/map"),
+    router.add("GET", QStringLiteral("/marts/map"),
                  [this](const ApiRequest &r, auto) { return map(r); });
 }
 
-Reply MartApi::upload(const QString &path) const
+Reply MediaController::upload(const QString &path) const
 {
     if (path.contains(u".."))
         return Reply::detail(404, QStringLiteral("파일을 찾을 수 없어요."));
-    if (const auto stored = m_store.upload(path))
+    if (const auto stored = m_ctx.store.upload(path))
         return Reply::bytes(stored->first, stored->second);
     // Seeded pictures have no file behind them; they are drawn on request.
     if (path.startsWith(u"/uploads/products/") || path.startsWith(u"/uploads/flyers/") ||
@@ -34,7 +34,7 @@ Reply MartApi::upload(const QString &path) const
     return Reply::detail(404, QStringLiteral("파일을 찾을 수 없어요."));
 }
 
-Reply MartApi::thumbnail(const ApiRequest &request) const
+Reply MediaController::thumbnail(const ApiRequest &request) const
 {
     const QString source = request.queryValue(QStringLiteral("src"));
     const int width =
@@ -50,7 +50,7 @@ Reply MartApi::thumbnail(const ApiRequest &request) const
     return Reply::bytes("image/png", scaled);
 }
 
-Reply MartApi::map(const ApiRequest &request) const
+Reply MediaController::map(const ApiRequest &request) const
 {
     bool latOk = false, lngOk = false;
     const double lat = request.queryValue(QStringLiteral("lat")).toDouble(&latOk);
@@ -63,5 +63,5 @@ Reply MartApi::map(const ApiRequest &request) const
         int(std::clamp<qint64>(queryNumber(request, QStringLiteral("h"), 280), 50, 2000));
     const int level =
         int(std::clamp<qint64>(queryNumber(request, QStringLiteral("level"), 3), 1, 14));
-    return Reply::bytes("image/png", mapPng(lat, lng, width, height, level, m_martLat, m_martLng));
+    return Reply::bytes("image/png", mapPng(lat, lng, width, height, level, m_ctx.martLat, m_ctx.martLng));
 }
