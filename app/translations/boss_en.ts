@@ -109,11 +109,11 @@
     </message>
     <message>
       <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>The POS is still writing the file. Please match again in a moment.</translation>
+      <translation>The POS is still writing the file. Please sync again in a moment.</translation>
     </message>
     <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
-      <translation>Reads the product Excel file exported by your POS and updates prices on Kelbo Road.</translation>
+      <translation>Reads the product Excel file exported by your POS and syncs prices on Kelbo Road.</translation>
     </message>
     <message>
       <source>POS에서 상품 정보를 엑셀로 내보내는 폴더를 골라 주세요.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
-      <translation>{p0} ~ {p1} ({p2} days)</translation>
+      <translation>{p0} – {p1} ({p2} {p2|day|days})</translation>
     </message>
     <message>
       <source>{p0} · 평소 {p1}원</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
       <source>{p0} → 받음 {p1}</source>
-      <translation>{p0} → received {p1}</translation>
+      <translation>{p0} → {p1} received</translation>
     </message>
     <message>
       <source>{p0} 등급</source>
@@ -226,20 +226,20 @@
     <message>
       <source>{p0}가지가 표가 안 되어 있습니다.
 그대로 보내시겠어요?</source>
-      <translation>{p0} items aren’t ticked.
+      <translation>{p0} {p0|item isn’t|items aren’t} ticked.
 Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}개</source>
-      <translation>{p0} pcs</translation>
+      <translation>{p0} {p0|item|items}</translation>
     </message>
     <message>
       <source>{p0}개 · {p1}건 주문</source>
-      <translation>{p0} pcs · {p1} orders</translation>
+      <translation>{p0} {p0|item|items} · {p1} {p1|order|orders}</translation>
     </message>
     <message>
       <source>{p0}건</source>
-      <translation>{p0} orders</translation>
+      <translation>{p0} {p0|order|orders}</translation>
     </message>
     <message>
       <source>{p0}까지</source>
@@ -251,11 +251,11 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}년 {p1}월</source>
-      <translation>{p1}/{p0}</translation>
+      <translation>{p1:MMMM} {p0}</translation>
     </message>
     <message>
       <source>{p0}명</source>
-      <translation>{p0} people</translation>
+      <translation>{p0} {p0|customer|customers}</translation>
     </message>
     <message>
       <source>{p0}번</source>
@@ -279,7 +279,7 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}시~{p1}시 · {p2}건</source>
-      <translation>{p0}:00–{p1}:00 · {p2} orders</translation>
+      <translation>{p0}:00–{p1}:00 · {p2} {p2|order|orders}</translation>
     </message>
     <message>
       <source>{p0}시간</source>
@@ -303,7 +303,7 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}요일 · {p1}건 · {p2}원</source>
-      <translation>{p0} · {p1} orders · ₩{p2}</translation>
+      <translation>{p0} · {p1} {p1|order|orders} · ₩{p2}</translation>
     </message>
     <message>
       <source>{p0}원</source>
@@ -323,15 +323,15 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}월</source>
-      <translation>Month {p0}</translation>
+      <translation>{p0:MMMM}</translation>
     </message>
     <message>
       <source>{p0}월에는 주문이 없어요.</source>
-      <translation>No orders in month {p0}.</translation>
+      <translation>No orders in {p0:MMMM}.</translation>
     </message>
     <message>
       <source>{p0}일</source>
-      <translation>{p0} days</translation>
+      <translation>{p0} {p0|day|days}</translation>
     </message>
     <message>
       <source>{p0}일 · 쉼</source>
@@ -339,15 +339,19 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}일 남음</source>
-      <translation>{p0} days left</translation>
+      <translation>{p0} {p0|day|days} left</translation>
     </message>
     <message>
       <source>{p0}일 전</source>
-      <translation>{p0} days ago</translation>
+      <translation>{p0} {p0|day|days} ago</translation>
     </message>
     <message>
       <source>{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}</source>
-      <translation>Day {p0} ({p1}) · {p2} orders · ₩{p3} · Completed {p4} · Canceled {p5}</translation>
+      <translation>Day {p0} ({p1}) · {p2} {p2|order|orders} · ₩{p3} · Completed {p4} · Canceled {p5}</translation>
+    </message>
+    <message>
+      <source>{p0}일|date</source>
+      <translation>Day {p0}</translation>
     </message>
     <message>
       <source>{p0}장 쓰임</source>
@@ -355,7 +359,7 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}종류 {p1}개</source>
-      <translation>{p0} items · {p1} pcs</translation>
+      <translation>{p0} {p0|product|products} · {p1} {p1|item|items}</translation>
     </message>
     <message>
       <source>{p0}칸</source>
@@ -381,7 +385,7 @@ F5 Refresh</translation>
     </message>
     <message>
       <source>「쿠폰 만들기」를 누르면 예시로 바로 시작할 수 있어요.</source>
-      <translation>Press “Create coupon” to start right away from an example.</translation>
+      <translation>Click “Create coupon” to start right away from an example.</translation>
     </message>
     <message>
       <source>가게</source>
@@ -403,7 +407,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.</source>
-      <translation>Couldn't match prices. Please try again in a moment.</translation>
+      <translation>Couldn’t sync prices. Please try again in a moment.</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
@@ -427,7 +431,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>값을 눌러 바로 고칩니다</source>
-      <translation>Tap a price to edit it</translation>
+      <translation>Click a price to edit it</translation>
     </message>
     <message>
       <source>값을 바꿨어요</source>
@@ -483,7 +487,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>계속</source>
-      <translation>Keep ringing</translation>
+      <translation>Nonstop</translation>
     </message>
     <message>
       <source>계약</source>
@@ -613,15 +617,15 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>내리기</source>
-      <translation>Withdraw</translation>
+      <translation>End</translation>
     </message>
     <message>
       <source>내릴 때까지</source>
-      <translation>Until ended</translation>
+      <translation>Until you end it</translation>
     </message>
     <message>
       <source>내림</source>
-      <translation>Withdrawn</translation>
+      <translation>Ended</translation>
     </message>
     <message>
       <source>내용</source>
@@ -649,7 +653,7 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>누르면 아래 칸이 채워져요. 숫자만 고쳐 쓰세요.</source>
-      <translation>Tap one to fill in the fields below. Just change the numbers.</translation>
+      <translation>Click one to fill in the fields below. Just change the numbers.</translation>
     </message>
     <message>
       <source>눈금 출력</source>
@@ -809,7 +813,7 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>만나서 결제는 완료한 주문을 받은 것으로 셉니다.</source>
-      <translation>Pay-in-person orders count as received once completed.</translation>
+      <translation>Pay-in-person orders count as paid once completed.</translation>
     </message>
     <message>
       <source>많이 팔린 상품</source>
@@ -971,7 +975,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>받은 돈</source>
-      <translation>Received</translation>
+      <translation>Paid</translation>
     </message>
     <message>
       <source>받은 배달비</source>
@@ -987,15 +991,15 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>받음</source>
-      <translation>Received</translation>
+      <translation>Paid</translation>
     </message>
     <message>
       <source>받음 {p0}원</source>
-      <translation>Received ₩{p0}</translation>
+      <translation>Paid ₩{p0}</translation>
     </message>
     <message>
       <source>받음 {p0}원 · 아직 {p1}원</source>
-      <translation>Received ₩{p0} · Pending ₩{p1}</translation>
+      <translation>Paid ₩{p0} · Unpaid ₩{p1}</translation>
     </message>
     <message>
       <source>발주</source>
@@ -1098,8 +1102,16 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Start delivery</translation>
     </message>
     <message>
+      <source>배송 시작|state</source>
+      <translation>Out for delivery</translation>
+    </message>
+    <message>
       <source>배송 완료</source>
-      <translation>Delivery complete</translation>
+      <translation>Complete delivery</translation>
+    </message>
+    <message>
+      <source>배송 완료|state</source>
+      <translation>Delivered</translation>
     </message>
     <message>
       <source>배송 중</source>
@@ -1139,7 +1151,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>봉투에 넣은 줄을 눌러 표를 하세요</source>
-      <translation>Tap each line once it’s in the bag</translation>
+      <translation>Click each line once it’s in the bag</translation>
     </message>
     <message>
       <source>부산은행</source>
@@ -1217,7 +1229,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>산림조합</source>
-      <translation>Forestry Cooperative</translation>
+      <translation>NFCF Forestry Cooperative</translation>
     </message>
     <message>
       <source>상품</source>
@@ -1273,7 +1285,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>새 주문 {p0}건이 들어왔습니다.</source>
-      <translation>{p0} new orders have arrived.</translation>
+      <translation>{p0} new {p0|order has|orders have} arrived.</translation>
     </message>
     <message>
       <source>새 주문 바로 받기</source>
@@ -1297,7 +1309,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
-      <translation>New orders go straight to “Packing” without a tap. Customers don’t wait when you’re busy.</translation>
+      <translation>New orders go straight to “Packing” without a click. Customers don’t wait when you’re busy.</translation>
     </message>
     <message>
       <source>새 주문을 못 받고 있어요</source>
@@ -1361,7 +1373,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>The server didn't send the match results. Please try matching again in a moment.</translation>
+      <translation>The server didn’t send the sync results. Please sync again in a moment.</translation>
     </message>
     <message>
       <source>서버가 잠깐 쉬고 있어요({p0}).</source>
@@ -1373,7 +1385,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>선착순 {p0}장</source>
-      <translation>First {p0} come, first served</translation>
+      <translation>First {p0} only</translation>
     </message>
     <message>
       <source>설정</source>
@@ -1405,11 +1417,11 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>The installation did not finish. To try again, click "Update".</translation>
+      <translation>The installation did not finish. To try again, click “Update”.</translation>
     </message>
     <message>
       <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>The installation did not start. To try again, click "Update".</translation>
+      <translation>The installation did not start. To try again, click “Update”.</translation>
     </message>
     <message>
       <source>세일</source>
@@ -1563,7 +1575,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>스피커가 없거나 음소거인 컴퓨터가 있어요. 한 번 눌러 확인해 주세요.</source>
-      <translation>Some computers have no speaker or are muted. Press once to check.</translation>
+      <translation>Some computers have no speaker or are muted. Click once to check.</translation>
     </message>
     <message>
       <source>시각</source>
@@ -1619,7 +1631,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>아직</source>
-      <translation>Pending</translation>
+      <translation>Unpaid</translation>
     </message>
     <message>
       <source>아직 들어온 주문이 없어요.</source>
@@ -1635,7 +1647,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>아직 못 받은 돈</source>
-      <translation>Not yet received</translation>
+      <translation>Unpaid</translation>
     </message>
     <message>
       <source>아직 받은 데이터가 없어요.</source>
@@ -1751,7 +1763,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>엑셀 파일을 열 수 없어요. 엑셀에서 열려 있으면 닫고 다시 맞춰 주세요.</source>
-      <translation>Can't open the spreadsheet. If it is open in Excel, close it and match again.</translation>
+      <translation>Can’t open the spreadsheet. If it is open in Excel, close it and sync again.</translation>
     </message>
     <message>
       <source>엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.</source>
@@ -2079,7 +2091,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>입금 대기 {p0}건 · {p1}원은 주문 금액에 들어 있지만 아직 입금되지 않았어요.</source>
-      <translation>{p0} orders awaiting transfer · ₩{p1} is counted in the order amount but hasn’t been paid in yet.</translation>
+      <translation>{p0} {p0|order|orders} awaiting transfer · ₩{p1} is counted in the order amount but hasn’t been paid in yet.</translation>
     </message>
     <message>
       <source>있음</source>
@@ -2355,7 +2367,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>지금 {p0}명에게 갑니다</source>
-      <translation>Goes to {p0} people now</translation>
+      <translation>Goes to {p0} {p0|person|people} now</translation>
     </message>
     <message>
       <source>지금 가격 맞추기</source>
@@ -2383,7 +2395,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>지역화폐도 받기</source>
-      <translation>Also accept local currency</translation>
+      <translation>Also accept local gift vouchers</translation>
     </message>
     <message>
       <source>지우기</source>
@@ -2391,7 +2403,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>직전 {p0}일</source>
-      <translation>prev. {p0} days</translation>
+      <translation>prev. {p0} {p0|day|days}</translation>
     </message>
     <message>
       <source>직전 기간 주문 금액</source>
@@ -2467,7 +2479,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>취소</source>
-      <translation>Canceled</translation>
+      <translation>Cancel</translation>
     </message>
     <message>
       <source>취소 {p0}</source>
@@ -2475,7 +2487,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>취소 {p0}건은 위 숫자에서 빠져 있어요.</source>
-      <translation>The {p0} canceled orders aren’t included above.</translation>
+      <translation>{p0} canceled {p0|order is|orders are} not included above.</translation>
     </message>
     <message>
       <source>취소 · {p0}</source>
@@ -2483,7 +2495,15 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>취소 요청</source>
-      <translation>Cancel request</translation>
+      <translation>Request cancellation</translation>
+    </message>
+    <message>
+      <source>취소 요청|state</source>
+      <translation>Cancel requested</translation>
+    </message>
+    <message>
+      <source>취소|state</source>
+      <translation>Canceled</translation>
     </message>
     <message>
       <source>취소된 주문이에요</source>
@@ -2515,7 +2535,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>케이뱅크</source>
-      <translation>K Bank</translation>
+      <translation>K bank</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
@@ -2523,7 +2543,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
-      <translation>Matched against the {p1} of your {p0} Kelbo Road products that have a barcode. Prices that would change by more than half are held under “Needs check” and left unchanged.</translation>
+      <translation>Checked the {p1} of your {p0} Kelbo Road {p0|product|products} that have a barcode. Prices that would change by more than half are held under “Needs check” and left unchanged.</translation>
     </message>
     <message>
       <source>켈보마트 사장님</source>
@@ -2531,7 +2551,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>켈보마트 사장님 · 처리할 주문 {p0}건</source>
-      <translation>Kelbo Mart Boss · {p0} orders to handle</translation>
+      <translation>Kelbo Mart Boss · {p0} {p0|order|orders} to handle</translation>
     </message>
     <message>
       <source>켈보마트 사장님에서 확인해 주세요.</source>
@@ -2547,7 +2567,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>쿠폰 내리기</source>
-      <translation>Withdraw coupon</translation>
+      <translation>End coupon</translation>
     </message>
     <message>
       <source>쿠폰 만들기</source>
@@ -2567,7 +2587,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>쿠폰을 내릴까요?</source>
-      <translation>Withdraw this coupon?</translation>
+      <translation>End this coupon?</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>
