@@ -17,7 +17,7 @@
     </message>
     <message>
       <source>'{p0}' 로 찾은 상품이 없어요.</source>
-      <translation>No products found for '{p0}'.</translation>
+      <translation>No products found for “{p0}”.</translation>
     </message>
     <message>
       <source>({p0} 걸림)</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
       <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
-      <translation>Can't find the POS folder. If it was moved or a USB or network drive was unplugged, choose it again with "Change".</translation>
+      <translation>Can’t find the POS folder. If it was moved or a USB or network drive was unplugged, choose it again with “Change”.</translation>
     </message>
     <message>
       <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
@@ -1393,7 +1393,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설정을 다시 불러오지 못했어요. {p0}</source>
-      <translation>Couldn't reload the settings. {p0}</translation>
+      <translation>Couldn’t reload the settings. {p0}</translation>
     </message>
     <message>
       <source>설치 준비 중…</source>
@@ -1401,7 +1401,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
-      <translation>The installer's address is not safe, so it was not downloaded. Please tell customer support.</translation>
+      <translation>The installer’s address is not safe, so it was not downloaded. Please tell customer support.</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
@@ -1779,7 +1779,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>여기에는 저장할 수 없어요. 다른 폴더나 다른 이름을 골라 주세요.</source>
-      <translation>Can't save here. Please choose another folder or another name.</translation>
+      <translation>Can’t save here. Please choose another folder or another name.</translation>
     </message>
     <message>
       <source>연결  </source>
@@ -2287,7 +2287,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation>Couldn't refresh the orders · list loaded {p0}</translation>
+      <translation>Couldn’t refresh the orders · list loaded {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>
@@ -2643,7 +2643,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>파일 창을 열 수 없어요. 프로그램을 다시 켜 주세요.</source>
-      <translation>Can't open the file window. Please restart the program.</translation>
+      <translation>Can’t open the file window. Please restart the program.</translation>
     </message>
     <message>
       <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
@@ -2651,7 +2651,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>파일을 저장하지 못했어요. 같은 이름의 파일이 엑셀에 열려 있으면 닫고 다시 저장해 주세요.</source>
-      <translation>Couldn't save the file. If a file with the same name is open in Excel, close it and save again.</translation>
+      <translation>Couldn’t save the file. If a file with the same name is open in Excel, close it and save again.</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>

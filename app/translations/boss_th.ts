@@ -162,7 +162,7 @@
     </message>
     <message>
       <source>'{p0}' 로 찾은 상품이 없어요.</source>
-      <translation>ไม่พบสินค้าที่ตรงกับ '{p0}'</translation>
+      <translation>ไม่พบสินค้าที่ตรงกับ “{p0}”</translation>
     </message>
     <message>
       <source>({p0} 걸림)</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
       <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
-      <translation>ไม่พบโฟลเดอร์ POS ถ้าโฟลเดอร์ถูกย้ายหรือถอด USB/ไดรฟ์เครือข่ายออก ให้เลือกใหม่ด้วย "เปลี่ยน"</translation>
+      <translation>ไม่พบโฟลเดอร์ POS ถ้าโฟลเดอร์ถูกย้ายหรือถอด USB/ไดรฟ์เครือข่ายออก ให้เลือกใหม่ด้วย “เปลี่ยน”</translation>
     </message>
     <message>
       <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
@@ -826,7 +826,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>다시</source>
-      <translation>โหลดใหม่</translation>
+      <translation>ลองใหม่</translation>
     </message>
     <message>
       <source>다시 볼게요</source>
@@ -1450,7 +1450,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
-      <translation>กำลังรอคำสั่งซื้อใหม่</translation>
+      <translation>กำลังรอออเดอร์ใหม่</translation>
     </message>
     <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
@@ -1634,7 +1634,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>소리가 안 나요 — 스피커를 확인해 주세요</source>
-      <translation>ไม่มีเสียง — ตรวจสอบลำโพง</translation>
+      <translation>ไม่มีเสียง — กรุณาตรวจสอบลำโพง</translation>
     </message>
     <message>
       <source>손님 앱에 「약 30분 뒤 도착」으로 뜹니다. 0이면 아무 말도 안 해요.</source>
@@ -2148,7 +2148,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>이 이미지를 지울까요?</source>
-      <translation>ลบรูปภาพนี้ไหม</translation>
+      <translation>ลบรูปนี้ไหม?</translation>
     </message>
     <message>
       <source>이 전단지를 지울까요?</source>
@@ -2336,7 +2336,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>접수</source>
-      <translation>รับออเดอร์</translation>
+      <translation>รับออเดอร์แล้ว</translation>
     </message>
     <message>
       <source>접수됨</source>

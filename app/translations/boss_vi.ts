@@ -162,7 +162,7 @@
     </message>
     <message>
       <source>'{p0}' 로 찾은 상품이 없어요.</source>
-      <translation>Không tìm thấy sản phẩm nào với '{p0}'.</translation>
+      <translation>Không tìm thấy sản phẩm nào với “{p0}”.</translation>
     </message>
     <message>
       <source>({p0} 걸림)</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
       <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
-      <translation>Không tìm thấy thư mục POS. Nếu thư mục đã bị chuyển đi hoặc ổ USB/ổ mạng bị rút ra, hãy chọn lại bằng "Đổi".</translation>
+      <translation>Không tìm thấy thư mục POS. Nếu thư mục đã bị chuyển đi hoặc ổ USB/ổ mạng bị rút ra, hãy chọn lại bằng “Đổi”.</translation>
     </message>
     <message>
       <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
@@ -826,7 +826,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>다시</source>
-      <translation>Tải lại</translation>
+      <translation>Thử lại</translation>
     </message>
     <message>
       <source>다시 볼게요</source>
@@ -1562,11 +1562,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>Cài đặt chưa hoàn tất. Để thử lại, hãy nhấn "Cập nhật".</translation>
+      <translation>Cài đặt chưa hoàn tất. Để thử lại, hãy bấm “Cập nhật”.</translation>
     </message>
     <message>
       <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>Chưa bắt đầu cài đặt được. Để thử lại, hãy nhấn "Cập nhật".</translation>
+      <translation>Chưa bắt đầu cài đặt được. Để thử lại, hãy bấm “Cập nhật”.</translation>
     </message>
     <message>
       <source>세일</source>
@@ -2340,7 +2340,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>접수됨</source>
-      <translation>Đã nhận đơn</translation>
+      <translation>Đã tiếp nhận</translation>
     </message>
     <message>
       <source>접수할 때까지 10초마다 다시 울립니다. 한 번만 울리면 계산대 소음에 묻혀요.</source>

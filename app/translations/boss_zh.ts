@@ -13,7 +13,7 @@
     </message>
     <message>
       <source> — 배달지까지 약 {p0}</source>
-      <translation> — 距配送地址约 {p0}</translation>
+      <translation>——距配送地址约 {p0}</translation>
     </message>
     <message>
       <source>'{p0}' 로 찾은 상품이 없어요.</source>
@@ -1067,7 +1067,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>배달 완료 — 도착한 자리</source>
-      <translation>已送达 — 送达位置</translation>
+      <translation>已送达——送达位置</translation>
     </message>
     <message>
       <source>배달 장소</source>
@@ -1349,11 +1349,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>새 판이 나왔어요 — {p0} → v{p1}</source>
-      <translation>有新版本了 — {p0} → v{p1}</translation>
+      <translation>有新版本了——{p0} → v{p1}</translation>
     </message>
     <message>
       <source>새로 못 불러왔어요 — 아래는 앞서 받은 숫자예요. ({p0})</source>
-      <translation>刷新失败 — 以下是之前的数据。（{p0}）</translation>
+      <translation>刷新失败——以下是之前的数据。（{p0}）</translation>
     </message>
     <message>
       <source>새마을금고</source>
@@ -1369,7 +1369,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요.</source>
-      <translation>服务器准备中 — 现在发布的传单会在服务器就绪后显示在顾客 App 中。</translation>
+      <translation>服务器准备中——现在发布的传单会在服务器就绪后显示在顾客 App 中。</translation>
     </message>
     <message>
       <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
@@ -1501,7 +1501,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>손님 주문서에 적힙니다 — 들고 왔다가 못 쓰는 일이 없게.</source>
-      <translation>会写在顾客的订单上 — 免得顾客带来却用不了。</translation>
+      <translation>会写在顾客的订单上——免得顾客带来却用不了。</translation>
     </message>
     <message>
       <source>손님에게 돌려줄 돈 {p0}원이 남아 있어요.</source>
@@ -1687,7 +1687,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>아직 틀이에요 — CAS 통신 규격을 받으면 실제로 연결됩니다.</source>
-      <translation>目前只是框架 — 拿到 CAS 通信规范后才能真正连接。</translation>
+      <translation>目前只是框架——拿到 CAS 通信规范后才能真正连接。</translation>
     </message>
     <message>
       <source>아직 틀이에요. CAS 통신 규격(R13F·스트림)을 받으면 실제로 저울 데이터를 받아 아래에 쌓입니다.</source>
@@ -2139,7 +2139,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
-      <translation>保存失败 — {p0}</translation>
+      <translation>保存失败——{p0}</translation>
     </message>
     <message>
       <source>저장했어요 · {p0}</source>
@@ -2147,7 +2147,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>저장했어요 — {p0}</source>
-      <translation>已保存 — {p0}</translation>
+      <translation>已保存——{p0}</translation>
     </message>
     <message>
       <source>저장했어요: {p0}</source>
@@ -2727,7 +2727,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>프린터 연결됨 — 바로 쓸 수 있어요.</source>
-      <translation>打印机已连接 — 可以直接使用。</translation>
+      <translation>打印机已连接——可以直接使用。</translation>
     </message>
     <message>
       <source>프린터가 꽂혀 있는데 드라이버가 없어요. 드라이버를 설치해 주세요.</source>
