@@ -231,11 +231,15 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}개</source>
-      <translation>{p0} {p0|item|items}</translation>
+      <translation>{p0} {p0|pc|pcs}</translation>
     </message>
     <message>
       <source>{p0}개 · {p1}건 주문</source>
-      <translation>{p0} {p0|item|items} · {p1} {p1|order|orders}</translation>
+      <translation>{p0} {p0|pc|pcs} · {p1} {p1|order|orders}</translation>
+    </message>
+    <message>
+      <source>{p0}개|count</source>
+      <translation>{p0} {p0|product|products}</translation>
     </message>
     <message>
       <source>{p0}건</source>
@@ -359,7 +363,7 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}종류 {p1}개</source>
-      <translation>{p0} {p0|product|products} · {p1} {p1|item|items}</translation>
+      <translation>{p0} {p0|product|products} · {p1} {p1|pc|pcs}</translation>
     </message>
     <message>
       <source>{p0}칸</source>

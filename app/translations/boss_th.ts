@@ -383,6 +383,10 @@
       <translation>{p0} ชิ้น · {p1} ออเดอร์</translation>
     </message>
     <message>
+      <source>{p0}개|count</source>
+      <translation>{p0} รายการ</translation>
+    </message>
+    <message>
       <source>{p0}건</source>
       <translation>{p0} ออเดอร์</translation>
     </message>

@@ -383,6 +383,10 @@ Vẫn tiếp tục chứ?</translation>
       <translation>{p0} cái · {p1} đơn</translation>
     </message>
     <message>
+      <source>{p0}개|count</source>
+      <translation>{p0} sản phẩm</translation>
+    </message>
+    <message>
       <source>{p0}건</source>
       <translation>{p0} đơn</translation>
     </message>

@@ -238,6 +238,10 @@
       <translation>{p0}件 · {p1}单</translation>
     </message>
     <message>
+      <source>{p0}개|count</source>
+      <translation>{p0}个商品</translation>
+    </message>
+    <message>
       <source>{p0}건</source>
       <translation>{p0}单</translation>
     </message>
