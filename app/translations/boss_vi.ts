@@ -534,7 +534,7 @@ F5 Tải lại</translation>
     </message>
     <message>
       <source>「쿠폰 만들기」를 누르면 예시로 바로 시작할 수 있어요.</source>
-      <translation>Bấm “Tạo phiếu giảm giá” để bắt đầu ngay từ mẫu có sẵn.</translation>
+      <translation>Bấm “Tạo mã giảm giá” để bắt đầu ngay từ mẫu có sẵn.</translation>
     </message>
     <message>
       <source>가게</source>
@@ -1534,7 +1534,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>선착순 {p0}장</source>
-      <translation>{p0} phiếu đầu tiên</translation>
+      <translation>{p0} mã đầu tiên</translation>
     </message>
     <message>
       <source>설정</source>
@@ -1674,7 +1674,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>손님은 받을 필요 없어요</source>
-      <translation>Khách không cần lấy phiếu</translation>
+      <translation>Khách không cần lấy mã</translation>
     </message>
     <message>
       <source>손님이 「정산 계좌」 탭의 계좌로 직접 보냅니다.</source>
@@ -1682,7 +1682,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>손님이 더는 못 씁니다. 이미 이 쿠폰으로 깎인 주문은 그대로 남아요.</source>
-      <translation>Khách sẽ không dùng được nữa. Các đơn đã được giảm bằng phiếu này vẫn giữ nguyên.</translation>
+      <translation>Khách sẽ không dùng được nữa. Các đơn đã được giảm bằng mã này vẫn giữ nguyên.</translation>
     </message>
     <message>
       <source>손님이 물건을 가져가신 게 맞나요?
@@ -1792,7 +1792,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>아직 만든 쿠폰이 없어요.</source>
-      <translation>Chưa có phiếu giảm giá nào.</translation>
+      <translation>Chưa có mã giảm giá nào.</translation>
     </message>
     <message>
       <source>아직 못 받은 돈</source>
@@ -2252,7 +2252,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>장</source>
-      <translation>phiếu</translation>
+      <translation>mã</translation>
     </message>
     <message>
       <source>장사한 날</source>
@@ -2328,7 +2328,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>전체 몇 장</source>
-      <translation>Tổng số phiếu</translation>
+      <translation>Tổng số mã</translation>
     </message>
     <message>
       <source>전화</source>
@@ -2708,35 +2708,35 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>쿠폰</source>
-      <translation>Phiếu giảm giá</translation>
+      <translation>Mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 고치기</source>
-      <translation>Sửa phiếu giảm giá</translation>
+      <translation>Sửa mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 내리기</source>
-      <translation>Kết thúc phiếu giảm giá</translation>
+      <translation>Kết thúc mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 만들기</source>
-      <translation>Tạo phiếu giảm giá</translation>
+      <translation>Tạo mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 이름</source>
-      <translation>Tên phiếu giảm giá</translation>
+      <translation>Tên mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 할인</source>
-      <translation>Giảm bằng phiếu giảm giá</translation>
+      <translation>Giảm giá bằng mã</translation>
     </message>
     <message>
       <source>쿠폰은 이렇게 써요</source>
-      <translation>Cách dùng phiếu giảm giá</translation>
+      <translation>Cách dùng mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰을 내릴까요?</source>
-      <translation>Kết thúc phiếu giảm giá này?</translation>
+      <translation>Kết thúc mã giảm giá này?</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>
@@ -2916,7 +2916,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>한 사람당 1번이 기본이에요. 전체 장수를 정하면 선착순이 돼요.</source>
-      <translation>Mặc định mỗi người 1 lần. Nếu đặt tổng số phiếu, ai nhanh thì được trước.</translation>
+      <translation>Mặc định mỗi người 1 lần. Nếu đặt tổng số mã, ai nhanh thì được trước.</translation>
     </message>
     <message>
       <source>한 사람당 {p0}번</source>
