@@ -212,7 +212,7 @@ QString SupplyOrder::statusKey() const
 QString SupplyOrder::statusLabel() const
 {
     switch (category()) {
-    case SupplyStatus::cancelReq: return ui("취소 요청");
+    case SupplyStatus::cancelReq: return ui("취소 요청|state");
     case SupplyStatus::cancelled: return ui("취소됨");
     case SupplyStatus::rejected: return ui("거절됨");
     case SupplyStatus::received: return ui("입고 완료");

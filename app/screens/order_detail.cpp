@@ -960,8 +960,8 @@ QWidget *OrderDetail::buildTimeline()
     const Step steps[4] = {
         {ui("주문 들어옴"), o.createdAt},
         {ui("접수"), o.acceptedAt},
-        {o.pickup ? ui("준비 완료") : ui("배송 시작"), o.deliveringAt},
-        {o.pickup ? ui("수령 완료") : ui("배송 완료"), o.doneAt},
+        {o.pickup ? ui("준비 완료") : ui("배송 시작|state"), o.deliveringAt},
+        {o.pickup ? ui("수령 완료") : ui("배송 완료|state"), o.doneAt},
     };
     for (int i = 0; i < 4; ++i) {
         auto *row = new QHBoxLayout;

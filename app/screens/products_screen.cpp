@@ -229,7 +229,7 @@ QString ProductsScreen::subtitleFor(const QList<MartProduct> &products)
         soldOut += p.inStock ? 0 : 1;
         onSale += p.onSale ? 1 : 0;
     }
-    QStringList parts{ui("{p0}개", {products.size()})};
+    QStringList parts{ui("{p0}개|count", {products.size()})};
     if (soldOut > 0)
         parts << ui("품절 {p0}", {soldOut});
     if (onSale > 0)

@@ -189,7 +189,7 @@ void AnalysisView::render(const State &s)
         m_figures[1]->setFigure(ui("주문 금액"), statsfmt::won(o.amount), Zede::color::brandText,
                                 amount ? amount->text : QString(), amount ? amount->color : QColor());
         m_figures[2]->setFigure(ui("평균 주문"), statsfmt::won(o.avg), Zede::color::ink, {}, {});
-        m_figures[3]->setFigure(ui("취소"), ui("{p0}건", {statsfmt::grouped(o.canceled)}),
+        m_figures[3]->setFigure(ui("취소|state"), ui("{p0}건", {statsfmt::grouped(o.canceled)}),
                                 o.canceled >= 1 ? Zede::color::red : Zede::color::ink,
                                 ui("들어온 주문의 {p0}%", {QString::number(o.cancelRate, 'f', 1)}),
                                 Zede::color::muted);

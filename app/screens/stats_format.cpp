@@ -129,7 +129,7 @@ CsvTable analysisTable(const Overview &o, const QDate &today)
         rows.append(pair("직전 기간 주문 금액", *o.prevAmount));
 
     rows.append(CsvRow());
-    rows.append({ui("결제 방식"), ui("주문 수"), ui("주문 금액"), ui("받음"), ui("아직"), ui("취소")});
+    rows.append({ui("결제 방식"), ui("주문 수"), ui("주문 금액"), ui("받음"), ui("아직"), ui("취소|state")});
     for (const PayStat &p : o.byPay)
         rows.append({p.label, p.count, p.amount, p.received, p.pending, p.canceled});
 
@@ -177,7 +177,7 @@ QString monthlyFileName(const OrderStats &stats, const std::optional<MonthDays> 
 CsvTable monthlyTable(const OrderStats &s, const std::optional<MonthDays> &days, int month)
 {
     CsvTable rows;
-    rows.append({ui("{p0}년", {s.year}), ui("주문 수"), ui("주문 금액"), ui("완료"), ui("취소")});
+    rows.append({ui("{p0}년", {s.year}), ui("주문 수"), ui("주문 금액"), ui("완료"), ui("취소|state")});
     for (const MonthStat &m : s.months)
         rows.append({ui("{p0}월", {m.month}), m.count, m.amount, m.done, m.canceled});
     rows.append({ui("합계"), s.count, s.amount, s.done, s.canceled});
@@ -187,7 +187,7 @@ CsvTable monthlyTable(const OrderStats &s, const std::optional<MonthDays> &days,
     }
     if (daysBelong(s, days, month)) {
         rows.append(CsvRow());
-        rows.append({ui("날짜"), ui("요일"), ui("주문 수"), ui("매출"), ui("완료"), ui("취소")});
+        rows.append({ui("날짜"), ui("요일"), ui("주문 수"), ui("매출"), ui("완료"), ui("취소|state")});
         for (const DayStat &d : days->days) {
             const QString date = u"%1-%2-%3"_s.arg(days->year)
                                      .arg(days->month, 2, 10, QChar(u'0'))

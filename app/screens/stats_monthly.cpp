@@ -173,7 +173,7 @@ void MonthList::paintEvent(QPaintEvent *)
         {ui("주문"), ui("{p0}건", {statsfmt::grouped(m_stats.count)}), Zede::color::ink},
         {ui("주문 금액"), statsfmt::won(m_stats.amount), Zede::color::brandText},
         {ui("완료"), ui("{p0}건", {statsfmt::grouped(m_stats.done)}), Zede::color::ink},
-        {ui("취소"), ui("{p0}건", {statsfmt::grouped(m_stats.canceled)}),
+        {ui("취소|state"), ui("{p0}건", {statsfmt::grouped(m_stats.canceled)}),
          m_stats.canceled >= 1 ? Zede::color::red : Zede::color::ink},
     };
     for (int i = 0; i < 4; ++i)
@@ -358,7 +358,7 @@ QString DayPane::hoverText(int dayIndex) const
         return {};
     const DayStat &d = m_days->days.at(dayIndex);
     if (d.count == 0 && isFuture(*m_days, d))
-        return ui("{p0}일", {d.day});
+        return ui("{p0}일|date", {d.day});
     if (d.count == 0)
         return ui("{p0}일 · 쉼", {d.day});
     return ui("{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}",

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+#include <optional>
+
 namespace {
 const QString kLanguageKey = QStringLiteral("boss.language");
 
@@ -86,7 +88,36 @@ QString AppLanguage::systemCode()
     return systemCode(QLocale::system().uiLanguages());
 }
 
-QString fillPlaceholders(QString text, std::initializer_list<QVariant> args)
+namespace {
+// Plural form for an argument: the first form for exactly one, else the last.
+QStringView pluralForm(const QVariant &value, QStringView forms)
+{
+    const auto bar = forms.indexOf(u'|');
+    if (bar < 0)
+        return forms;
+    QString digits = value.toString();
+    digits.remove(u',');
+    bool ok = false;
+    const qlonglong n = digits.toLongLong(&ok);
+    return ok && (n == 1 || n == -1) ? forms.left(bar) : forms.mid(forms.lastIndexOf(u'|') + 1);
+}
+
+// "{pN:MMM}" and "{pN:MMMM}": a month number as the locale's month name.
+std::optional<QString> formatted(const QVariant &value, QStringView format, const QLocale &locale)
+{
+    bool ok = false;
+    const int month = value.toInt(&ok);
+    if (!ok || month < 1 || month > 12)
+        return std::nullopt;
+    if (format == u"MMM")
+        return locale.standaloneMonthName(month, QLocale::ShortFormat);
+    if (format == u"MMMM")
+        return locale.standaloneMonthName(month, QLocale::LongFormat);
+    return std::nullopt;
+}
+} // namespace
+
+QString fillPlaceholders(QString text, std::initializer_list<QVariant> args, const QLocale &locale)
 {
     // One pass, so a value that itself contains "{p1}" is never expanded again.
     const qsizetype first = text.indexOf(u"{p");
@@ -103,15 +134,50 @@ QString fillPlaceholders(QString text, std::initializer_list<QVariant> args)
             int index = 0;
             while (j < n && text[j].isDigit() && index < 1000)
                 index = index * 10 + text[j++].digitValue();
-            if (j < n && text[j] == u'}' && index < int(args.size())) {
-                out.append((args.begin() + index)->toString());
-                i = j + 1;
-                continue;
+            const qsizetype close = j < n ? text.indexOf(u'}', j) : -1;
+            if (close >= 0 && index < int(args.size())) {
+                const QVariant &value = *(args.begin() + index);
+                const QStringView rest = QStringView(text).mid(j + 1, close - j - 1);
+                if (text[j] == u'}') {
+                    out.append(value.toString());
+                    i = j + 1;
+                    continue;
+                }
+                if (text[j] == u'|') {
+                    out.append(pluralForm(value, rest));
+                    i = close + 1;
+                    continue;
+                }
+                if (text[j] == u':') {
+                    if (const auto name = formatted(value, rest, locale)) {
+                        out.append(*name);
+                        i = close + 1;
+                        continue;
+                    }
+                    out.append(value.toString());
+                    i = close + 1;
+                    continue;
+                }
             }
         }
         out.append(text[i++]);
     }
     return out;
+}
+
+QString stripRole(const char *text)
+{
+    QString source = QString::fromUtf8(text);
+    const qsizetype bar = source.lastIndexOf(u'|');
+    if (bar <= 0 || bar + 1 == source.size())
+        return source;
+    for (qsizetype k = bar + 1; k < source.size(); ++k) {
+        const QChar c = source[k];
+        if (!(c >= u'a' && c <= u'z'))
+            return source;
+    }
+    source.truncate(bar);
+    return source;
 }
 
 QString AppLanguage::ui(const char *text, std::initializer_list<QVariant> args) const
@@ -121,8 +187,8 @@ QString AppLanguage::ui(const char *text, std::initializer_list<QVariant> args) 
         result = m_table->translate("ui", text);
     }
     if (result.isEmpty())
-        result = QString::fromUtf8(text);
-    return args.size() == 0 ? result : fillPlaceholders(std::move(result), args);
+        result = stripRole(text);
+    return args.size() == 0 ? result : fillPlaceholders(std::move(result), args, locale());
 }
 
 QCoro::Task<void> AppLanguage::load()

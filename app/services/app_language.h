@@ -40,6 +40,9 @@ public:
     QLocale locale() const;
 
     // Translates a Korean source text, then fills {p0}, {p1}, … in argument order.
+    // A source may end in "|role" (lower-case ASCII) when one Korean word has two
+    // meanings, e.g. "취소" (the button) and "취소|state" (a status or count column):
+    // each has its own row in the tables, and the role is dropped when Korean is shown.
     QString ui(const char *text, std::initializer_list<QVariant> args = {}) const;
 
     // Chooses the language at start: the saved choice, else the system's languages.
@@ -73,7 +76,14 @@ private:
 };
 
 // Fills {p0}, {p1}, … in a text, in argument order; numbers in plain decimal.
-QString fillPlaceholders(QString text, std::initializer_list<QVariant> args);
+// Translations may also use two forms that read an argument without printing it:
+//   {p0|day|days}  the first form when argument 0 is 1, else the second (English
+//                  plurals; "1,234" counts as 1234, a text that is no number as many);
+//   {p0:MMM}, {p0:MMMM}  month number 1-12 as the locale's short or full month name.
+QString fillPlaceholders(QString text, std::initializer_list<QVariant> args, const QLocale &locale = QLocale::c());
+
+// The Korean text of a source: without its "|role" suffix, if it has one.
+QString stripRole(const char *text);
 
 // The lookup every screen uses for its texts.
 inline QString ui(const char *text, std::initializer_list<QVariant> args = {})

@@ -17,7 +17,7 @@
     </message>
     <message>
       <source>'{p0}' 로 찾은 상품이 없어요.</source>
-      <translation>No products found for '{p0}'.</translation>
+      <translation>No products found for “{p0}”.</translation>
     </message>
     <message>
       <source>({p0} 걸림)</source>
@@ -105,15 +105,15 @@
     </message>
     <message>
       <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
-      <translation>Can't find the POS folder. If it was moved or a USB or network drive was unplugged, choose it again with "Change".</translation>
+      <translation>Can’t find the POS folder. If it was moved or a USB or network drive was unplugged, choose it again with “Change”.</translation>
     </message>
     <message>
       <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>The POS is still writing the file. Please match again in a moment.</translation>
+      <translation>The POS is still writing the file. Please sync again in a moment.</translation>
     </message>
     <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
-      <translation>Reads the product Excel file exported by your POS and updates prices on Kelbo Road.</translation>
+      <translation>Reads the product Excel file exported by your POS and syncs prices on Kelbo Road.</translation>
     </message>
     <message>
       <source>POS에서 상품 정보를 엑셀로 내보내는 폴더를 골라 주세요.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
-      <translation>{p0} ~ {p1} ({p2} days)</translation>
+      <translation>{p0} – {p1} ({p2} {p2|day|days})</translation>
     </message>
     <message>
       <source>{p0} · 평소 {p1}원</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
       <source>{p0} → 받음 {p1}</source>
-      <translation>{p0} → received {p1}</translation>
+      <translation>{p0} → {p1} received</translation>
     </message>
     <message>
       <source>{p0} 등급</source>
@@ -226,20 +226,24 @@
     <message>
       <source>{p0}가지가 표가 안 되어 있습니다.
 그대로 보내시겠어요?</source>
-      <translation>{p0} items aren’t ticked.
+      <translation>{p0} {p0|item isn’t|items aren’t} ticked.
 Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}개</source>
-      <translation>{p0} pcs</translation>
+      <translation>{p0} {p0|pc|pcs}</translation>
     </message>
     <message>
       <source>{p0}개 · {p1}건 주문</source>
-      <translation>{p0} pcs · {p1} orders</translation>
+      <translation>{p0} {p0|pc|pcs} · {p1} {p1|order|orders}</translation>
+    </message>
+    <message>
+      <source>{p0}개|count</source>
+      <translation>{p0} {p0|product|products}</translation>
     </message>
     <message>
       <source>{p0}건</source>
-      <translation>{p0} orders</translation>
+      <translation>{p0} {p0|order|orders}</translation>
     </message>
     <message>
       <source>{p0}까지</source>
@@ -251,11 +255,11 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}년 {p1}월</source>
-      <translation>{p1}/{p0}</translation>
+      <translation>{p1:MMMM} {p0}</translation>
     </message>
     <message>
       <source>{p0}명</source>
-      <translation>{p0} people</translation>
+      <translation>{p0} {p0|customer|customers}</translation>
     </message>
     <message>
       <source>{p0}번</source>
@@ -279,7 +283,7 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}시~{p1}시 · {p2}건</source>
-      <translation>{p0}:00–{p1}:00 · {p2} orders</translation>
+      <translation>{p0}:00–{p1}:00 · {p2} {p2|order|orders}</translation>
     </message>
     <message>
       <source>{p0}시간</source>
@@ -303,7 +307,7 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}요일 · {p1}건 · {p2}원</source>
-      <translation>{p0} · {p1} orders · ₩{p2}</translation>
+      <translation>{p0} · {p1} {p1|order|orders} · ₩{p2}</translation>
     </message>
     <message>
       <source>{p0}원</source>
@@ -323,15 +327,15 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}월</source>
-      <translation>Month {p0}</translation>
+      <translation>{p0:MMMM}</translation>
     </message>
     <message>
       <source>{p0}월에는 주문이 없어요.</source>
-      <translation>No orders in month {p0}.</translation>
+      <translation>No orders in {p0:MMMM}.</translation>
     </message>
     <message>
       <source>{p0}일</source>
-      <translation>{p0} days</translation>
+      <translation>{p0} {p0|day|days}</translation>
     </message>
     <message>
       <source>{p0}일 · 쉼</source>
@@ -339,15 +343,19 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}일 남음</source>
-      <translation>{p0} days left</translation>
+      <translation>{p0} {p0|day|days} left</translation>
     </message>
     <message>
       <source>{p0}일 전</source>
-      <translation>{p0} days ago</translation>
+      <translation>{p0} {p0|day|days} ago</translation>
     </message>
     <message>
       <source>{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}</source>
-      <translation>Day {p0} ({p1}) · {p2} orders · ₩{p3} · Completed {p4} · Canceled {p5}</translation>
+      <translation>Day {p0} ({p1}) · {p2} {p2|order|orders} · ₩{p3} · Completed {p4} · Canceled {p5}</translation>
+    </message>
+    <message>
+      <source>{p0}일|date</source>
+      <translation>Day {p0}</translation>
     </message>
     <message>
       <source>{p0}장 쓰임</source>
@@ -355,7 +363,7 @@ Send it anyway?</translation>
     </message>
     <message>
       <source>{p0}종류 {p1}개</source>
-      <translation>{p0} items · {p1} pcs</translation>
+      <translation>{p0} {p0|product|products} · {p1} {p1|pc|pcs}</translation>
     </message>
     <message>
       <source>{p0}칸</source>
@@ -381,7 +389,7 @@ F5 Refresh</translation>
     </message>
     <message>
       <source>「쿠폰 만들기」를 누르면 예시로 바로 시작할 수 있어요.</source>
-      <translation>Press “Create coupon” to start right away from an example.</translation>
+      <translation>Click “Create coupon” to start right away from an example.</translation>
     </message>
     <message>
       <source>가게</source>
@@ -403,7 +411,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.</source>
-      <translation>Couldn't match prices. Please try again in a moment.</translation>
+      <translation>Couldn’t sync prices. Please try again in a moment.</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
@@ -427,7 +435,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>값을 눌러 바로 고칩니다</source>
-      <translation>Tap a price to edit it</translation>
+      <translation>Click a price to edit it</translation>
     </message>
     <message>
       <source>값을 바꿨어요</source>
@@ -483,7 +491,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>계속</source>
-      <translation>Keep ringing</translation>
+      <translation>Nonstop</translation>
     </message>
     <message>
       <source>계약</source>
@@ -613,15 +621,15 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>내리기</source>
-      <translation>Withdraw</translation>
+      <translation>End</translation>
     </message>
     <message>
       <source>내릴 때까지</source>
-      <translation>Until ended</translation>
+      <translation>Until you end it</translation>
     </message>
     <message>
       <source>내림</source>
-      <translation>Withdrawn</translation>
+      <translation>Ended</translation>
     </message>
     <message>
       <source>내용</source>
@@ -649,7 +657,7 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>누르면 아래 칸이 채워져요. 숫자만 고쳐 쓰세요.</source>
-      <translation>Tap one to fill in the fields below. Just change the numbers.</translation>
+      <translation>Click one to fill in the fields below. Just change the numbers.</translation>
     </message>
     <message>
       <source>눈금 출력</source>
@@ -809,7 +817,7 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>만나서 결제는 완료한 주문을 받은 것으로 셉니다.</source>
-      <translation>Pay-in-person orders count as received once completed.</translation>
+      <translation>Pay-in-person orders count as paid once completed.</translation>
     </message>
     <message>
       <source>많이 팔린 상품</source>
@@ -971,7 +979,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>받은 돈</source>
-      <translation>Received</translation>
+      <translation>Paid</translation>
     </message>
     <message>
       <source>받은 배달비</source>
@@ -987,15 +995,15 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>받음</source>
-      <translation>Received</translation>
+      <translation>Paid</translation>
     </message>
     <message>
       <source>받음 {p0}원</source>
-      <translation>Received ₩{p0}</translation>
+      <translation>Paid ₩{p0}</translation>
     </message>
     <message>
       <source>받음 {p0}원 · 아직 {p1}원</source>
-      <translation>Received ₩{p0} · Pending ₩{p1}</translation>
+      <translation>Paid ₩{p0} · Unpaid ₩{p1}</translation>
     </message>
     <message>
       <source>발주</source>
@@ -1098,8 +1106,16 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Start delivery</translation>
     </message>
     <message>
+      <source>배송 시작|state</source>
+      <translation>Out for delivery</translation>
+    </message>
+    <message>
       <source>배송 완료</source>
-      <translation>Delivery complete</translation>
+      <translation>Complete delivery</translation>
+    </message>
+    <message>
+      <source>배송 완료|state</source>
+      <translation>Delivered</translation>
     </message>
     <message>
       <source>배송 중</source>
@@ -1139,7 +1155,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>봉투에 넣은 줄을 눌러 표를 하세요</source>
-      <translation>Tap each line once it’s in the bag</translation>
+      <translation>Click each line once it’s in the bag</translation>
     </message>
     <message>
       <source>부산은행</source>
@@ -1217,7 +1233,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>산림조합</source>
-      <translation>Forestry Cooperative</translation>
+      <translation>NFCF Forestry Cooperative</translation>
     </message>
     <message>
       <source>상품</source>
@@ -1273,7 +1289,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>새 주문 {p0}건이 들어왔습니다.</source>
-      <translation>{p0} new orders have arrived.</translation>
+      <translation>{p0} new {p0|order has|orders have} arrived.</translation>
     </message>
     <message>
       <source>새 주문 바로 받기</source>
@@ -1297,7 +1313,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
-      <translation>New orders go straight to “Packing” without a tap. Customers don’t wait when you’re busy.</translation>
+      <translation>New orders go straight to “Packing” without a click. Customers don’t wait when you’re busy.</translation>
     </message>
     <message>
       <source>새 주문을 못 받고 있어요</source>
@@ -1361,7 +1377,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>The server didn't send the match results. Please try matching again in a moment.</translation>
+      <translation>The server didn’t send the sync results. Please sync again in a moment.</translation>
     </message>
     <message>
       <source>서버가 잠깐 쉬고 있어요({p0}).</source>
@@ -1373,7 +1389,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>선착순 {p0}장</source>
-      <translation>First {p0} come, first served</translation>
+      <translation>First {p0} only</translation>
     </message>
     <message>
       <source>설정</source>
@@ -1381,7 +1397,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설정을 다시 불러오지 못했어요. {p0}</source>
-      <translation>Couldn't reload the settings. {p0}</translation>
+      <translation>Couldn’t reload the settings. {p0}</translation>
     </message>
     <message>
       <source>설치 준비 중…</source>
@@ -1389,7 +1405,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
-      <translation>The installer's address is not safe, so it was not downloaded. Please tell customer support.</translation>
+      <translation>The installer’s address is not safe, so it was not downloaded. Please tell customer support.</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
@@ -1405,11 +1421,11 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>The installation did not finish. To try again, click "Update".</translation>
+      <translation>The installation did not finish. To try again, click “Update”.</translation>
     </message>
     <message>
       <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>The installation did not start. To try again, click "Update".</translation>
+      <translation>The installation did not start. To try again, click “Update”.</translation>
     </message>
     <message>
       <source>세일</source>
@@ -1563,7 +1579,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>스피커가 없거나 음소거인 컴퓨터가 있어요. 한 번 눌러 확인해 주세요.</source>
-      <translation>Some computers have no speaker or are muted. Press once to check.</translation>
+      <translation>Some computers have no speaker or are muted. Click once to check.</translation>
     </message>
     <message>
       <source>시각</source>
@@ -1619,7 +1635,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>아직</source>
-      <translation>Pending</translation>
+      <translation>Unpaid</translation>
     </message>
     <message>
       <source>아직 들어온 주문이 없어요.</source>
@@ -1635,7 +1651,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>아직 못 받은 돈</source>
-      <translation>Not yet received</translation>
+      <translation>Unpaid</translation>
     </message>
     <message>
       <source>아직 받은 데이터가 없어요.</source>
@@ -1751,7 +1767,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>엑셀 파일을 열 수 없어요. 엑셀에서 열려 있으면 닫고 다시 맞춰 주세요.</source>
-      <translation>Can't open the spreadsheet. If it is open in Excel, close it and match again.</translation>
+      <translation>Can’t open the spreadsheet. If it is open in Excel, close it and sync again.</translation>
     </message>
     <message>
       <source>엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.</source>
@@ -1767,7 +1783,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>여기에는 저장할 수 없어요. 다른 폴더나 다른 이름을 골라 주세요.</source>
-      <translation>Can't save here. Please choose another folder or another name.</translation>
+      <translation>Can’t save here. Please choose another folder or another name.</translation>
     </message>
     <message>
       <source>연결  </source>
@@ -2079,7 +2095,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>입금 대기 {p0}건 · {p1}원은 주문 금액에 들어 있지만 아직 입금되지 않았어요.</source>
-      <translation>{p0} orders awaiting transfer · ₩{p1} is counted in the order amount but hasn’t been paid in yet.</translation>
+      <translation>{p0} {p0|order|orders} awaiting transfer · ₩{p1} is counted in the order amount but hasn’t been paid in yet.</translation>
     </message>
     <message>
       <source>있음</source>
@@ -2275,7 +2291,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation>Couldn't refresh the orders · list loaded {p0}</translation>
+      <translation>Couldn’t refresh the orders · list loaded {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>
@@ -2355,7 +2371,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>지금 {p0}명에게 갑니다</source>
-      <translation>Goes to {p0} people now</translation>
+      <translation>Goes to {p0} {p0|person|people} now</translation>
     </message>
     <message>
       <source>지금 가격 맞추기</source>
@@ -2383,7 +2399,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>지역화폐도 받기</source>
-      <translation>Also accept local currency</translation>
+      <translation>Also accept local gift vouchers</translation>
     </message>
     <message>
       <source>지우기</source>
@@ -2391,7 +2407,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>직전 {p0}일</source>
-      <translation>prev. {p0} days</translation>
+      <translation>prev. {p0} {p0|day|days}</translation>
     </message>
     <message>
       <source>직전 기간 주문 금액</source>
@@ -2467,7 +2483,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>취소</source>
-      <translation>Canceled</translation>
+      <translation>Cancel</translation>
     </message>
     <message>
       <source>취소 {p0}</source>
@@ -2475,7 +2491,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>취소 {p0}건은 위 숫자에서 빠져 있어요.</source>
-      <translation>The {p0} canceled orders aren’t included above.</translation>
+      <translation>{p0} canceled {p0|order is|orders are} not included above.</translation>
     </message>
     <message>
       <source>취소 · {p0}</source>
@@ -2483,7 +2499,15 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>취소 요청</source>
-      <translation>Cancel request</translation>
+      <translation>Request cancellation</translation>
+    </message>
+    <message>
+      <source>취소 요청|state</source>
+      <translation>Cancel requested</translation>
+    </message>
+    <message>
+      <source>취소|state</source>
+      <translation>Canceled</translation>
     </message>
     <message>
       <source>취소된 주문이에요</source>
@@ -2515,7 +2539,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>케이뱅크</source>
-      <translation>K Bank</translation>
+      <translation>K bank</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
@@ -2523,7 +2547,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
-      <translation>Matched against the {p1} of your {p0} Kelbo Road products that have a barcode. Prices that would change by more than half are held under “Needs check” and left unchanged.</translation>
+      <translation>Checked the {p1} of your {p0} Kelbo Road {p0|product|products} that have a barcode. Prices that would change by more than half are held under “Needs check” and left unchanged.</translation>
     </message>
     <message>
       <source>켈보마트 사장님</source>
@@ -2531,7 +2555,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>켈보마트 사장님 · 처리할 주문 {p0}건</source>
-      <translation>Kelbo Mart Boss · {p0} orders to handle</translation>
+      <translation>Kelbo Mart Boss · {p0} {p0|order|orders} to handle</translation>
     </message>
     <message>
       <source>켈보마트 사장님에서 확인해 주세요.</source>
@@ -2547,7 +2571,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>쿠폰 내리기</source>
-      <translation>Withdraw coupon</translation>
+      <translation>End coupon</translation>
     </message>
     <message>
       <source>쿠폰 만들기</source>
@@ -2567,7 +2591,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>쿠폰을 내릴까요?</source>
-      <translation>Withdraw this coupon?</translation>
+      <translation>End this coupon?</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>
@@ -2623,7 +2647,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>파일 창을 열 수 없어요. 프로그램을 다시 켜 주세요.</source>
-      <translation>Can't open the file window. Please restart the program.</translation>
+      <translation>Can’t open the file window. Please restart the program.</translation>
     </message>
     <message>
       <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
@@ -2631,7 +2655,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>파일을 저장하지 못했어요. 같은 이름의 파일이 엑셀에 열려 있으면 닫고 다시 저장해 주세요.</source>
-      <translation>Couldn't save the file. If a file with the same name is open in Excel, close it and save again.</translation>
+      <translation>Couldn’t save the file. If a file with the same name is open in Excel, close it and save again.</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>

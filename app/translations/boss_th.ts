@@ -162,7 +162,7 @@
     </message>
     <message>
       <source>'{p0}' 로 찾은 상품이 없어요.</source>
-      <translation>ไม่พบสินค้าที่ตรงกับ '{p0}'</translation>
+      <translation>ไม่พบสินค้าที่ตรงกับ “{p0}”</translation>
     </message>
     <message>
       <source>({p0} 걸림)</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
       <source>IBK기업은행</source>
-      <translation>ธนาคาร IBK</translation>
+      <translation>IBK Industrial Bank of Korea</translation>
     </message>
     <message>
       <source>IP 주소</source>
@@ -230,15 +230,15 @@
     </message>
     <message>
       <source>KB국민은행</source>
-      <translation>ธนาคาร KB Kookmin</translation>
+      <translation>KB Kookmin Bank</translation>
     </message>
     <message>
       <source>KDB산업은행</source>
-      <translation>ธนาคาร KDB</translation>
+      <translation>KDB Korea Development Bank</translation>
     </message>
     <message>
       <source>NH농협은행</source>
-      <translation>ธนาคาร NH Nonghyup</translation>
+      <translation>NH NongHyup Bank</translation>
     </message>
     <message>
       <source>OKPOS</source>
@@ -250,11 +250,11 @@
     </message>
     <message>
       <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
-      <translation>ไม่พบโฟลเดอร์ POS ถ้าโฟลเดอร์ถูกย้ายหรือถอด USB/ไดรฟ์เครือข่ายออก ให้เลือกใหม่ด้วย "เปลี่ยน"</translation>
+      <translation>ไม่พบโฟลเดอร์ POS ถ้าโฟลเดอร์ถูกย้ายหรือถอด USB/ไดรฟ์เครือข่ายออก ให้เลือกใหม่ด้วย “เปลี่ยน”</translation>
     </message>
     <message>
       <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>เครื่อง POS ยังเขียนไฟล์อยู่ โปรดจับคู่ราคาอีกครั้งในอีกสักครู่</translation>
+      <translation>เครื่อง POS ยังเขียนไฟล์อยู่ กรุณาซิงก์อีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
       <source>SC제일은행</source>
-      <translation>ธนาคาร SC First</translation>
+      <translation>SC First Bank</translation>
     </message>
     <message>
       <source>SEWOO SLK-TS100 같은 ESC/POS 감열 영수증 프린터를 공식 SDK 로 씁니다.</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
       <source>Sh수협은행</source>
-      <translation>ธนาคาร Sh Suhyup</translation>
+      <translation>Sh Suhyup Bank</translation>
     </message>
     <message>
       <source>USB 로 꽂으면 바로 잡혀요. 드라이버만 깔려 있으면 됩니다.</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
       <source>{p0} → 받음 {p1}</source>
-      <translation>{p0} → ได้รับ {p1}</translation>
+      <translation>{p0} → รับเข้า {p1}</translation>
     </message>
     <message>
       <source>{p0} 등급</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
       <source>{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.</source>
-      <translation>ออร์เดอร์ {p0} เปลี่ยนไประหว่างนี้ จึงยังไม่ได้ส่งอะไร โปรดตรวจสอบอีกครั้ง</translation>
+      <translation>ออเดอร์ {p0} เปลี่ยนไประหว่างนี้ จึงยังไม่ได้ส่งอะไร กรุณาตรวจสอบอีกครั้ง</translation>
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
@@ -383,8 +383,12 @@
       <translation>{p0} ชิ้น · {p1} ออเดอร์</translation>
     </message>
     <message>
-      <source>{p0}건</source>
+      <source>{p0}개|count</source>
       <translation>{p0} รายการ</translation>
+    </message>
+    <message>
+      <source>{p0}건</source>
+      <translation>{p0} ออเดอร์</translation>
     </message>
     <message>
       <source>{p0}까지</source>
@@ -396,7 +400,7 @@
     </message>
     <message>
       <source>{p0}년 {p1}월</source>
-      <translation>เดือน {p1} ปี {p0}</translation>
+      <translation>{p1:MMMM} {p0}</translation>
     </message>
     <message>
       <source>{p0}명</source>
@@ -424,7 +428,7 @@
     </message>
     <message>
       <source>{p0}시~{p1}시 · {p2}건</source>
-      <translation>{p0}:00~{p1}:00 · {p2} รายการ</translation>
+      <translation>{p0}:00~{p1}:00 · {p2} ออเดอร์</translation>
     </message>
     <message>
       <source>{p0}시간</source>
@@ -448,7 +452,7 @@
     </message>
     <message>
       <source>{p0}요일 · {p1}건 · {p2}원</source>
-      <translation>{p0} · {p1} รายการ · {p2} วอน</translation>
+      <translation>{p0} · {p1} ออเดอร์ · {p2} วอน</translation>
     </message>
     <message>
       <source>{p0}원</source>
@@ -468,11 +472,11 @@
     </message>
     <message>
       <source>{p0}월</source>
-      <translation>เดือน {p0}</translation>
+      <translation>{p0:MMMM}</translation>
     </message>
     <message>
       <source>{p0}월에는 주문이 없어요.</source>
-      <translation>เดือน {p0} ไม่มีออเดอร์</translation>
+      <translation>ไม่มีออเดอร์ในเดือน{p0:MMMM}</translation>
     </message>
     <message>
       <source>{p0}일</source>
@@ -492,7 +496,11 @@
     </message>
     <message>
       <source>{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}</source>
-      <translation>วันที่ {p0} ({p1}) · {p2} รายการ · {p3} วอน · เสร็จสิ้น {p4} · ยกเลิก {p5}</translation>
+      <translation>วันที่ {p0} ({p1}) · {p2} ออเดอร์ · {p3} วอน · เสร็จสิ้น {p4} · ยกเลิก {p5}</translation>
+    </message>
+    <message>
+      <source>{p0}일|date</source>
+      <translation>วันที่ {p0}</translation>
     </message>
     <message>
       <source>{p0}장 쓰임</source>
@@ -518,7 +526,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>「새 주문 2건이 들어왔습니다」처럼 말해 줍니다. 인터넷이 끊겨도 말로 알려요 — 소리만으로는 주문이 온 것과 끊긴 것을 못 가립니다.</source>
-      <translation>จะพูดออกเสียง เช่น “มีออเดอร์ใหม่ 2 รายการ” อินเทอร์เน็ตหลุดก็พูดแจ้ง — ถ้ามีแค่เสียงกริ่ง จะแยกไม่ออกว่ามีออเดอร์หรือเน็ตหลุด</translation>
+      <translation>จะพูดออกเสียง เช่น “มีออเดอร์ใหม่ 2 ออเดอร์” อินเทอร์เน็ตหลุดก็พูดแจ้ง — ถ้ามีแค่เสียง จะแยกไม่ออกว่ามีออเดอร์หรือเน็ตหลุด</translation>
     </message>
     <message>
       <source>「전단지 올리기」로 기간을 정하고 이미지를 올리세요. 최대 10장.</source>
@@ -548,7 +556,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.</source>
-      <translation>เทียบราคาไม่สำเร็จ กรุณาลองใหม่อีกครั้งในอีกสักครู่</translation>
+      <translation>ซิงก์ราคาไม่สำเร็จ กรุณาลองใหม่อีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
@@ -612,7 +620,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>결제</source>
-      <translation>การชำระเงิน</translation>
+      <translation>ชำระเงิน</translation>
     </message>
     <message>
       <source>결제 방식</source>
@@ -620,7 +628,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>경남은행</source>
-      <translation>ธนาคาร Kyongnam</translation>
+      <translation>Kyongnam Bank</translation>
     </message>
     <message>
       <source>계산대에 두고 주문을 받는 프로그램이에요.</source>
@@ -628,7 +636,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>계속</source>
-      <translation>ดังต่อเนื่อง</translation>
+      <translation>ต่อเนื่อง</translation>
     </message>
     <message>
       <source>계약</source>
@@ -686,11 +694,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>광주은행</source>
-      <translation>ธนาคาร Kwangju</translation>
+      <translation>Kwangju Bank</translation>
     </message>
     <message>
       <source>그만두기</source>
-      <translation>ไว้ก่อน</translation>
+      <translation>ย้อนกลับ</translation>
     </message>
     <message>
       <source>금</source>
@@ -758,15 +766,15 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>내리기</source>
-      <translation>เลิกใช้</translation>
+      <translation>สิ้นสุด</translation>
     </message>
     <message>
       <source>내릴 때까지</source>
-      <translation>จนกว่าจะปิด</translation>
+      <translation>จนกว่าจะกดสิ้นสุด</translation>
     </message>
     <message>
       <source>내림</source>
-      <translation>เลิกใช้แล้ว</translation>
+      <translation>สิ้นสุดแล้ว</translation>
     </message>
     <message>
       <source>내용</source>
@@ -822,7 +830,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>다시</source>
-      <translation>โหลดใหม่</translation>
+      <translation>ลองใหม่</translation>
     </message>
     <message>
       <source>다시 볼게요</source>
@@ -882,7 +890,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>도착</source>
-      <translation>ของถึงแล้ว</translation>
+      <translation>ถึงแล้ว</translation>
     </message>
     <message>
       <source>돌려줄 돈</source>
@@ -926,7 +934,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>로그인 확인을 받지 못했어요. 잠시 뒤 다시 해 주세요.</source>
-      <translation>ไม่ได้รับการยืนยันการเข้าสู่ระบบ โปรดลองอีกครั้งในอีกสักครู่</translation>
+      <translation>ไม่ได้รับการยืนยันการเข้าสู่ระบบ กรุณาลองอีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
       <source>마지막 맞추기</source>
@@ -978,7 +986,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>맞춰 보기만 했어요</source>
-      <translation>เทียบดูแล้ว (ยังไม่เปลี่ยน)</translation>
+      <translation>เทียบดูอย่างเดียวแล้ว (ยังไม่เปลี่ยนราคา)</translation>
     </message>
     <message>
       <source>매출</source>
@@ -1116,7 +1124,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>받은 돈</source>
-      <translation>เงินที่ได้รับแล้ว</translation>
+      <translation>เงินที่รับแล้ว</translation>
     </message>
     <message>
       <source>받은 배달비</source>
@@ -1128,19 +1136,19 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
-      <translation>ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดไม่ได้ จึงไม่ได้ติดตั้ง โปรดแจ้งฝ่ายบริการลูกค้า</translation>
+      <translation>ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดไม่ได้ จึงไม่ได้ติดตั้ง กรุณาแจ้งฝ่ายบริการลูกค้า</translation>
     </message>
     <message>
       <source>받음</source>
-      <translation>ได้รับแล้ว</translation>
+      <translation>รับเงินแล้ว</translation>
     </message>
     <message>
       <source>받음 {p0}원</source>
-      <translation>ได้รับ {p0} วอน</translation>
+      <translation>รับเงินแล้ว {p0} วอน</translation>
     </message>
     <message>
       <source>받음 {p0}원 · 아직 {p1}원</source>
-      <translation>ได้รับ {p0} วอน · ค้าง {p1} วอน</translation>
+      <translation>รับเงินแล้ว {p0} วอน · ค้างรับ {p1} วอน</translation>
     </message>
     <message>
       <source>발주</source>
@@ -1243,8 +1251,16 @@ F5 รีเฟรช</translation>
       <translation>เริ่มจัดส่ง</translation>
     </message>
     <message>
+      <source>배송 시작|state</source>
+      <translation>เริ่มจัดส่งแล้ว</translation>
+    </message>
+    <message>
       <source>배송 완료</source>
       <translation>จัดส่งเสร็จ</translation>
+    </message>
+    <message>
+      <source>배송 완료|state</source>
+      <translation>ส่งถึงแล้ว</translation>
     </message>
     <message>
       <source>배송 중</source>
@@ -1288,7 +1304,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>부산은행</source>
-      <translation>ธนาคาร Busan</translation>
+      <translation>Busan Bank</translation>
     </message>
     <message>
       <source>분</source>
@@ -1362,7 +1378,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>산림조합</source>
-      <translation>Sanlim Johap</translation>
+      <translation>NFCF Forestry Cooperative</translation>
     </message>
     <message>
       <source>상품</source>
@@ -1414,11 +1430,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>새 주문 {p0}건</source>
-      <translation>ออเดอร์ใหม่ {p0} รายการ</translation>
+      <translation>ออเดอร์ใหม่ {p0} ออเดอร์</translation>
     </message>
     <message>
       <source>새 주문 {p0}건이 들어왔습니다.</source>
-      <translation>มีออเดอร์ใหม่ {p0} รายการ</translation>
+      <translation>มีออเดอร์ใหม่ {p0} ออเดอร์</translation>
     </message>
     <message>
       <source>새 주문 바로 받기</source>
@@ -1438,7 +1454,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
-      <translation>กำลังรอคำสั่งซื้อใหม่</translation>
+      <translation>กำลังรอออเดอร์ใหม่</translation>
     </message>
     <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
@@ -1470,7 +1486,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>새 판을 받지 못했어요. 고객센터에 알려 주세요.</source>
-      <translation>ดาวน์โหลดเวอร์ชันใหม่ไม่ได้ โปรดแจ้งฝ่ายบริการลูกค้า</translation>
+      <translation>ดาวน์โหลดเวอร์ชันใหม่ไม่ได้ กรุณาแจ้งฝ่ายบริการลูกค้า</translation>
     </message>
     <message>
       <source>새 판을 설치하고 있어요. 잠시 뒤 다시 켜집니다.</source>
@@ -1490,7 +1506,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>새마을금고</source>
-      <translation>MG Saemaeul Geumgo</translation>
+      <translation>MG Saemaul Geumgo</translation>
     </message>
     <message>
       <source>색이 진할수록 그날 주문 금액이 컸어요. 칸에 마우스를 올리면 완료·취소까지 보여요.</source>
@@ -1498,7 +1514,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.</source>
-      <translation>อ่านคำตอบจากเซิร์ฟเวอร์ไม่ได้ โปรดลองใหม่อีกครั้ง</translation>
+      <translation>อ่านคำตอบจากเซิร์ฟเวอร์ไม่ได้ กรุณาลองใหม่อีกครั้ง</translation>
     </message>
     <message>
       <source>서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요.</source>
@@ -1506,7 +1522,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>เซิร์ฟเวอร์ไม่ได้ส่งผลการเทียบราคา กรุณาเทียบใหม่อีกครั้งในอีกสักครู่</translation>
+      <translation>เซิร์ฟเวอร์ไม่ได้ส่งผลการซิงก์ กรุณาซิงก์อีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
       <source>서버가 잠깐 쉬고 있어요({p0}).</source>
@@ -1534,7 +1550,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요.</source>
-      <translation>ที่อยู่ไฟล์ติดตั้งไม่ปลอดภัย จึงไม่ได้ดาวน์โหลด โปรดแจ้งฝ่ายบริการลูกค้า</translation>
+      <translation>ที่อยู่ไฟล์ติดตั้งไม่ปลอดภัย จึงไม่ได้ดาวน์โหลด กรุณาแจ้งฝ่ายบริการลูกค้า</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
@@ -1550,11 +1566,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>การติดตั้งไม่เสร็จ หากต้องการลองอีกครั้ง ให้คลิก "อัปเดต"</translation>
+      <translation>การติดตั้งไม่เสร็จ หากต้องการลองอีกครั้ง ให้คลิก “อัปเดต”</translation>
     </message>
     <message>
       <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>เริ่มการติดตั้งไม่ได้ หากต้องการลองอีกครั้ง ให้คลิก "อัปเดต"</translation>
+      <translation>เริ่มการติดตั้งไม่ได้ หากต้องการลองอีกครั้ง ให้คลิก “อัปเดต”</translation>
     </message>
     <message>
       <source>세일</source>
@@ -1570,7 +1586,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>세일 걷기</source>
-      <translation>ปิดลดราคา</translation>
+      <translation>หยุดลดราคา</translation>
     </message>
     <message>
       <source>세일 걸기</source>
@@ -1578,11 +1594,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>세일 끝</source>
-      <translation>สิ้นสุดลดราคา</translation>
+      <translation>เวลาสิ้นสุดลดราคา</translation>
     </message>
     <message>
       <source>세일 시작</source>
-      <translation>เริ่มลดราคา</translation>
+      <translation>เวลาเริ่มลดราคา</translation>
     </message>
     <message>
       <source>세일 중</source>
@@ -1590,7 +1606,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>소리</source>
-      <translation>เสียงกริ่ง</translation>
+      <translation>เสียง</translation>
     </message>
     <message>
       <source>소리 꺼짐</source>
@@ -1622,7 +1638,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>소리가 안 나요 — 스피커를 확인해 주세요</source>
-      <translation>ไม่มีเสียง — ตรวจสอบลำโพง</translation>
+      <translation>ไม่มีเสียง — กรุณาตรวจสอบลำโพง</translation>
     </message>
     <message>
       <source>손님 앱에 「약 30분 뒤 도착」으로 뜹니다. 0이면 아무 말도 안 해요.</source>
@@ -1642,7 +1658,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>손님에게 보여요</source>
-      <translation>ลูกค้าเห็นแล้ว</translation>
+      <translation>แสดงให้ลูกค้าเห็น</translation>
     </message>
     <message>
       <source>손님에게 이렇게 가요</source>
@@ -1736,11 +1752,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>신한은행</source>
-      <translation>ธนาคาร Shinhan</translation>
+      <translation>Shinhan Bank</translation>
     </message>
     <message>
       <source>신협</source>
-      <translation>Shinhyup (CU)</translation>
+      <translation>Shinhyup Credit Union</translation>
     </message>
     <message>
       <source>쓰는 중</source>
@@ -1764,7 +1780,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>아직</source>
-      <translation>ยังไม่ได้รับ</translation>
+      <translation>ค้างรับ</translation>
     </message>
     <message>
       <source>아직 들어온 주문이 없어요.</source>
@@ -1780,7 +1796,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>아직 못 받은 돈</source>
-      <translation>เงินที่ยังไม่ได้รับ</translation>
+      <translation>เงินค้างรับ</translation>
     </message>
     <message>
       <source>아직 받은 데이터가 없어요.</source>
@@ -1844,7 +1860,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>알림</source>
-      <translation>การแจ้งเตือน</translation>
+      <translation>แจ้งเตือน</translation>
     </message>
     <message>
       <source>알림 내역</source>
@@ -1896,7 +1912,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>엑셀 파일을 열 수 없어요. 엑셀에서 열려 있으면 닫고 다시 맞춰 주세요.</source>
-      <translation>เปิดไฟล์ Excel ไม่ได้ ถ้าเปิดอยู่ใน Excel ให้ปิดแล้วเทียบราคาใหม่</translation>
+      <translation>เปิดไฟล์ Excel ไม่ได้ ถ้าเปิดอยู่ใน Excel ให้ปิดแล้วซิงก์ใหม่</translation>
     </message>
     <message>
       <source>엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.</source>
@@ -1916,7 +1932,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>연결  </source>
-      <translation>การเชื่อมต่อ  </translation>
+      <translation>เชื่อมต่อ  </translation>
     </message>
     <message>
       <source>연결 방법</source>
@@ -2076,11 +2092,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>우리은행</source>
-      <translation>ธนาคาร Woori</translation>
+      <translation>Woori Bank</translation>
     </message>
     <message>
       <source>우체국</source>
-      <translation>ไปรษณีย์ (Korea Post)</translation>
+      <translation>Korea Post</translation>
     </message>
     <message>
       <source>원</source>
@@ -2136,7 +2152,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>이 이미지를 지울까요?</source>
-      <translation>ลบรูปภาพนี้ไหม</translation>
+      <translation>ลบรูปนี้ไหม?</translation>
     </message>
     <message>
       <source>이 전단지를 지울까요?</source>
@@ -2224,7 +2240,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>입금 대기 {p0}건 · {p1}원은 주문 금액에 들어 있지만 아직 입금되지 않았어요.</source>
-      <translation>รอโอน {p0} รายการ · {p1} วอน นับรวมในยอดออเดอร์แล้ว แต่ยังไม่ได้รับโอน</translation>
+      <translation>รอโอน {p0} ออเดอร์ · {p1} วอน นับรวมในยอดออเดอร์แล้ว แต่ยังไม่ได้รับโอน</translation>
     </message>
     <message>
       <source>있음</source>
@@ -2300,7 +2316,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>전북은행</source>
-      <translation>ธนาคาร Jeonbuk</translation>
+      <translation>Jeonbuk Bank</translation>
     </message>
     <message>
       <source>전송 속도</source>
@@ -2324,7 +2340,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>접수</source>
-      <translation>รับออเดอร์</translation>
+      <translation>รับออเดอร์แล้ว</translation>
     </message>
     <message>
       <source>접수됨</source>
@@ -2380,7 +2396,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>제주은행</source>
-      <translation>ธนาคาร Jeju</translation>
+      <translation>Jeju Bank</translation>
     </message>
     <message>
       <source>조건이 맞는 주문에서 손님이 바로 골라 써요</source>
@@ -2420,11 +2436,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation>รีเฟรชรายการออร์เดอร์ไม่ได้ · รายการนี้โหลดไว้ {p0}</translation>
+      <translation>รีเฟรชรายการออเดอร์ไม่ได้ · รายการนี้โหลดไว้ {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>
-      <translation>การรับออเดอร์</translation>
+      <translation>รับออเดอร์</translation>
     </message>
     <message>
       <source>주문 수</source>
@@ -2524,11 +2540,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>지역농축협</source>
-      <translation>Nonghyup·Chukhyup ท้องถิ่น</translation>
+      <translation>Local NongHyup / Livestock Co-op</translation>
     </message>
     <message>
       <source>지역화폐도 받기</source>
-      <translation>รับเงินท้องถิ่นด้วย</translation>
+      <translation>รับบัตรกำนัลท้องถิ่นด้วย</translation>
     </message>
     <message>
       <source>지우기</source>
@@ -2604,7 +2620,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>เพิ่ม  </translation>
+      <translation>ค่าเพิ่มเติม  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2620,7 +2636,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>취소 {p0}건은 위 숫자에서 빠져 있어요.</source>
-      <translation>ตัวเลขด้านบนไม่รวมออเดอร์ที่ยกเลิก {p0} รายการ</translation>
+      <translation>ตัวเลขด้านบนไม่รวมออเดอร์ที่ยกเลิก {p0} ออเดอร์</translation>
     </message>
     <message>
       <source>취소 · {p0}</source>
@@ -2629,6 +2645,14 @@ F5 รีเฟรช</translation>
     <message>
       <source>취소 요청</source>
       <translation>ขอยกเลิก</translation>
+    </message>
+    <message>
+      <source>취소 요청|state</source>
+      <translation>ขอยกเลิกแล้ว</translation>
+    </message>
+    <message>
+      <source>취소|state</source>
+      <translation>ยกเลิกแล้ว</translation>
     </message>
     <message>
       <source>취소된 주문이에요</source>
@@ -2660,7 +2684,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>케이뱅크</source>
-      <translation>K Bank</translation>
+      <translation>K bank</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
@@ -2676,7 +2700,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>켈보마트 사장님 · 처리할 주문 {p0}건</source>
-      <translation>Kelbo Mart - เจ้าของร้าน · ออเดอร์รอจัดการ {p0} รายการ</translation>
+      <translation>Kelbo Mart - เจ้าของร้าน · ออเดอร์รอจัดการ {p0} ออเดอร์</translation>
     </message>
     <message>
       <source>켈보마트 사장님에서 확인해 주세요.</source>
@@ -2692,7 +2716,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>쿠폰 내리기</source>
-      <translation>เลิกใช้คูปอง</translation>
+      <translation>สิ้นสุดคูปอง</translation>
     </message>
     <message>
       <source>쿠폰 만들기</source>
@@ -2712,7 +2736,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>쿠폰을 내릴까요?</source>
-      <translation>เลิกใช้คูปองนี้ไหม?</translation>
+      <translation>สิ้นสุดคูปองนี้ไหม?</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>
@@ -2772,7 +2796,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>파일을 열 수 없어요. 파일이 있는지 확인해 주세요.</source>
-      <translation>เปิดไฟล์ไม่ได้ โปรดตรวจสอบว่ามีไฟล์อยู่</translation>
+      <translation>เปิดไฟล์ไม่ได้ กรุณาตรวจสอบว่ามีไฟล์อยู่</translation>
     </message>
     <message>
       <source>파일을 저장하지 못했어요. 같은 이름의 파일이 엑셀에 열려 있으면 닫고 다시 저장해 주세요.</source>
@@ -2884,7 +2908,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>하나은행</source>
-      <translation>ธนาคาร Hana</translation>
+      <translation>Hana Bank</translation>
     </message>
     <message>
       <source>하루 평균</source>
@@ -2908,7 +2932,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>한국씨티은행</source>
-      <translation>Citibank เกาหลี</translation>
+      <translation>Citibank Korea</translation>
     </message>
     <message>
       <source>한국어</source>

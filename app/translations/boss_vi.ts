@@ -162,7 +162,7 @@
     </message>
     <message>
       <source>'{p0}' 로 찾은 상품이 없어요.</source>
-      <translation>Không tìm thấy sản phẩm nào với '{p0}'.</translation>
+      <translation>Không tìm thấy sản phẩm nào với “{p0}”.</translation>
     </message>
     <message>
       <source>({p0} 걸림)</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
       <source>IBK기업은행</source>
-      <translation>Ngân hàng IBK</translation>
+      <translation>IBK Industrial Bank of Korea</translation>
     </message>
     <message>
       <source>IP 주소</source>
@@ -230,15 +230,15 @@
     </message>
     <message>
       <source>KB국민은행</source>
-      <translation>Ngân hàng KB Kookmin</translation>
+      <translation>KB Kookmin Bank</translation>
     </message>
     <message>
       <source>KDB산업은행</source>
-      <translation>Ngân hàng KDB</translation>
+      <translation>KDB Korea Development Bank</translation>
     </message>
     <message>
       <source>NH농협은행</source>
-      <translation>Ngân hàng NH Nonghyup</translation>
+      <translation>NH NongHyup Bank</translation>
     </message>
     <message>
       <source>OKPOS</source>
@@ -250,15 +250,15 @@
     </message>
     <message>
       <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
-      <translation>Không tìm thấy thư mục POS. Nếu thư mục đã bị chuyển đi hoặc ổ USB/ổ mạng bị rút ra, hãy chọn lại bằng "Đổi".</translation>
+      <translation>Không tìm thấy thư mục POS. Nếu thư mục đã bị chuyển đi hoặc ổ USB/ổ mạng bị rút ra, hãy chọn lại bằng “Đổi”.</translation>
     </message>
     <message>
       <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>Máy POS vẫn đang ghi tệp. Vui lòng đối chiếu lại sau giây lát.</translation>
+      <translation>Máy POS vẫn đang ghi tệp. Vui lòng đồng bộ lại sau giây lát.</translation>
     </message>
     <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
-      <translation>Đọc file Excel sản phẩm xuất từ POS để đồng bộ giá trên Kelbo Road.</translation>
+      <translation>Đọc tệp Excel sản phẩm xuất từ POS để đồng bộ giá trên Kelbo Road.</translation>
     </message>
     <message>
       <source>POS에서 상품 정보를 엑셀로 내보내는 폴더를 골라 주세요.</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
       <source>SC제일은행</source>
-      <translation>Ngân hàng SC First</translation>
+      <translation>SC First Bank</translation>
     </message>
     <message>
       <source>SEWOO SLK-TS100 같은 ESC/POS 감열 영수증 프린터를 공식 SDK 로 씁니다.</source>
@@ -274,11 +274,11 @@
     </message>
     <message>
       <source>Sh수협은행</source>
-      <translation>Ngân hàng Sh Suhyup</translation>
+      <translation>Sh Suhyup Bank</translation>
     </message>
     <message>
       <source>USB 로 꽂으면 바로 잡혀요. 드라이버만 깔려 있으면 됩니다.</source>
-      <translation>Cắm USB là nhận ngay. Chỉ cần đã cài driver.</translation>
+      <translation>Cắm USB là nhận ngay. Chỉ cần đã cài trình điều khiển.</translation>
     </message>
     <message>
       <source>USB 로 보낼 장치: {p0}</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
       <source>{p0} → 받음 {p1}</source>
-      <translation>{p0} → đã nhận {p1}</translation>
+      <translation>{p0} → nhập {p1}</translation>
     </message>
     <message>
       <source>{p0} 등급</source>
@@ -381,6 +381,10 @@ Vẫn tiếp tục chứ?</translation>
     <message>
       <source>{p0}개 · {p1}건 주문</source>
       <translation>{p0} cái · {p1} đơn</translation>
+    </message>
+    <message>
+      <source>{p0}개|count</source>
+      <translation>{p0} sản phẩm</translation>
     </message>
     <message>
       <source>{p0}건</source>
@@ -492,7 +496,11 @@ Vẫn tiếp tục chứ?</translation>
     </message>
     <message>
       <source>{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}</source>
-      <translation>Ngày {p0} ({p1}) · {p2} đơn · {p3} ₩ · Hoàn tất {p4} · Hủy {p5}</translation>
+      <translation>Ngày {p0} ({p1}) · {p2} đơn · {p3} ₩ · Hoàn tất {p4} · Đã hủy {p5}</translation>
+    </message>
+    <message>
+      <source>{p0}일|date</source>
+      <translation>Ngày {p0}</translation>
     </message>
     <message>
       <source>{p0}장 쓰임</source>
@@ -514,11 +522,11 @@ F5 Tải lại</translation>
     </message>
     <message>
       <source>↑ ↓ 주문 고르기 · F5 새로고침 · Esc 소리 멈춤</source>
-      <translation>↑ ↓ Chọn đơn · F5 Tải lại · Esc Tắt chuông</translation>
+      <translation>↑ ↓ Chọn đơn · F5 Tải lại · Esc Tắt âm thanh</translation>
     </message>
     <message>
       <source>「새 주문 2건이 들어왔습니다」처럼 말해 줍니다. 인터넷이 끊겨도 말로 알려요 — 소리만으로는 주문이 온 것과 끊긴 것을 못 가립니다.</source>
-      <translation>Sẽ đọc to như “Có 2 đơn hàng mới.” Mất mạng cũng báo bằng giọng nói — chỉ nghe chuông thì không phân biệt được là có đơn hay mất mạng.</translation>
+      <translation>Sẽ đọc to như “Có 2 đơn hàng mới.” Mất mạng cũng báo bằng giọng nói — chỉ nghe âm thanh thì không phân biệt được là có đơn hay mất mạng.</translation>
     </message>
     <message>
       <source>「전단지 올리기」로 기간을 정하고 이미지를 올리세요. 최대 10장.</source>
@@ -526,7 +534,7 @@ F5 Tải lại</translation>
     </message>
     <message>
       <source>「쿠폰 만들기」를 누르면 예시로 바로 시작할 수 있어요.</source>
-      <translation>Bấm “Tạo coupon” để bắt đầu ngay từ mẫu có sẵn.</translation>
+      <translation>Bấm “Tạo mã giảm giá” để bắt đầu ngay từ mẫu có sẵn.</translation>
     </message>
     <message>
       <source>가게</source>
@@ -535,7 +543,7 @@ F5 Tải lại</translation>
     <message>
       <source>가게 사진·소개·서류와 배달 가능 지역·택배는 폰 앱에서 고쳐 주세요.
 사진을 찍어 올리고 지도에 그려야 해서 그쪽이 편합니다.</source>
-      <translation>Ảnh·giới thiệu·giấy tờ cửa hàng và khu vực giao hàng·chuyển phát, vui lòng sửa trên app điện thoại.
+      <translation>Ảnh·giới thiệu·giấy tờ cửa hàng và khu vực giao hàng·chuyển phát, vui lòng sửa trên ứng dụng điện thoại.
 Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên điện thoại tiện hơn.</translation>
     </message>
     <message>
@@ -548,7 +556,7 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.</source>
-      <translation>Không khớp được giá. Vui lòng thử lại sau giây lát.</translation>
+      <translation>Không đồng bộ được giá. Vui lòng thử lại sau giây lát.</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
@@ -588,7 +596,7 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>거는 중…</source>
-      <translation>Đang bật…</translation>
+      <translation>Đang bắt đầu…</translation>
     </message>
     <message>
       <source>거래 공급사</source>
@@ -608,7 +616,7 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>검수를 거쳐요. 통과하면 손님 앱에 떠요.</source>
-      <translation>Ảnh sẽ được duyệt. Duyệt xong sẽ hiện trên app của khách.</translation>
+      <translation>Ảnh sẽ được duyệt. Duyệt xong sẽ hiện trên ứng dụng của khách.</translation>
     </message>
     <message>
       <source>결제</source>
@@ -620,7 +628,7 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>경남은행</source>
-      <translation>Ngân hàng Kyongnam</translation>
+      <translation>Kyongnam Bank</translation>
     </message>
     <message>
       <source>계산대에 두고 주문을 받는 프로그램이에요.</source>
@@ -686,11 +694,11 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>광주은행</source>
-      <translation>Ngân hàng Kwangju</translation>
+      <translation>Kwangju Bank</translation>
     </message>
     <message>
       <source>그만두기</source>
-      <translation>Thôi</translation>
+      <translation>Quay lại</translation>
     </message>
     <message>
       <source>금</source>
@@ -706,7 +714,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>기간</source>
-      <translation>Khoảng thời gian</translation>
+      <translation>Thời gian</translation>
     </message>
     <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
@@ -734,7 +742,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>끄면 손님 앱에서 이 마트에 주문을 넣을 수 없어요.</source>
-      <translation>Nếu tắt, khách không thể đặt hàng ở cửa hàng này trên app.</translation>
+      <translation>Nếu tắt, khách không thể đặt hàng ở cửa hàng này trên ứng dụng.</translation>
     </message>
     <message>
       <source>끝난 주문이에요</source>
@@ -758,15 +766,15 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>내리기</source>
-      <translation>Ngừng</translation>
+      <translation>Kết thúc</translation>
     </message>
     <message>
       <source>내릴 때까지</source>
-      <translation>Đến khi tắt</translation>
+      <translation>Đến khi bạn kết thúc</translation>
     </message>
     <message>
       <source>내림</source>
-      <translation>Đã ngừng</translation>
+      <translation>Đã kết thúc</translation>
     </message>
     <message>
       <source>내용</source>
@@ -822,7 +830,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>다시</source>
-      <translation>Tải lại</translation>
+      <translation>Thử lại</translation>
     </message>
     <message>
       <source>다시 볼게요</source>
@@ -862,11 +870,11 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>담는 중</source>
-      <translation>Đang soạn hàng</translation>
+      <translation>Đang soạn</translation>
     </message>
     <message>
       <source>담는 중인 주문이 없어요.</source>
-      <translation>Không có đơn đang soạn hàng.</translation>
+      <translation>Không có đơn đang soạn.</translation>
     </message>
     <message>
       <source>담을 것</source>
@@ -882,7 +890,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>도착</source>
-      <translation>Hàng đã đến</translation>
+      <translation>Đã đến</translation>
     </message>
     <message>
       <source>돌려줄 돈</source>
@@ -890,11 +898,11 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>동글로 무선 연결하면 보통 COM 포트로 잡힙니다. 네트워크로 붙으면 저울 IP 주소를 적습니다.</source>
-      <translation>Kết nối không dây bằng dongle thường hiện thành cổng COM. Nếu nối qua mạng, hãy nhập địa chỉ IP của cân.</translation>
+      <translation>Kết nối không dây bằng bộ thu USB thường hiện thành cổng COM. Nếu nối qua mạng, hãy nhập địa chỉ IP của cân.</translation>
     </message>
     <message>
       <source>드라이버 받기</source>
-      <translation>Tải driver</translation>
+      <translation>Tải trình điều khiển</translation>
     </message>
     <message>
       <source>들어가는 중…</source>
@@ -954,7 +962,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>만나서 결제는 완료한 주문을 받은 것으로 셉니다.</source>
-      <translation>Trả khi nhận hàng: đơn hoàn tất mới tính là đã nhận tiền.</translation>
+      <translation>Trả khi nhận hàng: đơn hoàn tất mới tính là đã thu tiền.</translation>
     </message>
     <message>
       <source>많이 팔린 상품</source>
@@ -978,7 +986,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>맞춰 보기만 했어요</source>
-      <translation>Mới chỉ so sánh</translation>
+      <translation>Chỉ so sánh, chưa đổi giá</translation>
     </message>
     <message>
       <source>매출</source>
@@ -1006,7 +1014,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>몇 번 울릴까요</source>
-      <translation>Chuông reo mấy lần</translation>
+      <translation>Reo mấy lần</translation>
     </message>
     <message>
       <source>모든 주문에</source>
@@ -1030,7 +1038,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>무선 동글(COM 포트)</source>
-      <translation>Dongle không dây (cổng COM)</translation>
+      <translation>Bộ thu không dây (cổng COM)</translation>
     </message>
     <message>
       <source>무통장입금 받기</source>
@@ -1116,7 +1124,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>받은 돈</source>
-      <translation>Đã nhận tiền</translation>
+      <translation>Đã thu</translation>
     </message>
     <message>
       <source>받은 배달비</source>
@@ -1132,15 +1140,15 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>받음</source>
-      <translation>Đã nhận</translation>
+      <translation>Đã thu</translation>
     </message>
     <message>
       <source>받음 {p0}원</source>
-      <translation>Đã nhận {p0} ₩</translation>
+      <translation>Đã thu {p0} ₩</translation>
     </message>
     <message>
       <source>받음 {p0}원 · 아직 {p1}원</source>
-      <translation>Đã nhận {p0} ₩ · Còn {p1} ₩</translation>
+      <translation>Đã thu {p0} ₩ · Chưa thu {p1} ₩</translation>
     </message>
     <message>
       <source>발주</source>
@@ -1243,8 +1251,16 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Bắt đầu giao</translation>
     </message>
     <message>
+      <source>배송 시작|state</source>
+      <translation>Đã đi giao</translation>
+    </message>
+    <message>
       <source>배송 완료</source>
-      <translation>Giao xong</translation>
+      <translation>Hoàn tất giao</translation>
+    </message>
+    <message>
+      <source>배송 완료|state</source>
+      <translation>Đã giao xong</translation>
     </message>
     <message>
       <source>배송 중</source>
@@ -1288,7 +1304,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>부산은행</source>
-      <translation>Ngân hàng Busan</translation>
+      <translation>Busan Bank</translation>
     </message>
     <message>
       <source>분</source>
@@ -1357,12 +1373,12 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     <message>
       <source>사진은 검수를 거친 뒤 손님 앱에 나갑니다.
 값과 품절은 검수와 상관없이 바로 돕니다.</source>
-      <translation>Ảnh sẽ hiện trên app của khách sau khi được duyệt.
+      <translation>Ảnh sẽ hiện trên ứng dụng của khách sau khi được duyệt.
 Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>산림조합</source>
-      <translation>Sanlim Johap</translation>
+      <translation>NFCF Forestry Cooperative</translation>
     </message>
     <message>
       <source>상품</source>
@@ -1426,11 +1442,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>새 주문 소리</source>
-      <translation>Chuông đơn mới</translation>
+      <translation>Âm thanh đơn mới</translation>
     </message>
     <message>
       <source>새 주문 소리 켜짐 — 누르면 끕니다</source>
-      <translation>Đang bật chuông đơn mới — bấm để tắt</translation>
+      <translation>Đã bật âm thanh đơn mới — bấm để tắt</translation>
     </message>
     <message>
       <source>새 주문 자동 출력</source>
@@ -1442,7 +1458,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
-      <translation>Không cần bấm, đơn mới sẽ chuyển ngay sang “Đang soạn hàng”. Lúc bận khách không phải chờ.</translation>
+      <translation>Không cần bấm, đơn mới sẽ chuyển ngay sang “Đang soạn”. Lúc bận khách không phải chờ.</translation>
     </message>
     <message>
       <source>새 주문을 못 받고 있어요</source>
@@ -1490,7 +1506,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>새마을금고</source>
-      <translation>MG Saemaeul Geumgo</translation>
+      <translation>MG Saemaul Geumgo</translation>
     </message>
     <message>
       <source>색이 진할수록 그날 주문 금액이 컸어요. 칸에 마우스를 올리면 완료·취소까지 보여요.</source>
@@ -1502,11 +1518,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요.</source>
-      <translation>Máy chủ đang chuẩn bị — nếu đăng bây giờ, tờ rơi sẽ hiện trên app của khách sau khi máy chủ xong việc.</translation>
+      <translation>Máy chủ đang chuẩn bị — nếu đăng bây giờ, tờ rơi sẽ hiện trên ứng dụng của khách sau khi máy chủ xong việc.</translation>
     </message>
     <message>
       <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>Máy chủ không gửi kết quả khớp giá. Vui lòng khớp lại sau giây lát.</translation>
+      <translation>Máy chủ không gửi kết quả đồng bộ. Vui lòng đồng bộ lại sau giây lát.</translation>
     </message>
     <message>
       <source>서버가 잠깐 쉬고 있어요({p0}).</source>
@@ -1518,7 +1534,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>선착순 {p0}장</source>
-      <translation>{p0} coupon đầu tiên</translation>
+      <translation>{p0} mã đầu tiên</translation>
     </message>
     <message>
       <source>설정</source>
@@ -1550,71 +1566,71 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>Cài đặt chưa hoàn tất. Để thử lại, hãy nhấn "Cập nhật".</translation>
+      <translation>Cài đặt chưa hoàn tất. Để thử lại, hãy bấm “Cập nhật”.</translation>
     </message>
     <message>
       <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>Chưa bắt đầu cài đặt được. Để thử lại, hãy nhấn "Cập nhật".</translation>
+      <translation>Chưa bắt đầu cài đặt được. Để thử lại, hãy bấm “Cập nhật”.</translation>
     </message>
     <message>
       <source>세일</source>
-      <translation>Sale</translation>
+      <translation>Giảm giá</translation>
     </message>
     <message>
       <source>세일 값</source>
-      <translation>Giá sale</translation>
+      <translation>Giá giảm</translation>
     </message>
     <message>
       <source>세일 값을 적어 주세요.</source>
-      <translation>Vui lòng nhập giá sale.</translation>
+      <translation>Vui lòng nhập giá giảm.</translation>
     </message>
     <message>
       <source>세일 걷기</source>
-      <translation>Tắt sale</translation>
+      <translation>Kết thúc giảm giá</translation>
     </message>
     <message>
       <source>세일 걸기</source>
-      <translation>Bật sale</translation>
+      <translation>Bắt đầu giảm giá</translation>
     </message>
     <message>
       <source>세일 끝</source>
-      <translation>Kết thúc sale</translation>
+      <translation>Giờ kết thúc giảm</translation>
     </message>
     <message>
       <source>세일 시작</source>
-      <translation>Bắt đầu sale</translation>
+      <translation>Giờ bắt đầu giảm</translation>
     </message>
     <message>
       <source>세일 중</source>
-      <translation>Đang sale</translation>
+      <translation>Đang giảm giá</translation>
     </message>
     <message>
       <source>소리</source>
-      <translation>Chuông</translation>
+      <translation>Âm thanh</translation>
     </message>
     <message>
       <source>소리 꺼짐</source>
-      <translation>Đang tắt tiếng</translation>
+      <translation>Đã tắt âm thanh</translation>
     </message>
     <message>
       <source>소리 꺼짐 — 주문을 놓칠 수 있어요</source>
-      <translation>Đã tắt tiếng — có thể bỏ lỡ đơn</translation>
+      <translation>Đã tắt âm thanh — có thể bỏ lỡ đơn</translation>
     </message>
     <message>
       <source>소리 끔</source>
-      <translation>Tắt tiếng</translation>
+      <translation>Tắt âm thanh</translation>
     </message>
     <message>
       <source>소리 켜짐</source>
-      <translation>Đang bật tiếng</translation>
+      <translation>Đã bật âm thanh</translation>
     </message>
     <message>
       <source>소리 켜짐 — 누르면 끕니다</source>
-      <translation>Đang bật tiếng — bấm để tắt</translation>
+      <translation>Đã bật âm thanh — bấm để tắt</translation>
     </message>
     <message>
       <source>소리 켬</source>
-      <translation>Bật tiếng</translation>
+      <translation>Bật âm thanh</translation>
     </message>
     <message>
       <source>소리 크기</source>
@@ -1626,11 +1642,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>손님 앱에 「약 30분 뒤 도착」으로 뜹니다. 0이면 아무 말도 안 해요.</source>
-      <translation>App của khách sẽ hiện “Giao đến sau khoảng 30 phút”. Nếu là 0 thì không hiện gì.</translation>
+      <translation>Ứng dụng của khách sẽ hiện “Giao đến sau khoảng 30 phút”. Nếu là 0 thì không hiện gì.</translation>
     </message>
     <message>
       <source>손님 앱에서 더는 안 보여요.</source>
-      <translation>Khách sẽ không thấy trên app nữa.</translation>
+      <translation>Khách sẽ không thấy trên ứng dụng nữa.</translation>
     </message>
     <message>
       <source>손님 주문서에 적힙니다 — 들고 왔다가 못 쓰는 일이 없게.</source>
@@ -1642,7 +1658,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>손님에게 보여요</source>
-      <translation>Khách đang thấy</translation>
+      <translation>Hiện cho khách</translation>
     </message>
     <message>
       <source>손님에게 이렇게 가요</source>
@@ -1658,15 +1674,15 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>손님은 받을 필요 없어요</source>
-      <translation>Khách không cần lấy coupon</translation>
+      <translation>Khách không cần lấy mã</translation>
     </message>
     <message>
       <source>손님이 「정산 계좌」 탭의 계좌로 직접 보냅니다.</source>
-      <translation>Khách tự chuyển vào tài khoản ở tab “Tài khoản nhận tiền”.</translation>
+      <translation>Khách tự chuyển vào tài khoản ở mục “Tài khoản nhận tiền”.</translation>
     </message>
     <message>
       <source>손님이 더는 못 씁니다. 이미 이 쿠폰으로 깎인 주문은 그대로 남아요.</source>
-      <translation>Khách sẽ không dùng được nữa. Các đơn đã được giảm bằng coupon này vẫn giữ nguyên.</translation>
+      <translation>Khách sẽ không dùng được nữa. Các đơn đã được giảm bằng mã này vẫn giữ nguyên.</translation>
     </message>
     <message>
       <source>손님이 물건을 가져가신 게 맞나요?
@@ -1728,7 +1744,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>시리얼 포트</source>
-      <translation>Cổng serial</translation>
+      <translation>Cổng nối tiếp</translation>
     </message>
     <message>
       <source>시작일</source>
@@ -1736,11 +1752,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>신한은행</source>
-      <translation>Ngân hàng Shinhan</translation>
+      <translation>Shinhan Bank</translation>
     </message>
     <message>
       <source>신협</source>
-      <translation>Shinhyup (CU)</translation>
+      <translation>Shinhyup Credit Union</translation>
     </message>
     <message>
       <source>쓰는 중</source>
@@ -1764,7 +1780,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>아직</source>
-      <translation>Chưa nhận</translation>
+      <translation>Chưa thu</translation>
     </message>
     <message>
       <source>아직 들어온 주문이 없어요.</source>
@@ -1776,11 +1792,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>아직 만든 쿠폰이 없어요.</source>
-      <translation>Chưa có coupon nào.</translation>
+      <translation>Chưa có mã giảm giá nào.</translation>
     </message>
     <message>
       <source>아직 못 받은 돈</source>
-      <translation>Chưa nhận tiền</translation>
+      <translation>Chưa thu</translation>
     </message>
     <message>
       <source>아직 받은 데이터가 없어요.</source>
@@ -1824,7 +1840,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>아직 틀이에요. CAS 통신 규격(R13F·스트림)을 받으면 실제로 저울 데이터를 받아 아래에 쌓입니다.</source>
-      <translation>Mới chỉ là khung. Khi có chuẩn giao tiếp của CAS (R13F·stream), dữ liệu từ cân sẽ được nhận thật và hiện bên dưới.</translation>
+      <translation>Mới chỉ là khung. Khi có chuẩn giao tiếp của CAS (R13F·luồng), dữ liệu từ cân sẽ được nhận thật và hiện bên dưới.</translation>
     </message>
     <message>
       <source>아직 한 번도 안 맞췄어요. 처음에는 「맞춰 보기만」으로 몇 개가 맞는지 먼저 보세요.</source>
@@ -1896,7 +1912,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>엑셀 파일을 열 수 없어요. 엑셀에서 열려 있으면 닫고 다시 맞춰 주세요.</source>
-      <translation>Không mở được tệp Excel. Nếu tệp đang mở trong Excel, hãy đóng lại rồi khớp lại.</translation>
+      <translation>Không mở được tệp Excel. Nếu tệp đang mở trong Excel, hãy đóng lại rồi đồng bộ lại.</translation>
     </message>
     <message>
       <source>엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.</source>
@@ -1924,7 +1940,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>연결된 시리얼 포트가 없어요. 케이블을 확인하고 다시 찾아 주세요.</source>
-      <translation>Không có cổng serial nào được kết nối. Kiểm tra cáp rồi tìm lại.</translation>
+      <translation>Không có cổng nối tiếp nào được kết nối. Kiểm tra cáp rồi tìm lại.</translation>
     </message>
     <message>
       <source>연결이 끊겼어요. 다시 해 주세요.</source>
@@ -2076,11 +2092,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>우리은행</source>
-      <translation>Ngân hàng Woori</translation>
+      <translation>Woori Bank</translation>
     </message>
     <message>
       <source>우체국</source>
-      <translation>Bưu điện (Korea Post)</translation>
+      <translation>Korea Post</translation>
     </message>
     <message>
       <source>원</source>
@@ -2112,7 +2128,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>이 POS 는 아직 양식이 없어요. 상품 엑셀 파일을 보내 주시면 붙여 드립니다.</source>
-      <translation>POS này chưa có mẫu. Hãy gửi file Excel sản phẩm cho chúng tôi, chúng tôi sẽ thêm vào.</translation>
+      <translation>POS này chưa có mẫu. Hãy gửi tệp Excel sản phẩm cho chúng tôi, chúng tôi sẽ thêm vào.</translation>
     </message>
     <message>
       <source>이 공급사의 상품이 없어요.</source>
@@ -2236,7 +2252,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>장</source>
-      <translation>coupon</translation>
+      <translation>mã</translation>
     </message>
     <message>
       <source>장사한 날</source>
@@ -2300,7 +2316,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>전북은행</source>
-      <translation>Ngân hàng Jeonbuk</translation>
+      <translation>Jeonbuk Bank</translation>
     </message>
     <message>
       <source>전송 속도</source>
@@ -2312,7 +2328,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>전체 몇 장</source>
-      <translation>Tổng số coupon</translation>
+      <translation>Tổng số mã</translation>
     </message>
     <message>
       <source>전화</source>
@@ -2324,11 +2340,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>접수</source>
-      <translation>Nhận đơn</translation>
+      <translation>Đã nhận đơn</translation>
     </message>
     <message>
       <source>접수됨</source>
-      <translation>Đã nhận đơn</translation>
+      <translation>Đã tiếp nhận</translation>
     </message>
     <message>
       <source>접수할 때까지 10초마다 다시 울립니다. 한 번만 울리면 계산대 소음에 묻혀요.</source>
@@ -2380,7 +2396,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>제주은행</source>
-      <translation>Ngân hàng Jeju</translation>
+      <translation>Jeju Bank</translation>
     </message>
     <message>
       <source>조건이 맞는 주문에서 손님이 바로 골라 써요</source>
@@ -2460,11 +2476,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주문이 들어오면 소리로 알립니다. 꺼 두면 화면을 봐야만 알 수 있어요.</source>
-      <translation>Có đơn sẽ báo bằng chuông. Nếu tắt, phải nhìn màn hình mới biết.</translation>
+      <translation>Có đơn sẽ báo bằng âm thanh. Nếu tắt, phải nhìn màn hình mới biết.</translation>
     </message>
     <message>
       <source>주문이 들어오면 소리와 함께 여기에 뜹니다.</source>
-      <translation>Khi có đơn, đơn sẽ hiện ở đây kèm tiếng chuông.</translation>
+      <translation>Khi có đơn, đơn sẽ hiện ở đây kèm âm thanh.</translation>
     </message>
     <message>
       <source>주문이 오면 다른 프로그램 뒤에 있어도 이 창이 앞으로 나옵니다.</source>
@@ -2524,11 +2540,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>지역농축협</source>
-      <translation>Nonghyup·Chukhyup địa phương</translation>
+      <translation>Local NongHyup / Livestock Co-op</translation>
     </message>
     <message>
       <source>지역화폐도 받기</source>
-      <translation>Nhận cả tiền địa phương</translation>
+      <translation>Nhận cả phiếu quà tặng địa phương</translation>
     </message>
     <message>
       <source>지우기</source>
@@ -2604,7 +2620,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>Thêm  </translation>
+      <translation>Phụ thu  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2612,11 +2628,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>취소</source>
-      <translation>Hủy</translation>
+      <translation>Hủy bỏ</translation>
     </message>
     <message>
       <source>취소 {p0}</source>
-      <translation>Hủy {p0}</translation>
+      <translation>Đã hủy {p0}</translation>
     </message>
     <message>
       <source>취소 {p0}건은 위 숫자에서 빠져 있어요.</source>
@@ -2624,11 +2640,19 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>취소 · {p0}</source>
-      <translation>Hủy · {p0}</translation>
+      <translation>Đã hủy · {p0}</translation>
     </message>
     <message>
       <source>취소 요청</source>
       <translation>Yêu cầu hủy</translation>
+    </message>
+    <message>
+      <source>취소 요청|state</source>
+      <translation>Đã yêu cầu hủy</translation>
+    </message>
+    <message>
+      <source>취소|state</source>
+      <translation>Đã hủy</translation>
     </message>
     <message>
       <source>취소된 주문이에요</source>
@@ -2660,7 +2684,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>케이뱅크</source>
-      <translation>K Bank</translation>
+      <translation>K bank</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
@@ -2684,35 +2708,35 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>쿠폰</source>
-      <translation>Coupon</translation>
+      <translation>Mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 고치기</source>
-      <translation>Sửa coupon</translation>
+      <translation>Sửa mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 내리기</source>
-      <translation>Ngừng coupon</translation>
+      <translation>Kết thúc mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 만들기</source>
-      <translation>Tạo coupon</translation>
+      <translation>Tạo mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 이름</source>
-      <translation>Tên coupon</translation>
+      <translation>Tên mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰 할인</source>
-      <translation>Giảm giá bằng coupon</translation>
+      <translation>Giảm giá bằng mã</translation>
     </message>
     <message>
       <source>쿠폰은 이렇게 써요</source>
-      <translation>Cách dùng coupon</translation>
+      <translation>Cách dùng mã giảm giá</translation>
     </message>
     <message>
       <source>쿠폰을 내릴까요?</source>
-      <translation>Ngừng coupon này?</translation>
+      <translation>Kết thúc mã giảm giá này?</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>
@@ -2720,11 +2744,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>타임세일</source>
-      <translation>Sale theo giờ</translation>
+      <translation>Giảm giá theo giờ</translation>
     </message>
     <message>
       <source>타임세일 {p0}</source>
-      <translation>Sale theo giờ {p0}</translation>
+      <translation>Giảm giá theo giờ {p0}</translation>
     </message>
     <message>
       <source>테스트 출력</source>
@@ -2780,7 +2804,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>
-      <translation>File không đổi thì không tải lên lại.</translation>
+      <translation>Tệp không đổi thì không tải lên lại.</translation>
     </message>
     <message>
       <source>판매</source>
@@ -2828,11 +2852,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>폴더에 엑셀(.xls·.xlsx·.csv)이 없어요.</source>
-      <translation>Thư mục không có file Excel (.xls·.xlsx·.csv).</translation>
+      <translation>Thư mục không có tệp Excel (.xls·.xlsx·.csv).</translation>
     </message>
     <message>
       <source>폴더에서 가장 최근 엑셀 한 장을 골라, 바코드가 같은 상품의 값을 바꿉니다.</source>
-      <translation>Lấy file Excel mới nhất trong thư mục và đổi giá các sản phẩm có cùng mã vạch.</translation>
+      <translation>Lấy tệp Excel mới nhất trong thư mục và đổi giá các sản phẩm có cùng mã vạch.</translation>
     </message>
     <message>
       <source>품절</source>
@@ -2856,7 +2880,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>프린터가 꽂혀 있는데 드라이버가 없어요. 드라이버를 설치해 주세요.</source>
-      <translation>Máy in đã cắm nhưng chưa có driver. Vui lòng cài driver.</translation>
+      <translation>Máy in đã cắm nhưng chưa có trình điều khiển. Vui lòng cài trình điều khiển.</translation>
     </message>
     <message>
       <source>프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요.</source>
@@ -2884,7 +2908,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>하나은행</source>
-      <translation>Ngân hàng Hana</translation>
+      <translation>Hana Bank</translation>
     </message>
     <message>
       <source>하루 평균</source>
@@ -2896,7 +2920,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>한 사람당 1번이 기본이에요. 전체 장수를 정하면 선착순이 돼요.</source>
-      <translation>Mặc định mỗi người 1 lần. Nếu đặt tổng số coupon, ai nhanh thì được trước.</translation>
+      <translation>Mặc định mỗi người 1 lần. Nếu đặt tổng số mã, ai nhanh thì được trước.</translation>
     </message>
     <message>
       <source>한 사람당 {p0}번</source>
@@ -2908,7 +2932,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>한국씨티은행</source>
-      <translation>Citibank Hàn Quốc</translation>
+      <translation>Citibank Korea</translation>
     </message>
     <message>
       <source>한국어</source>
@@ -2936,7 +2960,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>확인</source>
-      <translation>OK</translation>
+      <translation>Đồng ý</translation>
     </message>
     <message>
       <source>확인 중</source>

@@ -5,7 +5,7 @@
     <name>ui</name>
     <message>
       <source> (배달지에서 {p0})</source>
-      <translation> (距配送地址 {p0})</translation>
+      <translation>（距配送地址 {p0}）</translation>
     </message>
     <message>
       <source> · {p0} 자리</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
       <source> — 배달지까지 약 {p0}</source>
-      <translation> — 距配送地址约 {p0}</translation>
+      <translation>——距配送地址约 {p0}</translation>
     </message>
     <message>
       <source>'{p0}' 로 찾은 상품이 없어요.</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
       <source>(광고)</source>
-      <translation>(广告)</translation>
+      <translation>（广告）</translation>
     </message>
     <message>
       <source>(광고) </source>
-      <translation>(广告) </translation>
+      <translation>（广告）</translation>
     </message>
     <message>
       <source>+{p0}분</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
       <source>POS 폴더를 찾을 수 없어요. 폴더가 옮겨졌거나 USB·네트워크 드라이브가 빠졌으면 「바꾸기」로 다시 골라 주세요.</source>
-      <translation>找不到 POS 文件夹。如果文件夹已移动，或 U 盘、网络驱动器已断开，请用「更改」重新选择。</translation>
+      <translation>找不到 POS 文件夹。如果文件夹已移动，或 U 盘、网络驱动器已断开，请用“更改”重新选择。</translation>
     </message>
     <message>
       <source>POS가 아직 파일을 쓰고 있어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>POS 仍在写入文件，请稍后再核对价格。</translation>
+      <translation>POS 仍在写入文件，请稍后再同步。</translation>
     </message>
     <message>
       <source>POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다.</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
-      <translation>确认「{p0}」吗？</translation>
+      <translation>确认“{p0}”吗？</translation>
     </message>
     <message>
       <source>{p0} 할인</source>
@@ -236,6 +236,10 @@
     <message>
       <source>{p0}개 · {p1}건 주문</source>
       <translation>{p0}件 · {p1}单</translation>
+    </message>
+    <message>
+      <source>{p0}개|count</source>
+      <translation>{p0}个商品</translation>
     </message>
     <message>
       <source>{p0}건</source>
@@ -347,7 +351,11 @@
     </message>
     <message>
       <source>{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}</source>
-      <translation>{p0}日（{p1}）· {p2}单 · {p3}韩元 · 完成 {p4} · 取消 {p5}</translation>
+      <translation>{p0}日（{p1}）· {p2}单 · {p3}韩元 · 完成 {p4} · 已取消 {p5}</translation>
+    </message>
+    <message>
+      <source>{p0}일|date</source>
+      <translation>{p0}日</translation>
     </message>
     <message>
       <source>{p0}장 쓰임</source>
@@ -369,19 +377,19 @@ F5 刷新</translation>
     </message>
     <message>
       <source>↑ ↓ 주문 고르기 · F5 새로고침 · Esc 소리 멈춤</source>
-      <translation>↑ ↓ 选择订单 · F5 刷新 · Esc 停止声音</translation>
+      <translation>↑ ↓ 选择订单 · F5 刷新 · Esc 停止提示音</translation>
     </message>
     <message>
       <source>「새 주문 2건이 들어왔습니다」처럼 말해 줍니다. 인터넷이 끊겨도 말로 알려요 — 소리만으로는 주문이 온 것과 끊긴 것을 못 가립니다.</source>
-      <translation>会说「来了2个新订单」这样的话。网络断开时也会语音提醒 — 光靠铃声无法区分是来单还是断网。</translation>
+      <translation>会说“来了2个新订单”这样的话。网络断开时也会语音提醒——光靠提示音无法区分是来单还是断网。</translation>
     </message>
     <message>
       <source>「전단지 올리기」로 기간을 정하고 이미지를 올리세요. 최대 10장.</source>
-      <translation>请通过「发布传单」设定期间并上传图片，最多10张。</translation>
+      <translation>请通过“发布传单”设定期间并上传图片，最多10张。</translation>
     </message>
     <message>
       <source>「쿠폰 만들기」를 누르면 예시로 바로 시작할 수 있어요.</source>
-      <translation>点击「创建优惠券」，可以直接从示例开始。</translation>
+      <translation>点击“创建优惠券”，可以直接从示例开始。</translation>
     </message>
     <message>
       <source>가게</source>
@@ -403,7 +411,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>가격을 맞추지 못했어요. 잠시 뒤 다시 해 주세요.</source>
-      <translation>未能核对价格。请稍后再试。</translation>
+      <translation>未能同步价格。请稍后再试。</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
@@ -483,7 +491,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>계속</source>
-      <translation>持续响铃</translation>
+      <translation>不停</translation>
     </message>
     <message>
       <source>계약</source>
@@ -501,7 +509,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>계좌번호</source>
-      <translation>账号</translation>
+      <translation>银行账号</translation>
     </message>
     <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
@@ -529,7 +537,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>공급사에게 받은 초대 코드를 「공급사 연결」로 넣으세요.</source>
-      <translation>请通过「关联供应商」输入供应商给的邀请码。</translation>
+      <translation>请通过“关联供应商”输入供应商给的邀请码。</translation>
     </message>
     <message>
       <source>공급사에서 물건을 받아요.</source>
@@ -613,15 +621,15 @@ F5 刷新</translation>
     </message>
     <message>
       <source>내리기</source>
-      <translation>停用</translation>
+      <translation>结束</translation>
     </message>
     <message>
       <source>내릴 때까지</source>
-      <translation>直到手动结束</translation>
+      <translation>直到您手动结束</translation>
     </message>
     <message>
       <source>내림</source>
-      <translation>已停用</translation>
+      <translation>已结束</translation>
     </message>
     <message>
       <source>내용</source>
@@ -701,7 +709,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>다운로드 실패(</source>
-      <translation>下载失败(</translation>
+      <translation>下载失败（</translation>
     </message>
     <message>
       <source>닫기</source>
@@ -943,11 +951,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>받는 방법</source>
-      <translation>取货方式</translation>
+      <translation>收货方式</translation>
     </message>
     <message>
       <source>받는 방법·손님</source>
-      <translation>取货方式·顾客</translation>
+      <translation>收货方式·顾客</translation>
     </message>
     <message>
       <source>받는 분 정보 없음</source>
@@ -955,11 +963,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>받는방법  배달</source>
-      <translation>取货方式  配送</translation>
+      <translation>收货方式  配送</translation>
     </message>
     <message>
       <source>받는방법  직접 수령</source>
-      <translation>取货方式  到店自取</translation>
+      <translation>收货方式  到店自取</translation>
     </message>
     <message>
       <source>받는분  </source>
@@ -987,15 +995,15 @@ F5 刷新</translation>
     </message>
     <message>
       <source>받음</source>
-      <translation>已收</translation>
+      <translation>已收款</translation>
     </message>
     <message>
       <source>받음 {p0}원</source>
-      <translation>已收 {p0}韩元</translation>
+      <translation>已收款 {p0}韩元</translation>
     </message>
     <message>
       <source>받음 {p0}원 · 아직 {p1}원</source>
-      <translation>已收 {p0}韩元 · 未收 {p1}韩元</translation>
+      <translation>已收款 {p0}韩元 · 未收款 {p1}韩元</translation>
     </message>
     <message>
       <source>발주</source>
@@ -1063,7 +1071,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>배달 완료 — 도착한 자리</source>
-      <translation>已送达 — 送达位置</translation>
+      <translation>已送达——送达位置</translation>
     </message>
     <message>
       <source>배달 장소</source>
@@ -1098,8 +1106,16 @@ F5 刷新</translation>
       <translation>开始配送</translation>
     </message>
     <message>
+      <source>배송 시작|state</source>
+      <translation>已开始配送</translation>
+    </message>
+    <message>
       <source>배송 완료</source>
-      <translation>配送完成</translation>
+      <translation>完成配送</translation>
+    </message>
+    <message>
+      <source>배송 완료|state</source>
+      <translation>已送达</translation>
     </message>
     <message>
       <source>배송 중</source>
@@ -1285,7 +1301,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>새 주문 소리 켜짐 — 누르면 끕니다</source>
-      <translation>新订单提示音已开 — 点击关闭</translation>
+      <translation>新订单提示音已开——点击关闭</translation>
     </message>
     <message>
       <source>새 주문 자동 출력</source>
@@ -1297,7 +1313,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.</source>
-      <translation>新订单无需点击，直接进入「拣货中」。忙的时候顾客也不用等。</translation>
+      <translation>新订单无需点击，直接进入“拣货中”。忙的时候顾客也不用等。</translation>
     </message>
     <message>
       <source>새 주문을 못 받고 있어요</source>
@@ -1333,15 +1349,15 @@ F5 刷新</translation>
     </message>
     <message>
       <source>새 판이 나왔어요 (v{p0}) · {p1}</source>
-      <translation>有新版本了 (v{p0}) · {p1}</translation>
+      <translation>有新版本了（v{p0}）· {p1}</translation>
     </message>
     <message>
       <source>새 판이 나왔어요 — {p0} → v{p1}</source>
-      <translation>有新版本了 — {p0} → v{p1}</translation>
+      <translation>有新版本了——{p0} → v{p1}</translation>
     </message>
     <message>
       <source>새로 못 불러왔어요 — 아래는 앞서 받은 숫자예요. ({p0})</source>
-      <translation>刷新失败 — 以下是之前的数据。（{p0}）</translation>
+      <translation>刷新失败——以下是之前的数据。（{p0}）</translation>
     </message>
     <message>
       <source>새마을금고</source>
@@ -1357,11 +1373,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요.</source>
-      <translation>服务器准备中 — 现在发布的传单会在服务器就绪后显示在顾客 App 中。</translation>
+      <translation>服务器准备中——现在发布的传单会在服务器就绪后显示在顾客 App 中。</translation>
     </message>
     <message>
       <source>서버가 맞춘 결과를 보내지 않았어요. 잠시 뒤 다시 맞춰 주세요.</source>
-      <translation>服务器没有发送核对结果。请稍后再核对一次。</translation>
+      <translation>服务器没有发送同步结果。请稍后再同步。</translation>
     </message>
     <message>
       <source>서버가 잠깐 쉬고 있어요({p0}).</source>
@@ -1433,11 +1449,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>세일 끝</source>
-      <translation>特价结束</translation>
+      <translation>特价结束时间</translation>
     </message>
     <message>
       <source>세일 시작</source>
-      <translation>特价开始</translation>
+      <translation>特价开始时间</translation>
     </message>
     <message>
       <source>세일 중</source>
@@ -1445,31 +1461,31 @@ F5 刷新</translation>
     </message>
     <message>
       <source>소리</source>
-      <translation>铃声</translation>
+      <translation>提示音</translation>
     </message>
     <message>
       <source>소리 꺼짐</source>
-      <translation>声音已关</translation>
+      <translation>提示音已关</translation>
     </message>
     <message>
       <source>소리 꺼짐 — 주문을 놓칠 수 있어요</source>
-      <translation>声音已关 — 可能会漏单</translation>
+      <translation>提示音已关——可能会漏单</translation>
     </message>
     <message>
       <source>소리 끔</source>
-      <translation>声音关</translation>
+      <translation>提示音关</translation>
     </message>
     <message>
       <source>소리 켜짐</source>
-      <translation>声音已开</translation>
+      <translation>提示音已开</translation>
     </message>
     <message>
       <source>소리 켜짐 — 누르면 끕니다</source>
-      <translation>声音已开 — 点击关闭</translation>
+      <translation>提示音已开——点击关闭</translation>
     </message>
     <message>
       <source>소리 켬</source>
-      <translation>声音开</translation>
+      <translation>提示音开</translation>
     </message>
     <message>
       <source>소리 크기</source>
@@ -1477,11 +1493,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>소리가 안 나요 — 스피커를 확인해 주세요</source>
-      <translation>没有声音 — 请检查扬声器</translation>
+      <translation>没有声音——请检查扬声器</translation>
     </message>
     <message>
       <source>손님 앱에 「약 30분 뒤 도착」으로 뜹니다. 0이면 아무 말도 안 해요.</source>
-      <translation>顾客 App 上会显示「约30分钟后送达」。设为0则不显示。</translation>
+      <translation>顾客 App 上会显示“约30分钟后送达”。设为0则不显示。</translation>
     </message>
     <message>
       <source>손님 앱에서 더는 안 보여요.</source>
@@ -1489,7 +1505,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>손님 주문서에 적힙니다 — 들고 왔다가 못 쓰는 일이 없게.</source>
-      <translation>会写在顾客的订单上 — 免得顾客带来却用不了。</translation>
+      <translation>会写在顾客的订单上——免得顾客带来却用不了。</translation>
     </message>
     <message>
       <source>손님에게 돌려줄 돈 {p0}원이 남아 있어요.</source>
@@ -1517,7 +1533,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>손님이 「정산 계좌」 탭의 계좌로 직접 보냅니다.</source>
-      <translation>顾客直接转账到「结算账户」标签页中的账户。</translation>
+      <translation>顾客直接转账到“结算账户”标签页中的账户。</translation>
     </message>
     <message>
       <source>손님이 더는 못 씁니다. 이미 이 쿠폰으로 깎인 주문은 그대로 남아요.</source>
@@ -1619,7 +1635,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>아직</source>
-      <translation>未收</translation>
+      <translation>未收款</translation>
     </message>
     <message>
       <source>아직 들어온 주문이 없어요.</source>
@@ -1675,7 +1691,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>아직 틀이에요 — CAS 통신 규격을 받으면 실제로 연결됩니다.</source>
-      <translation>目前只是框架 — 拿到 CAS 通信规范后才能真正连接。</translation>
+      <translation>目前只是框架——拿到 CAS 通信规范后才能真正连接。</translation>
     </message>
     <message>
       <source>아직 틀이에요. CAS 통신 규격(R13F·스트림)을 받으면 실제로 저울 데이터를 받아 아래에 쌓입니다.</source>
@@ -1683,7 +1699,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>아직 한 번도 안 맞췄어요. 처음에는 「맞춰 보기만」으로 몇 개가 맞는지 먼저 보세요.</source>
-      <translation>还没有同步过。第一次请先用「仅比对」看看能对上多少个。</translation>
+      <translation>还没有同步过。第一次请先用“仅比对”看看能对上多少个。</translation>
     </message>
     <message>
       <source>아직이에요</source>
@@ -1751,7 +1767,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>엑셀 파일을 열 수 없어요. 엑셀에서 열려 있으면 닫고 다시 맞춰 주세요.</source>
-      <translation>无法打开 Excel 文件。如果它正在 Excel 中打开，请关闭后再核对。</translation>
+      <translation>无法打开 Excel 文件。如果它正在 Excel 中打开，请关闭后再同步。</translation>
     </message>
     <message>
       <source>엑셀 파일이 너무 커요(30MB 넘음). POS에서 상품 목록만 다시 내보내 주세요.</source>
@@ -1815,35 +1831,35 @@ F5 刷新</translation>
     </message>
     <message>
       <source>예) 10</source>
-      <translation>例）10</translation>
+      <translation>例如：10</translation>
     </message>
     <message>
       <source>예) 100</source>
-      <translation>例）100</translation>
+      <translation>例如：100</translation>
     </message>
     <message>
       <source>예) 20000</source>
-      <translation>例）20000</translation>
+      <translation>例如：20000</translation>
     </message>
     <message>
       <source>예) 3000</source>
-      <translation>例）3000</translation>
+      <translation>例如：3000</translation>
     </message>
     <message>
       <source>예) 5000</source>
-      <translation>例）5000</translation>
+      <translation>例如：5000</translation>
     </message>
     <message>
       <source>예) 500g · 10개입</source>
-      <translation>例）500g · 10个装</translation>
+      <translation>例如：500g · 10个装</translation>
     </message>
     <message>
       <source>예) 첫 주문 3,000원 할인</source>
-      <translation>例）首单立减3,000韩元</translation>
+      <translation>例如：首单立减3,000韩元</translation>
     </message>
     <message>
       <source>예: 재고가 없어요</source>
-      <translation>例：没有库存了</translation>
+      <translation>例如：没有库存了</translation>
     </message>
     <message>
       <source>예금주</source>
@@ -1887,7 +1903,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요.</source>
-      <translation>请点右上角「添加商品」添加第一个商品。</translation>
+      <translation>请点右上角“添加商品”添加第一个商品。</translation>
     </message>
     <message>
       <source>완료</source>
@@ -2127,7 +2143,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
-      <translation>保存失败 — {p0}</translation>
+      <translation>保存失败——{p0}</translation>
     </message>
     <message>
       <source>저장했어요 · {p0}</source>
@@ -2135,7 +2151,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>저장했어요 — {p0}</source>
-      <translation>已保存 — {p0}</translation>
+      <translation>已保存——{p0}</translation>
     </message>
     <message>
       <source>저장했어요: {p0}</source>
@@ -2211,7 +2227,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>정산 계좌에 은행·계좌번호·예금주를 먼저 넣어 주세요.</source>
-      <translation>请先在结算账户中填写银行、账号和户名。</translation>
+      <translation>请先在结算账户中填写银行、银行账号和户名。</translation>
     </message>
     <message>
       <source>정액 (원)</source>
@@ -2231,7 +2247,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요.</source>
-      <translation>标题前会自动加上“(广告)”。每天一次，夜间（晚9点~早8点）不能发送。</translation>
+      <translation>标题前会自动加上“（广告）”。每天一次，夜间（晚9点~早8点）不能发送。</translation>
     </message>
     <message>
       <source>제주은행</source>
@@ -2315,11 +2331,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>주문이 들어오면 소리로 알립니다. 꺼 두면 화면을 봐야만 알 수 있어요.</source>
-      <translation>来订单时响铃提醒。关闭后只能看屏幕才知道。</translation>
+      <translation>来订单时播放提示音。关闭后只能看屏幕才知道。</translation>
     </message>
     <message>
       <source>주문이 들어오면 소리와 함께 여기에 뜹니다.</source>
-      <translation>来订单时会响铃并显示在这里。</translation>
+      <translation>来订单时会播放提示音并显示在这里。</translation>
     </message>
     <message>
       <source>주문이 오면 다른 프로그램 뒤에 있어도 이 창이 앞으로 나옵니다.</source>
@@ -2455,11 +2471,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>추가</source>
-      <translation>附加</translation>
+      <translation>附加费</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>附加  </translation>
+      <translation>附加费  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2471,7 +2487,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>취소 {p0}</source>
-      <translation>取消 {p0}</translation>
+      <translation>已取消 {p0}</translation>
     </message>
     <message>
       <source>취소 {p0}건은 위 숫자에서 빠져 있어요.</source>
@@ -2484,6 +2500,14 @@ F5 刷新</translation>
     <message>
       <source>취소 요청</source>
       <translation>申请取消</translation>
+    </message>
+    <message>
+      <source>취소 요청|state</source>
+      <translation>已申请取消</translation>
+    </message>
+    <message>
+      <source>취소|state</source>
+      <translation>已取消</translation>
     </message>
     <message>
       <source>취소된 주문이에요</source>
@@ -2499,7 +2523,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>취소율(%)</source>
-      <translation>取消率(%)</translation>
+      <translation>取消率（%）</translation>
     </message>
     <message>
       <source>취소하기</source>
@@ -2523,7 +2547,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
-      <translation>在 Kelbo Road 的 {p0} 件商品中，与有条码的 {p1} 件进行了比对。价格变动超过一半的商品会标为「需确认」，不会修改。</translation>
+      <translation>在 Kelbo Road 的 {p0} 件商品中，与有条码的 {p1} 件进行了比对。价格变动超过一半的商品会标为“需确认”，不会修改。</translation>
     </message>
     <message>
       <source>켈보마트 사장님</source>
@@ -2547,7 +2571,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>쿠폰 내리기</source>
-      <translation>停用优惠券</translation>
+      <translation>结束优惠券</translation>
     </message>
     <message>
       <source>쿠폰 만들기</source>
@@ -2567,7 +2591,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>쿠폰을 내릴까요?</source>
-      <translation>要停用这张优惠券吗？</translation>
+      <translation>要结束这张优惠券吗？</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>
@@ -2675,7 +2699,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요.</source>
-      <translation>宽度不对时，请点「打印标尺」，按不换行显示的最后一个数字来设置。</translation>
+      <translation>宽度不对时，请点“打印标尺”，按不换行显示的最后一个数字来设置。</translation>
     </message>
     <message>
       <source>폴더 고르기</source>
@@ -2707,7 +2731,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>프린터 연결됨 — 바로 쓸 수 있어요.</source>
-      <translation>打印机已连接 — 可以直接使用。</translation>
+      <translation>打印机已连接——可以直接使用。</translation>
     </message>
     <message>
       <source>프린터가 꽂혀 있는데 드라이버가 없어요. 드라이버를 설치해 주세요.</source>

@@ -15,13 +15,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// Every "{pN}" in a text, sorted, so two texts can be compared by their placeholders.
+// The arguments a text uses ("{pN}", "{pN|one|other}", "{pN:MMM}"), as a sorted set
+// of "{pN}", so two texts can be compared by the values they show.
 QStringList placeholders(const QString &text)
 {
-    static const QRegularExpression re(u"\\{p\\d+\\}"_s);
+    static const QRegularExpression re(u"\\{p(\\d+)(?:\\}|[|:][^{}]*\\})"_s);
     QStringList found;
-    for (auto it = re.globalMatch(text); it.hasNext();)
-        found << it.next().captured();
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const QString one = u"{p"_s + it.next().captured(1) + u'}';
+        if (!found.contains(one))
+            found << one;
+    }
     found.sort();
     return found;
 }
@@ -98,6 +102,65 @@ private Q_SLOTS:
         QCOMPARE(ui("프린터를 찾는 중…"), u"Searching for a printer…"_s);
         // Plain decimal without grouping; a placeholder without a value stays.
         QCOMPARE(fillPlaceholders(u"{p0}/{p1}/{p2}"_s, {12345, u"a{p1}"_s}), u"12345/a{p1}/{p2}"_s);
+    }
+
+    void roleSuffixGivesOneWordTwoRows()
+    {
+        // Korean shows the word itself; the role only picks the row.
+        QCOMPARE(ui("취소"), u"취소"_s);
+        QCOMPARE(ui("취소|state"), u"취소"_s);
+        QCOMPARE(ui("{p0}일|date", {5}), u"5일"_s);
+        lang().setLanguage(u"en"_s);
+        QCOMPARE(ui("취소"), u"Cancel"_s);
+        QCOMPARE(ui("취소|state"), u"Canceled"_s);
+        QCOMPARE(ui("{p0}일|date", {5}), u"Day 5"_s);
+        // A missing row still drops the role; a bar that is not a role suffix stays.
+        QCOMPARE(ui("없는 문장|state"), u"없는 문장"_s);
+        QCOMPARE(stripRole("A|B"), u"A|B"_s);
+        QCOMPARE(stripRole("끝|"), u"끝|"_s);
+        QCOMPARE(stripRole("|state"), u"|state"_s);
+    }
+
+    void pluralAndMonthForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("filled");
+        const QString days = u"{p0} {p0|day|days} ago"_s;
+        QTest::newRow("one") << days << QVariant(1) << u"1 day ago"_s;
+        QTest::newRow("zero") << days << QVariant(0) << u"0 days ago"_s;
+        QTest::newRow("many") << days << QVariant(21) << u"21 days ago"_s;
+        QTest::newRow("grouped text") << days << QVariant(u"1,001"_s) << u"1,001 days ago"_s;
+        QTest::newRow("one as text") << days << QVariant(u"1"_s) << u"1 day ago"_s;
+        QTest::newRow("not a number") << days << QVariant(u"–"_s) << u"– days ago"_s;
+        QTest::newRow("single form") << u"{p0}{p0|건}"_s << QVariant(1) << u"1건"_s;
+        QTest::newRow("short month") << u"{p0:MMM}"_s << QVariant(12) << u"Dec"_s;
+        QTest::newRow("full month") << u"No orders in {p0:MMMM}."_s << QVariant(3) << u"No orders in March."_s;
+        QTest::newRow("month out of range") << u"{p0:MMMM}"_s << QVariant(13) << u"13"_s;
+        QTest::newRow("unknown format") << u"{p0:xyz}"_s << QVariant(4) << u"4"_s;
+        QTest::newRow("unclosed") << u"{p0|day"_s << QVariant(2) << u"{p0|day"_s;
+    }
+
+    void pluralAndMonthForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, value);
+        QFETCH(QString, filled);
+        QCOMPARE(fillPlaceholders(text, {value}, QLocale(QLocale::English)), filled);
+    }
+
+    void englishTableUsesTheForms()
+    {
+        lang().setLanguage(u"en"_s);
+        QCOMPARE(ui("{p0}일 전", {1}), u"1 day ago"_s);
+        QCOMPARE(ui("{p0}일 전", {3}), u"3 days ago"_s);
+        QCOMPARE(ui("{p0}건", {u"1"_s}), u"1 order"_s);
+        QCOMPARE(ui("{p0}건", {u"1,204"_s}), u"1,204 orders"_s);
+        QCOMPARE(ui("{p0}월", {12}), u"December"_s);
+        QCOMPARE(ui("{p0}년 {p1}월", {2026, 1}), u"January 2026"_s);
+        // The same row in Thai takes the Thai month name.
+        lang().setLanguage(u"th"_s);
+        QCOMPARE(ui("{p0}월", {12}), QLocale(QLocale::Thai).standaloneMonthName(12));
     }
 
     void missingRowStaysKorean()
