@@ -168,17 +168,23 @@ QLabel *text(const QString &s, qreal px, int weight, const QColor &color, const 
     return l;
 }
 
-QWidget *head(const RazeVered &o, QWidget *reprint)
+QWidget *head(const RazeVered &o, QWidget *reprint, bool compact)
 {
     auto *head = new QWidget;
-    auto *row = new QHBoxLayout(head);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QVBoxLayout(head);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    auto *row = new QHBoxLayout;
     row->setSpacing(10);
+    lines->addLayout(row);
     row->addWidget(new StatusChip(o.status, o.pickup), 0, Qt::AlignVCenter);
     row->addWidget(text(o.no(), 22, Zede::ExtraBold, Zede::color::ink, u"orderNo"_s), 0, Qt::AlignVCenter);
     row->addStretch(1);
-    row->addWidget(text(headTime(o.createdAt), 16, Zede::Medium, Zede::color::secondary, u"orderTime"_s), 0,
-                   Qt::AlignVCenter);
+    auto *time = text(headTime(o.createdAt), 16, Zede::Medium, Zede::color::secondary, u"orderTime"_s);
+    if (compact)
+        lines->addWidget(time);
+    else
+        row->addWidget(time, 0, Qt::AlignVCenter);
     if (reprint) {
         reprint->setStyleSheet(roundButtonStyle());
         row->addWidget(reprint, 0, Qt::AlignVCenter);
@@ -220,7 +226,10 @@ QWidget *who(const RazeVered &o, const Who &with)
             if (onCall)
                 onCall();
         });
-        top->addWidget(callButton, 0, Qt::AlignTop);
+        if (with.compact)
+            texts->addWidget(callButton, 0, Qt::AlignLeft);
+        else
+            top->addWidget(callButton, 0, Qt::AlignTop);
     }
     card->body()->addLayout(top);
     if (!o.memo.isEmpty()) {
@@ -245,7 +254,7 @@ QWidget *who(const RazeVered &o, const Who &with)
     return card;
 }
 
-QWidget *items(const RazeVered &o, const Picks &picks)
+QWidget *items(const RazeVered &o, const Picks &picks, bool compact)
 {
     auto *card = new Card;
     card->setObjectName(u"itemsCard"_s);
@@ -306,12 +315,22 @@ QWidget *items(const RazeVered &o, const Picks &picks)
         qty->setWordWrap(false);
         qty->setStyleSheet(u"color: white; background: %1; border-radius: 8px; padding: 4px 10px;"_s.arg(
             Zede::css(Zede::color::ink)));
-        line->addWidget(qty, 0, Qt::AlignVCenter);
         auto *amount = text(OrderRow::won(item.amount()), 17, Zede::Bold, Zede::color::ink, u"itemAmount%1"_s.arg(i));
         amount->setWordWrap(false);
-        amount->setMinimumWidth(96);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line->addWidget(amount, 0, Qt::AlignVCenter);
+        if (compact) { // count and amount under the name
+            auto *figures = new QHBoxLayout;
+            figures->setSpacing(10);
+            figures->addWidget(qty, 0, Qt::AlignVCenter);
+            figures->addStretch(1);
+            figures->addWidget(amount, 0, Qt::AlignVCenter);
+            names->addSpacing(4);
+            names->addLayout(figures);
+        } else {
+            amount->setMinimumWidth(96);
+            line->addWidget(qty, 0, Qt::AlignVCenter);
+            line->addWidget(amount, 0, Qt::AlignVCenter);
+        }
         card->body()->addWidget(row);
     }
     const QString extras = o.extrasLine();

@@ -23,8 +23,11 @@ namespace OrderCards {
 QLabel *text(const QString &s, qreal px, int weight = Zede::Regular, const QColor &color = Zede::color::ink,
              const QString &name = {});
 
+// compact: the pane is narrow (the smallest window); parts that sit side by side at the
+// usual width go under each other so nothing is cut at the right edge.
+
 // The head line: status chip, order number, creation time and `reprint` at the right.
-QWidget *head(const RazeVered &order, QWidget *reprint);
+QWidget *head(const RazeVered &order, QWidget *reprint, bool compact = false);
 
 // The customer card: recipient, address or pickup note, memo, the call button (when the
 // order has a phone), then `map` (null: none) with the courier line under it.
@@ -33,6 +36,7 @@ struct Who
     QWidget *map = nullptr;
     QDateTime now;
     std::function<void()> onCall;
+    bool compact = false;
 };
 QWidget *who(const RazeVered &order, const Who &with);
 
@@ -44,7 +48,7 @@ struct Picks
     std::set<int> packed;
     std::function<void(int)> onTick;
 };
-QWidget *items(const RazeVered &order, const Picks &picks);
+QWidget *items(const RazeVered &order, const Picks &picks, bool compact = false);
 
 QWidget *money(const RazeVered &order);
 QWidget *timeline(const RazeVered &order);

@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kColumnWidth = 960;
 constexpr int kActionWidth = 912;
+// Below this pane width (the smallest window) the cards stack what sits side by side.
+constexpr int kCompactBelow = 560;
 
 } // namespace
 
@@ -81,7 +83,9 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->setSpacing(12);
     m_cancel->setObjectName(u"cancelButton"_s);
-    m_cancel->setFixedSize(128, 60);
+    // 128 wide, or as wide as a longer translation ("Cancel order") needs.
+    m_cancel->setMinimumWidth(128);
+    m_cancel->setFixedHeight(60);
     m_cancel->setCursor(Qt::PointingHandCursor);
     m_cancel->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %1; border-radius: 12px;"
                             " font-size: 18px; font-weight: 700; }"
@@ -275,11 +279,13 @@ void OrderDetail::rebuild()
     column->setSpacing(14);
 
     m_reprint = makeReprintButton();
-    column->addWidget(OrderCards::head(o, m_reprint));
+    m_compact = width() < kCompactBelow;
+    column->addWidget(OrderCards::head(o, m_reprint, m_compact));
 
     OrderCards::Who who;
     who.now = now();
     who.onCall = [this] { call(); };
+    who.compact = m_compact;
     if (o.hasSpot() && !m_mapState->isDead(o)) {
         auto *map = new OrderMapView(OrderMapView::Kind::small, o, *m_mapState);
         map->setSpot(m_spot);
@@ -294,7 +300,7 @@ void OrderDetail::rebuild()
     picks.pickable = canPick();
     picks.packed = picked();
     picks.onTick = [this](int position) { togglePick(position); };
-    column->addWidget(OrderCards::items(o, picks));
+    column->addWidget(OrderCards::items(o, picks, m_compact));
     column->addWidget(OrderCards::money(o));
     column->addWidget(OrderCards::timeline(o));
     column->addStretch(1);
@@ -465,6 +471,13 @@ void OrderDetail::zoom(int step)
 void OrderDetail::wheelZoom(int deltaY)
 {
     m_mapState->wheel(deltaY, m_order);
+}
+
+void OrderDetail::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_order && (width() < kCompactBelow) != m_compact)
+        rebuild();
 }
 
 void OrderDetail::changeEvent(QEvent *event)

@@ -88,6 +88,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QCoro::Task<void> pollCourier();
@@ -109,6 +110,7 @@ private:
     QTimer *m_courierTimer;
     int m_courierSerial = 0;
     bool m_rebuildPending = false;
+    bool m_compact = false; // the cards were built for a narrow pane
 
     QStackedWidget *m_pages;
     QScrollArea *m_scroll;

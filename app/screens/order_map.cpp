@@ -163,8 +163,7 @@ void OrderMapView::retranslate()
     QString label = ui("길안내");
     if (auto d = distanceText(m_order.lat, m_order.lng, m_order.martLat, m_order.martLng))
         label += u" · "_s + *d;
-    m_directions->setText(label);
-    m_directions->adjustSize();
+    m_directionsText = label;
     if (m_kind == Kind::big) {
         m_zoomIn->setToolTip(ui("당겨 보기"));
         m_zoomIn->setAccessibleName(ui("당겨 보기"));
@@ -339,11 +338,19 @@ void OrderMapView::paintCourier(QPainter &p, QPointF at)
 void OrderMapView::placeChildren()
 {
     m_spinner->move(width() / 2 - 12, height() / 2 + 12);
-    m_directions->adjustSize();
-    // Never wider than the map: a long translation with the distance is cut, not clipped.
+    // Never wider than the map: a long translation with the distance ends in "…"
+    // instead of running past the edge.
     const int room = qMax(80, width() - 24);
-    if (m_directions->width() > room)
-        m_directions->resize(room, m_directions->height());
+    m_directions->setText(m_directionsText);
+    m_directions->setToolTip(QString());
+    m_directions->adjustSize();
+    if (m_directions->width() > room) {
+        m_directions->setToolTip(m_directionsText.toHtmlEscaped());
+        const QFontMetrics fm = m_directions->fontMetrics();
+        const int textRoom = fm.horizontalAdvance(m_directionsText) - (m_directions->width() - room);
+        m_directions->setText(fm.elidedText(m_directionsText, Qt::ElideRight, qMax(20, textRoom)));
+        m_directions->adjustSize();
+    }
     m_directions->move(width() - m_directions->width() - 12, height() - m_directions->height() - 12);
     if (m_kind == Kind::big) {
         m_zoomIn->move(width() - 56, 12);

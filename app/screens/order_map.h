@@ -139,6 +139,7 @@ private:
     bool m_failed = false;
     Spinner *m_spinner;
     QPushButton *m_directions;
+    QString m_directionsText;
     QPushButton *m_zoomIn = nullptr;
     QPushButton *m_zoomOut = nullptr;
 };
