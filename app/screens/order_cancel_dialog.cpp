@@ -38,11 +38,11 @@ OrderCancelDialog::OrderCancelDialog(bool reject, QWidget *parent)
     row->addStretch(1);
     auto *no = new QPushButton(ui("닫기"));
     no->setObjectName(u"cancelNo"_s);
-    no->setProperty("role", u"text"_s);
+    Zede::button(no, Zede::Role::Text);
     no->setAutoDefault(false);
     auto *yes = new QPushButton(reject ? ui("거절하기") : ui("취소하기"));
     yes->setObjectName(u"cancelYes"_s);
-    yes->setProperty("role", u"danger"_s);
+    Zede::button(yes, Zede::Role::Danger);
     yes->setAutoDefault(false);
     row->addWidget(no);
     row->addWidget(yes);

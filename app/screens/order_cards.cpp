@@ -8,6 +8,7 @@
 #include "widgets/net_image.h"
 #include "widgets/status_chip.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -142,16 +143,19 @@ private:
     std::function<void()> m_onTap;
 };
 
-QString roundButtonStyle()
-{
-    return u"QPushButton { background: white; border: 1px solid %1; border-radius: 22px; }"
-           "QPushButton:disabled { background: rgba(255,255,255,0.55); border-color: rgba(0,0,0,0.05); }"_s.arg(
-               Zede::css(Zede::color::line));
-}
-
 } // namespace
 
 namespace OrderCards {
+
+Zede::ButtonLook buttonLook(const QColor &accent, int minHeight, int padding, int radius)
+{
+    Zede::ButtonLook look;
+    look.accent = accent;
+    look.minHeight = minHeight;
+    look.padding = padding;
+    look.radius = radius;
+    return look;
+}
 
 QLabel *text(const QString &s, qreal px, int weight, const QColor &color, const QString &name)
 {
@@ -160,7 +164,7 @@ QLabel *text(const QString &s, qreal px, int weight, const QColor &color, const 
     l->setTextFormat(Qt::PlainText);
     l->setText(s);
     l->setFont(Zede::font(px, weight));
-    l->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Zede::css(color)));
+    Zede::tone(l, color);
     l->setWordWrap(true);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     if (!name.isEmpty())
@@ -186,7 +190,8 @@ QWidget *head(const RazeVered &o, QWidget *reprint, bool compact)
     else
         row->addWidget(time, 0, Qt::AlignVCenter);
     if (reprint) {
-        reprint->setStyleSheet(roundButtonStyle());
+        if (auto *b = qobject_cast<QAbstractButton *>(reprint))
+            Zede::button(b, Zede::Role::Outlined, OrderCards::buttonLook({}, 44, 0, 22));
         row->addWidget(reprint, 0, Qt::AlignVCenter);
     }
     return head;
@@ -219,9 +224,9 @@ QWidget *who(const RazeVered &o, const Who &with)
         callButton->setObjectName(u"callButton"_s);
         callButton->setCursor(Qt::PointingHandCursor);
         callButton->setMinimumHeight(44);
-        callButton->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %1;"
-                                  " border-radius: 10px; padding: 0 16px; font-size: 16px; font-weight: 700; }"_s.arg(
-                                      Zede::css(Zede::color::brandText)));
+        callButton->setFont(Zede::font(16, Zede::Bold));
+        Zede::button(callButton, Zede::Role::Outlined,
+                     OrderCards::buttonLook(Zede::color::brandText, 44, 16, 10));
         QObject::connect(callButton, &QPushButton::clicked, callButton, [onCall = with.onCall] {
             if (onCall)
                 onCall();
@@ -234,8 +239,7 @@ QWidget *who(const RazeVered &o, const Who &with)
     card->body()->addLayout(top);
     if (!o.memo.isEmpty()) {
         auto *memo = text(ui("요청 · {p0}", {o.memo}), 16, Zede::Medium, Zede::color::ink, u"memo"_s);
-        memo->setStyleSheet(u"color: %1; background: %2; border-radius: 8px; padding: 10px 12px;"_s.arg(
-            Zede::css(Zede::color::ink), Zede::css(Zede::color::page)));
+        Zede::pill(memo, Zede::color::page, Zede::color::ink, 8, {12, 10, 12, 10});
         card->body()->addWidget(memo);
     }
     if (with.map) {
@@ -313,8 +317,7 @@ QWidget *items(const RazeVered &o, const Picks &picks, bool compact)
         line->addLayout(names, 1);
         auto *qty = text(ui("{p0}개", {item.qty}), 16, Zede::Bold, Zede::color::white, u"itemQty%1"_s.arg(i));
         qty->setWordWrap(false);
-        qty->setStyleSheet(u"color: white; background: %1; border-radius: 8px; padding: 4px 10px;"_s.arg(
-            Zede::css(Zede::color::ink)));
+        Zede::pill(qty, Zede::color::ink, Zede::color::white, 8, {10, 4, 10, 4});
         auto *amount = text(OrderRow::won(item.amount()), 17, Zede::Bold, Zede::color::ink, u"itemAmount%1"_s.arg(i));
         amount->setWordWrap(false);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -336,8 +339,7 @@ QWidget *items(const RazeVered &o, const Picks &picks, bool compact)
     const QString extras = o.extrasLine();
     if (!extras.isEmpty()) {
         auto *box = text(ui("{p0} 함께 넣어 주세요", {extras}), 16, Zede::Bold, Zede::color::blue, u"extrasBox"_s);
-        box->setStyleSheet(u"color: %1; background: %2; border-radius: 8px; padding: 10px 12px;"_s.arg(
-            Zede::css(Zede::color::blue), Zede::css(Zede::alpha(Zede::color::blue, 0.08))));
+        Zede::pill(box, Zede::alpha(Zede::color::blue, 0.08), Zede::color::blue, 8, {12, 10, 12, 10});
         card->body()->addSpacing(6);
         card->body()->addWidget(box);
     }

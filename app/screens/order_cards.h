@@ -26,6 +26,9 @@ QLabel *text(const QString &s, qreal px, int weight = Zede::Regular, const QColo
 // compact: the pane is narrow (the smallest window); parts that sit side by side at the
 // usual width go under each other so nothing is cut at the right edge.
 
+// A button look on top of its role (-1 and an invalid colour keep the role's own).
+Zede::ButtonLook buttonLook(const QColor &accent, int minHeight, int padding, int radius);
+
 // The head line: status chip, order number, creation time and `reprint` at the right.
 QWidget *head(const RazeVered &order, QWidget *reprint, bool compact = false);
 

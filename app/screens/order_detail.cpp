@@ -68,13 +68,13 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(u"QScrollArea { background: %1; }"_s.arg(Zede::css(Zede::color::page)));
+    Zede::surface(m_scroll, Zede::color::page);
     column->addWidget(m_scroll, 1);
     column->addWidget(divider());
 
     auto *actionHost = new QWidget;
     actionHost->setObjectName(u"actionBar"_s);
-    actionHost->setStyleSheet(u"#actionBar { background: white; }"_s);
+    Zede::surface(actionHost, Zede::color::white);
     auto *actionOuter = new QHBoxLayout(actionHost);
     actionOuter->setContentsMargins(24, 14, 24, 14);
     auto *actionInner = new QWidget;
@@ -87,12 +87,8 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
     m_cancel->setMinimumWidth(128);
     m_cancel->setFixedHeight(60);
     m_cancel->setCursor(Qt::PointingHandCursor);
-    m_cancel->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %1; border-radius: 12px;"
-                            " font-size: 18px; font-weight: 700; }"
-                            "QPushButton:hover { background: %2; }"
-                            "QPushButton:disabled { color: %3; border-color: %3; }"_s.arg(
-                                Zede::css(Zede::color::red), Zede::css(Zede::alpha(Zede::color::red, 0.06)),
-                                Zede::css(Zede::alpha(Zede::color::red, 0.35))));
+    m_cancel->setFont(Zede::font(18, Zede::Bold));
+    Zede::button(m_cancel, Zede::Role::DangerOutlined, OrderCards::buttonLook({}, 60, -1, 12));
     m_main->setObjectName(u"mainAction"_s);
     m_main->setFixedHeight(60);
     m_main->setCursor(Qt::PointingHandCursor);
@@ -269,7 +265,7 @@ void OrderDetail::rebuild()
     const int scroll = m_scroll->verticalScrollBar()->value();
     auto *page = new QWidget;
     page->setObjectName(u"detailPage"_s);
-    page->setStyleSheet(u"#detailPage { background: %1; }"_s.arg(Zede::css(Zede::color::page)));
+    Zede::surface(page, Zede::color::page);
     auto *outer = new QHBoxLayout(page);
     outer->setContentsMargins(24, 20, 24, 24);
     auto *columnHost = new QWidget;
@@ -340,13 +336,10 @@ void OrderDetail::renderActions()
     if (live) {
         const QColor c = StatusChip::colorFor(o.status);
         m_main->setText(isBusy ? ui("보내는 중…") : o.status.nextLabel(o.pickup).value_or(QString()));
-        m_main->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: 12px; }"
-                              "QPushButton:disabled { background: %2; color: white; }"_s.arg(
-                                  Zede::css(c), Zede::css(Zede::alpha(c, 0.55))));
+        Zede::button(m_main, Zede::Role::Filled, OrderCards::buttonLook(c, 60, -1, 12));
     } else {
         m_main->setText(o.status == OrderStatus::canceled ? ui("취소된 주문이에요") : ui("끝난 주문이에요"));
-        m_main->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1.5px solid %2;"
-                              " border-radius: 12px; }"_s.arg(Zede::css(Zede::color::muted), Zede::css(Zede::color::line)));
+        Zede::button(m_main, Zede::Role::Outlined, OrderCards::buttonLook(Zede::color::muted, 60, -1, 12));
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -26,13 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 kWheelGapMs = 180;
-
-QString roundButtonStyle()
-{
-    return u"QPushButton { background: white; border: 1px solid %1; border-radius: 22px; }"
-           "QPushButton:disabled { background: rgba(255,255,255,0.55); border-color: rgba(0,0,0,0.05); }"_s.arg(
-               Zede::css(Zede::color::line));
-}
 
 } // namespace
 
@@ -124,8 +118,10 @@ OrderMapView::OrderMapView(Kind kind, const RazeVered &order, OrderMapState &sta
     m_directions->setCursor(Qt::PointingHandCursor);
     m_directions->setIcon(Zede::icon(u"navigation"_s, Zede::color::white));
     m_directions->setIconSize(QSize(18, 18));
-    m_directions->setStyleSheet(u"QPushButton { background: rgba(25,26,30,0.86); color: white; border: none;"
-                                " border-radius: 10px; padding: 8px 14px; font-weight: 700; }"_s);
+    m_directions->setFont(Zede::font(16, Zede::Bold));
+    Zede::button(m_directions, Zede::Role::Filled,
+                 OrderCards::buttonLook(Zede::alpha(Zede::color::ink, 0.86), 38, 14, 10));
+    Zede::setElides(m_directions); // a long translation ends in "…" on a narrow map
     connect(m_directions, &QPushButton::clicked, this, &OrderMapView::directionsClicked);
 
     if (big) {
@@ -136,7 +132,7 @@ OrderMapView::OrderMapView(Kind kind, const RazeVered &order, OrderMapState &sta
             b->setCursor(Qt::PointingHandCursor);
             b->setIcon(Zede::icon(iconName, Zede::color::ink));
             b->setIconSize(QSize(24, 24));
-            b->setStyleSheet(roundButtonStyle());
+            Zede::button(b, Zede::Role::Outlined, OrderCards::buttonLook({}, 44, 0, 22));
             connect(b, &QPushButton::clicked, this, [this, step] { Q_EMIT zoomClicked(step); });
             return b;
         };
@@ -375,13 +371,14 @@ QDialog *OrderMapView::openBig(QWidget *owner, const RazeVered &order, OrderMapS
     column->setSpacing(12);
     auto *head = new QHBoxLayout;
     head->addWidget(OrderCards::text(address, 19, Zede::Bold, Zede::color::ink, u"bigMapTitle"_s), 1);
-    auto *close = new QPushButton(Zede::icon(u"close"_s, Zede::color::ink), QString());
+    auto *close = new QToolButton; // borderless, icon only
+    close->setIcon(Zede::icon(u"close"_s, Zede::color::ink));
+    close->setIconSize(QSize(24, 24));
     close->setObjectName(u"bigMapClose"_s);
     close->setToolTip(ui("닫기"));
     close->setAccessibleName(ui("닫기"));
     close->setFixedSize(40, 40);
-    close->setStyleSheet(u"QPushButton { border: none; background: transparent; }"_s);
-    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
+    QObject::connect(close, &QToolButton::clicked, dialog, &QDialog::close);
     head->addWidget(close);
     column->addLayout(head);
     auto *map = new OrderMapView(Kind::big, order, state);
