@@ -137,6 +137,11 @@ int main(int argc, char *argv[])
             }
         settle(2000); // the map image and the courier
         save(&root, out, code + u"-51-orders-delivering"_s);
+        root.resize(1000, 640); // the smallest window the shell allows
+        settle(800);
+        save(&root, out, code + u"-54-orders-narrow"_s);
+        root.resize(1280, 820);
+        settle(300);
         QDialog *bigMap = nullptr;
         QObject::connect(orders->detail(), &OrderDetail::bigMapOpened, &root, [&bigMap](QDialog *d) { bigMap = d; });
         orders->detail()->openBigMap();

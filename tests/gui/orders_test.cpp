@@ -2,6 +2,7 @@
 #include "config.h"
 #include "platform/secret_store.h"
 #include "screens/order_detail.h"
+#include "screens/order_map.h"
 #include "screens/orders_screen.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
@@ -177,7 +178,6 @@ private Q_SLOTS:
         m_launcher.openSucceeds = true;
         m_live = -1;
         m_today = {-1, -1};
-        OrderDetail::setZoomLevel(3);
     }
 
     void cleanup()
@@ -647,19 +647,19 @@ private Q_SLOTS:
     {
         const QSize shown(600, 200);
         const QSize asked(600, 200);
-        QCOMPARE(OrderDetail::markerAt(3, 37.5, 127.0, {37.5, 127.0}, shown, asked), QPointF(300, 100));
-        const auto east = OrderDetail::markerAt(3, 37.5, 127.0, {37.5, 127.001}, shown, asked);
+        QCOMPARE(OrderMapView::markerAt(3, 37.5, 127.0, {37.5, 127.0}, shown, asked), QPointF(300, 100));
+        const auto east = OrderMapView::markerAt(3, 37.5, 127.0, {37.5, 127.001}, shown, asked);
         QVERIFY(east);
         QVERIFY(qAbs(east->x() - 300 - 90.6) < 0.05);
         QCOMPARE(east->y(), 100.0);
-        QVERIFY(!OrderDetail::markerAt(3, 37.5, 127.0, {38.4, 127.0}, shown, asked)); // 100 km north
-        QVERIFY(!OrderDetail::markerAt(3, 37.5, 127.0, {std::numeric_limits<double>::quiet_NaN(), 127.0}, shown, asked));
+        QVERIFY(!OrderMapView::markerAt(3, 37.5, 127.0, {38.4, 127.0}, shown, asked)); // 100 km north
+        QVERIFY(!OrderMapView::markerAt(3, 37.5, 127.0, {std::numeric_limits<double>::quiet_NaN(), 127.0}, shown, asked));
         // Shown larger than asked: the offset grows by the same factor.
-        const auto scaled = OrderDetail::markerAt(3, 37.5, 127.0, {37.5, 127.001}, QSize(1200, 400), asked);
+        const auto scaled = OrderMapView::markerAt(3, 37.5, 127.0, {37.5, 127.001}, QSize(1200, 400), asked);
         QVERIFY(qAbs(scaled->x() - 600 - 181.2) < 0.1);
-        QCOMPARE(OrderDetail::snap(100, 200, 1600, 750), 800);
-        QCOMPARE(OrderDetail::snap(50, 120, 700, 90), 120);
-        QCOMPARE(OrderDetail::snap(100, 200, 1600, 5000), 1600);
+        QCOMPARE(OrderMapView::snap(100, 200, 1600, 750), 800);
+        QCOMPARE(OrderMapView::snap(50, 120, 700, 90), 120);
+        QCOMPARE(OrderMapView::snap(100, 200, 1600, 5000), 1600);
     }
 
     void bigMapZoomIsBoundedAndThrottled()
@@ -678,21 +678,21 @@ private Q_SLOTS:
         screen->detail()->openBigMap();
         QVERIFY(dialog);
         screen->detail()->wheelZoom(120);
-        QCOMPARE(OrderDetail::zoomLevel(), 4);
+        QCOMPARE(screen->detail()->mapState().level(), 4);
         steady += 179;
         screen->detail()->wheelZoom(120); // too soon
-        QCOMPARE(OrderDetail::zoomLevel(), 4);
+        QCOMPARE(screen->detail()->mapState().level(), 4);
         steady += 1;
         wall = wall.addSecs(-3600);
         screen->detail()->wheelZoom(-120);
-        QCOMPARE(OrderDetail::zoomLevel(), 3);
+        QCOMPARE(screen->detail()->mapState().level(), 3);
         steady += 100;
         wall = wall.addSecs(7200);
         screen->detail()->wheelZoom(-120); // still too soon, whatever the wall clock says
-        QCOMPARE(OrderDetail::zoomLevel(), 3);
+        QCOMPARE(screen->detail()->mapState().level(), 3);
         for (int i = 0; i < 10; ++i)
             screen->detail()->zoom(1);
-        QCOMPARE(OrderDetail::zoomLevel(), 8);
+        QCOMPARE(screen->detail()->mapState().level(), 8);
         QVERIFY(!child<QPushButton>(dialog, u"zoomOut"_s)->isEnabled());
         QVERIFY(child<QPushButton>(dialog, u"zoomIn"_s)->isEnabled());
         // A reload that rebuilds the card (the courier moved) leaves the open big map working.
@@ -701,7 +701,7 @@ private Q_SLOTS:
         moved.courierLng = 126.921;
         screen->detail()->setOrder(moved);
         screen->detail()->zoom(-1);
-        QCOMPARE(OrderDetail::zoomLevel(), 7);
+        QCOMPARE(screen->detail()->mapState().level(), 7);
         QVERIFY(child<QPushButton>(dialog, u"zoomOut"_s)->isEnabled());
         dialog->close();
     }
@@ -713,7 +713,7 @@ private Q_SLOTS:
         auto screen = makeScreen();
         screen->select(id);
         QTRY_VERIFY(!screen->findChild<QWidget *>(u"smallMap"_s));
-        QVERIFY(OrderDetail::deadMaps().contains(orderMapUrl(37.5612, 126.9011)));
+        QVERIFY(screen->detail()->mapState().deadMaps().contains(orderMapUrl(37.5612, 126.9011)));
         m_server->control("DELETE", u"/_control/fail"_s);
     }
 
