@@ -155,6 +155,9 @@ async def main():
 
         await asyncio.gather(*[poller() for _ in range(clients)], vandal(), writer())
 
+        # The set-up connection sat idle past the server's keep-alive time: open a new one.
+        setup.close()
+        setup = Conn(port)
         _, body = await setup.request('GET', '/marts/me/orders/watch?since=%d' % since, token=token)
         seen = set(json.loads(body)['new_ids'])
         lost = [i for i in written if i not in seen]
