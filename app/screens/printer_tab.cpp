@@ -5,6 +5,7 @@
 #include "platform/launcher.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
+#include "services/log.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
@@ -12,16 +13,12 @@
 #include "widgets/spinner.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +32,7 @@ const QList<int> kBauds = {9600, 19200, 38400, 57600, 115200};
 constexpr int kStatusIconSize = 26;
 
 using devicetab::button;
+using devicetab::heading;
 using devicetab::label;
 
 QPushButton *chip(const QString &name, const QString &kind)
@@ -109,37 +107,16 @@ QString statusText(std::optional<PrinterFound> found, const QString &conn)
     return {};
 }
 
-// A card title and the line under it.
-QWidget *heading(QLabel *title, QLabel *lead)
-{
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
-    v->addWidget(title);
-    v->addWidget(lead);
-    return box;
-}
-
 } // namespace
 
 PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
-    : QWidget(parent), m_link(link), m_launcher(launcher),
-      m_martName([] { return DiveVoz::i().martName(); }), m_pages(new QStackedWidget(this))
+    : DeviceTab(u"printerTab"_s, u"printerLoading"_s,
+                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcPrinter}, parent)
+    , m_link(link)
+    , m_launcher(launcher)
+    , m_martName([] { return DiveVoz::i().martName(); })
 {
-    setObjectName(u"printerTab"_s);
-
-    // Until the settings are read the whole tab is a centred progress indicator.
-    auto *loading = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loading);
-    auto *bigSpinner = new Spinner(44);
-    bigSpinner->setObjectName(u"printerLoading"_s);
-    loadingLayout->addWidget(bigSpinner, 0, Qt::AlignCenter);
-    m_pages->addWidget(loading);
-
-    auto *list = new ReadableList(760, 24, 32);
-    list->rows()->setSpacing(16);
-    m_pages->addWidget(list);
+    ReadableList *list = this->list();
 
     // 1. Status
     auto *status = new Card;
@@ -326,10 +303,6 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     connect(m_rescan, &QPushButton::clicked, this, [this] { scan(); });
     connect(m_driver, &QPushButton::clicked, this, &PrinterTab::openDriverPage);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_pages);
-
     // Width and busy change inside the link, also from jobs the tab does not await.
     connect(&m_link, &PrinterLink::revisionChanged, this, &PrinterTab::render);
     render();
@@ -347,26 +320,8 @@ QUrl PrinterTab::driverPageUrl()
     return url;
 }
 
-void PrinterTab::changeEvent(QEvent *event)
+QCoro::Task<void> PrinterTab::loadedNow()
 {
-    if (event->type() == QEvent::LanguageChange)
-        render();
-    QWidget::changeEvent(event);
-}
-
-QCoro::Task<void> PrinterTab::init()
-{
-    QPointer<PrinterTab> self(this);
-    try {
-        auto job = m_link.load();
-        co_await job;
-    } catch (...) {
-        // Unreadable preferences leave the defaults in place; the tab still works.
-    }
-    if (!self)
-        co_return;
-    m_loaded = true;
-    render();
     auto scanning = scan();
     co_await scanning;
 }
@@ -399,6 +354,7 @@ QCoro::Task<void> PrinterTab::scan()
         auto probing = link.detect();
         detection = co_await probing;
     } catch (...) {
+        qCWarning(lcPrinter) << "printer detection failed:" << BossLog::currentError();
         detection = PrinterDetection{QString(), PrinterFound::notFound, QString()};
     }
     if (!self || serial != m_scanSerial)
@@ -423,16 +379,6 @@ QCoro::Task<void> PrinterTab::chooseConn(QString kind)
     co_await scanning;
 }
 
-QCoro::Task<void> PrinterTab::saveSettings()
-{
-    try {
-        auto job = m_link.save();
-        co_await job;
-    } catch (...) {
-        // The settings stay in memory; the next change tries to write them again.
-    }
-}
-
 QCoro::Task<void> PrinterTab::changeCols(int delta)
 {
     const int cols = m_link.cols() + delta;
@@ -440,6 +386,7 @@ QCoro::Task<void> PrinterTab::changeCols(int delta)
         auto job = m_link.setCols(cols);
         co_await job;
     } catch (...) {
+        qCWarning(lcPrinter) << "paper width not changed:" << BossLog::currentError();
     }
 }
 
@@ -465,6 +412,7 @@ QCoro::Task<void> PrinterTab::printRuler()
         result = co_await job;
     } catch (...) {
         // Reported like a crashed test page rather than lost in a job nobody awaits.
+        qCWarning(lcPrinter) << "ruler failed:" << BossLog::currentError();
         result = SewooResult{-999, "crash"};
     }
     if (!self)
@@ -480,7 +428,7 @@ void PrinterTab::openDriverPage()
 
 void PrinterTab::render()
 {
-    m_pages->setCurrentIndex(m_loaded ? 1 : 0);
+    showLoadedPage();
     renderStatus();
     renderConnection();
 
