@@ -298,7 +298,7 @@ void ScaleTab::renderRecords()
         delete item;
     }
     for (qsizetype n = 0; n < received.size() && n < shownRecords; ++n) {
-        QLabel *row = label(15.5, Zede::Medium, Zede::color::ink);
+        QLabel *row = label(15.5, Zede::Medium, Zede::color::ink, u"scaleRecord%1"_s.arg(n));
         row->setText(recordLine(received.at(n)));
         m_recordRows->addWidget(row);
     }
