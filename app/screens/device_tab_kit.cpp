@@ -19,7 +19,7 @@ QLabel *label(qreal px, int weight, const QColor &color, const QString &name)
 {
     auto *l = new QLabel;
     l->setFont(Zede::font(px, weight));
-    l->setStyleSheet(u"color: %1;"_s.arg(Zede::css(color)));
+    Zede::tone(l, color);
     l->setTextFormat(Qt::PlainText); // folder, file and device names come from outside
     l->setWordWrap(true);
     if (!name.isEmpty())
@@ -38,27 +38,23 @@ QPushButton *button(const QString &name, const QString &role)
     return b;
 }
 
-QPushButton *chip(const QString &name, const QString &value)
+QPushButton *chip(const QString &name, const QString &value, int padding)
 {
     auto *b = button(name);
     b->setProperty("value", value);
     b->setCheckable(true);
+    Zede::ButtonLook look;
+    look.minHeight = 44;
+    look.padding = padding;
+    look.radius = 22;
+    Zede::button(b, Zede::Role::Choice, look);
     return b;
 }
 
 void styleChip(QPushButton *b, bool selected)
 {
     b->setChecked(selected);
-    b->setStyleSheet(
-        selected
-            ? u"QPushButton { background: %1; color: white; border: 1px solid %1; border-radius: "
-              u"22px;"
-              " min-height: 44px; padding: 0 16px; font-size: 13.5pt; font-weight: 700; }"_s.arg(
-                  Zede::css(Zede::color::brand))
-            : u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: "
-              u"22px;"
-              " min-height: 44px; padding: 0 16px; font-size: 13.5pt; font-weight: 600; }"_s.arg(
-                  Zede::css(Zede::color::secondary), Zede::css(Zede::color::line)));
+    b->setFont(Zede::font(18, selected ? Zede::Bold : Zede::SemiBold));
 }
 
 QWidget *heading(QLabel *title, QLabel *lead)

@@ -23,7 +23,7 @@ using Spinner = ::Spinner;
 QLabel *label(qreal px, int weight, const QColor &color, const QString &name = {});
 QPushButton *button(const QString &name, const QString &role = {});
 // A choice chip: selected is a green fill with a white label, no check mark.
-QPushButton *chip(const QString &name, const QString &value);
+QPushButton *chip(const QString &name, const QString &value, int padding = 16);
 void styleChip(QPushButton *chip, bool selected);
 // A card's title with its lead line under it.
 QWidget *heading(QLabel *title, QLabel *lead);

@@ -309,8 +309,7 @@ void PosTab::render()
     m_folderTitle->setText(ui("상품 엑셀 폴더"));
     m_folderLead->setText(ui("POS에서 상품 정보를 엑셀로 내보내는 폴더를 골라 주세요."));
     m_folderPath->setText(folder.isEmpty() ? ui("아직 안 골랐어요") : folder);
-    m_folderPath->setStyleSheet(
-        u"color: %1;"_s.arg(Zede::css(folder.isEmpty() ? Zede::color::muted : Zede::color::ink)));
+    Zede::tone(m_folderPath, folder.isEmpty() ? Zede::color::muted : Zede::color::ink);
     m_folderButton->setText(folder.isEmpty() ? ui("폴더 고르기") : ui("바꾸기"));
 
     const bool ready = !m_link.name().isEmpty() && !folder.isEmpty();

@@ -37,27 +37,12 @@ using devicetab::label;
 
 QPushButton *chip(const QString &name, const QString &kind)
 {
-    auto *b = button(name);
+    QPushButton *b = devicetab::chip(name, kind, 20);
     b->setProperty("kind", kind);
-    b->setCheckable(true);
     return b;
 }
 
-// Selected: brand fill with a white label; otherwise a white chip with a thin line.
-void styleChip(QPushButton *b, bool selected)
-{
-    b->setChecked(selected);
-    b->setStyleSheet(
-        selected
-            ? u"QPushButton { background: %1; color: white; border: 1px solid %1; border-radius: "
-              u"22px;"
-              " min-height: 44px; padding: 0 20px; font-size: 13.5pt; font-weight: 700; }"_s.arg(
-                  Zede::css(Zede::color::brand))
-            : u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: "
-              u"22px;"
-              " min-height: 44px; padding: 0 20px; font-size: 13.5pt; font-weight: 600; }"_s.arg(
-                  Zede::css(Zede::color::secondary), Zede::css(Zede::color::line)));
-}
+using devicetab::styleChip;
 
 struct StatusLook
 {
@@ -202,13 +187,8 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     m_baud->setObjectName(u"baudCombo"_s);
     for (int baud : kBauds)
         m_baud->addItem(QString::number(baud), baud);
-    // The shared field style rounds the box; the arrow's own frame would square it off again.
-    for (QComboBox *box : {m_port, m_baud}) {
-        box->setStyleSheet(
-            u"QComboBox::drop-down { border: none; width: 36px; }"
-            " QComboBox::down-arrow { image: url(:/assets/icons/drop-down.svg); width: 22px; height: 22px; }"_s);
+    for (QComboBox *box : {m_port, m_baud})
         box->setCursor(Qt::PointingHandCursor);
-    }
     auto *portCol = new QVBoxLayout;
     portCol->setSpacing(6);
     portCol->addWidget(m_portLabel);
@@ -452,7 +432,7 @@ void PrinterTab::renderStatus()
         Zede::pixmap(look.icon, look.color, kStatusIconSize, false, devicePixelRatioF()));
     m_statusIcon->setProperty("iconName", look.icon);
     m_statusText->setText(m_scanning ? ui("프린터를 찾는 중…") : statusText(m_found, m_link.conn()));
-    m_statusText->setStyleSheet(u"color: %1;"_s.arg(Zede::css(look.color)));
+    Zede::tone(m_statusText, look.color);
     m_rescan->setText(ui("다시 찾기"));
     m_rescan->setEnabled(!m_scanning);
     m_statusInfo->setText(m_info);

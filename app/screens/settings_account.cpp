@@ -80,10 +80,6 @@ AccountPage::AccountPage(SettingsHost &host, QWidget *parent)
     m_bank->addItems(banks());
     m_bank->setMaxVisibleItems(12);
     m_bank->setCurrentIndex(-1);
-    m_bank->setStyleSheet(u"QComboBox::drop-down { border: none; width: 40px; subcontrol-origin: padding;"
-                          " subcontrol-position: center right; }"
-                          " QComboBox::down-arrow { image: url(:/assets/icons/drop-down.svg); width: 24px;"
-                          " height: 24px; }"_s);
     m_account = new QLineEdit;
     m_account->setObjectName(u"accountField"_s);
     m_account->setFont(Zede::font(17, Zede::Medium));

@@ -38,10 +38,7 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
     Watcher &w = m_watcher;
 
     auto *warning = text(16.5, Zede::Bold, Zede::color::red, u"settingsSilentWarning"_s);
-    warning->setAttribute(Qt::WA_StyledBackground, true);
-    warning->setStyleSheet(u"#settingsSilentWarning { color: %1; background: %2; border-radius: 10px;"
-                           " padding: 12px 16px; }"_s.arg(Zede::css(Zede::color::red),
-                                                          Zede::css(Zede::alpha(Zede::color::red, 0.10))));
+    Zede::pill(warning, Zede::alpha(Zede::color::red, 0.10), Zede::color::red, 10, {16, 12, 16, 12});
     list()->addRow(warning);
     onRender([&w, warning] {
         warning->setText(ui("소리가 안 나요 — 스피커를 확인해 주세요"));

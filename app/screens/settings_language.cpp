@@ -56,11 +56,12 @@ public:
             b->setFont(Zede::font(18, on ? Zede::ExtraBold : Zede::Medium));
             b->setIcon(on ? Zede::icon(u"check"_s, Zede::color::brand, true) : QIcon());
             b->setProperty("current", on);
-            b->setStyleSheet(u"QPushButton { text-align: left; background: transparent; border: none;"
-                             " min-height: 52px; padding: 0 4px; color: %1; }"
-                             " QPushButton:hover { background: %2; }"_s.arg(
-                                 Zede::css(on ? Zede::color::brandText : Zede::color::ink),
-                                 Zede::css(Zede::alpha(Zede::color::brand, 0.06))));
+            Zede::ButtonLook look;
+            look.accent = on ? Zede::color::brandText : Zede::color::ink;
+            look.minHeight = 52;
+            look.padding = 4;
+            look.align = Qt::AlignLeft;
+            Zede::button(b, Zede::Role::Plain, look);
         }
     }
 

@@ -27,7 +27,7 @@ QLabel *text(qreal px, int weight, const QColor &color, const QString &name)
     auto *l = new QLabel;
     l->setTextFormat(Qt::PlainText);
     l->setFont(Zede::font(px, weight));
-    l->setStyleSheet(u"color: %1;"_s.arg(Zede::css(color)));
+    Zede::tone(l, color);
     l->setWordWrap(true);
     if (!name.isEmpty())
         l->setObjectName(name);
@@ -79,11 +79,6 @@ Card *card(const QList<QWidget *> &rows)
 void stylePill(QPushButton *pill, bool selected)
 {
     pill->setChecked(selected);
-    pill->setStyleSheet(
-        u"QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
-        " min-height: 40px; min-width: 48px; padding: 0 14px; }"_s.arg(
-            Zede::css(selected ? Zede::color::brand : QColor(0xF4, 0xF4, 0xF6)),
-            selected ? u"white"_s : Zede::css(Zede::color::secondary)));
 }
 
 QPushButton *pill(const QString &name)
@@ -93,6 +88,14 @@ QPushButton *pill(const QString &name)
     b->setCheckable(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(Zede::font(15, Zede::Bold));
+    b->setMinimumWidth(48);
+    // Page grey without a border at rest, brand green with white text when selected.
+    Zede::ButtonLook look;
+    look.minHeight = 40;
+    look.padding = 14;
+    look.radius = 8;
+    look.fill = QColor(0xF4, 0xF4, 0xF6);
+    Zede::button(b, Zede::Role::Choice, look);
     return b;
 }
 
@@ -103,10 +106,12 @@ QPushButton *outlined(const QString &name, const QColor &color)
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(Zede::font(16.5, Zede::Bold));
     b->setIconSize(QSize(22, 22));
-    b->setStyleSheet(u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 10px;"
-                     " min-height: 44px; padding: 0 16px; }"
-                     " QPushButton:hover { background: %3; }"_s.arg(
-                         Zede::css(color), Zede::css(Zede::alpha(color, 0.45)), Zede::css(Zede::alpha(color, 0.06))));
+    Zede::ButtonLook look;
+    look.accent = color;
+    look.minHeight = 44;
+    look.padding = 16;
+    look.radius = 10;
+    Zede::button(b, Zede::Role::Outlined, look);
     return b;
 }
 
@@ -136,7 +141,7 @@ public:
         m_unit = new QLabel(this);
         m_unit->setObjectName(name + u"Unit"_s);
         m_unit->setFont(Zede::font(16.5, Zede::SemiBold));
-        m_unit->setStyleSheet(u"color: %1; background: transparent;"_s.arg(Zede::css(Zede::color::secondary)));
+        Zede::tone(m_unit, Zede::color::secondary);
         connect(this, &QLineEdit::returnPressed, this, [this] {
             const qint64 n = digitsNumber(QLineEdit::text());
             setModified(false);

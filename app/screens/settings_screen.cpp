@@ -325,14 +325,9 @@ QWidget *SettingsScreen::buildMain()
     m_tabBar->setDrawBase(false);
     m_tabBar->setIconSize(QSize(22, 22));
     m_tabBar->setFont(Zede::font(16.5, Zede::SemiBold));
-    // The arrows that appear when long names do not fit must be seen and pressed.
-    m_tabBar->setStyleSheet(u"QTabBar::scroller { width: 72px; }"
-                            " QTabBar QToolButton { background: white; border: none; border-radius: 0;"
-                            " padding: 0; width: 36px; }"_s);
     auto *bar = new QWidget;
     bar->setObjectName(u"settingsTabStrip"_s);
-    bar->setAttribute(Qt::WA_StyledBackground, true);
-    bar->setStyleSheet(u"#settingsTabStrip { background: white; }"_s);
+    Zede::surface(bar, Zede::color::white);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 0, 16, 0);
     barRow->addWidget(m_tabBar);
