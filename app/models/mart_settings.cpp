@@ -1,10 +1,8 @@
 #include "models/mart_settings.h"
 
 #include "models/json_read.h"
-#include "services/api_error.h"
-#include "services/app_language.h"
-#include "services/boss_api.h"
 
+#include <QJsonArray>
 #include <QLocale>
 
 #include <limits>
@@ -170,46 +168,3 @@ QString groupedNumber(qint64 value)
 {
     return QLocale(QLocale::English).toString(value);
 }
-
-namespace martsettings {
-namespace {
-ApiError unreadable()
-{
-    return ApiError(ApiError::Unreadable, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
-}
-
-template <typename T>
-T read(const QJsonObject &body)
-{
-    try {
-        return T::fromJson(body);
-    } catch (const ModelParseError &) {
-        throw unreadable();
-    }
-}
-} // namespace
-
-QCoro::Task<MartSettings> load(DiveVoz &api)
-{
-    auto asking = api.settings();
-    const QJsonObject body = co_await asking;
-    MartSettings settings = read<MartSettings>(body);
-    co_return settings;
-}
-
-QCoro::Task<MartSettings> save(DiveVoz &api, MartSettings settings)
-{
-    auto saving = api.saveSettings(settings.toSaveBody());
-    const QJsonObject body = co_await saving;
-    MartSettings answer = read<MartSettings>(body);
-    co_return answer;
-}
-
-QCoro::Task<MartInfo> me(DiveVoz &api)
-{
-    auto asking = api.me();
-    const QJsonObject body = co_await asking;
-    MartInfo info = read<MartInfo>(body);
-    co_return info;
-}
-} // namespace martsettings

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -8,8 +7,6 @@
 
 #include <optional>
 #include <utility>
-
-class DiveVoz;
 
 // One weekday's order hours, as the server numbers its days (0 to 6).
 struct OrderHour
@@ -92,11 +89,3 @@ qint64 digitsNumber(QStringView text);
 
 // "#,###": thousands grouped by commas, whatever the language.
 QString groupedNumber(qint64 value);
-
-// The settings operations of the server client, read into the models. A record of the
-// wrong shape fails as ApiError::Unreadable.
-namespace martsettings {
-QCoro::Task<MartSettings> load(DiveVoz &api);
-QCoro::Task<MartSettings> save(DiveVoz &api, MartSettings settings);
-QCoro::Task<MartInfo> me(DiveVoz &api);
-} // namespace martsettings

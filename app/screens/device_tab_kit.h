@@ -4,12 +4,17 @@
 
 #include "widgets/spinner.h"
 
+#include <QCoroTask>
+#include <QLoggingCategory>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
-class QTimer;
+class QStackedWidget;
+class ReadableList;
 
 namespace devicetab {
 
@@ -18,7 +23,7 @@ using Spinner = ::Spinner;
 QLabel *label(qreal px, int weight, const QColor &color, const QString &name = {});
 QPushButton *button(const QString &name, const QString &role = {});
 // A choice chip: selected is a green fill with a white label, no check mark.
-QPushButton *chip(const QString &name, const QString &value);
+QPushButton *chip(const QString &name, const QString &value, int padding = 16);
 void styleChip(QPushButton *chip, bool selected);
 // A card's title with its lead line under it.
 QWidget *heading(QLabel *title, QLabel *lead);
@@ -26,3 +31,45 @@ QWidget *heading(QLabel *title, QLabel *lead);
 QWidget *loadingPage(const QString &spinnerName);
 
 } // namespace devicetab
+
+// The life cycle the device tabs share: a centred spinner until the link has read its
+// preferences, then the tab's cards; redrawn on a language change; every change written
+// at once through the link's save(), whose failure keeps the values in memory.
+class DeviceTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    bool loaded() const { return m_loaded; }
+
+protected:
+    struct Link
+    {
+        std::function<QCoro::Task<void>()> load;
+        std::function<QCoro::Task<void>()> save;
+        const QLoggingCategory &(*log)();
+    };
+    // `name` is the tab's object name, `spinnerName` the loading spinner's.
+    DeviceTab(const QString &name, const QString &spinnerName, Link link, QWidget *parent);
+
+    // Where the tab's cards go (760 wide at most).
+    ReadableList *list() const { return m_list; }
+    // Reads the link's preferences, shows the cards and calls loadedNow(). The derived
+    // constructor calls it last.
+    QCoro::Task<void> init();
+    QCoro::Task<void> saveSettings();
+    // The spinner until loaded, then the cards.
+    void showLoadedPage();
+
+    virtual void render() = 0;
+    // Work that needs the preferences (the printer tab looks for its printer).
+    virtual QCoro::Task<void> loadedNow();
+
+    void changeEvent(QEvent *event) override;
+
+private:
+    Link m_link;
+    bool m_loaded = false;
+    QStackedWidget *m_pages;
+    ReadableList *m_list;
+};

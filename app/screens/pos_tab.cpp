@@ -4,6 +4,7 @@
 #include "screens/device_tab_kit.h"
 #include "services/app_language.h"
 #include "services/export.h"
+#include "services/log.h"
 #include "services/pos_link.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -11,7 +12,6 @@
 #include "widgets/snack_bar.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -68,14 +67,12 @@ QString errorText(const QString &error)
 } // namespace
 
 PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
-    : QWidget(parent), m_link(link), m_dialogs(dialogs), m_pages(new QStackedWidget(this))
+    : DeviceTab(u"posTab"_s, u"posLoading"_s,
+                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcDevices}, parent)
+    , m_link(link)
+    , m_dialogs(dialogs)
 {
-    setObjectName(u"posTab"_s);
-    m_pages->addWidget(loadingPage(u"posLoading"_s));
-
-    auto *list = new ReadableList(760, 24, 32);
-    list->rows()->setSpacing(16);
-    m_pages->addWidget(list);
+    ReadableList *list = this->list();
 
     // 1. The POS kind
     auto *kindCard = new Card;
@@ -190,10 +187,6 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
     list->addRow(result);
     list->addStretch();
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_pages);
-
     // Runs started by the timer change the link too; tied to this tab, so they end with it.
     connect(&m_link, &PosLink::busyChanged, this, &PosTab::render);
     connect(&m_link, &PosLink::revisionChanged, this, &PosTab::render);
@@ -202,38 +195,6 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
 }
 
 PosTab::~PosTab() = default;
-
-void PosTab::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        render();
-    QWidget::changeEvent(event);
-}
-
-QCoro::Task<void> PosTab::init()
-{
-    QPointer<PosTab> self(this);
-    try {
-        auto loading = m_link.load();
-        co_await loading;
-    } catch (...) {
-        // Unreadable preferences leave the defaults; the tab still works.
-    }
-    if (!self)
-        co_return;
-    m_loaded = true;
-    render();
-}
-
-QCoro::Task<void> PosTab::saveSettings()
-{
-    try {
-        auto saving = m_link.save();
-        co_await saving;
-    } catch (...) {
-        // Kept in memory; the next change writes them again.
-    }
-}
 
 QCoro::Task<void> PosTab::chooseKind(QString kind)
 {
@@ -333,7 +294,7 @@ QCoro::Task<void> PosTab::download(List which)
 
 void PosTab::render()
 {
-    m_pages->setCurrentIndex(m_loaded ? 1 : 0);
+    showLoadedPage();
 
     m_kindTitle->setText(ui("우리 매장 POS"));
     m_kindLead->setText(ui("POS에서 내보낸 상품 엑셀을 읽어 켈보로드 가격을 맞춥니다."));
@@ -348,8 +309,7 @@ void PosTab::render()
     m_folderTitle->setText(ui("상품 엑셀 폴더"));
     m_folderLead->setText(ui("POS에서 상품 정보를 엑셀로 내보내는 폴더를 골라 주세요."));
     m_folderPath->setText(folder.isEmpty() ? ui("아직 안 골랐어요") : folder);
-    m_folderPath->setStyleSheet(
-        u"color: %1;"_s.arg(Zede::css(folder.isEmpty() ? Zede::color::muted : Zede::color::ink)));
+    Zede::tone(m_folderPath, folder.isEmpty() ? Zede::color::muted : Zede::color::ink);
     m_folderButton->setText(folder.isEmpty() ? ui("폴더 고르기") : ui("바꾸기"));
 
     const bool ready = !m_link.name().isEmpty() && !folder.isEmpty();

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "screens/device_tab_kit.h"
+
 #include <QCoroTask>
-#include <QWidget>
 
 class FileDialogs;
 class PosLink;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class Switch;
 
 // The settings screen's "POS" tab: which till the store uses, the folder it exports its
 // product spreadsheet into, matching every 30 minutes, and the outcome of the last match
 // with its lists to download. All settings live in the PosLink.
-class PosTab final : public QWidget
+class PosTab final : public DeviceTab
 {
     Q_OBJECT
 
@@ -22,7 +22,6 @@ public:
     PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent = nullptr);
     ~PosTab() override;
 
-    bool loaded() const { return m_loaded; }
 
     // The three lists of the result card.
     enum class List
@@ -32,25 +31,18 @@ public:
         unmatched
     };
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    QCoro::Task<void> init();
     QCoro::Task<void> chooseKind(QString kind);
     QCoro::Task<void> chooseFolder();
     QCoro::Task<void> setAuto(bool on);
     QCoro::Task<void> match(bool apply, bool force);
     QCoro::Task<void> download(List list);
-    QCoro::Task<void> saveSettings();
-    void render();
+    void render() override;
     void renderResult();
 
     PosLink &m_link;
     FileDialogs &m_dialogs;
-    bool m_loaded = false;
 
-    QStackedWidget *m_pages;
     // POS kind
     QLabel *m_kindTitle;
     QLabel *m_kindLead;

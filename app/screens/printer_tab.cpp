@@ -5,6 +5,7 @@
 #include "platform/launcher.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
+#include "services/log.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
@@ -12,16 +13,12 @@
 #include "widgets/spinner.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,31 +32,17 @@ const QList<int> kBauds = {9600, 19200, 38400, 57600, 115200};
 constexpr int kStatusIconSize = 26;
 
 using devicetab::button;
+using devicetab::heading;
 using devicetab::label;
 
 QPushButton *chip(const QString &name, const QString &kind)
 {
-    auto *b = button(name);
+    QPushButton *b = devicetab::chip(name, kind, 20);
     b->setProperty("kind", kind);
-    b->setCheckable(true);
     return b;
 }
 
-// Selected: brand fill with a white label; otherwise a white chip with a thin line.
-void styleChip(QPushButton *b, bool selected)
-{
-    b->setChecked(selected);
-    b->setStyleSheet(
-        selected
-            ? u"QPushButton { background: %1; color: white; border: 1px solid %1; border-radius: "
-              u"22px;"
-              " min-height: 44px; padding: 0 20px; font-size: 13.5pt; font-weight: 700; }"_s.arg(
-                  Zede::css(Zede::color::brand))
-            : u"QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: "
-              u"22px;"
-              " min-height: 44px; padding: 0 20px; font-size: 13.5pt; font-weight: 600; }"_s.arg(
-                  Zede::css(Zede::color::secondary), Zede::css(Zede::color::line)));
-}
+using devicetab::styleChip;
 
 struct StatusLook
 {
@@ -109,37 +92,16 @@ QString statusText(std::optional<PrinterFound> found, const QString &conn)
     return {};
 }
 
-// A card title and the line under it.
-QWidget *heading(QLabel *title, QLabel *lead)
-{
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
-    v->addWidget(title);
-    v->addWidget(lead);
-    return box;
-}
-
 } // namespace
 
 PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
-    : QWidget(parent), m_link(link), m_launcher(launcher),
-      m_martName([] { return DiveVoz::i().martName(); }), m_pages(new QStackedWidget(this))
+    : DeviceTab(u"printerTab"_s, u"printerLoading"_s,
+                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcPrinter}, parent)
+    , m_link(link)
+    , m_launcher(launcher)
+    , m_martName([] { return DiveVoz::i().martName(); })
 {
-    setObjectName(u"printerTab"_s);
-
-    // Until the settings are read the whole tab is a centred progress indicator.
-    auto *loading = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loading);
-    auto *bigSpinner = new Spinner(44);
-    bigSpinner->setObjectName(u"printerLoading"_s);
-    loadingLayout->addWidget(bigSpinner, 0, Qt::AlignCenter);
-    m_pages->addWidget(loading);
-
-    auto *list = new ReadableList(760, 24, 32);
-    list->rows()->setSpacing(16);
-    m_pages->addWidget(list);
+    ReadableList *list = this->list();
 
     // 1. Status
     auto *status = new Card;
@@ -225,13 +187,8 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     m_baud->setObjectName(u"baudCombo"_s);
     for (int baud : kBauds)
         m_baud->addItem(QString::number(baud), baud);
-    // The shared field style rounds the box; the arrow's own frame would square it off again.
-    for (QComboBox *box : {m_port, m_baud}) {
-        box->setStyleSheet(
-            u"QComboBox::drop-down { border: none; width: 36px; }"
-            " QComboBox::down-arrow { image: url(:/assets/icons/drop-down.svg); width: 22px; height: 22px; }"_s);
+    for (QComboBox *box : {m_port, m_baud})
         box->setCursor(Qt::PointingHandCursor);
-    }
     auto *portCol = new QVBoxLayout;
     portCol->setSpacing(6);
     portCol->addWidget(m_portLabel);
@@ -326,10 +283,6 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     connect(m_rescan, &QPushButton::clicked, this, [this] { scan(); });
     connect(m_driver, &QPushButton::clicked, this, &PrinterTab::openDriverPage);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_pages);
-
     // Width and busy change inside the link, also from jobs the tab does not await.
     connect(&m_link, &PrinterLink::revisionChanged, this, &PrinterTab::render);
     render();
@@ -347,26 +300,8 @@ QUrl PrinterTab::driverPageUrl()
     return url;
 }
 
-void PrinterTab::changeEvent(QEvent *event)
+QCoro::Task<void> PrinterTab::loadedNow()
 {
-    if (event->type() == QEvent::LanguageChange)
-        render();
-    QWidget::changeEvent(event);
-}
-
-QCoro::Task<void> PrinterTab::init()
-{
-    QPointer<PrinterTab> self(this);
-    try {
-        auto job = m_link.load();
-        co_await job;
-    } catch (...) {
-        // Unreadable preferences leave the defaults in place; the tab still works.
-    }
-    if (!self)
-        co_return;
-    m_loaded = true;
-    render();
     auto scanning = scan();
     co_await scanning;
 }
@@ -399,6 +334,7 @@ QCoro::Task<void> PrinterTab::scan()
         auto probing = link.detect();
         detection = co_await probing;
     } catch (...) {
+        qCWarning(lcPrinter) << "printer detection failed:" << BossLog::currentError();
         detection = PrinterDetection{QString(), PrinterFound::notFound, QString()};
     }
     if (!self || serial != m_scanSerial)
@@ -423,16 +359,6 @@ QCoro::Task<void> PrinterTab::chooseConn(QString kind)
     co_await scanning;
 }
 
-QCoro::Task<void> PrinterTab::saveSettings()
-{
-    try {
-        auto job = m_link.save();
-        co_await job;
-    } catch (...) {
-        // The settings stay in memory; the next change tries to write them again.
-    }
-}
-
 QCoro::Task<void> PrinterTab::changeCols(int delta)
 {
     const int cols = m_link.cols() + delta;
@@ -440,6 +366,7 @@ QCoro::Task<void> PrinterTab::changeCols(int delta)
         auto job = m_link.setCols(cols);
         co_await job;
     } catch (...) {
+        qCWarning(lcPrinter) << "paper width not changed:" << BossLog::currentError();
     }
 }
 
@@ -465,6 +392,7 @@ QCoro::Task<void> PrinterTab::printRuler()
         result = co_await job;
     } catch (...) {
         // Reported like a crashed test page rather than lost in a job nobody awaits.
+        qCWarning(lcPrinter) << "ruler failed:" << BossLog::currentError();
         result = SewooResult{-999, "crash"};
     }
     if (!self)
@@ -480,7 +408,7 @@ void PrinterTab::openDriverPage()
 
 void PrinterTab::render()
 {
-    m_pages->setCurrentIndex(m_loaded ? 1 : 0);
+    showLoadedPage();
     renderStatus();
     renderConnection();
 
@@ -504,7 +432,7 @@ void PrinterTab::renderStatus()
         Zede::pixmap(look.icon, look.color, kStatusIconSize, false, devicePixelRatioF()));
     m_statusIcon->setProperty("iconName", look.icon);
     m_statusText->setText(m_scanning ? ui("프린터를 찾는 중…") : statusText(m_found, m_link.conn()));
-    m_statusText->setStyleSheet(u"color: %1;"_s.arg(Zede::css(look.color)));
+    Zede::tone(m_statusText, look.color);
     m_rescan->setText(ui("다시 찾기"));
     m_rescan->setEnabled(!m_scanning);
     m_statusInfo->setText(m_info);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "screens/device_tab_kit.h"
 #include "services/printer_link.h"
 
 #include <QCoroTask>
 #include <QStringList>
 #include <QUrl>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -16,14 +16,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class Switch;
 
 // The settings screen's "영수증" tab: whether the receipt printer answers, how it is
 // connected, the paper width, the test page and ruler, and automatic printing.
 // All settings live in the PrinterLink; the tab only adds the detection outcome and
 // the serial ports last found.
-class PrinterTab final : public QWidget
+class PrinterTab final : public DeviceTab
 {
     Q_OBJECT
 
@@ -34,7 +33,6 @@ public:
     // The store name printed on the test page; by default the signed-in store's.
     void setMartName(std::function<QString()> martName) { m_martName = std::move(martName); }
 
-    bool loaded() const { return m_loaded; }
     bool scanning() const { return m_scanning; }
     QStringList ports() const { return m_ports; }
     std::optional<PrinterFound> found() const { return m_found; }
@@ -45,19 +43,15 @@ public:
     // The printer maker's driver download page.
     static QUrl driverPageUrl();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    QCoro::Task<void> init();
+    QCoro::Task<void> loadedNow() override;
     QCoro::Task<void> scan();
     QCoro::Task<void> chooseConn(QString kind);
-    QCoro::Task<void> saveSettings();
     QCoro::Task<void> changeCols(int delta);
     QCoro::Task<void> testPrint();
     QCoro::Task<void> printRuler();
     void openDriverPage();
-    void render();
+    void render() override;
     void renderStatus();
     void renderConnection();
 
@@ -65,7 +59,6 @@ private:
     Launcher &m_launcher;
     std::function<QString()> m_martName;
 
-    bool m_loaded = false;
     bool m_scanning = false;
     int m_scanSerial = 0; // only the latest scan writes its outcome
     QStringList m_ports;
@@ -73,7 +66,6 @@ private:
     QString m_info;
     QString m_device;
 
-    QStackedWidget *m_pages;
     // Status card
     QWidget *m_statusSpinner;
     QLabel *m_statusIcon;

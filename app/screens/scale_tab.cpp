@@ -4,6 +4,7 @@
 #include "screens/device_tab_kit.h"
 #include "services/app_language.h"
 #include "services/export.h"
+#include "services/log.h"
 #include "services/scale_link.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -11,14 +12,12 @@
 #include "widgets/snack_bar.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -49,14 +48,12 @@ QString recordLine(const ScaleRecord &r)
 } // namespace
 
 ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
-    : QWidget(parent), m_link(link), m_dialogs(dialogs), m_pages(new QStackedWidget(this))
+    : DeviceTab(u"scaleTab"_s, u"scaleLoading"_s,
+                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcDevices}, parent)
+    , m_link(link)
+    , m_dialogs(dialogs)
 {
-    setObjectName(u"scaleTab"_s);
-    m_pages->addWidget(loadingPage(u"scaleLoading"_s));
-
-    auto *list = new ReadableList(760, 24, 32);
-    list->rows()->setSpacing(16);
-    m_pages->addWidget(list);
+    ReadableList *list = this->list();
 
     // 1. The model
     auto *modelCard = new Card;
@@ -182,48 +179,12 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     list->addRow(receivedCard);
     list->addStretch();
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_pages);
-
     connect(&m_link, &ScaleLink::revisionChanged, this, &ScaleTab::render);
     render();
     init();
 }
 
 ScaleTab::~ScaleTab() = default;
-
-void ScaleTab::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        render();
-    QWidget::changeEvent(event);
-}
-
-QCoro::Task<void> ScaleTab::init()
-{
-    QPointer<ScaleTab> self(this);
-    try {
-        auto loading = m_link.load();
-        co_await loading;
-    } catch (...) {
-        // Unreadable preferences leave the defaults; the tab still works.
-    }
-    if (!self)
-        co_return;
-    m_loaded = true;
-    render();
-}
-
-QCoro::Task<void> ScaleTab::saveSettings()
-{
-    try {
-        auto saving = m_link.save();
-        co_await saving;
-    } catch (...) {
-        // Kept in memory; the next change writes them again.
-    }
-}
 
 QCoro::Task<void> ScaleTab::chooseModel(QString model)
 {
@@ -248,6 +209,7 @@ QCoro::Task<void> ScaleTab::connectScale()
         auto connecting = m_link.connect();
         co_await connecting;
     } catch (...) {
+        qCWarning(lcDevices) << "scale connect failed:" << BossLog::currentError();
         co_return;
     }
     if (!self)
@@ -279,7 +241,7 @@ QCoro::Task<void> ScaleTab::exportReceived()
 
 void ScaleTab::render()
 {
-    m_pages->setCurrentIndex(m_loaded ? 1 : 0);
+    showLoadedPage();
 
     m_modelTitle->setText(ui("라벨 저울"));
     m_modelLead->setText(ui("정육·야채 라벨 저울에서 이력번호·상품명·가격·바코드를 받아 옵니다."));
@@ -336,7 +298,7 @@ void ScaleTab::renderRecords()
         delete item;
     }
     for (qsizetype n = 0; n < received.size() && n < shownRecords; ++n) {
-        QLabel *row = label(15.5, Zede::Medium, Zede::color::ink);
+        QLabel *row = label(15.5, Zede::Medium, Zede::color::ink, u"scaleRecord%1"_s.arg(n));
         row->setText(recordLine(received.at(n)));
         m_recordRows->addWidget(row);
     }

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "screens/device_tab_kit.h"
+
 #include <QCoroTask>
-#include <QWidget>
 
 class FileDialogs;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 class ScaleLink;
 
 // The settings screen's "저울" tab: the label scale's model and connection, the connect
 // button (the link is a frame for now), and the records received from the scale.
-class ScaleTab final : public QWidget
+class ScaleTab final : public DeviceTab
 {
     Q_OBJECT
 
@@ -22,28 +22,20 @@ public:
     ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent = nullptr);
     ~ScaleTab() override;
 
-    bool loaded() const { return m_loaded; }
     // Records listed at most.
     static constexpr int shownRecords = 50;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    QCoro::Task<void> init();
-    QCoro::Task<void> saveSettings();
     QCoro::Task<void> chooseModel(QString model);
     QCoro::Task<void> chooseConn(QString conn);
     QCoro::Task<void> connectScale();
     QCoro::Task<void> exportReceived();
-    void render();
+    void render() override;
     void renderRecords();
 
     ScaleLink &m_link;
     FileDialogs &m_dialogs;
-    bool m_loaded = false;
 
-    QStackedWidget *m_pages;
     QLabel *m_modelTitle;
     QLabel *m_modelLead;
     QList<QPushButton *> m_modelChips;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/mart_settings.h"
+#include "screens/settings_rows.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -13,19 +13,16 @@ class DiveVoz;
 class LoadError;
 class PaneHeader;
 class Preferences;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class QVBoxLayout;
 class Watcher;
 
 // The seventh menu entry: the store's settings on the server (taking orders, fees,
 // payment, settlement account), this computer's alert preferences, the device tabs,
 // the store's identity with the logout, and the language. Every change is saved at
-// once, except the account form.
-class SettingsScreen final : public QWidget
+// once, except the account form. The screen holds the tab bar, the remembered tab and
+// the loading and saving; each tab is a page of its own (settings_*.h, the device tabs).
+class SettingsScreen final : public QWidget, public SettingsHost
 {
     Q_OBJECT
 
@@ -48,11 +45,11 @@ public:
     static QStringList banks();
 
     bool loading() const { return m_loading; }
-    bool saving() const { return m_saving; }
-    std::optional<MartSettings> settings() const { return m_settings; }
-    std::optional<MartInfo> mart() const { return m_mart; }
+    bool saving() const override { return m_saving; }
+    std::optional<MartSettings> settings() const override { return m_settings; }
+    std::optional<MartInfo> mart() const override { return m_mart; }
     int tab() const;
-    void setTab(int index);
+    void setTab(int index) override;
 
     // Reads the settings and the store's identity; keeps the tabs shown while it runs.
     // A failure with the tabs on screen keeps them and says so in a snack bar.
@@ -60,7 +57,8 @@ public:
     // Shows the new settings at once, then the server's answer; on failure says why and
     // reloads the server's values. Saves go to the server one after another, in order.
     // True when the server took them.
-    QCoro::Task<bool> save(MartSettings next);
+    QCoro::Task<bool> save(MartSettings next) override;
+    void edit(const MartSettings::Edit &edit) override;
 
 Q_SIGNALS:
     // The watcher's alert preferences were changed here (the shell's top bar shows them too).
@@ -77,18 +75,7 @@ private:
     // The load itself; gives the failure's text when the tabs stayed on screen.
     QCoro::Task<std::optional<QString>> fetch();
     QWidget *buildMain();
-    QWidget *alertsTab();
-    QWidget *ordersTab();
-    QWidget *paymentTab();
-    QWidget *accountTab();
-    QWidget *storeTab();
-    QWidget *languageTab();
     void ensureDeviceTab(int index);
-    QCoro::Task<void> changeAlerts(std::function<void()> change, bool quietFirst, bool testVoiceAfter);
-    void edit(const MartSettings::Edit &edit);
-    void setBankPay(bool on);
-    QCoro::Task<void> submitAccount();
-    QCoro::Task<void> logout();
 
     Services m_services;
     std::optional<MartSettings> m_settings;
@@ -101,7 +88,6 @@ private:
     int m_saveGeneration = 0;   // raised by a failure: saves in line built on refused values drop
     std::optional<QString> m_error; // the load failure's text
     bool m_errorNoNetwork = false;
-    bool m_formFilled = false;
 
     QStackedWidget *m_states;
     QWidget *m_spinnerPage;
@@ -110,11 +96,7 @@ private:
     PaneHeader *m_header = nullptr;
     QTabBar *m_tabBar = nullptr;
     QStackedWidget *m_pages = nullptr;
-    QComboBox *m_bank = nullptr;
-    QLineEdit *m_account = nullptr;
-    QLineEdit *m_holder = nullptr;
-    QPushButton *m_saveAccount = nullptr;
     int m_pendingTab = 0;
-    // Each brings one part of the screen in line with the state and the language.
-    QList<std::function<void()>> m_renderers;
+    // The tabs of the application's own, brought in line with the state and the language.
+    QList<SettingsPage *> m_ownPages;
 };

@@ -200,8 +200,7 @@ private Q_SLOTS:
 
         auto *status = find<QLabel>(tab.get(), "statusText");
         QCOMPARE(status->text(), text);
-        QVERIFY2(status->styleSheet().contains(Zede::css(QColor::fromString(colour))),
-                 qPrintable(status->styleSheet()));
+        QCOMPARE(Zede::css(Zede::toneOf(status)), Zede::css(QColor::fromString(colour)));
         QCOMPARE(find(tab.get(), "statusIcon")->property("iconName").toString(), icon);
         QVERIFY(shown(tab.get(), "statusIcon"));
         QVERIFY(!shown(tab.get(), "statusSpinner"));

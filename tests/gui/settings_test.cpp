@@ -2,12 +2,19 @@
 #include "platform/secret_store.h"
 #include "root_app.h"
 #include "screens/login_screen.h"
+#include "screens/pos_tab.h"
+#include "screens/printer_tab.h"
+#include "screens/scale_tab.h"
 #include "screens/settings_screen.h"
+#include "screens/settings_store.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
 #include "services/pos_link.h"
+#include "services/printer_link.h"
+#include "services/scale_link.h"
+#include "services/sewoo_printer.h"
 #include "services/updater.h"
 #include "services/watcher.h"
 #include "widgets/controls.h"
@@ -15,7 +22,9 @@
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
+#include "fake_device_queries.h"
 #include "fake_launcher.h"
+#include "recording_file_dialogs.h"
 #include "recording_alerts.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
@@ -28,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +99,20 @@ QJsonObject seeded(const QJsonObject &changes)
         s.insert(it.key(), it.value());
     return s;
 }
+
+// The screen's state as a page sees it, set by the test.
+struct FixedHost final : SettingsHost
+{
+    std::optional<MartSettings> shown;
+    std::optional<MartInfo> info;
+
+    std::optional<MartSettings> settings() const override { return shown; }
+    std::optional<MartInfo> mart() const override { return info; }
+    bool saving() const override { return false; }
+    void edit(const MartSettings::Edit &) override {}
+    QCoro::Task<bool> save(MartSettings) override { co_return false; }
+    void setTab(int) override {}
+};
 
 } // namespace
 
@@ -563,6 +587,82 @@ private Q_SLOTS:
         QVERIFY(child<QTabBar>(screen, u"settingsTabs"_s)->tabText(0) != u"알림"_s);
         click(child<QPushButton>(screen, u"language_ko"_s));
         QCOMPARE(child<QTabBar>(screen, u"settingsTabs"_s)->tabText(0), u"알림"_s);
+    }
+
+    // Words from the server, the POS folder, the scale and the system's device list are
+    // shown as they are, never as markup.
+    void outsideTextIsShownLiterally()
+    {
+        const QString mark = u"<b>x</b><img src=\"file:///etc/passwd\">"_s;
+        QList<std::pair<QLabel *, QString>> shown; // label, its raw text
+        const auto label = [](QObject *parent, const QString &name) { return child<QLabel>(parent, name); };
+
+        // A save the server refuses in its own words.
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(1);
+        m_server->failNext(1, {{"mode", "status"}, {"status", 400}, {"path", "/marts/me/settings"}, {"detail", mark}});
+        auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
+        typeInto(fee, u"5000"_s);
+        QTest::keyClick(fee, Qt::Key_Return);
+        QTRY_VERIFY(SnackBar::current(screen));
+        QTRY_VERIFY(!screen->saving());
+        shown << std::pair{label(SnackBar::current(screen), u"snackText"_s), mark};
+
+        // The store's identity.
+        FixedHost host;
+        MartInfo info;
+        info.name = mark;
+        info.tel = mark;
+        info.contractStart = mark;
+        info.contractEnd = mark;
+        info.contractDaysLeft = 3;
+        host.info = info;
+        StorePage store(host, *m_api, *m_watcher);
+        store.render();
+        shown << std::pair{label(&store, u"martInfoName"_s), mark} << std::pair{label(&store, u"martInfoTel"_s), mark}
+              << std::pair{label(&store, u"martInfoContract"_s), mark + u" ~ "_s + mark + u" · 3일 남음"_s};
+
+        // The POS folder, the last file matched and the last failure, as the preferences keep them.
+        RecordingFileDialogs dialogs;
+        const QDateTime at = QDateTime::currentDateTime();
+        m_profile.prefs().set(u"pos.folder"_s, mark);
+        m_profile.prefs().set(u"pos.last"_s, QString::fromUtf8(QJsonDocument(QJsonObject{{"file", mark}, {"applied", false}}).toJson()));
+        m_profile.prefs().set(u"pos.lastAt"_s, at.toString(Qt::ISODateWithMs));
+        m_profile.prefs().set(u"pos.lastError"_s, mark);
+        PosLink posLink;
+        PosTab pos(posLink, dialogs);
+        QTRY_VERIFY(pos.loaded());
+        shown << std::pair{label(&pos, u"posFolderPath"_s), mark} << std::pair{label(&pos, u"posErrorLine"_s), mark}
+              << std::pair{label(&pos, u"posLastLine"_s),
+                           at.toString(u"M/d HH:mm"_s) + u" · 맞춰 보기만 했어요 · "_s + mark};
+
+        // A record from the scale.
+        ScaleLink scaleLink;
+        ScaleTab scale(scaleLink, dialogs);
+        QTRY_VERIFY(scale.loaded());
+        scaleLink.addReceived(ScaleRecord{QDateTime(), mark, mark, 1000, mark, 0.5});
+        shown << std::pair{label(&scale, u"scaleRecord0"_s),
+                           QStringList{mark, mark, mark, u"1000원"_s, u"0.500kg"_s}.join(u" · "_s)};
+
+        // The device file the system names for the USB printer.
+        QTemporaryDir dir;
+        FakeDeviceQueries devices;
+        devices.usbDevice = mark;
+        FakeLauncher launcher;
+        PrinterLink printerLink;
+        printerLink.setDevices(&devices);
+        printerLink.setPlatform(PrinterLink::Platform::posix);
+        SewooPrinter::setLibraryPath(dir.filePath(u"missing.so"_s).toStdString());
+        {
+            PrinterTab printer(printerLink, launcher);
+            QTRY_VERIFY(printer.loaded() && !printer.scanning());
+            shown << std::pair{label(&printer, u"usbDevice"_s), u"USB 로 보낼 장치: "_s + mark};
+            for (const auto &[l, raw] : shown) {
+                QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+                QCOMPARE(l->text(), raw);
+            }
+        }
+        SewooPrinter::setLibraryPath({});
     }
 
     // --- in the shell ---
