@@ -77,6 +77,7 @@ AccountPage::AccountPage(SettingsHost &host, QWidget *parent)
     m_bank = new QComboBox;
     m_bank->setObjectName(u"bankCombo"_s);
     m_bank->setFont(Zede::font(17, Zede::Medium));
+    // Shown in the owner's language; the Korean name is what is saved.
     m_bank->addItems(banks());
     m_bank->setMaxVisibleItems(12);
     m_bank->setCurrentIndex(-1);
@@ -115,6 +116,9 @@ AccountPage::AccountPage(SettingsHost &host, QWidget *parent)
                 m_bank->setProperty("chosen", settings->bankName);
             m_holder->setText(settings->bankHolder);
         }
+        const QStringList names = banks();
+        for (int i = 0; i < names.size(); ++i)
+            m_bank->setItemText(i, ui(names.at(i).toUtf8().constData()));
         const QString chosen = chosenBank();
         m_bank->setPlaceholderText(chosen.isEmpty() ? ui("은행 고르기") : chosen);
         const bool set = settings && settings->bankAccountSet;
@@ -132,7 +136,8 @@ AccountPage::AccountPage(SettingsHost &host, QWidget *parent)
 
 QString AccountPage::chosenBank() const
 {
-    return m_bank->currentIndex() >= 0 ? m_bank->currentText() : m_bank->property("chosen").toString();
+    const int index = m_bank->currentIndex();
+    return index >= 0 && index < banks().size() ? banks().at(index) : m_bank->property("chosen").toString();
 }
 
 QCoro::Task<void> AccountPage::submit()

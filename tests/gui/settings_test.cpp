@@ -589,6 +589,23 @@ private Q_SLOTS:
         QCOMPARE(child<QTabBar>(screen, u"settingsTabs"_s)->tabText(0), u"알림"_s);
     }
 
+    // Bank names read in the owner's language; the server keeps the Korean name.
+    void bankNamesAreShownTranslatedAndSavedInKorean()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(SettingsScreen::kAccountTab);
+        AppLanguage::instance().setLanguage(u"en"_s);
+        auto *bank = child<QComboBox>(screen, u"bankCombo"_s);
+        QTRY_COMPARE(bank->itemText(0), u"KB Kookmin Bank"_s);
+        bank->setCurrentIndex(0);
+        child<QLineEdit>(screen, u"accountField"_s)->insert(u"110123456789"_s);
+        click(child<QPushButton>(screen, u"saveAccountButton"_s));
+        QTRY_COMPARE(saves().size(), 1);
+        QCOMPARE(saves().at(0).value("bank_name"_L1).toString(), u"KB국민은행"_s);
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        QTRY_COMPARE(bank->itemText(0), u"KB국민은행"_s);
+    }
+
     // Words from the server, the POS folder, the scale and the system's device list are
     // shown as they are, never as markup.
     void outsideTextIsShownLiterally()
