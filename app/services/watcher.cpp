@@ -5,6 +5,7 @@
 #include "services/app_language.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
+#include "services/log.h"
 
 #include <QCoroSignal>
 #include <QElapsedTimer>
@@ -42,6 +43,7 @@ void guarded(F &&call)
     try {
         call();
     } catch (...) {
+        qCWarning(lcWatcher) << "alert step failed:" << BossLog::currentError();
     }
 }
 
@@ -138,11 +140,15 @@ void Watcher::loadPrefs()
         pop = m_prefs.flag(kPopKey, pop);
         speak = m_prefs.flag(kSpeakKey, speak);
     } catch (...) {
+        qCWarning(lcWatcher) << "alert preferences not read:" << BossLog::currentError();
     }
+    Q_EMIT prefsChanged();
 }
 
 QCoro::Task<void> Watcher::savePrefs()
 {
+    // The views follow the values at once, whether or not the store takes them.
+    Q_EMIT prefsChanged();
     try {
         m_prefs.set(kSoundKey, sound);
         m_prefs.set(kVolumeKey, volume);
@@ -152,8 +158,17 @@ QCoro::Task<void> Watcher::savePrefs()
         // The process may end without a goodbye (power cut at the counter).
         m_prefs.sync();
     } catch (...) {
+        qCWarning(lcWatcher) << "alert preferences not saved:" << BossLog::currentError();
     }
     co_return;
+}
+
+QCoro::Task<void> Watcher::setSound(bool on)
+{
+    sound = on;
+    if (!on)
+        co_await quiet();
+    co_await savePrefs();
 }
 
 QCoro::Task<void> Watcher::start()
@@ -399,7 +414,10 @@ void Watcher::answered(const Answer &answer, bool first)
     if (answer.status == 401 || answer.status == 403) {
         // The server is there; the session is what needs mending.
         m_lastOk = m_ticks();
-        m_api.refresh();
+        if (m_renew)
+            m_renew();
+        else
+            m_api.refresh();
         return;
     }
     if (answer.status != 200) {
