@@ -1,12 +1,20 @@
 #include "theme.h"
 
+#include "services/app_language.h"
+#include "services/log.h"
+#include "widgets/zede_style.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
-#include <QStyleHints>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -21,23 +29,30 @@ static void initAssets()
 namespace Zede {
 
 namespace {
-// Logical pixels to points at the reference 96 dpi, so fractional sizes survive.
-QString pt(qreal px)
+// Pretendard ships one file per weight (1.5 MB each); each is registered the first time
+// a font of that weight is asked for, so start-up pays only for the weights it shows.
+const char *pretendardFile(int weight)
 {
-    return QString::number(px * 0.75, 'f', 3) + u"pt"_s;
+    if (weight < 450)
+        return ":/assets/fonts/Pretendard-Regular.otf";
+    if (weight < 550)
+        return ":/assets/fonts/Pretendard-Medium.otf";
+    if (weight < 650)
+        return ":/assets/fonts/Pretendard-SemiBold.otf";
+    if (weight < 750)
+        return ":/assets/fonts/Pretendard-Bold.otf";
+    return ":/assets/fonts/Pretendard-ExtraBold.otf";
 }
 
-
-void loadFonts()
+void addFont(const char *path)
 {
-    static bool loaded = false;
-    if (loaded)
+    static QSet<QByteArray> added;
+    if (added.contains(path))
         return;
-    loaded = true;
+    added.insert(path);
     initAssets();
-    const QDir dir(u":/assets/fonts"_s);
-    for (const QString &file : dir.entryList({u"*.otf"_s, u"*.ttf"_s}, QDir::Files))
-        QFontDatabase::addApplicationFont(dir.filePath(file));
+    if (QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0)
+        qCWarning(lcUi) << "could not load the font" << path;
 }
 } // namespace
 
@@ -60,102 +75,205 @@ QStringList fontFamilies()
             u"Leelawadee UI"_s, u"Segoe UI"_s, u"Malgun Gothic"_s};
 }
 
-QFont font(qreal px, int weight)
+void loadThaiFont()
 {
-    QFont f;
-    f.setFamilies(fontFamilies());
-    f.setPointSizeF(px * 0.75);
-    f.setWeight(QFont::Weight(weight));
-    return f;
+    addFont(":/assets/fonts/NotoSansThai-Regular.ttf");
+    addFont(":/assets/fonts/NotoSansThai-Bold.ttf");
 }
 
-QString styleSheet()
+bool ensureScriptFor(const QString &text)
 {
-    using namespace color;
-    const QString inkCss = css(ink);
-    return QStringList{
-        // Base
-        u"QWidget { color: %1; }"_s.arg(inkCss),
-        u"QToolTip { background: %1; color: white; border: none; border-radius: 6px;"
-        " padding: 6px 10px; font-size: %2; font-weight: 600; }"_s.arg(css(alpha(ink, 0.92)), pt(15)),
-        // Buttons: role property picks the kind.
-        u"QPushButton { font-size: %1; font-weight: 700; border-radius: 12px; min-height: 50px;"
-        " padding: 0 16px; background: white; border: 1px solid %2; color: %3; }"_s
-            .arg(pt(18), css(line), inkCss),
-        u"QPushButton:hover { background: %1; }"_s.arg(css(alpha(brand, 0.06))),
-        u"QPushButton:focus { border: 1px solid %1; }"_s.arg(css(alpha(brand, 0.6))),
-        u"QPushButton:disabled { color: %1; }"_s.arg(css(muted)),
-        u"QPushButton[role=\"filled\"] { background: %1; color: white; border: none; padding: 0 24px; }"_s
-            .arg(css(brand)),
-        u"QPushButton[role=\"filled\"]:hover { background: %1; }"_s.arg(css(brandText)),
-        u"QPushButton[role=\"filled\"]:disabled { background: %1; color: white; }"_s
-            .arg(css(alpha(brand, 0.45))),
-        u"QPushButton[role=\"danger\"] { background: %1; color: white; border: none; padding: 0 24px; }"_s
-            .arg(css(red)),
-        u"QPushButton[role=\"text\"] { background: transparent; border: none; color: %1;"
-        " font-size: %2; min-height: 44px; padding: 0 12px; }"_s.arg(css(brandText), pt(16.5)),
-        u"QPushButton[role=\"text\"]:hover { background: %1; }"_s.arg(css(alpha(brand, 0.06))),
-        u"QToolButton { border: none; border-radius: 8px; background: transparent; padding: 6px; }"_s,
-        u"QToolButton:hover { background: %1; }"_s.arg(css(alpha(brand, 0.06))),
-        // Text fields
-        u"QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QComboBox { background: white;"
-        " border: 1px solid %1; border-radius: 12px; padding: 14px 16px; font-size: %2;"
-        " selection-background-color: %3; }"_s.arg(css(line), pt(17), css(alpha(brand, 0.25))),
-        u"QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QComboBox:focus"
-        " { border: 2px solid %1; padding: 13px 15px; }"_s.arg(css(brand)),
-        // Dialogs and message boxes
-        u"QDialog, QMessageBox { background: white; }"_s,
-        u"QMessageBox QLabel { font-size: %1; }"_s.arg(pt(18)),
-        // Tabs
-        u"QTabBar::tab { background: transparent; border: none; padding: 12px 18px;"
-        " font-size: %1; font-weight: 500; color: %2; border-bottom: 3px solid transparent; }"_s
-            .arg(pt(18), css(secondary)),
-        u"QTabBar::tab:selected { color: %1; font-weight: 700; border-bottom: 3px solid %2; }"_s
-            .arg(css(brandText), css(brand)),
-        u"QTabWidget::pane { border: none; border-top: 1px solid %1; }"_s.arg(css(line)),
-        // Scroll bars: thumb always shown, wider while hovered.
-        u"QScrollBar:vertical { background: transparent; width: 13px; margin: 2px; }"_s,
-        u"QScrollBar:horizontal { background: transparent; height: 13px; margin: 2px; }"_s,
-        u"QScrollBar:vertical:hover, QScrollBar:horizontal:hover { background: %1; border-radius: 6px; }"_s
-            .arg(css(alpha(line, 0.6))),
-        u"QScrollBar::handle { background: %1; border-radius: 4px; min-height: 32px; min-width: 32px; }"_s
-            .arg(css(alpha(muted, 0.45))),
-        u"QScrollBar::handle:vertical { margin: 0 2px; }"_s,
-        u"QScrollBar::handle:horizontal { margin: 2px 0; }"_s,
-        u"QScrollBar::handle:vertical:hover, QScrollBar::handle:horizontal:hover,"
-        " QScrollBar::handle:pressed { background: %1; border-radius: 4px; margin: 0; }"_s
-            .arg(css(alpha(secondary, 0.75))),
-        u"QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"_s,
-        u"QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"_s,
-        // Dividers and cards
-        u"QFrame[role=\"divider\"] { background: %1; border: none; }"_s.arg(css(line)),
-        u"QFrame[role=\"card\"] { background: white; border: 1px solid %1; border-radius: 12px; }"_s
-            .arg(css(line)),
-        u"QScrollArea { background: transparent; border: none; }"_s,
-        u"QScrollArea > QWidget > QWidget { background: transparent; }"_s,
-    }.join(u'\n');
+    for (QChar c : text) {
+        if (c.script() == QChar::Script_Thai) {
+            loadThaiFont();
+            return true;
+        }
+    }
+    return false;
+}
+
+QFont font(qreal px, int weight, qreal letterSpacing)
+{
+    addFont(pretendardFile(weight));
+    QFont f;
+    f.setFamilies(fontFamilies());
+    // Points at the reference 96 dpi, so fractional pixel sizes survive.
+    f.setPointSizeF(px * 0.75);
+    f.setWeight(QFont::Weight(weight));
+    if (letterSpacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return f;
 }
 
 void apply(QApplication &app)
 {
-    loadFonts();
-    QApplication::setFont(font(18));
-    QPalette pal = app.palette();
-    pal.setColor(QPalette::Window, color::page);
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, color::ink);
-    pal.setColor(QPalette::WindowText, color::ink);
-    pal.setColor(QPalette::ButtonText, color::ink);
-    pal.setColor(QPalette::Highlight, color::brand);
-    pal.setColor(QPalette::HighlightedText, Qt::white);
-    pal.setColor(QPalette::ToolTipBase, color::ink);
-    pal.setColor(QPalette::ToolTipText, Qt::white);
-    pal.setColor(QPalette::PlaceholderText, color::muted);
-    QApplication::setPalette(pal);
-    app.setStyleSheet(styleSheet());
-    app.styleHints()->setMousePressAndHoldInterval(400);
-    // Tooltips show after the pointer rests 400 ms.
-    app.setProperty("toolTipWakeUpDelay", 400);
+    initAssets();
+    if (!qobject_cast<ZedeStyle *>(QApplication::style()))
+        QApplication::setStyle(new ZedeStyle);
+    QApplication::setPalette(ZedeStyle::palette());
+    QApplication::setFont(font(type::body));
+    // Class defaults; a font set in code on a widget wins over these.
+    QApplication::setFont(font(type::body, Bold, type::buttonLetterSpacing), "QPushButton");
+    QApplication::setFont(font(type::body, Medium), "QTabBar");
+    QApplication::setFont(font(type::field), "QLineEdit");
+    QApplication::setFont(font(type::field), "QPlainTextEdit");
+    QApplication::setFont(font(type::field), "QComboBox");
+    QApplication::setFont(font(type::caption, SemiBold), "QTipLabel");
+    // Thai glyphs come from a font of their own, registered only when Thai is used.
+    auto &language = AppLanguage::instance();
+    if (language.code() == u"th"_s)
+        loadThaiFont();
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        QObject::connect(&language, &AppLanguage::codeChanged, &app, [](const QString &code) {
+            if (code == u"th"_s)
+                loadThaiFont();
+        });
+    }
+    Q_UNUSED(app);
+}
+
+// ---------------------------------------------------------------------------
+// Roles and looks. Properties on the widget carry the look; ZedeStyle reads them.
+
+namespace {
+constexpr const char *kRole = "role";
+
+void refresh(QWidget *w)
+{
+    w->updateGeometry();
+    w->update();
+}
+} // namespace
+
+void setRole(QWidget *w, Role r)
+{
+    QString name;
+    switch (r) {
+    case Role::None: break;
+    case Role::Filled: name = u"filled"_s; break;
+    case Role::Outlined: name = u"outlined"_s; break;
+    case Role::Text: name = u"text"_s; break;
+    case Role::Danger: name = u"danger"_s; break;
+    case Role::DangerOutlined: name = u"dangerOutlined"_s; break;
+    case Role::Tonal: name = u"tonal"_s; break;
+    case Role::Plain: name = u"plain"_s; break;
+    case Role::Choice: name = u"choice"_s; break;
+    case Role::Card: name = u"card"_s; break;
+    case Role::Divider: name = u"divider"_s; break;
+    }
+    w->setProperty(kRole, name.isEmpty() ? QVariant() : QVariant(name));
+    // A QFrame is drawn by the style; any other widget gets the same look as a surface.
+    if ((r == Role::Card || r == Role::Divider) && !qobject_cast<QFrame *>(w))
+        surface(w, r == Role::Card ? Surface{color::white, radius::card, color::line} : Surface{color::line});
+    if (r == Role::Text && !w->testAttribute(Qt::WA_SetFont))
+        w->setFont(font(type::small, Bold, type::buttonLetterSpacing));
+    refresh(w);
+}
+
+Role role(const QWidget *w)
+{
+    const QString name = w->property(kRole).toString();
+    if (name.isEmpty())
+        return Role::None;
+    static const QHash<QString, Role> roles{
+        {u"filled"_s, Role::Filled}, {u"outlined"_s, Role::Outlined}, {u"text"_s, Role::Text},
+        {u"danger"_s, Role::Danger}, {u"dangerOutlined"_s, Role::DangerOutlined},
+        {u"tonal"_s, Role::Tonal}, {u"plain"_s, Role::Plain}, {u"choice"_s, Role::Choice},
+        {u"card"_s, Role::Card},
+        {u"divider"_s, Role::Divider}};
+    return roles.value(name, Role::None);
+}
+
+void button(QAbstractButton *b, Role r, const ButtonLook &look)
+{
+    b->setProperty("zedeAccent", look.accent.isValid() ? QVariant(look.accent) : QVariant());
+    b->setProperty("zedeFill", look.fill.isValid() ? QVariant(look.fill) : QVariant());
+    b->setProperty("zedeMinHeight", look.minHeight >= 0 ? QVariant(look.minHeight) : QVariant());
+    b->setProperty("zedePadding", look.padding >= 0 ? QVariant(look.padding) : QVariant());
+    b->setProperty("zedeAlign", look.align ? QVariant(int(look.align)) : QVariant());
+    b->setProperty("zedeRadius", look.radius >= 0 ? QVariant(look.radius) : QVariant());
+    setRole(b, r);
+}
+
+void tone(QWidget *w, const QColor &c, qreal px, int weight)
+{
+    QPalette pal = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, c);
+        pal.setColor(group, QPalette::Text, c);
+        pal.setColor(group, QPalette::ButtonText, c);
+    }
+    w->setPalette(pal);
+    w->setProperty("zedeTone", c);
+    if (px > 0)
+        w->setFont(font(px, weight));
+}
+
+QColor toneOf(const QWidget *w)
+{
+    return w->property("zedeTone").value<QColor>();
+}
+
+void surface(QWidget *w, const Surface &s)
+{
+    w->setProperty("zedeSurface", s.fill);
+    w->setProperty("zedeSurfaceRadius", s.radius);
+    w->setProperty("zedeSurfaceBorder", s.border.isValid() ? QVariant(s.border) : QVariant());
+    w->setProperty("zedeSurfaceBorderWidth", s.borderWidth);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, s.fill);
+    if (qobject_cast<QAbstractItemView *>(w))
+        pal.setColor(QPalette::Base, s.fill);
+    w->setPalette(pal);
+    const bool plain = s.radius == 0 && !s.border.isValid() && s.fill.alpha() == 255;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
+        // The viewport paints for a scroll area.
+        area->viewport()->setAutoFillBackground(true);
+        area->viewport()->setPalette(pal);
+        return;
+    }
+    ZedeStyle::paintSurface(w, !plain);
+    w->setAutoFillBackground(plain);
+    w->update();
+}
+
+QColor surfaceOf(const QWidget *w)
+{
+    return w->property("zedeSurface").value<QColor>();
+}
+
+void pill(QLabel *label, const QColor &background, const QColor &foreground, int r, QMargins padding)
+{
+    tone(label, foreground);
+    surface(label, Surface{background, r});
+    label->setContentsMargins(padding);
+}
+
+void fieldLabel(QLineEdit *field, const QString &label)
+{
+    ZedeStyle::setFieldLabel(field, label);
+}
+
+QString fieldLabelOf(const QLineEdit *field)
+{
+    return field->property("zedeFieldLabel").toString();
+}
+
+void setElides(QWidget *w, bool elides)
+{
+    w->setProperty("zedeElides", elides);
+}
+
+bool elides(const QWidget *w)
+{
+    return w->property("zedeElides").toBool();
+}
+
+void card(QWidget *frame)
+{
+    setRole(frame, Role::Card);
 }
 
 QPixmap pixmap(const QString &name, const QColor &tint, int size, bool filled, qreal dpr)
@@ -191,12 +309,6 @@ QIcon icon(const QString &name, const QColor &tint, bool filled)
     for (int size : {16, 20, 24, 32, 40, 48, 64})
         out.addPixmap(pixmap(name, tint, size, filled, 1.0));
     return out;
-}
-
-void card(QWidget *frame)
-{
-    frame->setProperty("role", u"card"_s);
-    frame->setAttribute(Qt::WA_StyledBackground, true);
 }
 
 } // namespace Zede
