@@ -29,8 +29,7 @@ QFrame *showHistoryPopup(QWidget *parent, QWidget *anchor, AlertHistory &history
     auto *popup = new QFrame(parent, Qt::Popup);
     popup->setObjectName(u"historyPopup"_s);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setStyleSheet(u"#historyPopup { background: white; border: 1px solid %1; border-radius: 12px; }"_s
-                             .arg(Zede::css(Zede::color::line)));
+    Zede::surface(popup, {Zede::color::white, Zede::radius::card, Zede::color::line});
     auto *column = new QVBoxLayout(popup);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(8);
@@ -41,7 +40,7 @@ QFrame *showHistoryPopup(QWidget *parent, QWidget *anchor, AlertHistory &history
     const auto &entries = history.entries();
     if (entries.isEmpty()) {
         auto *none = makeLabel(u"historyEmpty"_s, Zede::font(16.5), popup);
-        none->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::muted)));
+        Zede::tone(none, Zede::color::muted);
         none->setText(ui("아직 알림이 없어요."));
         column->addWidget(none);
     }
@@ -56,7 +55,7 @@ QFrame *showHistoryPopup(QWidget *parent, QWidget *anchor, AlertHistory &history
     for (const AlertHistory::Entry &entry : entries) {
         auto *row = new QHBoxLayout;
         auto *time = makeLabel(u"historyTime"_s, Zede::font(15, Zede::SemiBold));
-        time->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::muted)));
+        Zede::tone(time, Zede::color::muted);
         time->setText(entry.at.toString(u"HH:mm:ss"_s));
         row->addWidget(time, 0, Qt::AlignTop);
         auto *text = makeLabel(u"historyText"_s, Zede::font(16.5, Zede::SemiBold));
@@ -81,7 +80,7 @@ QFrame *showHistoryPopup(QWidget *parent, QWidget *anchor, AlertHistory &history
             color = Zede::color::brandText;
             break;
         }
-        text->setStyleSheet(u"color: %1;"_s.arg(Zede::css(color)));
+        Zede::tone(text, color);
         row->addSpacing(10);
         row->addWidget(text, 1);
         rows->addLayout(row);

@@ -241,8 +241,7 @@ ShellRail::ShellRail(QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(u"rail"_s);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"#rail { background: white; }"_s);
+    Zede::surface(this, Zede::color::white);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_scroll = new QScrollArea;
@@ -253,7 +252,6 @@ ShellRail::ShellRail(QWidget *parent)
     outer->addWidget(m_scroll);
     m_body = new QWidget;
     m_body->setObjectName(u"railBody"_s);
-    m_body->setStyleSheet(u"#railBody { background: white; }"_s);
     auto *column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 12, 0, 12);
     column->setSpacing(4);
@@ -279,22 +277,25 @@ ShellRail::ShellRail(QWidget *parent)
     m_keyboardIcon->setPixmap(Zede::pixmap(u"keyboard"_s, Zede::color::muted, 22, false, devicePixelRatioF()));
     hint->addWidget(m_keyboardIcon, 0, Qt::AlignTop);
     m_keyboardText = makeLabel(u"keyboardText"_s, Zede::font(13));
-    m_keyboardText->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::muted)));
+    Zede::tone(m_keyboardText, Zede::color::muted);
     hint->addWidget(m_keyboardText, 1);
     column->addLayout(hint);
     column->addSpacing(6);
 
     m_foldButton = new QPushButton;
     m_foldButton->setObjectName(u"foldButton"_s);
-    m_foldButton->setProperty("role", u"text"_s);
-    m_foldButton->setStyleSheet(u"QPushButton { color: %1; text-align: left; padding-left: 20px; }"_s
-                                    .arg(Zede::css(Zede::color::secondary)));
+    Zede::ButtonLook foldLook;
+    foldLook.accent = Zede::color::secondary;
+    foldLook.padding = 20;
+    foldLook.align = Qt::AlignLeft;
+    Zede::button(m_foldButton, Zede::Role::Text, foldLook);
     m_foldButton->setIconSize(QSize(22, 22));
     connect(m_foldButton, &QPushButton::clicked, this, &ShellRail::foldClicked);
     column->addWidget(m_foldButton);
 
     m_version = makeLabel(u"versionText"_s, Zede::font(13));
-    m_version->setStyleSheet(u"color: %1; padding-left: 22px;"_s.arg(Zede::css(Zede::color::muted)));
+    Zede::tone(m_version, Zede::color::muted);
+    m_version->setContentsMargins(22, 0, 0, 0);
     column->addWidget(m_version);
     m_scroll->setWidget(m_body);
 

@@ -32,7 +32,6 @@ ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, 
     , m_history(history)
 {
     setObjectName(u"topBar"_s);
-    setAttribute(Qt::WA_StyledBackground, true);
     setFixedHeight(kHeight);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(20, 0, 16, 0);
@@ -47,11 +46,9 @@ ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, 
     row->addWidget(m_martName);
     row->addSpacing(14);
     m_pendingChip = makeLabel(u"pendingChip"_s, Zede::font(15, Zede::Bold));
-    m_pendingChip->setAttribute(Qt::WA_StyledBackground, true);
     row->addWidget(m_pendingChip, 0, Qt::AlignVCenter);
     row->addSpacing(10);
     m_silentWarning = makeLabel(u"silentWarning"_s, Zede::font(15, Zede::Bold));
-    m_silentWarning->setAttribute(Qt::WA_StyledBackground, true);
     row->addWidget(m_silentWarning, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
@@ -72,7 +69,6 @@ ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, 
         row->addSpacing(16);
         auto *bar = new QFrame;
         bar->setFixedSize(1, 18);
-        bar->setAttribute(Qt::WA_StyledBackground, true);
         m_separators << bar;
         row->addWidget(bar);
         row->addSpacing(16);
@@ -118,13 +114,13 @@ void ShellTopBar::render(const Figures &figures)
     const QColor ink = offline ? QColor(Qt::white) : Zede::color::ink;
     const QColor captionColor = offline ? Zede::alpha(Qt::white, 0.85) : Zede::color::secondary;
     setProperty("offline", offline);
-    setStyleSheet(u"#topBar { background: %1; }"_s.arg(offline ? Zede::css(Zede::color::red) : u"white"_s));
+    Zede::surface(this, offline ? Zede::color::red : Zede::color::white);
     const qreal dpr = devicePixelRatioF();
     m_storeIcon->setPixmap(offline ? Zede::pixmap(u"no-network"_s, Qt::white, 28, false, dpr)
                                    : Zede::pixmap(u"store"_s, Zede::color::brand, 28, true, dpr));
     const QString name = m_api.martName();
     m_martName->setText(name.isEmpty() ? ui("우리 마트") : name);
-    m_martName->setStyleSheet(u"color: %1;"_s.arg(Zede::css(ink)));
+    Zede::tone(m_martName, ink);
 
     QString chipText;
     QColor chipBg;
@@ -143,30 +139,27 @@ void ShellTopBar::render(const Figures &figures)
         chipFg = Qt::white;
     }
     m_pendingChip->setText(chipText);
-    m_pendingChip->setStyleSheet(u"#pendingChip { background: %1; color: %2; border-radius: 8px;"
-                                 " padding: 5px 10px; }"_s.arg(Zede::css(chipBg), Zede::css(chipFg)));
+    Zede::pill(m_pendingChip, chipBg, chipFg);
 
     // The counter must know when an alert cannot be heard.
     const bool silent = !m_watcher.audible() && soundOn;
     m_silentWarning->setVisible(silent);
     if (silent) {
         m_silentWarning->setText(ui("소리가 안 나요 — 스피커를 확인해 주세요"));
-        m_silentWarning->setStyleSheet(
-            u"#silentWarning { background: %1; color: %2; border-radius: 8px; padding: 5px 10px; }"_s.arg(
-                offline ? u"white"_s : Zede::css(Zede::alpha(Zede::color::red, 0.12)), Zede::css(Zede::color::red)));
+        Zede::pill(m_silentWarning, offline ? Zede::color::white : Zede::alpha(Zede::color::red, 0.12),
+                   Zede::color::red);
     }
 
     for (QLabel *caption : {m_todayCountCaption, m_todayAmountCaption})
-        caption->setStyleSheet(u"color: %1;"_s.arg(Zede::css(captionColor)));
+        Zede::tone(caption, captionColor);
     for (QLabel *value : {m_todayCountValue, m_todayAmountValue, m_clockLabel})
-        value->setStyleSheet(u"color: %1;"_s.arg(Zede::css(ink)));
+        Zede::tone(value, ink);
     m_todayCountCaption->setText(ui("오늘 주문"));
     m_todayCountValue->setText(ui("{p0}건", {figures.todayCount}));
     m_todayAmountCaption->setText(ui("오늘 금액"));
     m_todayAmountValue->setText(OrderRow::won(figures.todayAmount));
     for (QWidget *bar : std::as_const(m_separators))
-        bar->setStyleSheet(u"background: %1;"_s.arg(offline ? Zede::css(Zede::alpha(Qt::white, 0.30))
-                                                             : Zede::css(Zede::color::line)));
+        Zede::surface(bar, offline ? Zede::alpha(Qt::white, 0.30) : Zede::color::line);
     m_clockLabel->setText(figures.now.toString(u"HH:mm"_s));
 
     const QColor soundColor = offline ? QColor(Qt::white) : (soundOn ? Zede::color::brandText : Zede::color::red);
@@ -175,8 +168,10 @@ void ShellTopBar::render(const Figures &figures)
     m_soundButton->setText(soundOn ? ui("소리 켬") : ui("소리 끔"));
     m_soundButton->setIcon(Zede::icon(soundOn ? u"sound-on"_s : u"sound-off"_s, soundColor, true));
     m_soundButton->setToolTip(soundOn ? ui("새 주문 소리 켜짐 — 누르면 끕니다") : ui("소리 꺼짐 — 주문을 놓칠 수 있어요"));
-    m_soundButton->setStyleSheet(u"QPushButton { color: %1; background: %2; border: none; border-radius: 10px;"
-                                 " min-height: 40px; padding: 0 14px; }"_s.arg(Zede::css(soundColor), Zede::css(soundBg)));
+    Zede::ButtonLook soundLook;
+    soundLook.accent = soundColor;
+    soundLook.fill = soundBg;
+    Zede::button(m_soundButton, Zede::Role::Tonal, soundLook);
     const int unseen = m_history.unseen();
     m_bell->setIcon(Zede::icon(u"bell"_s, offline ? QColor(Qt::white) : Zede::color::secondary, unseen > 0));
     m_bell->setToolTip(ui("알림 내역"));

@@ -28,8 +28,7 @@ ShellUpdateBar::ShellUpdateBar(UpdateOffer &offer, QString versionText, QWidget 
     , m_versionText(std::move(versionText))
 {
     setObjectName(u"updateBar"_s);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"#updateBar { background: %1; }"_s.arg(Zede::css(Zede::alpha(Zede::color::brand, 0.12))));
+    Zede::surface(this, Zede::alpha(Zede::color::brand, 0.12));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(20, 6, 16, 6);
     row->setSpacing(10);
@@ -38,34 +37,36 @@ ShellUpdateBar::ShellUpdateBar(UpdateOffer &offer, QString versionText, QWidget 
     row->addWidget(icon);
     m_text = makeLabel(u"updateText"_s, Zede::font(16.5, Zede::SemiBold));
     m_text->setTextFormat(Qt::PlainText); // the server's notes
-    m_text->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::brandText)));
+    Zede::tone(m_text, Zede::color::brandText);
     m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(m_text, 1);
     m_progress = new QProgressBar;
     m_progress->setObjectName(u"updateProgress"_s);
     m_progress->setFixedSize(120, 6);
     m_progress->setTextVisible(false);
-    m_progress->setStyleSheet(u"QProgressBar { background: white; border: none; border-radius: 3px; }"
-                              " QProgressBar::chunk { background: %1; border-radius: 3px; }"_s
-                                  .arg(Zede::css(Zede::color::brand)));
+    QPalette track = m_progress->palette();
+    track.setColor(QPalette::Base, Qt::white);
+    track.setColor(QPalette::Highlight, Zede::color::brand);
+    m_progress->setPalette(track);
     row->addWidget(m_progress);
     m_progressText = makeLabel(u"updateProgressText"_s, Zede::font(16.5, Zede::SemiBold));
-    m_progressText->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::brandText)));
+    Zede::tone(m_progressText, Zede::color::brandText);
     row->addWidget(m_progressText);
     m_get = new QPushButton;
     m_get->setObjectName(u"updateGet"_s);
-    m_get->setProperty("role", u"filled"_s);
-    m_get->setStyleSheet(u"QPushButton { min-height: 34px; }"_s);
+    Zede::ButtonLook getLook;
+    getLook.minHeight = 34;
+    Zede::button(m_get, Zede::Role::Filled, getLook);
     connect(m_get, &QPushButton::clicked, this, [this] { m_offer.get(); });
     row->addWidget(m_get);
     m_later = new QPushButton;
     m_later->setObjectName(u"updateLater"_s);
-    m_later->setProperty("role", u"text"_s);
+    Zede::button(m_later, Zede::Role::Text);
     connect(m_later, &QPushButton::clicked, this, [this] { m_offer.skip(); });
     row->addWidget(m_later);
     m_cancel = new QPushButton;
     m_cancel->setObjectName(u"updateCancel"_s);
-    m_cancel->setProperty("role", u"text"_s);
+    Zede::button(m_cancel, Zede::Role::Text);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_offer.cancel(); });
     row->addWidget(m_cancel);
     connect(&m_offer, &UpdateOffer::changed, this, &ShellUpdateBar::render);

@@ -6,6 +6,7 @@
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
+#include "theme.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -135,13 +136,13 @@ private Q_SLOTS:
         awaitTask(m_watcher->pollNow());
         QVERIFY(m_watcher->offline());
         QCOMPARE(bar->property("offline").toBool(), true);
-        QVERIFY(bar->styleSheet().contains(u"224, 49, 49"_s)); // red
+        QCOMPARE(Zede::surfaceOf(bar), Zede::color::red);
         QCOMPARE(chip->text(), u"새 주문을 못 받고 있어요"_s);
 
         awaitTask(m_watcher->pollNow());
         QVERIFY(!m_watcher->offline());
         QCOMPARE(bar->property("offline").toBool(), false);
-        QVERIFY(bar->styleSheet().contains(u"white"_s));
+        QCOMPARE(Zede::surfaceOf(bar), Zede::color::white);
         QCOMPARE(chip->text(), u"처리할 주문 3"_s);
     }
 
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(chip->text(), u"밀린 주문 없음"_s);
         shell->onLive(3);
         QCOMPARE(chip->text(), u"처리할 주문 3"_s);
-        QVERIFY(chip->styleSheet().contains(u"224, 49, 49"_s));
+        QCOMPARE(Zede::surfaceOf(chip), Zede::color::red);
         QVERIFY(orders->toolTip().isEmpty()); // unfolded: the label is shown
         shell->toggleFold();
         QCOMPARE(orders->toolTip(), u"주문 · 처리할 주문 3"_s);
