@@ -11,8 +11,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kelbo"));
     QApplication::setApplicationName(QStringLiteral("kelbo-boss"));
     QApplication::setApplicationVersion(QStringLiteral(BOSS_VERSION));
-    BossLog::installFileSink(
-        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/logs"));
+    const QString logs = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/logs");
+    if (BossLog::installFileSink(logs).isEmpty())
+        qCWarning(lcUi) << "no log file: the folder cannot be written";
     Zede::apply(app);
 
     // Every service is built here once and freed, in reverse, before the QApplication.

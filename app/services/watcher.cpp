@@ -187,6 +187,7 @@ QCoro::Task<void> Watcher::start()
         try {
             co_await m_printer->load();
         } catch (...) {
+            qCWarning(lcWatcher) << "the printer settings were not read:" << BossLog::currentError();
         }
         if (!self || session != m_session)
             co_return;
@@ -292,6 +293,7 @@ QCoro::Task<void> Watcher::prepareVoice()
         const bool accepted = co_await m_alerts.setVoiceRate(kSpeechRate);
         rate = accepted;
     } catch (...) {
+        qCWarning(lcWatcher) << "speech rate not set:" << BossLog::currentError();
     }
     if (!self)
         co_return;
@@ -317,6 +319,7 @@ QCoro::Task<bool> Watcher::voiceLanguage()
         const bool accepted = co_await m_alerts.setVoiceLocale(wanted);
         ok = accepted;
     } catch (...) {
+        qCWarning(lcWatcher) << "voice language not set:" << BossLog::currentError();
     }
     if (!self)
         co_return false;
@@ -325,6 +328,7 @@ QCoro::Task<bool> Watcher::voiceLanguage()
             const bool accepted = co_await m_alerts.setVoiceLocale(korean);
             ok = accepted;
         } catch (...) {
+            qCWarning(lcWatcher) << "Korean voice not set:" << BossLog::currentError();
         }
     }
     co_return ok;
@@ -347,6 +351,8 @@ QCoro::Task<void> Watcher::tick(bool first)
         Answer got = co_await fetch();
         answer = std::move(got);
     } catch (...) {
+        // A miss (counted towards the offline rule); every 5 s while offline, so debug only.
+        qCDebug(lcWatcher) << "the new-order poll failed:" << BossLog::currentError();
     }
     if (!self)
         co_return;
@@ -357,6 +363,7 @@ QCoro::Task<void> Watcher::tick(bool first)
             else
                 miss();
         } catch (...) {
+            qCWarning(lcWatcher) << "the new-order answer was not handled:" << BossLog::currentError();
         }
     }
     if (m_busyOf == session)
