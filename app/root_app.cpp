@@ -1,16 +1,25 @@
 #include "root_app.h"
 
-#include "services/printer_link.h"
-
+#include "platform/file_dialogs.h"
+#include "platform/launcher.h"
+#include "platform/preferences.h"
+#include "platform/secret_store.h"
+#include "platform/system_alerts.h"
 #include "screens/login_screen.h"
 #include "screens/shell.h"
-#include "services/app_language.h"
-#include "platform/preferences.h"
 #include "services/alert_history.h"
+#include "services/api_error.h"
+#include "services/app_language.h"
+#include "services/auto_printer.h"
 #include "services/boss_api.h"
+#include "services/log.h"
+#include "services/pos_link.h"
+#include "services/printer_link.h"
+#include "services/session.h"
+#include "services/update_offer.h"
 #include "services/updater.h"
 #include "services/watcher.h"
-#include "platform/launcher.h"
+#include "widgets/snack_bar.h"
 
 #include <QApplication>
 #include <QCoroSignal>
@@ -24,8 +33,9 @@
 
 using namespace Qt::StringLiterals;
 
-ZudeRivivevAva::ZudeRivivevAva(QWidget *parent)
+ZudeRivivevAva::ZudeRivivevAva(RootServices services, QWidget *parent)
     : QWidget(parent)
+    , m_services(services)
     , m_navigator(new QStackedWidget(this))
 {
     setObjectName(u"root"_s);
@@ -34,12 +44,21 @@ ZudeRivivevAva::ZudeRivivevAva(QWidget *parent)
     layout->addWidget(m_navigator);
 
     setWindowTitle(baseTitle());
-    resize(1280, 820);
-    setMinimumSize(1000, 640);
+    resize(startSize);
+    setMinimumSize(minimumStartSize);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xF6));
     setPalette(pal);
+
+    // The pages follow the session: whatever ends it (logout, a refused token) ends on
+    // the login screen.
+    connect(&m_services.session, &Session::started, this, &ZudeRivivevAva::showShell);
+    connect(&m_services.session, &Session::ended, this, &ZudeRivivevAva::showLogin);
+    connect(&m_services.session, &Session::logoutIncomplete, this, [this](const QString &message) {
+        if (QWidget *page = currentPage())
+            SnackBar::show(page, message);
+    });
 
     // A press anywhere outside a text field takes the cursor out of the field.
     qApp->installEventFilter(this);
@@ -92,27 +111,51 @@ void ZudeRivivevAva::replaceAll(QWidget *page)
 
 void ZudeRivivevAva::showLogin()
 {
-    auto *login = new LoginScreen(DiveVoz::i());
-    connect(login, &LoginScreen::loggedIn, this, [this] {
-        showShell();
-        Q_EMIT sessionStarted();
-    });
+    auto *login = new LoginScreen(m_services.api);
+    // The login screen logged the client in; the session begins and brings the shell.
+    connect(login, &LoginScreen::loggedIn, this, [this] { m_services.session.begin(); });
     replaceAll(login);
 }
 
 void ZudeRivivevAva::showShell()
 {
-    replaceAll(new Shell({DiveVoz::i(), Watcher::i(), Preferences::i(), AlertHistory::i(), Updater::i(),
-                          Launcher::i(), &PrinterLink::i()}));
+    replaceAll(new Shell({m_services.api, m_services.watcher, m_services.prefs, m_services.history,
+                          m_services.updater, m_services.launcher, m_services.printer, m_services.updates}));
+}
+
+StartGeometry startGeometry(QSize wanted, QSize minimum, QRect available, QMargins frame)
+{
+    const QSize room(qMax(1, available.width() - frame.left() - frame.right()),
+                     qMax(1, available.height() - frame.top() - frame.bottom()));
+    StartGeometry g;
+    g.minimum = minimum.boundedTo(room);
+    g.size = wanted.boundedTo(room).expandedTo(g.minimum);
+    const QSize outer(g.size.width() + frame.left() + frame.right(), g.size.height() + frame.top() + frame.bottom());
+    g.framePos = QPoint(available.left() + qMax(0, (available.width() - outer.width()) / 2),
+                        available.top() + qMax(0, (available.height() - outer.height()) / 2));
+    return g;
 }
 
 namespace {
+// The frame of a window not yet shown is unknown: a generous guess at a title bar and
+// borders, corrected once the window is shown.
+constexpr QMargins kFrameGuess{8, 32, 8, 8};
+
+void place(ZudeRivivevAva *root, QRect area, QMargins frame)
+{
+    const StartGeometry g = startGeometry(ZudeRivivevAva::startSize, ZudeRivivevAva::minimumStartSize, area, frame);
+    root->setMinimumSize(g.minimum);
+    root->resize(g.size);
+    root->move(g.framePos);
+}
+
 // Owns the task until it ends, then wakes the waiter if it still waits.
 QCoro::Task<void> finishThenWake(QCoro::Task<void> task, std::weak_ptr<QTimer> waiter)
 {
     try {
         co_await task;
     } catch (...) {
+        qCWarning(lcUi) << "language not loaded:" << BossLog::currentError();
     }
     if (auto timer = waiter.lock())
         timer->start(0);
@@ -129,7 +172,7 @@ QCoro::Task<void> awaitBounded(QCoro::Task<void> task, std::chrono::milliseconds
 }
 } // namespace
 
-QCoro::Task<ZudeRivivevAva *> startApplication(DiveVoz &client, StartupOptions options)
+QCoro::Task<ZudeRivivevAva *> startApplication(RootServices services, StartupOptions options)
 {
     // 1-2. The language, bounded; failures and a slow load are swallowed.
     try {
@@ -137,42 +180,122 @@ QCoro::Task<ZudeRivivevAva *> startApplication(DiveVoz &client, StartupOptions o
                                          : AppLanguage::instance().load();
         co_await awaitBounded(std::move(load), options.languageBound);
     } catch (...) {
+        qCWarning(lcUi) << "language not loaded:" << BossLog::currentError();
     }
 
-    // 3-5. The window, centred; the version goes into the title.
-    auto *root = new ZudeRivivevAva;
+    // 3-5. The window, fitted to the screen and centred; the version goes into the title.
+    auto *root = new ZudeRivivevAva(services);
     if (options.onSessionStarted)
-        QObject::connect(root, &ZudeRivivevAva::sessionStarted, root, options.onSessionStarted);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        root->move(area.center() - QPoint(root->width() / 2, root->height() / 2));
-    }
+        QObject::connect(&services.session, &Session::started, root, options.onSessionStarted);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const std::optional<QRect> area =
+        options.screenArea ? options.screenArea
+                           : (screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt);
+    if (area)
+        place(root, *area, kFrameGuess);
     if (options.showWindow) {
         root->show();
         root->activateWindow();
+        // Now the frame is known: a taller title bar than guessed must not push it off the top.
+        const QRect outer = root->frameGeometry();
+        const QRect inner = root->geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (area && frame != kFrameGuess && !frame.isNull())
+            place(root, *area, frame);
     }
     QTimer::singleShot(0, root, [root] {
         root->setWindowTitle(ZudeRivivevAva::baseTitle() + u"   v"_s + QStringLiteral(BOSS_VERSION));
     });
 
-    // 6-7. The saved session, and the hook that ends it.
-    try {
-        co_await client.restore();
-    } catch (...) {
-    }
+    // 6-10. The saved session: with one, the session begins (the watcher, the POS link and
+    // the update checks start, one token refresh goes out) and the shell is the first page.
     QPointer<ZudeRivivevAva> guard(root);
-    client.onExpired = [guard] {
-        if (guard)
-            guard->showLogin();
-    };
+    co_await services.session.restore();
+    if (guard && !services.session.active())
+        guard->showLogin();
+    co_return guard.data();
+}
 
-    // 8-10. The first page follows the session.
-    if (client.hasSession()) {
-        root->showShell();
-        Q_EMIT root->sessionStarted();
-        client.refresh(); // not waited for; it never fails
-    } else {
-        root->showLogin();
+namespace {
+// Automatic printing of new orders through the receipt printer's settings.
+class PrinterLinkPrinter final : public AutoPrinter
+{
+public:
+    explicit PrinterLinkPrinter(PrinterLink &printer)
+        : m_printer(printer)
+    {
     }
-    co_return root;
+    QCoro::Task<void> load() override { co_await m_printer.load(); }
+    bool enabled() const override { return m_printer.autoPrint() && m_printer.ready(); }
+    QCoro::Task<void> print(RazeVered order, QString martName) override
+    {
+        const SewooResult result = co_await m_printer.printOrder(order, martName);
+        // The watcher tells the owner; the message names the fix for this connection.
+        if (!result.ok())
+            throw ApiError(ApiError::Local,
+                           PrinterLink::message(result, PrinterLink::Job::reprint, m_printer.conn()));
+    }
+
+private:
+    PrinterLink &m_printer;
+};
+} // namespace
+
+// Declared in the order they are built; C++ frees them in reverse.
+struct AppRoot::Parts
+{
+    Preferences &prefs = Preferences::i();
+    KeychainSecretStore keychain{u"kelbo-boss"_s};
+    DiveVoz api{prefs, keychain, DiveVoz::configuredBaseUrl(prefs)};
+    DesktopLauncher launcher;
+    QtFileDialogs fileDialogs;
+    // The tray and the audio need the QApplication; they let go of the system's resources
+    // before it ends.
+    SystemAlerts alerts;
+    PrinterLink &printer = PrinterLink::i();
+    PrinterLinkPrinter autoPrinter{printer};
+    Watcher watcher{api, prefs, alerts, &autoPrinter};
+    AlertHistory history;
+    Updater updater;
+    UpdateOffer updates{updater, launcher};
+    Session session{{api, watcher, &updates, &PosLink::i()}};
+};
+
+AppRoot::AppRoot()
+    : d(std::make_unique<Parts>())
+{
+    DiveVoz::install(&d->api);
+    Launcher::install(&d->launcher);
+    FileDialogs::install(&d->fileDialogs);
+    Watcher::install(&d->watcher);
+    Updater::install(&d->updater);
+    // The alert history records from the first poll on, whatever screen is shown.
+    QObject::connect(&d->watcher, &Watcher::arrived, &d->history, &AlertHistory::addArrival);
+    QObject::connect(&d->watcher, &Watcher::connectionChanged, &d->history, &AlertHistory::addConnection);
+}
+
+AppRoot::~AppRoot()
+{
+    // The pages first: they hold references to every service.
+    delete m_window.data();
+    Updater::install(nullptr);
+    Watcher::install(nullptr);
+    FileDialogs::install(nullptr);
+    Launcher::install(nullptr);
+    DiveVoz::install(nullptr);
+    d.reset();
+}
+
+RootServices AppRoot::services()
+{
+    return {d->api, d->session, d->watcher, d->prefs, d->history, d->updater, d->launcher, &d->printer, &d->updates};
+}
+
+void AppRoot::start()
+{
+    [](AppRoot *self, RootServices services) -> QCoro::Task<void> {
+        ZudeRivivevAva *window = co_await startApplication(services);
+        self->m_window = window;
+    }(this, services());
 }

@@ -22,6 +22,7 @@
 #include "services/alert_history.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
+#include "services/session.h"
 #include "services/updater.h"
 #include "services/watcher.h"
 #include "theme.h"
@@ -99,13 +100,14 @@ int main(int argc, char *argv[])
     Watcher watcher(api, profile.prefs(), alerts, nullptr, {}, [&clock] { return clock; });
     Watcher::install(&watcher);
     AlertHistory history;
+    Session session({api, watcher});
 
     for (const QString &code : parser.value(u"lang"_s).split(u',', Qt::SkipEmptyParts)) {
         AppLanguage::instance().setLanguage(code.trimmed());
         awaitTask(api.logout());
         watcher.sound = true;
 
-        ZudeRivivevAva root;
+        ZudeRivivevAva root({api, session, watcher, profile.prefs(), history, updater, launcher});
         root.resize(1280, 820);
         root.show();
         root.showLogin();

@@ -7,6 +7,7 @@
 
 #include <endpointvolume.h>
 #include <mmdeviceapi.h>
+#include <shobjidl.h>
 
 namespace os {
 
@@ -36,6 +37,16 @@ struct ComScope
             CoUninitialize();
     }
 };
+
+// Windows groups the taskbar button and names a notification's sender by the process's
+// application ID; without one it falls back to the executable. Set while the program
+// loads, before any window or tray icon exists. The name shown beside it is the version
+// resource's description ("켈보마트 사장님").
+struct AppIdentity
+{
+    AppIdentity() { SetCurrentProcessExplicitAppUserModelID(L"Kelbo.MartBoss"); }
+};
+const AppIdentity g_identity;
 } // namespace
 
 std::vector<std::string> speechEngines()

@@ -5,30 +5,24 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
+#include "screens/shell_top_bar.h"
 #include "services/updater.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class AlertHistory;
 class DiveVoz;
 class Launcher;
-class QProgressBar;
 class Preferences;
 class PrinterLink;
-class QLabel;
-class QPropertyAnimation;
 class QStackedWidget;
 class QTimer;
-class QToolButton;
-class QPushButton;
-class QVBoxLayout;
+class ShellRail;
+class ShellUpdateBar;
+class UpdateOffer;
 class Watcher;
-class Pill;
-class RailItem;
-class SoundState;
 
 // The main window of a session: the top bar (the counter's dashboard), the
 // navigation rail with seven entries, the content area that keeps all seven
@@ -47,6 +41,9 @@ public:
         Updater &updater;
         Launcher &launcher;
         PrinterLink *printer; // null: no receipt printing
+        // The session's update offer; null: the shell keeps its own and checks now and
+        // every 6 hours (a shell on its own, in tests and tools).
+        UpdateOffer *updates = nullptr;
     };
 
     explicit Shell(Services services, QWidget *parent = nullptr);
@@ -68,7 +65,7 @@ public:
     // Reported by the orders screen.
     void onLive(qint64 count);
     void onToday(qint64 count, qint64 amount);
-    qint64 pending() const { return m_pending; }
+    qint64 pending() const { return m_figures.pending; }
 
     // The time source of the clock (tests move it).
     void setNow(std::function<QDateTime()> now) { m_nowSource = std::move(now); }
@@ -78,8 +75,9 @@ public:
     void toggleSound();
 
     // The update offered in the update bar.
-    std::optional<AppUpdate> offeredUpdate() const { return m_update; }
-    bool downloading() const { return m_downloading; }
+    UpdateOffer &updates() const { return *m_updates; }
+    std::optional<AppUpdate> offeredUpdate() const;
+    bool downloading() const;
     QCoro::Task<void> lookForUpdate();
     QCoro::Task<void> getUpdate();
     void skipUpdate();
@@ -87,8 +85,8 @@ public:
     void cancelUpdate();
     // How long the bar stays busy after the installer started: if the application is still
     // running by then (the install was cancelled at the system's prompt), the offer returns.
-    void setInstallWait(std::chrono::milliseconds wait) { m_installWait = wait; }
-    bool installing() const { return m_installing; }
+    void setInstallWait(std::chrono::milliseconds wait);
+    bool installing() const;
     // Puts the update bar in a given state (screenshots of a download in progress).
     void setUpdateState(std::optional<AppUpdate> update, bool downloading, double progress);
 
@@ -97,65 +95,25 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *buildTopBar();
-    QWidget *buildRail();
     void render();
     void renderTopBar();
     void renderRail();
     void tick();
-    void showHistory();
-    QWidget *buildUpdateBar();
     QWidget *buildScreen(int index);
-    void renderUpdateBar();
 
     Services m_services;
     int m_index = 0;
     bool m_railFolded = false;
-    qint64 m_pending = 0;
-    qint64 m_todayCount = 0;
-    qint64 m_todayAmount = 0;
-    QDateTime m_now;
+    ShellTopBar::Figures m_figures;
     std::function<QDateTime()> m_nowSource;
     QString m_versionText;
 
     QTimer *m_clock;
     QStackedWidget *m_content;
-    QWidget *m_topBar = nullptr;
-    QLabel *m_storeIcon = nullptr;
-    QLabel *m_martName = nullptr;
-    QLabel *m_pendingChip = nullptr;
-    QLabel *m_todayCountCaption = nullptr;
-    QLabel *m_todayCountValue = nullptr;
-    QLabel *m_todayAmountCaption = nullptr;
-    QLabel *m_todayAmountValue = nullptr;
-    QList<QWidget *> m_separators;
-    QLabel *m_clockLabel = nullptr;
-    QPushButton *m_soundButton = nullptr;
-    QToolButton *m_bell = nullptr;
-    QLabel *m_silentWarning = nullptr;
-
-    QWidget *m_rail = nullptr;
-    QPropertyAnimation *m_railAnimation = nullptr;
-    QList<RailItem *> m_railItems;
-    SoundState *m_soundState = nullptr;
-    QLabel *m_keyboardIcon = nullptr;
-    QLabel *m_keyboardText = nullptr;
-    QPushButton *m_foldButton = nullptr;
-    QLabel *m_version = nullptr;
+    ShellTopBar *m_topBar = nullptr;
+    ShellRail *m_rail = nullptr;
+    UpdateOffer *m_updates = nullptr;
+    ShellUpdateBar *m_updateBar = nullptr;
 
     QHash<int, QWidget *> m_pendingScreens; // given before the stack reached them
-    std::optional<AppUpdate> m_update;
-    bool m_downloading = false;
-    bool m_installing = false;
-    double m_progress = 0;
-    std::chrono::milliseconds m_installWait{std::chrono::minutes(3)};
-    QTimer *m_installWatch = nullptr;
-    QTimer *m_updateTimer;
-    QWidget *m_updateBar = nullptr;
-    QLabel *m_updateText = nullptr;
-    QProgressBar *m_updateProgress = nullptr;
-    QLabel *m_updateProgressText = nullptr;
-    QPushButton *m_updateGet = nullptr;
-    QPushButton *m_updateLater = nullptr;
-    QPushButton *m_updateCancel = nullptr;
 };

@@ -163,9 +163,15 @@ void PosLink::start()
         m_timer = new QTimer(this);
         m_timer->setInterval(m_interval);
         connect(m_timer, &QTimer::timeout, this, [this] { tick(); });
-        m_timer->start();
     }
+    m_timer->start();
     tick();
+}
+
+void PosLink::stop()
+{
+    if (m_timer)
+        m_timer->stop();
 }
 
 QCoro::Task<void> PosLink::tick()

@@ -92,8 +92,11 @@ public:
     QCoro::Task<void> load();
     // Writes "pos.name", "pos.folder" and "pos.auto".
     QCoro::Task<void> save();
-    // Creates the timer (once), then loads and ticks right away. The shell calls it once.
+    // Creates the timer (once), then loads and ticks right away. The session calls it when
+    // it begins.
     void start();
+    // Stops the timer until the next start() (the session ended).
+    void stop();
     // With matching switched on and a session, one automatic run. Never throws.
     QCoro::Task<void> tick();
     // One matching run; does nothing while another runs or before a kind and folder are set.

@@ -7,6 +7,7 @@
 #include "services/app_language.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
+#include "services/log.h"
 
 #include <QCoroSignal>
 #include <QElapsedTimer>
@@ -44,6 +45,7 @@ void guarded(F &&call)
     try {
         call();
     } catch (...) {
+        qCWarning(lcWatcher) << "alert step failed:" << BossLog::currentError();
     }
 }
 
@@ -140,11 +142,15 @@ void Watcher::loadPrefs()
         pop = m_prefs.flag(kPopKey, pop);
         speak = m_prefs.flag(kSpeakKey, speak);
     } catch (...) {
+        qCWarning(lcWatcher) << "alert preferences not read:" << BossLog::currentError();
     }
+    Q_EMIT prefsChanged();
 }
 
 QCoro::Task<void> Watcher::savePrefs()
 {
+    // The views follow the values at once, whether or not the store takes them.
+    Q_EMIT prefsChanged();
     try {
         m_prefs.set(kSoundKey, sound);
         m_prefs.set(kVolumeKey, volume);
@@ -154,8 +160,17 @@ QCoro::Task<void> Watcher::savePrefs()
         // The process may end without a goodbye (power cut at the counter).
         m_prefs.sync();
     } catch (...) {
+        qCWarning(lcWatcher) << "alert preferences not saved:" << BossLog::currentError();
     }
     co_return;
+}
+
+QCoro::Task<void> Watcher::setSound(bool on)
+{
+    sound = on;
+    if (!on)
+        co_await quiet();
+    co_await savePrefs();
 }
 
 QCoro::Task<void> Watcher::start()
@@ -174,6 +189,7 @@ QCoro::Task<void> Watcher::start()
         try {
             co_await m_printer->load();
         } catch (...) {
+            qCWarning(lcWatcher) << "the printer settings were not read:" << BossLog::currentError();
         }
         if (!self || session != m_session)
             co_return;
@@ -279,6 +295,7 @@ QCoro::Task<void> Watcher::prepareVoice()
         const bool accepted = co_await m_alerts.setVoiceRate(kSpeechRate);
         rate = accepted;
     } catch (...) {
+        qCWarning(lcWatcher) << "speech rate not set:" << BossLog::currentError();
     }
     if (!self)
         co_return;
@@ -304,6 +321,7 @@ QCoro::Task<bool> Watcher::voiceLanguage()
         const bool accepted = co_await m_alerts.setVoiceLocale(wanted);
         ok = accepted;
     } catch (...) {
+        qCWarning(lcWatcher) << "voice language not set:" << BossLog::currentError();
     }
     if (!self)
         co_return false;
@@ -312,6 +330,7 @@ QCoro::Task<bool> Watcher::voiceLanguage()
             const bool accepted = co_await m_alerts.setVoiceLocale(korean);
             ok = accepted;
         } catch (...) {
+            qCWarning(lcWatcher) << "Korean voice not set:" << BossLog::currentError();
         }
     }
     co_return ok;
@@ -334,6 +353,8 @@ QCoro::Task<void> Watcher::tick(bool first)
         Answer got = co_await fetch();
         answer = std::move(got);
     } catch (...) {
+        // A miss (counted towards the offline rule); every 5 s while offline, so debug only.
+        qCDebug(lcWatcher) << "the new-order poll failed:" << BossLog::currentError();
     }
     if (!self)
         co_return;
@@ -344,6 +365,7 @@ QCoro::Task<void> Watcher::tick(bool first)
             else
                 miss();
         } catch (...) {
+            qCWarning(lcWatcher) << "the new-order answer was not handled:" << BossLog::currentError();
         }
     }
     if (m_busyOf == session)
@@ -401,7 +423,10 @@ void Watcher::answered(const Answer &answer, bool first)
     if (answer.status == 401 || answer.status == 403) {
         // The server is there; the session is what needs mending.
         m_lastOk = m_ticks();
-        m_api.refresh();
+        if (m_renew)
+            m_renew();
+        else
+            m_api.refresh();
         return;
     }
     if (answer.status != 200) {

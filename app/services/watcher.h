@@ -38,8 +38,8 @@ class Watcher final : public QObject
     Q_PROPERTY(bool audible READ audible NOTIFY audibleChanged)
 
 public:
-    // The application's watcher on the real alerts, made on first use (needs the
-    // QApplication); or the one a test installed.
+    // The application's watcher, built by the composition root (or a test) and
+    // installed for the life of that object.
     static Watcher &i();
     static void install(Watcher *watcher);
 
@@ -56,10 +56,14 @@ public:
     Q_DISABLE_COPY_MOVE(Watcher)
 
     void setPrinter(AutoPrinter *printer) { m_printer = printer; }
+    // What a refused poll asks for: by default DiveVoz::refresh(); the session puts its
+    // own, which sends one refresh at a time.
+    void setRenewSession(std::function<void()> renew) { m_renew = std::move(renew); }
     // Replaces the monotonic clock (tests); by default a steady clock.
     void setTicks(Ticks ticks);
 
-    // Alert preferences ("watch.*"); callers change them and then call savePrefs().
+    // Alert preferences ("watch.*"); callers change them and then call savePrefs(),
+    // which tells every view through prefsChanged().
     bool sound = true;
     double volume = 1.0;
     int repeat = 5;
@@ -78,6 +82,8 @@ public:
     QCoro::Task<void> stop();
     QCoro::Task<void> quiet();
     QCoro::Task<void> savePrefs();
+    // Turns the new-order sound on or off: off silences a ringing alert at once; saved.
+    QCoro::Task<void> setSound(bool on);
     QCoro::Task<void> testSound();
     void testVoice();
     // One poll now, as the timer makes it; nothing while another poll runs.
@@ -88,6 +94,8 @@ Q_SIGNALS:
     void arrivalsChanged(qint64 arrivals);
     void offlineChanged(bool offline);
     void audibleChanged(bool audible);
+    // The alert preferences (sound, volume, repeat, pop, speak) were loaded, changed or saved.
+    void prefsChanged();
     // One entry of the alert history: new orders arrived (their ids).
     void arrived(const QList<qint64> &ids, const QDateTime &at);
     // Another entry of the alert history: the connection was lost or came back.
@@ -135,6 +143,7 @@ private:
     Timing m_timing;
     Clock m_clock;
     Ticks m_ticks;
+    std::function<void()> m_renew;
 
     qint64 m_latestId = 0;
     bool m_busy = false;

@@ -1304,6 +1304,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>New-order sound on — click to turn off</translation>
     </message>
     <message>
+      <source>새 주문 영수증을 뽑지 못했어요. 주문 화면에서 다시 뽑아 주세요.</source>
+      <translation>A new order's receipt did not print. Reprint it from the orders screen.</translation>
+    </message>
+    <message>
       <source>새 주문 자동 출력</source>
       <translation>Auto-print new orders</translation>
     </message>

@@ -1449,6 +1449,10 @@ F5 รีเฟรช</translation>
       <translation>เปิดเสียงออเดอร์ใหม่อยู่ — กดเพื่อปิด</translation>
     </message>
     <message>
+      <source>새 주문 영수증을 뽑지 못했어요. 주문 화면에서 다시 뽑아 주세요.</source>
+      <translation>พิมพ์ใบเสร็จของออเดอร์ใหม่ไม่ได้ กรุณาพิมพ์ใหม่จากหน้าออเดอร์</translation>
+    </message>
+    <message>
       <source>새 주문 자동 출력</source>
       <translation>พิมพ์ออเดอร์ใหม่อัตโนมัติ</translation>
     </message>

@@ -1449,6 +1449,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Đã bật âm thanh đơn mới — bấm để tắt</translation>
     </message>
     <message>
+      <source>새 주문 영수증을 뽑지 못했어요. 주문 화면에서 다시 뽑아 주세요.</source>
+      <translation>Chưa in được hóa đơn của đơn mới. Hãy in lại từ màn hình đơn hàng.</translation>
+    </message>
+    <message>
       <source>새 주문 자동 출력</source>
       <translation>Tự in đơn mới</translation>
     </message>

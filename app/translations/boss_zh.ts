@@ -1304,6 +1304,10 @@ F5 刷新</translation>
       <translation>新订单提示音已开——点击关闭</translation>
     </message>
     <message>
+      <source>새 주문 영수증을 뽑지 못했어요. 주문 화면에서 다시 뽑아 주세요.</source>
+      <translation>新订单的小票没有打印出来。请在订单页面重新打印。</translation>
+    </message>
+    <message>
       <source>새 주문 자동 출력</source>
       <translation>新订单自动打印</translation>
     </message>

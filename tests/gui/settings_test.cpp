@@ -14,6 +14,7 @@
 #include "services/pos_link.h"
 #include "services/printer_link.h"
 #include "services/scale_link.h"
+#include "services/session.h"
 #include "services/sewoo_printer.h"
 #include "services/updater.h"
 #include "services/watcher.h"
@@ -127,6 +128,11 @@ class SettingsTest : public QObject
     RecordingAlerts m_alerts;
     std::unique_ptr<Watcher> m_watcher;
     QPointer<ZudeRivivevAva> m_root;
+    // What the root window needs besides the client and the watcher.
+    std::unique_ptr<Session> m_session;
+    AlertHistory m_rootHistory;
+    FakeLauncher m_rootLauncher;
+    Updater m_rootUpdater;
     QList<int> m_deviceTabsBuilt;
 
     // The screen in a root window, whose press-outside rule takes the cursor out of fields.
@@ -139,7 +145,10 @@ class SettingsTest : public QObject
                                                return stub;
                                            }});
         delete m_root;
-        m_root = new ZudeRivivevAva;
+        m_session.reset();
+        m_session = std::make_unique<Session>(Session::Parts{*m_api, *m_watcher});
+        m_root = new ZudeRivivevAva(
+            {*m_api, *m_session, *m_watcher, m_profile.prefs(), m_rootHistory, m_rootUpdater, m_rootLauncher});
         m_root->push(screen);
         m_root->show();
         QApplication::setActiveWindow(m_root);
@@ -210,6 +219,7 @@ private Q_SLOTS:
         if (auto *bar = m_root ? SnackBar::current(m_root) : nullptr)
             bar->dismiss();
         delete m_root;
+        m_session.reset();
         awaitTask(m_watcher->stop());
         m_watcher.reset();
         DiveVoz::install(nullptr);
@@ -519,6 +529,7 @@ private Q_SLOTS:
             screen->setTab(7);
         }
         delete m_root;
+        m_session.reset();
         m_watcher.reset();
         m_api.reset();
         m_profile.restart(); // the services read the new store, as after a restart
@@ -692,6 +703,9 @@ private Q_SLOTS:
         updater.setBaseUrl(m_server->baseUrl());
         updater.setPreferences(&m_profile.prefs());
         updater.setLauncher(&launcher);
+        // The session (not the shell) starts the POS link's timer.
+        Session session({*m_api, *m_watcher, nullptr, &PosLink::i()});
+        session.begin();
         Shell shell({*m_api, *m_watcher, m_profile.prefs(), history, updater, launcher, nullptr});
         QVERIFY(!qobject_cast<SettingsScreen *>(shell.screen(Shell::kSettingsEntry))); // not yet
         QVERIFY(PosLink::i().timerRunning());

@@ -1,10 +1,12 @@
 #include "platform/secret_store.h"
 #include "screens/shell.h"
+#include "screens/shell_rail.h"
 #include "services/alert_history.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
+#include "theme.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -14,6 +16,8 @@
 #include "test_profile.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
@@ -132,13 +136,13 @@ private Q_SLOTS:
         awaitTask(m_watcher->pollNow());
         QVERIFY(m_watcher->offline());
         QCOMPARE(bar->property("offline").toBool(), true);
-        QVERIFY(bar->styleSheet().contains(u"224, 49, 49"_s)); // red
+        QCOMPARE(Zede::surfaceOf(bar), Zede::color::red);
         QCOMPARE(chip->text(), u"새 주문을 못 받고 있어요"_s);
 
         awaitTask(m_watcher->pollNow());
         QVERIFY(!m_watcher->offline());
         QCOMPARE(bar->property("offline").toBool(), false);
-        QVERIFY(bar->styleSheet().contains(u"white"_s));
+        QCOMPARE(Zede::surfaceOf(bar), Zede::color::white);
         QCOMPARE(chip->text(), u"처리할 주문 3"_s);
     }
 
@@ -150,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(chip->text(), u"밀린 주문 없음"_s);
         shell->onLive(3);
         QCOMPARE(chip->text(), u"처리할 주문 3"_s);
-        QVERIFY(chip->styleSheet().contains(u"224, 49, 49"_s));
+        QCOMPARE(Zede::surfaceOf(chip), Zede::color::red);
         QVERIFY(orders->toolTip().isEmpty()); // unfolded: the label is shown
         shell->toggleFold();
         QCOMPARE(orders->toolTip(), u"주문 · 처리할 주문 3"_s);
@@ -243,6 +247,111 @@ private Q_SLOTS:
         QCOMPARE(snack->text(), u"다운로드 실패(404)"_s);
         QCOMPARE(m_launcher.opened, QList<QUrl>{QUrl(url)});
         QVERIFY(m_launcher.started.isEmpty());
+    }
+
+    void railLabelsAreNotCut_data()
+    {
+        QTest::addColumn<QString>("language");
+        // Thai is left out: its width here depends on the fallback font the machine has.
+        for (const char *code : {"ko", "en", "vi", "zh"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void railLabelsAreNotCut()
+    {
+        QFETCH(QString, language);
+        AppLanguage::instance().setLanguage(language);
+        auto shell = makeShell();
+        shell->onLive(12); // the orders entry keeps room for its badge
+        QVERIFY(QTest::qWaitForWindowExposed(shell.get()));
+        for (int i = 0; i < Shell::kEntries; ++i) {
+            auto *item = child<RailItem>(shell.get(), u"railItem%1"_s.arg(i));
+            QCOMPARE(item->shownText(), Shell::label(i));
+        }
+        // Where the label and the badge fit side by side the badge is at the row's end.
+        if (language == u"ko" || language == u"en")
+            QVERIFY(child<RailItem>(shell.get(), u"railItem0"_s)->badgeAtEnd());
+        AppLanguage::instance().setLanguage(u"ko"_s);
+    }
+
+    void shortWindowRailNeedsNoScrollBar_data()
+    {
+        QTest::addColumn<bool>("folded");
+        QTest::newRow("folded") << true;
+        QTest::newRow("unfolded") << false;
+    }
+    void shortWindowRailNeedsNoScrollBar()
+    {
+        QFETCH(bool, folded);
+        release({{"version", "0.2.0"}, {"notes", "주문 알림을 다듬었어요."}});
+        m_profile.prefs().set(u"rail_folded"_s, folded);
+        auto shell = makeShell();
+        shell->resize(1000, 640); // the window's smallest size
+        QTRY_VERIFY(child(shell.get(), u"updateBar"_s)->isVisible());
+        auto *scroll = child<QScrollArea>(shell.get(), u"railScroll"_s);
+        QTRY_COMPARE(scroll->height(), 640 - 66 - 1 - child(shell.get(), u"updateBar"_s)->height());
+        QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+        QVERIFY(child<ShellRail>(shell.get(), u"rail"_s)->compact());
+        // A tall window keeps the entries at their full height.
+        shell->resize(1280, 900);
+        QTRY_VERIFY(!child<ShellRail>(shell.get(), u"rail"_s)->compact());
+        QCOMPARE(child(shell.get(), u"railItem0"_s)->height(), RailItem::kHeight);
+    }
+
+    void updateBarKeepsItsHeightWhileDownloading()
+    {
+        release({{"version", "0.2.0"}, {"notes", "주문 알림을 다듬었어요."}});
+        auto shell = makeShell();
+        auto *bar = child(shell.get(), u"updateBar"_s);
+        QTRY_VERIFY(bar->isVisible());
+        auto *content = child(shell.get(), u"railItem0"_s);
+        const int height = bar->height();
+        const QPoint below = content->mapTo(shell.get(), QPoint());
+        for (double progress : {0.0, 0.4}) {
+            shell->setUpdateState(shell->offeredUpdate(), true, progress);
+            QTRY_VERIFY(child(shell.get(), u"updateProgressText"_s)->isVisible());
+            QCOMPARE(bar->height(), height);
+            QCOMPARE(content->mapTo(shell.get(), QPoint()), below);
+        }
+    }
+
+    void everySoundControlShowsOneState()
+    {
+        auto shell = makeShell();
+        auto *rail = child<SoundState>(shell.get(), u"soundState"_s);
+        auto *button = child<QPushButton>(shell.get(), u"soundButton"_s);
+        QVERIFY(rail->on());
+        // The settings screen changes the preference and saves it.
+        m_watcher->sound = false;
+        awaitTask(m_watcher->savePrefs());
+        QVERIFY(!rail->on());
+        QCOMPARE(rail->text(), u"소리 꺼짐"_s);
+        QCOMPARE(button->text(), u"소리 끔"_s);
+        // And back from the rail's own control.
+        QTest::mouseClick(rail, Qt::LeftButton);
+        QVERIFY(m_watcher->sound);
+        QCOMPARE(button->text(), u"소리 켬"_s);
+        QCOMPARE(rail->text(), u"소리 켜짐"_s);
+    }
+
+    void outsideTextIsPlain()
+    {
+        m_profile.prefs().set(u"boss.mart_name"_s, u"<b>행복</b>마트"_s);
+        awaitTask(m_api->restore());
+        release({{"version", "0.2.0"}, {"notes", "<i>고침</i>"}});
+        AlertHistory history;
+        auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), history,
+                                                             *m_updater, m_launcher, nullptr});
+        shell->show();
+        QTRY_VERIFY(shell->offeredUpdate());
+        QCOMPARE(child<QLabel>(shell.get(), u"martName"_s)->textFormat(), Qt::PlainText);
+        QCOMPARE(child<QLabel>(shell.get(), u"updateText"_s)->textFormat(), Qt::PlainText);
+        history.addArrival({7}, QDateTime::currentDateTime());
+        QTest::mouseClick(child<QAbstractButton>(shell.get(), u"bellButton"_s), Qt::LeftButton);
+        QWidget *popup = nullptr;
+        QTRY_VERIFY((popup = shell->findChild<QWidget *>(u"historyPopup"_s)));
+        for (auto *label : popup->findChildren<QLabel *>())
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        popup->close();
     }
 
     void historyRecordsArrivalsAndOutages()

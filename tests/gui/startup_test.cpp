@@ -4,7 +4,11 @@
 #include "screens/login_screen.h"
 #include "screens/shell.h"
 #include "services/app_language.h"
+#include "services/alert_history.h"
 #include "services/boss_api.h"
+#include "services/session.h"
+#include "services/updater.h"
+#include "fake_launcher.h"
 
 #include "recording_alerts.h"
 #include "services/watcher.h"
@@ -42,6 +46,10 @@ class StartupTest : public QObject
     QPointer<ZudeRivivevAva> m_root;
     RecordingAlerts m_alerts;
     std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<Session> m_session;
+    AlertHistory m_history;
+    FakeLauncher m_launcher;
+    std::unique_ptr<Updater> m_updater;
     int m_started = 0;
 
     ZudeRivivevAva *start(StartupOptions options = {})
@@ -49,7 +57,10 @@ class StartupTest : public QObject
         options.onSessionStarted = [this] { ++m_started; };
         if (!options.loadLanguage)
             options.loadLanguage = [] { return AppLanguage::instance().load(); };
-        m_root = awaitTask(startApplication(*m_api, options));
+        options.screenArea = QRect(0, 0, 1920, 1040); // a full-HD screen with a taskbar
+        m_root = awaitTask(startApplication({*m_api, *m_session, *m_watcher, m_profile.prefs(), m_history,
+                                             *m_updater, m_launcher},
+                                            options));
         return m_root;
     }
 
@@ -86,6 +97,11 @@ private Q_SLOTS:
         DiveVoz::install(m_api.get());
         m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts);
         Watcher::install(m_watcher.get());
+        m_session = std::make_unique<Session>(Session::Parts{*m_api, *m_watcher});
+        m_updater = std::make_unique<Updater>();
+        m_updater->setBaseUrl(m_server->baseUrl());
+        m_updater->setPreferences(&m_profile.prefs());
+        m_updater->setLauncher(&m_launcher);
         m_started = 0;
         m_server->clearJournal();
     }
@@ -93,6 +109,8 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_root;
+        m_session.reset();
+        m_updater.reset();
         Watcher::install(nullptr);
         m_watcher.reset();
         m_api.reset();
@@ -139,6 +157,32 @@ private Q_SLOTS:
         QTRY_VERIFY(m_api->token() != first);
         QCOMPARE(awaitTask(m_secrets->read(u"boss.token"_s)).value_or(QString()), m_api->token());
         QCOMPARE(qobject_cast<Shell *>(root->currentPage()), shell);
+    }
+
+    void startSizeFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("full HD") << QRect(0, 0, 1920, 1040) << QSize(1280, 820);
+        QTest::newRow("1366x768 with a taskbar") << QRect(0, 0, 1366, 728) << QSize(1280, 688);
+        QTest::newRow("1080p at 150 %") << QRect(0, 0, 1280, 688) << QSize(1264, 648);
+        QTest::newRow("second screen above") << QRect(1920, -900, 1440, 860) << QSize(1280, 820);
+        QTest::newRow("smaller than the minimum") << QRect(0, 0, 800, 560) << QSize(784, 520);
+    }
+    void startSizeFitsTheScreen()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, size);
+        const QMargins frame(8, 32, 8, 8);
+        const StartGeometry g = startGeometry(ZudeRivivevAva::startSize, ZudeRivivevAva::minimumStartSize, area, frame);
+        QCOMPARE(g.size, size);
+        const QRect outer(g.framePos, g.size.grownBy(frame));
+        QVERIFY2(area.contains(outer), qPrintable(u"%1,%2 %3x%4"_s.arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
+        QVERIFY(g.minimum.width() <= 1000 && g.minimum.height() <= 640);
+        QVERIFY(g.size.width() >= g.minimum.width() && g.size.height() >= g.minimum.height());
+        // Centred where there is room.
+        QVERIFY(qAbs((outer.left() - area.left()) - (area.right() - outer.right())) <= 1);
+        QVERIFY(qAbs((outer.top() - area.top()) - (area.bottom() - outer.bottom())) <= 1);
     }
 
     void hangingLanguageLoadIsBounded()

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <shobjidl.h>
+
 #include <cstdio>
 
 namespace {
@@ -37,6 +39,16 @@ int main()
         check(SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED) != 0, "sleep held");
     }
     check(SetThreadExecutionState(ES_CONTINUOUS) != 0, "sleep released");
+    PWSTR appId = nullptr;
+    const HRESULT asked = GetCurrentProcessExplicitAppUserModelID(&appId);
+    if (asked == E_NOTIMPL) {
+        std::printf("application ID: not kept by this system (wine)\n");
+    } else {
+        check(SUCCEEDED(asked) && appId && lstrcmpW(appId, L"Kelbo.MartBoss") == 0,
+              "the process carries the application's ID before main()");
+    }
+    if (appId)
+        CoTaskMemFree(appId);
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }

@@ -10,7 +10,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(COMMAND ${MINGW_CXX} -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -static
         -I${SOURCE_DIR}/app ${SOURCE_DIR}/app/platform/alerts_win.cpp ${SOURCE_DIR}/tests/windows/alerts_check.cpp
-        -lole32 -o ${WORK_DIR}/alerts_check.exe
+        -lole32 -lshell32 -o ${WORK_DIR}/alerts_check.exe
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "mingw-w64 build failed:\n${out}${err}")

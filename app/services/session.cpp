@@ -1,0 +1,124 @@
+#include "services/session.h"
+
+#include "services/api_error.h"
+#include "services/app_language.h"
+#include "services/boss_api.h"
+#include "services/log.h"
+#include "services/pos_link.h"
+#include "services/update_offer.h"
+#include "services/watcher.h"
+
+#include <QPointer>
+
+Session::Session(Parts parts, QObject *parent)
+    : QObject(parent)
+    , m_api(parts.api)
+    , m_watcher(parts.watcher)
+    , m_updates(parts.updates)
+    , m_pos(parts.pos)
+{
+    m_api.onExpired = [this] { expire(); };
+    m_watcher.setRenewSession([this] { refresh(); });
+}
+
+Session::~Session()
+{
+    m_api.onExpired = nullptr;
+    m_watcher.setRenewSession({});
+    // The application is ending: the tray, the audio and the sleep block are let go.
+    if (m_active)
+        stopAll();
+}
+
+QCoro::Task<void> Session::restore()
+{
+    QPointer<Session> self(this);
+    try {
+        co_await m_api.restore();
+    } catch (...) {
+        qCWarning(lcSession) << "the saved login could not be read:" << BossLog::currentError();
+    }
+    if (!self || !m_api.hasSession())
+        co_return;
+    begin();
+    refresh(); // not waited for
+}
+
+void Session::refresh()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    [](QPointer<Session> self, DiveVoz &api) -> QCoro::Task<void> {
+        co_await api.refresh(); // never fails
+        if (self)
+            self->m_refreshing = false;
+    }(this, m_api);
+}
+
+QCoro::Task<void> Session::login(QString id, QString password)
+{
+    QPointer<Session> self(this);
+    co_await m_api.login(std::move(id), std::move(password));
+    if (self)
+        begin();
+}
+
+void Session::begin()
+{
+    if (m_active || !m_api.hasSession())
+        return;
+    m_active = true;
+    qCInfo(lcSession) << "session started";
+    m_watcher.start(); // not waited for: its first poll runs on
+    if (m_pos)
+        m_pos->start();
+    if (m_updates)
+        m_updates->start();
+    Q_EMIT started();
+}
+
+void Session::stopAll()
+{
+    m_watcher.stop(); // synchronous in effect: the ringing ends before this returns
+    if (m_pos)
+        m_pos->stop();
+    if (m_updates)
+        m_updates->stop();
+}
+
+void Session::expire()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    qCInfo(lcSession) << "the server refused the session";
+    stopAll();
+    Q_EMIT ended(End::Expired);
+}
+
+QCoro::Task<void> Session::logout()
+{
+    QPointer<Session> self(this);
+    const bool wasActive = m_active;
+    m_active = false;
+    stopAll();
+    QString failure;
+    try {
+        co_await m_api.logout();
+    } catch (const ApiError &e) {
+        // The session in memory is gone already; only the stored token could not be removed.
+        qCWarning(lcSession) << "logout: the saved login was not removed";
+        failure = e.message();
+    } catch (...) {
+        qCWarning(lcSession) << "logout failed:" << BossLog::currentError();
+        failure = ui("저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.");
+    }
+    if (!self)
+        co_return;
+    if (wasActive)
+        qCInfo(lcSession) << "logged out";
+    Q_EMIT ended(End::LoggedOut);
+    if (!failure.isEmpty())
+        Q_EMIT logoutIncomplete(failure);
+}
