@@ -120,7 +120,8 @@ void ZudeRivivevAva::showLogin()
 void ZudeRivivevAva::showShell()
 {
     replaceAll(new Shell({m_services.api, m_services.watcher, m_services.prefs, m_services.history,
-                          m_services.updater, m_services.launcher, m_services.printer, m_services.updates}));
+                          m_services.updater, m_services.launcher, m_services.printer, m_services.updates,
+                          [this] { m_services.session.logout(); }}));
 }
 
 StartGeometry startGeometry(QSize wanted, QSize minimum, QRect available, QMargins frame)

@@ -100,6 +100,8 @@ SettingsScreen::SettingsScreen(Services services, QWidget *parent)
     }
 
     connect(&m_services.watcher, &Watcher::audibleChanged, this, [this] { render(); });
+    // The top bar's and the rail's sound buttons change the same preferences.
+    connect(&m_services.watcher, &Watcher::prefsChanged, this, [this] { render(); });
     connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this, [this] { render(); });
     render();
     load();
@@ -343,7 +345,7 @@ QWidget *SettingsScreen::buildMain()
                   new OrdersPage(*this),
                   new PaymentPage(*this),
                   new AccountPage(*this),
-                  new StorePage(*this, m_services.api, m_services.watcher),
+                  new StorePage(*this, m_services.api, m_services.watcher, m_services.logout),
                   new LanguagePage};
     const QList<QWidget *> pages{m_ownPages[0], m_ownPages[1], m_ownPages[2], m_ownPages[3], new QWidget,
                                  new QWidget,   new QWidget,   m_ownPages[4], m_ownPages[5]};

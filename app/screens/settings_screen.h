@@ -35,6 +35,9 @@ public:
         // Builds the content of a device tab (4: POS, 5: scale, 6: receipt) the first
         // time it is shown; empty: the application's own tabs.
         std::function<QWidget *(int index)> deviceTab = {};
+        // Ends the session (the session owner stops everything tied to it and brings the
+        // login page); empty: the screen stops the watcher and logs the client out itself.
+        std::function<void()> logout = {};
     };
 
     explicit SettingsScreen(Services services, QWidget *parent = nullptr);

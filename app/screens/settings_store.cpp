@@ -3,6 +3,7 @@
 #include "services/api_error.h"
 #include "services/app_language.h"
 #include "services/boss_api.h"
+#include "services/log.h"
 #include "services/watcher.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
@@ -18,11 +19,13 @@
 using namespace Qt::StringLiterals;
 using namespace settingsrows;
 
-StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher, QWidget *parent)
+StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher, std::function<void()> endSession,
+                     QWidget *parent)
     : SettingsPage(u"storeTab"_s, parent)
     , m_host(host)
     , m_api(api)
     , m_watcher(watcher)
+    , m_endSession(std::move(endSession))
 {
     // A label 64 wide and the value, which comes from the server.
     const auto info = [](const QString &name) {
@@ -98,10 +101,16 @@ QCoro::Task<void> StorePage::logout()
     const bool yes = co_await asking;
     if (!yes)
         co_return;
+    if (m_endSession) {
+        // This page goes with the session; the login page reports what could not be undone.
+        m_endSession();
+        co_return;
+    }
     try {
         auto stopping = watcher.stop();
         co_await stopping;
     } catch (...) {
+        qCWarning(lcSession) << "logout: the watcher did not stop:" << BossLog::currentError();
     }
     QString failure;
     try {
@@ -111,6 +120,7 @@ QCoro::Task<void> StorePage::logout()
         // The session in memory is gone already; only the stored token could not be removed.
         failure = e.message();
     } catch (...) {
+        qCWarning(lcSession) << "logout failed:" << BossLog::currentError();
     }
     if (!failure.isEmpty())
         co_await ConfirmDialog::ask(this, ui("로그아웃"), failure, ui("닫기"));

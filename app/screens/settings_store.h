@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "screens/settings_rows.h"
 
 class DiveVoz;
@@ -9,7 +11,8 @@ class Watcher;
 class StorePage final : public SettingsPage
 {
 public:
-    StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher, QWidget *parent = nullptr);
+    StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher, std::function<void()> endSession = {},
+              QWidget *parent = nullptr);
 
 private:
     QCoro::Task<void> logout();
@@ -17,4 +20,5 @@ private:
     SettingsHost &m_host;
     DiveVoz &m_api;
     Watcher &m_watcher;
+    std::function<void()> m_endSession;
 };

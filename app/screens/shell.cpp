@@ -139,7 +139,7 @@ QWidget *Shell::buildScreen(int index)
     if (index == 2) // "상품"
         return new ProductsScreen(m_services.api);
     if (index == kSettingsEntry) {
-        auto *settings = new SettingsScreen({m_services.api, m_services.watcher, m_services.prefs});
+        auto *settings = new SettingsScreen({m_services.api, m_services.watcher, m_services.prefs, {}, m_services.logout});
         connect(settings, &SettingsScreen::alertsChanged, this, &Shell::render);
         return settings;
     }

@@ -44,6 +44,8 @@ public:
         // The session's update offer; null: the shell keeps its own and checks now and
         // every 6 hours (a shell on its own, in tests and tools).
         UpdateOffer *updates = nullptr;
+        // Ends the session from the settings' logout; empty: the settings screen does it.
+        std::function<void()> logout = {};
     };
 
     explicit Shell(Services services, QWidget *parent = nullptr);
