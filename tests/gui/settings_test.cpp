@@ -432,6 +432,12 @@ private Q_SLOTS:
         click(child<Switch>(screen, u"soundSwitch"_s));
         QTRY_VERIFY(warning->isVisible());
         QCOMPARE(warning->text(), u"소리가 안 나요 — 스피커를 확인해 주세요"_s);
+
+        // The top bar's sound button saves the same preference: the switch follows it.
+        QVERIFY(child<Switch>(screen, u"soundSwitch"_s)->isChecked());
+        m_watcher->sound = false;
+        awaitTask(m_watcher->savePrefs());
+        QTRY_VERIFY(!child<Switch>(screen, u"soundSwitch"_s)->isChecked());
     }
 
     // --- payment and account ---
