@@ -47,7 +47,7 @@ QLabel *makeLabel(const QFont &font, const QColor &color, const QString &name)
     auto *l = new QLabel;
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
-    l->setStyleSheet(u"color: %1;"_s.arg(Zede::css(color)));
+    Zede::tone(l, color);
     l->setObjectName(name);
     return l;
 }
@@ -65,9 +65,21 @@ public:
         setObjectName(u"segment%1"_s.arg(int(filter)));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // Each segment asks for the width of its label and badge; when the five do not fit
+        // the layout shares the shortfall out, so short labels are never cut for long ones.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         setFixedHeight(48);
     }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics fm(Zede::font(14, Zede::Bold));
+        const int badge = m_count > 0 ? qMax(18, QFontMetrics(Zede::font(11.5, Zede::Bold))
+                                                         .horizontalAdvance(QString::number(m_count)) + 8) + 3
+                                      : 0;
+        return {fm.horizontalAdvance(text()) + badge + 14, 48};
+    }
+    QSize minimumSizeHint() const override { return {24, 48}; }
 
     void set(const QString &label, qint64 count, bool selected)
     {
@@ -75,6 +87,7 @@ public:
         m_count = count;
         m_selected = selected;
         setAccessibleName(count > 0 ? label + u" "_s + QString::number(count) : label);
+        updateGeometry();
         update();
     }
     qint64 count() const { return m_count; }
@@ -236,7 +249,7 @@ QWidget *OrdersScreen::buildSplit()
             setFocus(Qt::MouseFocusReason);
         });
         m_segments << segment;
-        barRow->addWidget(segment, 1);
+        barRow->addWidget(segment);
     }
     leftColumn->addWidget(bar);
     leftColumn->addWidget(divider());
@@ -244,7 +257,7 @@ QWidget *OrdersScreen::buildSplit()
     // While the watcher cannot reach the server.
     m_offlineBar = new QFrame;
     m_offlineBar->setObjectName(u"offlineBar"_s);
-    m_offlineBar->setStyleSheet(u"#offlineBar { background: %1; }"_s.arg(Zede::css(Zede::color::red)));
+    Zede::surface(m_offlineBar, Zede::color::red);
     auto *offlineRow = new QHBoxLayout(m_offlineBar);
     offlineRow->setContentsMargins(16, 10, 12, 10);
     offlineRow->setSpacing(10);
@@ -261,8 +274,8 @@ QWidget *OrdersScreen::buildSplit()
     offlineRow->addLayout(offlineTexts, 1);
     m_offlineRetry = new QPushButton;
     m_offlineRetry->setObjectName(u"offlineRetry"_s);
-    m_offlineRetry->setStyleSheet(u"QPushButton { color: white; border: 1.5px solid white; background: transparent;"
-                                  " border-radius: 8px; padding: 6px 14px; font-weight: 700; }"_s);
+    Zede::button(m_offlineRetry, Zede::Role::DangerOutlined,
+                 {.accent = Zede::color::white, .padding = 14, .radius = 8, .fill = Qt::transparent});
     connect(m_offlineRetry, &QPushButton::clicked, this, [this] { load(); });
     offlineRow->addWidget(m_offlineRetry, 0, Qt::AlignVCenter);
     leftColumn->addWidget(m_offlineBar);
@@ -270,8 +283,7 @@ QWidget *OrdersScreen::buildSplit()
     // While the list is the saved copy, or the last list kept after a reload failed.
     m_cachedBar = new QFrame;
     m_cachedBar->setObjectName(u"cachedBar"_s);
-    m_cachedBar->setStyleSheet(
-        u"#cachedBar { background: %1; }"_s.arg(Zede::css(Zede::alpha(Zede::color::orange, 0.12))));
+    Zede::surface(m_cachedBar, Zede::alpha(Zede::color::orange, 0.12));
     auto *cachedRow = new QHBoxLayout(m_cachedBar);
     cachedRow->setContentsMargins(16, 6, 8, 6);
     cachedRow->setSpacing(8);
@@ -283,7 +295,7 @@ QWidget *OrdersScreen::buildSplit()
     cachedRow->addWidget(m_cachedText, 1);
     m_cachedRetry = new QPushButton;
     m_cachedRetry->setObjectName(u"cachedRetry"_s);
-    m_cachedRetry->setProperty("role", u"text"_s);
+    Zede::setRole(m_cachedRetry, Zede::Role::Text);
     connect(m_cachedRetry, &QPushButton::clicked, this, [this] { load(); });
     cachedRow->addWidget(m_cachedRetry);
     leftColumn->addWidget(m_cachedBar);
@@ -300,7 +312,8 @@ QWidget *OrdersScreen::buildSplit()
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(false);
-    m_list->setStyleSheet(u"QListView { background: %1; padding-top: 6px; }"_s.arg(Zede::css(Zede::color::page)));
+    Zede::surface(m_list, Zede::color::page);
+    m_list->setContentsMargins(0, 6, 0, 0); // room above the first row
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         select(index.data(OrderListModel::OrderIdRole).toLongLong());
         setFocus(Qt::MouseFocusReason);
