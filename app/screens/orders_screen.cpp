@@ -74,12 +74,25 @@ public:
     QSize sizeHint() const override
     {
         const QFontMetrics fm(Zede::font(14, Zede::Bold));
-        const int badge = m_count > 0 ? qMax(18, QFontMetrics(Zede::font(11.5, Zede::Bold))
-                                                         .horizontalAdvance(QString::number(m_count)) + 8) + 3
-                                      : 0;
-        return {fm.horizontalAdvance(text()) + badge + 14, 48};
+        return {fm.horizontalAdvance(text()) + badgeWidth() + 14, 48};
     }
-    QSize minimumSizeHint() const override { return {24, 48}; }
+
+    int badgeWidth() const
+    {
+        if (m_count <= 0)
+            return 0;
+        const QFontMetrics bm(Zede::font(11.5, Zede::Bold));
+        return qMax(18, bm.horizontalAdvance(QString::number(m_count)) + 8) + 3;
+    }
+    // The least it can take: the smaller size, on two lines when the label has a space.
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetrics fm(Zede::font(12, Zede::Bold));
+        int word = 0;
+        for (const QString &part : text().split(u' ', Qt::SkipEmptyParts))
+            word = qMax(word, fm.horizontalAdvance(part));
+        return {word + badgeWidth() + 8, 48};
+    }
 
     void set(const QString &label, qint64 count, bool selected)
     {
@@ -146,6 +159,7 @@ protected:
                 labelWidth = fm.horizontalAdvance(label);
             }
         }
+        setProperty("zedeTextCut", label != text()); // read by the fit test
         int x = int(r.center().x() - (labelWidth + gap + badgeWidth) / 2.0);
         p.setFont(font);
         p.setPen(textColor);
@@ -576,8 +590,6 @@ void OrdersScreen::renderSegments()
         const qint64 n = count(Filter(i));
         const QString label = filterLabel(Filter(i));
         m_segments[i]->set(label, n, m_filter == Filter(i));
-        if (auto *layout = qobject_cast<QHBoxLayout *>(m_segments[i]->parentWidget()->layout()))
-            layout->setStretch(i, segFlex(label, n));
     }
 }
 
