@@ -113,12 +113,12 @@ Role role(const QWidget *w);
 // Write it with designated initializers: {.accent = Zede::color::red, .minHeight = 34}.
 struct ButtonLook
 {
-    QColor accent;           // Filled/Danger: the fill; others: the text (and border) colour
+    QColor accent = QColor(); // Filled/Danger: the fill; others: the text (and border) colour
     int minHeight = -1;      // replaces the role's minimum height
     int padding = -1;        // horizontal padding on each side
     Qt::Alignment align = {}; // text and icon alignment (Qt::AlignLeft for list entries)
     int radius = -1;         // corner radius
-    QColor fill;             // Outlined/Text/Tonal/Plain: the background at rest
+    QColor fill = QColor();  // Outlined/Text/Tonal/Plain: the background at rest
 };
 // Sets the role and the adjustments in one call.
 void button(QAbstractButton *b, Role role, const ButtonLook &look = {});

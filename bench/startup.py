@@ -2,13 +2,16 @@
 """Start-up of the application with a saved session against a bare Qt Widgets window,
 started the same way, side by side: medians, their ratio and peak memory.
 
-usage: bench/startup.py [build dir, default build/ci] [runs, default 15]
+usage: bench/startup.py [build dir, default build/ci] [runs, default 15] [another startup_probe to compare]
 """
 import json, os, re, statistics, subprocess, sys, time, urllib.request
 
 build = sys.argv[1] if len(sys.argv) > 1 else 'build/ci'
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
 probe = os.path.join(build, 'bench', 'startup_probe')
+# A probe built from another revision runs in the same loop, so both see the same machine load.
+other = sys.argv[3] if len(sys.argv) > 3 else None
+kinds = ('bare', 'app') + (('other',) if other else ())
 server = subprocess.Popen([os.path.join(build, 'server', 'boss-server'), '--port', '0'],
                           stdout=subprocess.PIPE, text=True)
 try:
@@ -18,12 +21,13 @@ try:
                                    headers={'Content-Type': 'application/json'})
     token = json.load(urllib.request.urlopen(login))['token']
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get('QT_QPA_PLATFORM', 'offscreen'))
-    results = {'bare': [], 'app': []}
-    memory = {'bare': [], 'app': []}
+    results = {k: [] for k in kinds}
+    memory = {k: [] for k in kinds}
     for _ in range(runs):
-        for kind in ('bare', 'app'):
-            args = [probe, kind, '--t0', str(time.monotonic_ns())]
-            if kind == 'app':
+        for kind in kinds:
+            args = [other if kind == 'other' else probe, 'app' if kind == 'other' else kind,
+                    '--t0', str(time.monotonic_ns())]
+            if kind != 'bare':
                 args += ['--base', base, '--token', token]
             out = subprocess.run(args, env=env, capture_output=True, text=True, timeout=60).stdout
             m = re.search(r'shown_ms=([\d.]+) maxrss_kb=(\d+)', out)
@@ -33,5 +37,9 @@ try:
     print(f'bare window: median {bare:.1f} ms, peak memory {max(memory["bare"]) / 1024:.1f} MiB')
     print(f'application: median {app:.1f} ms, peak memory {max(memory["app"]) / 1024:.1f} MiB')
     print(f'ratio (application / bare): {app / bare:.2f}')
+    if other:
+        o = statistics.median(results['other'])
+        print(f'compared probe: median {o:.1f} ms, peak memory {max(memory["other"]) / 1024:.1f} MiB,'
+              f' ratio {o / bare:.2f}')
 finally:
     server.terminate()

@@ -31,27 +31,18 @@ LoginScreen::LoginScreen(DiveVoz &client, QWidget *parent)
     m_id->setObjectName(u"loginId"_s);
     m_pw->setObjectName(u"loginPassword"_s);
     m_pw->setEchoMode(QLineEdit::Password);
-    m_pw->setStyleSheet(u"lineedit-password-character: 8226;"_s); // "•"
-    for (QLineEdit *field : {m_id, m_pw}) {
+    for (QLineEdit *field : {m_id, m_pw})
         field->setFont(Zede::font(17, Zede::Bold));
-        field->setMinimumHeight(58);
-        field->setStyleSheet(field->styleSheet()
-                             + u" QLineEdit { border: 1px solid %1; } QLineEdit:focus { border: 1.6px solid %2; }"_s
-                                   .arg(Zede::css(Zede::color::line), Zede::css(Zede::color::brand)));
-    }
     m_errorLabel->setObjectName(u"loginError"_s);
     m_errorLabel->setTextFormat(Qt::PlainText); // the server's words, never markup
-    m_errorLabel->setFont(Zede::font(15.5, Zede::Bold));
-    m_errorLabel->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::red)));
+    Zede::tone(m_errorLabel, Zede::color::red, 15.5, Zede::Bold);
     m_button->setObjectName(u"loginButton"_s);
-    m_button->setProperty("role", u"filled"_s);
-    m_button->setMinimumHeight(54);
-    m_title->setFont(Zede::font(26, 900));
-    m_lead->setFont(Zede::font(15, Zede::SemiBold));
-    m_lead->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::secondary)));
-    m_note->setFont(Zede::font(14));
-    m_note->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::secondary)));
+    Zede::button(m_button, Zede::Role::Filled, {.minHeight = 54});
+    m_title->setFont(Zede::font(26, Zede::Black));
+    Zede::tone(m_lead, Zede::color::secondary, 15, Zede::SemiBold);
+    Zede::tone(m_note, Zede::color::secondary, 14);
     for (QLabel *label : {m_title, m_lead, m_errorLabel, m_note}) {
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
     }
@@ -62,8 +53,8 @@ LoginScreen::LoginScreen(DiveVoz &client, QWidget *parent)
 
     // Centred, at most 380 wide, scrollable when the window is short.
     auto *column = new QWidget;
-    column->setMaximumWidth(380);
-    column->setMinimumWidth(320);
+    // A fixed width: with a free one the wrapped note decides it and the column squeezes.
+    column->setFixedWidth(380);
     auto *inner = new QVBoxLayout(column);
     inner->setContentsMargins(0, 24, 0, 24);
     inner->setSpacing(0);
@@ -136,6 +127,8 @@ void LoginScreen::render()
     m_lead->setText(ui("계산대에 두고 주문을 받는 프로그램이에요."));
     m_id->setPlaceholderText(ui("아이디"));
     m_pw->setPlaceholderText(ui("비밀번호"));
+    Zede::fieldLabel(m_id, ui("아이디"));
+    Zede::fieldLabel(m_pw, ui("비밀번호"));
     m_errorLabel->setText(m_error);
     m_errorLabel->setVisible(!m_error.isEmpty());
     m_button->setText(m_busy ? ui("들어가는 중…") : ui("로그인"));

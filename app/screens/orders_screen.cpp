@@ -47,7 +47,7 @@ QLabel *makeLabel(const QFont &font, const QColor &color, const QString &name)
     auto *l = new QLabel;
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
-    l->setStyleSheet(u"color: %1;"_s.arg(Zede::css(color)));
+    Zede::tone(l, color);
     l->setObjectName(name);
     return l;
 }
@@ -65,8 +65,33 @@ public:
         setObjectName(u"segment%1"_s.arg(int(filter)));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // Each segment asks for the width of its label and badge; when the five do not fit
+        // the layout shares the shortfall out, so short labels are never cut for long ones.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         setFixedHeight(48);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics fm(Zede::font(14, Zede::Bold));
+        return {fm.horizontalAdvance(text()) + badgeWidth() + 14, 48};
+    }
+
+    int badgeWidth() const
+    {
+        if (m_count <= 0)
+            return 0;
+        const QFontMetrics bm(Zede::font(11.5, Zede::Bold));
+        return qMax(18, bm.horizontalAdvance(QString::number(m_count)) + 8) + 3;
+    }
+    // The least it can take: the smaller size, on two lines when the label has a space.
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetrics fm(Zede::font(12, Zede::Bold));
+        int word = 0;
+        for (const QString &part : text().split(u' ', Qt::SkipEmptyParts))
+            word = qMax(word, fm.horizontalAdvance(part));
+        return {word + badgeWidth() + 8, 48};
     }
 
     void set(const QString &label, qint64 count, bool selected)
@@ -75,6 +100,7 @@ public:
         m_count = count;
         m_selected = selected;
         setAccessibleName(count > 0 ? label + u" "_s + QString::number(count) : label);
+        updateGeometry();
         update();
     }
     qint64 count() const { return m_count; }
@@ -133,6 +159,7 @@ protected:
                 labelWidth = fm.horizontalAdvance(label);
             }
         }
+        setProperty("zedeTextCut", label != text()); // read by the fit test
         int x = int(r.center().x() - (labelWidth + gap + badgeWidth) / 2.0);
         p.setFont(font);
         p.setPen(textColor);
@@ -236,7 +263,7 @@ QWidget *OrdersScreen::buildSplit()
             setFocus(Qt::MouseFocusReason);
         });
         m_segments << segment;
-        barRow->addWidget(segment, 1);
+        barRow->addWidget(segment);
     }
     leftColumn->addWidget(bar);
     leftColumn->addWidget(divider());
@@ -244,7 +271,7 @@ QWidget *OrdersScreen::buildSplit()
     // While the watcher cannot reach the server.
     m_offlineBar = new QFrame;
     m_offlineBar->setObjectName(u"offlineBar"_s);
-    m_offlineBar->setStyleSheet(u"#offlineBar { background: %1; }"_s.arg(Zede::css(Zede::color::red)));
+    Zede::surface(m_offlineBar, Zede::color::red);
     auto *offlineRow = new QHBoxLayout(m_offlineBar);
     offlineRow->setContentsMargins(16, 10, 12, 10);
     offlineRow->setSpacing(10);
@@ -261,8 +288,8 @@ QWidget *OrdersScreen::buildSplit()
     offlineRow->addLayout(offlineTexts, 1);
     m_offlineRetry = new QPushButton;
     m_offlineRetry->setObjectName(u"offlineRetry"_s);
-    m_offlineRetry->setStyleSheet(u"QPushButton { color: white; border: 1.5px solid white; background: transparent;"
-                                  " border-radius: 8px; padding: 6px 14px; font-weight: 700; }"_s);
+    Zede::button(m_offlineRetry, Zede::Role::DangerOutlined,
+                 {.accent = Zede::color::white, .padding = 14, .radius = 8, .fill = Qt::transparent});
     connect(m_offlineRetry, &QPushButton::clicked, this, [this] { load(); });
     offlineRow->addWidget(m_offlineRetry, 0, Qt::AlignVCenter);
     leftColumn->addWidget(m_offlineBar);
@@ -270,8 +297,7 @@ QWidget *OrdersScreen::buildSplit()
     // While the list is the saved copy, or the last list kept after a reload failed.
     m_cachedBar = new QFrame;
     m_cachedBar->setObjectName(u"cachedBar"_s);
-    m_cachedBar->setStyleSheet(
-        u"#cachedBar { background: %1; }"_s.arg(Zede::css(Zede::alpha(Zede::color::orange, 0.12))));
+    Zede::surface(m_cachedBar, Zede::alpha(Zede::color::orange, 0.12));
     auto *cachedRow = new QHBoxLayout(m_cachedBar);
     cachedRow->setContentsMargins(16, 6, 8, 6);
     cachedRow->setSpacing(8);
@@ -283,7 +309,7 @@ QWidget *OrdersScreen::buildSplit()
     cachedRow->addWidget(m_cachedText, 1);
     m_cachedRetry = new QPushButton;
     m_cachedRetry->setObjectName(u"cachedRetry"_s);
-    m_cachedRetry->setProperty("role", u"text"_s);
+    Zede::setRole(m_cachedRetry, Zede::Role::Text);
     connect(m_cachedRetry, &QPushButton::clicked, this, [this] { load(); });
     cachedRow->addWidget(m_cachedRetry);
     leftColumn->addWidget(m_cachedBar);
@@ -300,7 +326,8 @@ QWidget *OrdersScreen::buildSplit()
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(false);
-    m_list->setStyleSheet(u"QListView { background: %1; padding-top: 6px; }"_s.arg(Zede::css(Zede::color::page)));
+    Zede::surface(m_list, Zede::color::page);
+    m_list->setContentsMargins(0, 6, 0, 0); // room above the first row
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         select(index.data(OrderListModel::OrderIdRole).toLongLong());
         setFocus(Qt::MouseFocusReason);
@@ -563,8 +590,6 @@ void OrdersScreen::renderSegments()
         const qint64 n = count(Filter(i));
         const QString label = filterLabel(Filter(i));
         m_segments[i]->set(label, n, m_filter == Filter(i));
-        if (auto *layout = qobject_cast<QHBoxLayout *>(m_segments[i]->parentWidget()->layout()))
-            layout->setStretch(i, segFlex(label, n));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/promo_label.h"
 
+#include "theme.h"
+
 #include <QPainter>
 
 ToneLabel::ToneLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
@@ -7,6 +9,7 @@ ToneLabel::ToneLabel(const QString &text, const QFont &font, const QColor &color
     , m_color(color)
 {
     setTextFormat(Qt::PlainText);
+    Zede::setElides(this);
     setFont(font);
     setText(text);
 }

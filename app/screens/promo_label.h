@@ -4,8 +4,7 @@
 #include <QFont>
 #include <QLabel>
 
-// A plain-text label in its own colour. The application's style sheet gives every widget
-// the ink colour and wins over the palette, so the text is painted here instead.
+// A plain-text label in its own colour, on one line cut with an ellipsis unless it wraps.
 class ToneLabel final : public QLabel
 {
     Q_OBJECT

@@ -34,8 +34,7 @@ LoadError::LoadError(const QString &errorText, bool noNetwork, QWidget *parent)
     column->addSpacing(14);
     m_text->setObjectName(u"loadErrorText"_s);
     m_text->setTextFormat(Qt::PlainText); // the server's "detail" is shown as it came
-    m_text->setFont(Zede::font(18, Zede::Medium));
-    m_text->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::secondary)));
+    Zede::tone(m_text, Zede::color::secondary, 18, Zede::Medium);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setWordWrap(true);
     column->addWidget(m_text);

@@ -24,16 +24,15 @@ PaneHeader::PaneHeader(QWidget *parent)
     , m_row(new QHBoxLayout(this))
 {
     setObjectName(u"paneHeader"_s);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"#paneHeader { background: white; }"_s);
+    Zede::surface(this, Zede::color::white);
     setMinimumHeight(64);
     m_row->setContentsMargins(24, 12, 24, 12);
     m_row->setSpacing(0);
     m_title->setTextFormat(Qt::PlainText);
     m_subtitle->setTextFormat(Qt::PlainText);
     m_title->setFont(Zede::font(24, Zede::ExtraBold));
-    m_subtitle->setFont(Zede::font(15, Zede::Medium));
-    m_subtitle->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::secondary)));
+    Zede::tone(m_subtitle, Zede::color::secondary, 15, Zede::Medium);
+    Zede::setElides(m_subtitle); // one line, cut with an ellipsis
     m_subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_row->addWidget(m_title);
     m_row->addSpacing(12);
@@ -144,15 +143,14 @@ EmptyState::EmptyState(const QString &icon, const QString &title, const QString 
     circle->setFixedSize(64, 64);
     circle->setAlignment(Qt::AlignCenter);
     circle->setPixmap(Zede::pixmap(icon, Zede::color::muted, 30, false, devicePixelRatioF()));
-    circle->setStyleSheet(u"background: white; border-radius: 32px;"_s);
+    Zede::surface(circle, {Zede::color::white, 32});
     column->addWidget(circle, 0, Qt::AlignHCenter);
     column->addSpacing(16);
 
     m_title->setObjectName(u"emptyTitle"_s);
     m_title->setTextFormat(Qt::PlainText);
     m_subtitle->setTextFormat(Qt::PlainText);
-    m_title->setFont(Zede::font(18, Zede::Bold));
-    m_title->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::secondary)));
+    Zede::tone(m_title, Zede::color::secondary, 18, Zede::Bold);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setWordWrap(true);
     column->addWidget(m_title);
@@ -160,8 +158,7 @@ EmptyState::EmptyState(const QString &icon, const QString &title, const QString 
     m_gap->setFixedHeight(4);
     column->addWidget(m_gap);
     m_subtitle->setObjectName(u"emptySubtitle"_s);
-    m_subtitle->setFont(Zede::font(15));
-    m_subtitle->setStyleSheet(u"color: %1;"_s.arg(Zede::css(Zede::color::muted)));
+    Zede::tone(m_subtitle, Zede::color::muted, 15);
     m_subtitle->setAlignment(Qt::AlignCenter);
     m_subtitle->setWordWrap(true);
     column->addWidget(m_subtitle);

@@ -22,13 +22,8 @@ SnackBar::SnackBar(QWidget *host, const QString &text, std::optional<Action> act
     , m_timer(new QTimer(this))
 {
     setObjectName(u"snackBar"_s);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(u"#snackBar { background: %1; border-radius: 10px; }"
-                  " #snackBar QLabel { color: white; }"
-                  " #snackBar QPushButton { color: #7EE2B0; background: transparent; border: none;"
-                  " min-height: 36px; font-weight: 700; padding: 0 8px; }"
-                  " #snackBar QToolButton { background: transparent; }"_s
-                      .arg(Zede::css(Zede::color::ink)));
+    Zede::surface(this, {Zede::color::ink, 10});
+    Zede::tone(this, Qt::white);
     setFixedWidth(520);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(20, 12, 12, 12);
@@ -43,6 +38,8 @@ SnackBar::SnackBar(QWidget *host, const QString &text, std::optional<Action> act
         m_action = new QPushButton(action->label, this);
         m_action->setObjectName(u"snackAction"_s);
         m_action->setFont(Zede::font(16.5, Zede::Bold));
+        Zede::button(m_action, Zede::Role::Text,
+                     {.accent = QColor(0x7E, 0xE2, 0xB0), .minHeight = 36, .padding = 8});
         m_run = action->run;
         connect(m_action, &QPushButton::clicked, this, [this] {
             auto run = m_run;

@@ -363,7 +363,9 @@ void ZedeStyle::setFieldLabel(QLineEdit *field, const QString &label)
     }
     overlay->text = label;
     // The label stands in for the placeholder, which would otherwise sit under it.
-    field->setPlaceholderText(QString());
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::PlaceholderText, Qt::transparent);
+    field->setPalette(pal);
     overlay->update();
 }
 
