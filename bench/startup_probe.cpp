@@ -4,11 +4,17 @@
 //
 //   startup_probe bare --t0 NS                      a bare Qt Widgets window
 //   startup_probe app --t0 NS --base URL --token T   the application with a saved session
+#include "platform/launcher.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
+#include "platform/system_alerts.h"
 #include "root_app.h"
 #include "screens/shell.h"
+#include "services/alert_history.h"
 #include "services/boss_api.h"
+#include "services/session.h"
+#include "services/updater.h"
+#include "services/watcher.h"
 #include "theme.h"
 
 #include <QApplication>
@@ -67,10 +73,17 @@ int main(int argc, char *argv[])
     Preferences::setInstance(std::make_unique<Preferences>(profile.filePath(QStringLiteral("prefs.ini"))));
     MemorySecretStore secrets;
     secrets.write(QStringLiteral("boss.token"), arg(args, QStringLiteral("--token")));
+    // The services the application builds, in its order.
     DiveVoz api(Preferences::i(), secrets, QUrl(arg(args, QStringLiteral("--base"))));
     DiveVoz::install(&api);
+    SystemAlerts alerts;
+    Watcher watcher(api, Preferences::i(), alerts);
+    AlertHistory history;
+    Updater updater;
+    DesktopLauncher launcher;
+    Session session({api, watcher});
     StartupOptions options;
-    startApplication(api, options).then([t0](ZudeRivivevAva *root) {
+    startApplication({api, session, watcher, Preferences::i(), history, updater, launcher}, options).then([t0](ZudeRivivevAva *root) {
         if (!qobject_cast<Shell *>(root->currentPage()))
             std::fprintf(stderr, "the shell is not the first page\n");
         QTimer::singleShot(0, root, [t0] {

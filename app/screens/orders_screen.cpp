@@ -143,6 +143,10 @@ protected:
         // Longer languages get a smaller size before anything is cut.
         if (QFontMetrics(font).horizontalAdvance(text()) > room)
             font = Zede::font(12, font.weight());
+        // A single long word with count badges on every segment: one step smaller still.
+        if (QFontMetrics(font).horizontalAdvance(text()) > room && !text().contains(u' ')
+            && QFontMetrics(Zede::font(11, font.weight())).horizontalAdvance(text()) <= room)
+            font = Zede::font(11, font.weight());
         const QFontMetrics fm(font);
         QString label = text();
         int labelWidth = fm.horizontalAdvance(label);

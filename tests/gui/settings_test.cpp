@@ -438,6 +438,9 @@ private Q_SLOTS:
         m_watcher->sound = false;
         awaitTask(m_watcher->savePrefs());
         QTRY_VERIFY(!child<Switch>(screen, u"soundSwitch"_s)->isChecked());
+        m_watcher->sound = true; // and back: the profile outlives this case
+        awaitTask(m_watcher->savePrefs());
+        QTRY_VERIFY(child<Switch>(screen, u"soundSwitch"_s)->isChecked());
     }
 
     // --- payment and account ---
