@@ -140,28 +140,33 @@ protected:
         const int badgeWidth = badge.isEmpty() ? 0 : qMax(18, bm.horizontalAdvance(badge) + 8);
         const int gap = badge.isEmpty() ? 0 : 3;
         const int room = int(r.width()) - 4 - badgeWidth - gap;
-        // Longer languages get a smaller size before anything is cut.
-        if (QFontMetrics(font).horizontalAdvance(text()) > room)
-            font = Zede::font(12, font.weight());
-        // A single long word with count badges on every segment: one step smaller still.
-        if (QFontMetrics(font).horizontalAdvance(text()) > room && !text().contains(u' ')
-            && QFontMetrics(Zede::font(11, font.weight())).horizontalAdvance(text()) <= room)
-            font = Zede::font(11, font.weight());
-        const QFontMetrics fm(font);
+        // Longer languages get a smaller size, then two lines, before anything is cut;
+        // with count badges on every segment the narrowest steps go down to 10 px.
         QString label = text();
-        int labelWidth = fm.horizontalAdvance(label);
+        int labelWidth = 0;
         int flags = Qt::AlignCenter;
-        if (labelWidth > room) {
-            // Then on two lines, and only then cut.
+        bool placed = false;
+        for (const qreal px : {14.0, 12.0, 11.0, 10.0}) {
+            font = Zede::font(px, font.weight());
+            const QFontMetrics fm(font);
+            labelWidth = fm.horizontalAdvance(label);
+            if (labelWidth <= room) {
+                placed = true;
+                break;
+            }
             const QRect wrapped =
                 fm.boundingRect(QRect(0, 0, qMax(0, room), 1000), Qt::AlignCenter | Qt::TextWordWrap, label);
-            if (wrapped.width() <= room && wrapped.height() <= int(r.height()) - 2) {
+            if (px < 14 && wrapped.width() <= room && wrapped.height() <= int(r.height()) - 2) {
                 labelWidth = wrapped.width();
                 flags |= Qt::TextWordWrap;
-            } else {
-                label = fm.elidedText(label, Qt::ElideRight, qMax(0, room));
-                labelWidth = fm.horizontalAdvance(label);
+                placed = true;
+                break;
             }
+        }
+        if (!placed) {
+            const QFontMetrics fm(font);
+            label = fm.elidedText(label, Qt::ElideRight, qMax(0, room));
+            labelWidth = fm.horizontalAdvance(label);
         }
         setProperty("zedeTextCut", label != text()); // read by the fit test
         int x = int(r.center().x() - (labelWidth + gap + badgeWidth) / 2.0);
