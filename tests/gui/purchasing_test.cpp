@@ -10,6 +10,7 @@
 
 #include "await_task.h"
 #include "canned_http.h"
+#include "gui_helpers.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
 
@@ -25,35 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T = QWidget>
-T *child(QObject *parent, const QString &name)
-{
-    auto *w = parent->findChild<T *>(name);
-    if (!w)
-        qFatal("no child %s", qPrintable(name));
-    return w;
-}
-
-// Answers the next confirmation with its button ("confirmYes" or "confirmNo") once it shows.
-void answerConfirmLater(const QString &button, QString *seen)
-{
-    QTimer::singleShot(0, [button, seen] {
-        QDialog *dialog = nullptr;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->objectName() == u"confirmDialog")
-                        dialog = d;
-                return dialog != nullptr;
-            },
-            5000);
-        if (!dialog)
-            return;
-        *seen = dialog->findChild<QLabel *>(u"confirmTitle"_s)->text();
-        dialog->findChild<QPushButton *>(button)->click();
-    });
-}
 
 QString snackText(QWidget *anchor)
 {

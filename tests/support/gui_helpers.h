@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// Small helpers GUI tests share.
+
+// The named child; a missing one ends the test run at once with its name.
+template <typename T = QWidget>
+T *child(QObject *parent, const QString &name)
+{
+    auto *w = parent->findChild<T *>(name);
+    if (!w)
+        qFatal("no child %s", qPrintable(name));
+    return w;
+}
+
+// Answers the next confirmation with "confirmYes" or "confirmNo" once it shows; its title lands in *seen.
+inline void answerConfirmLater(const QString &button, QString *seen)
+{
+    QTimer::singleShot(0, [button, seen] {
+        QDialog *dialog = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->objectName() == u"confirmDialog")
+                        dialog = d;
+                return dialog != nullptr;
+            },
+            5000);
+        if (!dialog)
+            return;
+        *seen = dialog->findChild<QLabel *>(QStringLiteral("confirmTitle"))->text();
+        dialog->findChild<QPushButton *>(button)->click();
+    });
+}
