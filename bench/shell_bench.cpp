@@ -77,10 +77,16 @@ struct Fixture
     }
     void paint() { shell->QWidget::render(&canvas); }
 
+    static std::unique_ptr<Fixture> &held()
+    {
+        static std::unique_ptr<Fixture> fixture;
+        return fixture;
+    }
     static Fixture &i()
     {
-        static Fixture fixture;
-        return fixture;
+        if (!held())
+            held() = std::make_unique<Fixture>();
+        return *held();
     }
 };
 
@@ -125,5 +131,6 @@ int main(int argc, char **argv)
     Zede::apply(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    Fixture::held().reset(); // the shell and the server go while the application is still there
     return 0;
 }
