@@ -262,7 +262,7 @@ void OrderDetailCards::showItems(const RazeVered &o, const Context &c)
     if (c.pickable && !m_pickHead) {
         QHBoxLayout *head = nullptr;
         m_pickHead = rowWidget(head, kCardSpacing);
-        head->setContentsMargins(0, 0, 0, 4 + kCardSpacing); // the gap the lines' first divider keeps
+        head->setContentsMargins(0, 0, 0, 4); // 4 more than the card spacing above the first divider
         auto *titles = new QVBoxLayout;
         titles->setSpacing(2);
         m_pickTitle = text({}, 19, Zede::Bold);
