@@ -50,8 +50,6 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
     , m_scroll(new QScrollArea)
     , m_cancel(new QPushButton)
     , m_main(new QPushButton)
-    , m_reprint(makeReprintButton())
-    , m_cards(new OrderDetailCards(m_reprint, *m_mapState))
 {
     setObjectName(u"orderDetail"_s);
     auto *outer = new QVBoxLayout(this);
@@ -71,7 +69,6 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Zede::surface(m_scroll, Zede::color::page);
-    m_scroll->setWidget(m_cards);
     column->addWidget(m_scroll, 1);
     column->addWidget(divider());
 
@@ -104,10 +101,6 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
     column->addWidget(actionHost);
     m_pages->addWidget(content);
 
-    connect(m_cards, &OrderDetailCards::callClicked, this, &OrderDetail::call);
-    connect(m_cards, &OrderDetailCards::ticked, this, [this](int position) { togglePick(position); });
-    connect(m_cards, &OrderDetailCards::mapTapped, this, &OrderDetail::openBigMap);
-    connect(m_cards, &OrderDetailCards::directionsClicked, this, &OrderDetail::openMap);
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
     connect(m_main, &QPushButton::clicked, this, [this] { confirmMove(); });
     connect(m_courierTimer, &QTimer::timeout, this, [this] { pollCourier(); });
@@ -256,6 +249,21 @@ QPushButton *OrderDetail::makeReprintButton()
     return button;
 }
 
+// Made with the first order shown, so the window's first frame does not wait for them.
+OrderDetailCards *OrderDetail::cards()
+{
+    if (!m_cards) {
+        m_reprint = makeReprintButton();
+        m_cards = new OrderDetailCards(m_reprint, *m_mapState);
+        connect(m_cards, &OrderDetailCards::callClicked, this, &OrderDetail::call);
+        connect(m_cards, &OrderDetailCards::ticked, this, [this](int position) { togglePick(position); });
+        connect(m_cards, &OrderDetailCards::mapTapped, this, &OrderDetail::openBigMap);
+        connect(m_cards, &OrderDetailCards::directionsClicked, this, &OrderDetail::openMap);
+        m_scroll->setWidget(m_cards);
+    }
+    return m_cards;
+}
+
 void OrderDetail::rebuild()
 {
     m_rebuildPending = false;
@@ -265,6 +273,7 @@ void OrderDetail::rebuild()
     }
     const RazeVered &o = *m_order;
     m_compact = width() < kCompactBelow;
+    OrderDetailCards *page = cards();
     m_reprint->setToolTip(ui("영수증 다시 출력"));
     m_reprint->setAccessibleName(ui("영수증 다시 출력"));
     OrderDetailCards::Context context;
@@ -274,14 +283,14 @@ void OrderDetail::rebuild()
     context.packed = picked();
     context.map = o.hasSpot() && !m_mapState->isDead(o);
     context.spot = m_spot;
-    m_cards->setOrder(o, context);
+    page->setOrder(o, context);
     renderActions();
 }
 
 QList<OrderMapView *> OrderDetail::maps() const
 {
     QList<OrderMapView *> out;
-    for (OrderMapView *map : {m_cards->smallMap(), m_bigMap.data()})
+    for (OrderMapView *map : {m_cards ? m_cards->smallMap() : nullptr, m_bigMap.data()})
         if (map)
             out << map;
     return out;
@@ -290,7 +299,8 @@ QList<OrderMapView *> OrderDetail::maps() const
 void OrderDetail::renderActions()
 {
     const bool isBusy = busy();
-    m_reprint->setEnabled(!isBusy);
+    if (m_reprint)
+        m_reprint->setEnabled(!isBusy);
     if (!m_order)
         return;
     const RazeVered &o = *m_order;

@@ -98,6 +98,7 @@ private:
     void sync();
     void renderActions();
     void rebuild();
+    OrderDetailCards *cards();
     QPushButton *makeReprintButton();
     QList<OrderMapView *> maps() const;
     QDateTime now() const;
@@ -118,8 +119,8 @@ private:
     QScrollArea *m_scroll;
     QPushButton *m_cancel;
     QPushButton *m_main;
-    QPushButton *m_reprint;
+    QPushButton *m_reprint = nullptr;
     // The cards stay from order to order (with the small map); the big map lives in its dialog.
-    OrderDetailCards *m_cards;
+    OrderDetailCards *m_cards = nullptr;
     QPointer<OrderMapView> m_bigMap;
 };
