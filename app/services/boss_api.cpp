@@ -1,9 +1,11 @@
 #include "services/boss_api.h"
+#include "services/boss_api_calls.h"
 
 #include "models/json_read.h"
 #include "platform/preferences.h"
 #include "platform/secret_store.h"
 #include "services/app_language.h"
+#include "services/log.h"
 
 #include <QCoroSignal>
 #include <QFile>
@@ -36,25 +38,10 @@ constexpr qint64 kMaxBodyBytes = 64LL * 1024 * 1024;
 
 DiveVoz *g_instance = nullptr;
 
-const QStringList kItemsKey{u"items"_s};
-const QStringList kSupplierKeys{u"items"_s, u"suppliers"_s, u"rows"_s, u"data"_s};
-const QStringList kProductKeys{u"items"_s, u"products"_s, u"rows"_s, u"data"_s};
-const QStringList kOrderKeys{u"items"_s, u"orders"_s, u"rows"_s, u"data"_s};
-
 QString slowText() { return ui("인터넷이 느려요. 신호를 확인하고 다시 해 주세요."); }
 QString socketText() { return ui("인터넷이 안 잡혀요. 연결을 확인해 주세요."); }
 QString cutText() { return ui("연결이 끊겼어요. 다시 해 주세요."); }
 QString tlsText() { return ui("연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요."); }
-
-QString idPath(const QString &prefix, qint64 id, const QString &suffix = {})
-{
-    return prefix % u'/' % QString::number(id) % suffix;
-}
-
-ApiError unreadable()
-{
-    return ApiError(ApiError::Unreadable, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
-}
 
 bool isSessionRefusal(int status)
 {
@@ -305,23 +292,6 @@ QCoro::Task<QByteArray> DiveVoz::sendOk(Call call)
     co_return r.body;
 }
 
-template <typename T>
-QCoro::Task<T> DiveVoz::fetch(Call call, std::function<T(const QByteArray &)> read)
-{
-    const QByteArray body = co_await sendOk(std::move(call));
-    try {
-        if constexpr (std::is_void_v<T>) {
-            read(body);
-            co_return;
-        } else {
-            T value = read(body);
-            co_return value;
-        }
-    } catch (const ModelParseError &) {
-        throw unreadable();
-    }
-}
-
 QJsonObject DiveVoz::_json(const QByteArray &body)
 {
     QJsonParseError error{};
@@ -493,6 +463,7 @@ QCoro::Task<void> DiveVoz::refresh()
         }
     } catch (...) {
         // A refresh never fails; the next request tells the owner what is wrong.
+        qCWarning(lcApi) << "session refresh failed:" << BossLog::currentError();
     }
 }
 
@@ -577,13 +548,25 @@ std::optional<std::pair<QDateTime, QList<MartProduct>>> DiveVoz::cachedProducts(
     }
 }
 
-// ---- operations ----
-// Each operation describes its request and how to read the answer; the waiting
-// lives in send()/fetch() only.
+// ---- reading answers, for the operation files ----
 
-namespace {
-using Rows = QList<QJsonObject>;
-// A success whose body is not a JSON object is unreadable, never a record of defaults.
+namespace boss_calls {
+
+QString idPath(const QString &prefix, qint64 id, const QString &suffix)
+{
+    return prefix % u'/' % QString::number(id) % suffix;
+}
+
+QList<std::pair<QString, QString>> one(const QString &key, qint64 value)
+{
+    return {{key, QString::number(value)}};
+}
+
+ApiError unreadable()
+{
+    return ApiError(ApiError::Unreadable, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
+}
+
 QJsonObject objectOf(const QByteArray &body)
 {
     QJsonParseError error{};
@@ -592,7 +575,7 @@ QJsonObject objectOf(const QByteArray &body)
         throw ModelParseError(u"(body)"_s);
     return doc.object();
 }
-// A list answer without its list is unreadable, never an empty list.
+
 void requireList(const QByteArray &body, const QStringList &keys)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(body);
@@ -602,6 +585,7 @@ void requireList(const QByteArray &body, const QStringList &keys)
     if (std::none_of(keys.cbegin(), keys.cend(), [&o](const QString &key) { return o.value(key).isArray(); }))
         throw ModelParseError(keys.value(0));
 }
+
 QJsonObject readObject(const QByteArray &body) { return objectOf(body); }
 QJsonObject readItem(const QByteArray &body) { return DiveVoz::_item(objectOf(body)); }
 QJsonObject readItemKey(const QByteArray &body) { return objectOf(body).value("item"_L1).toObject(); }
@@ -611,7 +595,7 @@ QJsonObject readOne(const QByteArray &body)
     return DiveVoz::_oneFrom(body);
 }
 void readNothing(const QByteArray &) {}
-RazeVered readOrder(const QByteArray &body) { return RazeVered::fromJson(objectOf(body)); }
+
 std::function<Rows(const QByteArray &)> readRows(const QStringList &keys)
 {
     return [keys](const QByteArray &body) {
@@ -619,314 +603,5 @@ std::function<Rows(const QByteArray &)> readRows(const QStringList &keys)
         return DiveVoz::_rowsFrom(body, keys);
     };
 }
-QList<std::pair<QString, QString>> one(const QString &key, qint64 value)
-{
-    return {{key, QString::number(value)}};
-}
-} // namespace
 
-QCoro::Task<QJsonObject> DiveVoz::me()
-{
-    return fetch<QJsonObject>({"GET", u"/marts/me"_s}, readObject);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::settings()
-{
-    return fetch<QJsonObject>({"GET", u"/marts/me/settings"_s}, readObject);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::saveSettings(JsonFields settings)
-{
-    return fetch<QJsonObject>({"PUT", u"/marts/me/settings"_s, {}, toJsonText(settings)}, readObject);
-}
-
-QCoro::Task<OrderPage> DiveVoz::orders()
-{
-    return fetch<OrderPage>({"GET", u"/marts/me/orders"_s, {{u"limit"_s, u"200"_s}, langQuery().first()}},
-                            [this](const QByteArray &body) {
-                                const QJsonObject answer = objectOf(body);
-                                if (!answer.value("items"_L1).isArray())
-                                    throw ModelParseError(u"items"_s);
-                                OrderPage page = OrderPage::fromJson(answer);
-                                _cache(u"orders"_s, body);
-                                return page;
-                            });
-}
-
-QCoro::Task<RazeVered> DiveVoz::order(qint64 id)
-{
-    return fetch<RazeVered>({"GET", idPath(u"/marts/me/orders"_s, id), langQuery()}, readOrder);
-}
-
-QCoro::Task<RazeVered> DiveVoz::setStatus(RazeVered order, OrderStatus status, QString reason)
-{
-    return fetch<RazeVered>({"PATCH", idPath(u"/marts/me/orders"_s, order.id), {},
-                             toJsonText({{u"status"_s, status.wire()}, {u"reason"_s, reason}})},
-                            readOrder);
-}
-
-QCoro::Task<std::set<int>> DiveVoz::setPicked(qint64 orderId, std::set<int> picked)
-{
-    QJsonArray positions;
-    for (int p : picked) // std::set iterates in ascending order
-        positions.append(p);
-    return fetch<std::set<int>>(
-        {"PUT", idPath(u"/marts/me/orders"_s, orderId, u"/picked"_s), {},
-         toJsonText({{u"picked"_s, positions}})},
-        [](const QByteArray &body) {
-            std::set<int> result;
-            for (const QJsonValue &v : objectOf(body).value("picked"_L1).toArray()) {
-                if (auto n = json::toInteger(v))
-                    result.insert(int(std::clamp<qint64>(*n, INT_MIN, INT_MAX)));
-            }
-            return result;
-        });
-}
-
-QCoro::Task<std::optional<CourierSpot>> DiveVoz::courierSpot(qint64 orderId)
-{
-    Call call{"GET", idPath(u"/marts/me/orders"_s, orderId, u"/spot"_s)};
-    try {
-        const Response r = co_await send(std::move(call));
-        if (r.status != 200)
-            co_return std::nullopt;
-        const QJsonObject body = _json(r.body);
-        const QJsonValue lat = body.value("lat"_L1);
-        const QJsonValue lng = body.value("lng"_L1);
-        if (body.value("live"_L1) != QJsonValue(true) || !lat.isDouble() || !lng.isDouble())
-            co_return std::nullopt;
-        const CourierSpot spot{lat.toDouble(), lng.toDouble()};
-        co_return spot;
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<QList<MartProduct>> DiveVoz::products()
-{
-    return fetch<QList<MartProduct>>({"GET", u"/marts/me/products"_s, langQuery()},
-                                     [this](const QByteArray &body) {
-                                         // An answer that is not a product list fails the load
-                                         // rather than showing an empty catalogue.
-                                         requireList(body, kItemsKey);
-                                          const QJsonDocument doc = QJsonDocument::fromJson(body);
-                                         if (!doc.isObject())
-                                             throw ModelParseError(u"items"_s);
-                                         QList<QJsonObject> objects;
-                                         for (const QJsonValue &v : json::array(doc.object(), "items"_L1)) {
-                                             if (v.isObject())
-                                                 objects.append(v.toObject());
-                                         }
-                                         QList<MartProduct> items = MartProduct::listFromJson(objects);
-                                         _cache(u"products"_s, body);
-                                         return items;
-                                     });
-}
-
-QCoro::Task<QJsonObject> DiveVoz::addProduct(QJsonObject product)
-{
-    return fetch<QJsonObject>(
-        {"POST", u"/marts/me/products"_s, {}, QJsonDocument(product).toJson(QJsonDocument::Compact)},
-        readItem);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::saveProduct(qint64 id, QJsonObject product)
-{
-    return fetch<QJsonObject>({"PATCH", idPath(u"/marts/me/products"_s, id), {},
-                               QJsonDocument(product).toJson(QJsonDocument::Compact)},
-                              readItem);
-}
-
-QCoro::Task<void> DiveVoz::deleteProduct(qint64 id)
-{
-    return fetch<void>({"DELETE", idPath(u"/marts/me/products"_s, id)}, readNothing);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::uploadProductPhoto(qint64 id, QString filePath)
-{
-    return fetch<QJsonObject>({"POST", idPath(u"/marts/me/products"_s, id, u"/photo"_s), {}, {},
-                               Upload{u"image"_s, filePath, {}}},
-                              readItemKey);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::setSale(qint64 id, qint64 price, std::optional<QDateTime> end)
-{
-    const QString endText = end ? end->toLocalTime().toString(u"yyyy-MM-dd'T'HH:mm"_s) : QString();
-    return fetch<QJsonObject>(
-        {"PUT", idPath(u"/marts/me/products"_s, id, u"/sale"_s), {},
-         toJsonText({{u"price"_s, price}, {u"start"_s, u""_s}, {u"end"_s, endText}})},
-        readItemKey);
-}
-
-QCoro::Task<QList<QJsonObject>> DiveVoz::coupons()
-{
-    return fetch<Rows>({"GET", u"/marts/me/coupons"_s}, readRows(kItemsKey));
-}
-
-QCoro::Task<QJsonObject> DiveVoz::saveCoupon(qint64 id, JsonFields body)
-{
-    if (id == 0)
-        return fetch<QJsonObject>({"POST", u"/marts/me/coupons"_s, {}, toJsonText(body)}, readObject);
-    return fetch<QJsonObject>({"PUT", idPath(u"/marts/me/coupons"_s, id), {}, toJsonText(body)},
-                              readObject);
-}
-
-QCoro::Task<void> DiveVoz::dropCoupon(qint64 id)
-{
-    return fetch<void>({"DELETE", idPath(u"/marts/me/coupons"_s, id)}, readNothing);
-}
-
-namespace {
-// The statistics records: a body that is not an object cannot be figures of any kind.
-QJsonObject statsBody(const QByteArray &body)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(body);
-    if (!doc.isObject())
-        throw ModelParseError(u"body"_s);
-    return doc.object();
-}
-} // namespace
-
-QCoro::Task<OrderStats> DiveVoz::stats(int year)
-{
-    return fetch<OrderStats>({"GET", u"/marts/me/stats"_s, one(u"year"_s, year)},
-                             [](const QByteArray &body) { return OrderStats::fromJson(statsBody(body)); });
-}
-
-QCoro::Task<MonthDays> DiveVoz::statsDays(int year, int month)
-{
-    return fetch<MonthDays>({"GET", u"/marts/me/stats/days"_s,
-                             {{u"year"_s, QString::number(year)}, {u"month"_s, QString::number(month)}}},
-                            [](const QByteArray &body) { return MonthDays::fromJson(statsBody(body)); });
-}
-
-QCoro::Task<Overview> DiveVoz::overview(int days)
-{
-    return fetch<Overview>({"GET", u"/marts/me/stats/overview"_s, one(u"days"_s, days)},
-                           [](const QByteArray &body) { return Overview::fromJson(statsBody(body)); });
-}
-
-QCoro::Task<QJsonObject> DiveVoz::promoPushOverview()
-{
-    return fetch<QJsonObject>({"GET", u"/marts/me/promo-push"_s}, readObject);
-}
-
-QCoro::Task<void> DiveVoz::sendPromoPush(QString title, QString body)
-{
-    return fetch<void>({"POST", u"/marts/me/promo-push"_s, {},
-                        toJsonText({{u"title"_s, title}, {u"body"_s, body}})},
-                       readNothing);
-}
-
-QCoro::Task<QList<QJsonObject>> DiveVoz::flyers()
-{
-    return fetch<Rows>({"GET", u"/marts/me/flyers"_s}, readRows(kItemsKey));
-}
-
-QCoro::Task<QJsonObject> DiveVoz::createFlyer(QDate firstDay, QDate lastDay)
-{
-    return fetch<QJsonObject>({"POST", u"/marts/me/flyers"_s, {},
-                               toJsonText({{u"starts_on"_s, firstDay.toString(Qt::ISODate)},
-                                           {u"ends_on"_s, lastDay.toString(Qt::ISODate)}})},
-                              readItem);
-}
-
-QCoro::Task<void> DiveVoz::deleteFlyer(qint64 id)
-{
-    return fetch<void>({"DELETE", idPath(u"/marts/me/flyers"_s, id)}, readNothing);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::uploadFlyerImage(qint64 flyerId, QString filePath)
-{
-    return fetch<QJsonObject>({"POST", idPath(u"/marts/me/flyers"_s, flyerId, u"/images"_s), {}, {},
-                               Upload{u"image"_s, filePath, {}}},
-                              readItem);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::reorderFlyerImages(qint64 flyerId, QList<qint64> imageIds)
-{
-    QJsonArray ids;
-    for (qint64 id : imageIds)
-        ids.append(id);
-    return fetch<QJsonObject>({"PUT", idPath(u"/marts/me/flyers"_s, flyerId, u"/order"_s), {},
-                               toJsonText({{u"image_ids"_s, ids}})},
-                              readItem);
-}
-
-QCoro::Task<void> DiveVoz::deleteFlyerImage(qint64 flyerId, qint64 imageId)
-{
-    return fetch<void>(
-        {"DELETE", idPath(u"/marts/me/flyers"_s, flyerId, u"/images/"_s % QString::number(imageId))},
-        readNothing);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::posImport(QString posKind, QString filePath, bool apply)
-{
-    return fetch<QJsonObject>(
-        {"POST", u"/marts/me/pos/import"_s, {}, {},
-         Upload{u"file"_s, filePath, {{u"pos"_s, posKind}, {u"apply"_s, apply ? u"true"_s : u"false"_s}}}},
-        readObject);
-}
-
-QCoro::Task<QList<QJsonObject>> DiveVoz::supplySuppliers()
-{
-    return fetch<Rows>({"GET", u"/supply/mart/suppliers"_s}, readRows(kSupplierKeys));
-}
-
-QCoro::Task<void> DiveVoz::supplyJoin(QString code)
-{
-    return fetch<void>({"POST", u"/supply/mart/join"_s, {}, toJsonText({{u"code"_s, code}})}, readNothing);
-}
-
-QCoro::Task<QList<QJsonObject>> DiveVoz::supplyProducts(qint64 supplierId)
-{
-    return fetch<Rows>({"GET", idPath(u"/supply/mart/suppliers"_s, supplierId, u"/products"_s)},
-                       readRows(kProductKeys));
-}
-
-QCoro::Task<SupplyOrderPage> DiveVoz::supplyOrders(qint64 beforeId)
-{
-    return fetch<SupplyOrderPage>(
-        {"GET", u"/supply/mart/orders"_s, beforeId > 0 ? one(u"before_id"_s, beforeId) : Query()},
-        [](const QByteArray &body) {
-            requireList(body, kOrderKeys);
-            SupplyOrderPage page;
-            page.items = _rowsFrom(body, kOrderKeys);
-            page.hasMore = !page.items.isEmpty();
-            if (page.hasMore)
-                page.nextBeforeId = json::toInteger(page.items.last().value("id"_L1)).value_or(0);
-            return page;
-        });
-}
-
-QCoro::Task<QJsonObject> DiveVoz::supplyOrder(qint64 id)
-{
-    return fetch<QJsonObject>({"GET", idPath(u"/supply/mart/orders"_s, id)}, readOne);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
-                                                   QString memo, qint64 supplierId)
-{
-    QJsonArray items;
-    for (const auto &[productId, qty] : quantities) {
-        if (qty > 0)
-            items.append(QJsonObject{{u"product_id"_s, productId}, {u"qty"_s, qty}});
-    }
-    JsonFields fields{{u"supplier_id"_s, supplierId}, {u"items"_s, items}};
-    if (!memo.isEmpty())
-        fields.append({u"memo"_s, memo});
-    return fetch<QJsonObject>({"POST", u"/supply/mart/orders"_s, {}, toJsonText(fields)}, readOne);
-}
-
-QCoro::Task<void> DiveVoz::cancelSupplyOrder(qint64 id)
-{
-    return fetch<void>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/cancel"_s)}, readNothing);
-}
-
-QCoro::Task<QJsonObject> DiveVoz::receiveSupplyOrder(qint64 id)
-{
-    // This client confirms the order as sent: no per-line quantities, no scanned codes.
-    return fetch<QJsonObject>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/receive"_s), {},
-                               toJsonText({{u"items"_s, QJsonArray()}, {u"codes"_s, QJsonArray()}})},
-                              readOne);
-}
+} // namespace boss_calls
