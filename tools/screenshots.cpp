@@ -21,7 +21,7 @@
 #include "screens/shell.h"
 #include "screens/stats_screen.h"
 #include "services/alert_history.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/printer_link.h"
 #include "services/scale_link.h"

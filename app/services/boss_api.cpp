@@ -1,9 +1,9 @@
 #include "services/boss_api.h"
 
 #include "models/json_read.h"
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "platform/secret_store.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 
 #include <QCoroSignal>
 #include <QFile>
