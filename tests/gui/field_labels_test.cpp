@@ -8,7 +8,7 @@
 #include "screens/promotions_screen.h"
 #include "screens/sale_dialog.h"
 #include "screens/scale_tab.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/printer_link.h"
 #include "services/scale_link.h"
