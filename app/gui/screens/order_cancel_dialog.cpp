@@ -28,11 +28,10 @@ OrderCancelDialog::OrderCancelDialog(bool reject, QWidget *parent)
     if (!reject)
         column->addWidget(OrderCards::text(ui("손님에게 이미 접수 알림이 갔어요. 되돌릴 수 없습니다."), 16,
                                            Zede::SemiBold, Zede::color::red, u"cancelWarning"_s));
-    column->addWidget(OrderCards::text(ui("사유 (손님에게 그대로 보여요)"), 15, Zede::Medium, Zede::color::secondary));
     m_field->setObjectName(u"cancelReason"_s);
     m_field->setPlaceholderText(ui("예: 재고가 없어요"));
-    m_field->setMinimumHeight(48);
     m_field->setFont(Zede::font(17));
+    Zede::fieldLabel(m_field, ui("사유 (손님에게 그대로 보여요)"));
     column->addWidget(m_field);
     auto *row = new QHBoxLayout;
     row->addStretch(1);

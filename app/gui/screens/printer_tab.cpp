@@ -159,14 +159,10 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     m_netBox = new QWidget;
     auto *net = new QVBoxLayout(m_netBox);
     net->setContentsMargins(0, 0, 0, 0);
-    net->setSpacing(6);
-    m_ipLabel = label(16.5, Zede::SemiBold, Zede::color::secondary);
     m_ip = new QLineEdit;
     m_ip->setObjectName(u"ipField"_s);
     m_ip->setPlaceholderText(u"192.168.0.50"_s);
     m_ip->setMaximumWidth(360);
-    m_ipLabel->setBuddy(m_ip);
-    net->addWidget(m_ipLabel);
     net->addWidget(m_ip);
     conn->body()->addWidget(m_netBox);
     connect(m_ip, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -463,7 +459,8 @@ void PrinterTab::renderConnection()
     m_usbDevice->setVisible(!com && !net && !m_device.isEmpty());
 
     m_netBox->setVisible(net);
-    m_ipLabel->setText(ui("IP 주소"));
+    if (const QString ipLabel = ui("IP 주소"); Zede::fieldLabelOf(m_ip) != ipLabel)
+        Zede::fieldLabel(m_ip, ipLabel);
     // Leaves the owner's typing (spaces included) alone while it matches the setting.
     if (m_ip->text().trimmed() != m_link.target())
         m_ip->setText(m_link.target());

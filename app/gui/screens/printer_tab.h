@@ -82,7 +82,6 @@ private:
     QLabel *m_usbNote;
     QLabel *m_usbDevice;
     QWidget *m_netBox;
-    QLabel *m_ipLabel;
     QLineEdit *m_ip;
     QWidget *m_comBox;
     QLabel *m_portLabel;

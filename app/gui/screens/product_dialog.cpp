@@ -39,13 +39,6 @@ QStringList photoExtensions()
     return {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s, u"bmp"_s};
 }
 
-QLabel *fieldLabel(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setFont(Zede::font(15, Zede::SemiBold));
-    return l;
-}
-
 } // namespace
 
 TintedText::TintedText(const QColor &colour, const QFont &font, QWidget *parent)
@@ -229,20 +222,20 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     column->addLayout(photoRow);
 
     column->addSpacing(4);
-    column->addWidget(fieldLabel(ui("상품 이름")));
     m_name = new QLineEdit(m_product ? m_product->name : QString());
     m_name->setObjectName(u"productName"_s);
     m_name->setMaxLength(60);
+    Zede::fieldLabel(m_name, ui("상품 이름"));
     column->addWidget(m_name);
-    column->addWidget(fieldLabel(ui("중량·개수")));
     m_size = new QLineEdit(m_product ? m_product->size : QString());
     m_size->setObjectName(u"productSize"_s);
     m_size->setPlaceholderText(ui("예) 500g · 10개입"));
+    Zede::fieldLabel(m_size, ui("중량·개수"));
     column->addWidget(m_size);
-    column->addWidget(fieldLabel(ui("값")));
     auto *priceRow = new QHBoxLayout;
     m_price = new QLineEdit(m_product ? QString::number(m_product->price) : QString());
     m_price->setObjectName(u"productPrice"_s);
+    Zede::fieldLabel(m_price, ui("값"));
     m_price->setInputMethodHints(Qt::ImhDigitsOnly);
     m_price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_price->setMaxLength(14);

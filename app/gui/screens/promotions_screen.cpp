@@ -232,7 +232,8 @@ void PromotionsScreen::build()
     const auto counted = [&](QWidget *field, QLabel *&count, const QString &name) {
         auto *box = new QVBoxLayout;
         box->setSpacing(4);
-        box->addWidget(label(name, Zede::font(16, Zede::SemiBold)));
+        if (!name.isEmpty())
+            box->addWidget(label(name, Zede::font(16, Zede::SemiBold)));
         box->addWidget(field);
         count = label({}, Zede::font(14), Zede::color::muted);
         box->addWidget(count, 0, Qt::AlignRight);
@@ -244,7 +245,8 @@ void PromotionsScreen::build()
     m_title->setMinimumHeight(46);
     m_title->setMaxLength(kTitleMax);
     m_title->setText(m_typedTitle);
-    counted(m_title, m_titleCount, ui("제목"));
+    Zede::fieldLabel(m_title, ui("제목"));
+    counted(m_title, m_titleCount, {});
     m_text = new QPlainTextEdit;
     m_text->setObjectName(u"pushBody"_s);
     m_text->setFont(Zede::font(17));

@@ -44,13 +44,11 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     column->addWidget(line);
 
     column->addSpacing(4);
-    auto *priceLabel = new QLabel(ui("세일 값"));
-    priceLabel->setFont(Zede::font(15, Zede::SemiBold));
-    column->addWidget(priceLabel);
     auto *priceRow = new QHBoxLayout;
     m_price = new QLineEdit(m_product.salePrice > 0 ? QString::number(m_product.salePrice) : QString());
     m_price->setObjectName(u"salePrice"_s);
     m_price->setFont(Zede::font(24, Zede::Bold));
+    Zede::fieldLabel(m_price, ui("세일 값"));
     m_price->setInputMethodHints(Qt::ImhDigitsOnly);
     m_price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_price->setMaxLength(14);

@@ -98,29 +98,15 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     auto *fields = new QHBoxLayout(m_fields);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(12);
-    auto *targetCol = new QVBoxLayout;
-    targetCol->setSpacing(6);
-    m_targetLabel = label(16.5, Zede::SemiBold, Zede::color::secondary);
     m_target = new QLineEdit;
     m_target->setObjectName(u"scaleTargetField"_s);
     m_target->setMaximumWidth(360);
-    m_targetLabel->setBuddy(m_target);
-    targetCol->addWidget(m_targetLabel);
-    targetCol->addWidget(m_target);
-    fields->addLayout(targetCol, 1);
-    m_portBox = new QWidget;
-    m_portBox->setFixedWidth(120);
-    auto *portCol = new QVBoxLayout(m_portBox);
-    portCol->setContentsMargins(0, 0, 0, 0);
-    portCol->setSpacing(6);
-    m_portLabel = label(16.5, Zede::SemiBold, Zede::color::secondary);
+    fields->addWidget(m_target, 1);
     m_port = new QLineEdit;
     m_port->setObjectName(u"scalePortField"_s);
     m_port->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_portLabel->setBuddy(m_port);
-    portCol->addWidget(m_portLabel);
-    portCol->addWidget(m_port);
-    fields->addWidget(m_portBox, 0, Qt::AlignBottom);
+    m_port->setFixedWidth(120);
+    fields->addWidget(m_port);
     fields->addStretch(1);
     connCard->body()->addWidget(m_fields);
     connect(m_target, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -264,13 +250,17 @@ void ScaleTab::render()
         styleChip(c, value == conn);
     }
     m_fields->setVisible(!conn.isEmpty());
-    m_targetLabel->setText(network ? ui("저울 IP 주소") : ui("COM 포트"));
+    const auto labelInside = [](QLineEdit *field, const QString &text) {
+        if (Zede::fieldLabelOf(field) != text)
+            Zede::fieldLabel(field, text);
+    };
+    labelInside(m_target, network ? ui("저울 IP 주소") : ui("COM 포트"));
     m_target->setPlaceholderText(network ? u"192.168.0.50"_s : u"COM5"_s);
     // Leaves the owner's typing alone while it matches the setting.
     if (m_target->text().trimmed() != m_link.target())
         m_target->setText(m_link.target());
-    m_portBox->setVisible(network);
-    m_portLabel->setText(ui("포트"));
+    m_port->setVisible(network);
+    labelInside(m_port, ui("포트"));
     if (ScaleLink::parsePort(m_port->text()) != m_link.port() || m_port->text().isEmpty())
         m_port->setText(QString::number(m_link.port()));
     m_connect->setText(ui("연결하기"));

@@ -43,10 +43,7 @@ private:
     QLabel *m_connLead;
     QList<QPushButton *> m_connChips;
     QWidget *m_fields;
-    QLabel *m_targetLabel;
     QLineEdit *m_target;
-    QWidget *m_portBox;
-    QLabel *m_portLabel;
     QLineEdit *m_port;
     QPushButton *m_connect;
     QLabel *m_frameNote;
