@@ -1,10 +1,10 @@
 #include "services/boss_api.h"
 
 #include "models/json_read.h"
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "platform/secret_store.h"
-#include "services/app_language.h"
-#include "services/log.h"
+#include "core/app_language.h"
+#include "core/log.h"
 
 #include <QCoroSignal>
 #include <QFile>

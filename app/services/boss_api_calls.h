@@ -7,7 +7,7 @@
 #include "services/boss_api.h"
 
 #include "models/json_read.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 
 #include <QStringBuilder>
 

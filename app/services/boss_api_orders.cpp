@@ -1,7 +1,7 @@
 // Customers' orders: the list, one order, its status, packing and courier.
 #include "services/boss_api_calls.h"
 
-#include "services/log.h"
+#include "core/log.h"
 
 #include <QJsonArray>
 

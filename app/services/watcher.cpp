@@ -2,14 +2,13 @@
 #include "services/watcher_guarded.h"
 
 #include "platform/alerts.h"
-#include "platform/preferences.h"
-#include "services/app_language.h"
+#include "core/preferences.h"
+#include "core/app_language.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
-#include "services/log.h"
+#include "core/log.h"
 
 #include <QCoroSignal>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,11 +97,8 @@ QDateTime Watcher::now() const
 
 void Watcher::setTicks(Ticks ticks)
 {
-    if (!ticks) {
-        auto steady = std::make_shared<QElapsedTimer>();
-        steady->start();
-        ticks = [steady] { return steady->elapsed(); };
-    }
+    if (!ticks)
+        ticks = BossClock::steadyTicks();
     m_ticks = std::move(ticks);
     m_lastOk = m_ticks();
 }

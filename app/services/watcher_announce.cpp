@@ -4,7 +4,7 @@
 #include "services/watcher_guarded.h"
 
 #include "platform/alerts.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 
 #include <QHash>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/log.h"
+#include "core/log.h"
 
 // Calls into the alerts may fail in any way; the alert goes on without that step.
 template <typename F>

@@ -1,10 +1,10 @@
 // The orders screen and the order detail against the stand-in server, offscreen.
-#include "config.h"
+#include "services/config.h"
 #include "platform/secret_store.h"
 #include "screens/order_detail.h"
 #include "screens/order_map.h"
 #include "screens/orders_screen.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
 #include "widgets/confirm_dialog.h"

@@ -9,7 +9,7 @@
 #include "screens/settings_store.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/pos_link.h"
 #include "services/printer_link.h"

@@ -6,7 +6,7 @@
 #include "screens/stats_cards.h"
 #include "screens/stats_monthly.h"
 #include "screens/stats_screen.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/load_error.h"
 #include "widgets/snack_bar.h"
