@@ -14,6 +14,7 @@
 
 #include "await_task.h"
 #include "fake_launcher.h"
+#include "gui_helpers.h"
 #include "recording_alerts.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
@@ -38,15 +39,6 @@ using namespace std::chrono_literals;
 namespace {
 
 using Filter = OrdersScreen::Filter;
-
-template <typename T = QWidget>
-T *child(QObject *parent, const QString &name)
-{
-    auto *w = parent->findChild<T *>(name);
-    if (!w)
-        qFatal("no child %s", qPrintable(name));
-    return w;
-}
 
 QJsonArray items(int lines)
 {

@@ -13,6 +13,7 @@
 
 #include "await_task.h"
 #include "canned_http.h"
+#include "gui_helpers.h"
 #include "recording_file_dialogs.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
@@ -28,15 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-template <typename T = QWidget>
-T *child(QObject *parent, const QString &name)
-{
-    auto *w = parent->findChild<T *>(name);
-    if (!w)
-        qFatal("no child %s", qPrintable(name));
-    return w;
-}
-
 bool settled(const StatsScreen &s)
 {
     return !s.overviewLoading() && !s.yearLoading() && !s.daysLoading();

@@ -102,7 +102,10 @@ Q_SIGNALS:
     void changed(const QString &message);
 
 private:
+    struct Step;
     void render();
+    // Asks, sends and reports one step on the order (a cancel, a cancel request, a receipt).
+    QCoro::Task<void> confirmThenRun(Step step);
 
     DiveVoz &m_api;
     SupplyOrder m_o;
