@@ -1,5 +1,5 @@
 #include "root_app.h"
-#include "services/log.h"
+#include "core/log.h"
 #include "theme.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Medians of the hot paths of the core: reading an order list, looking up a text.
 #include "models/json_read.h"
 #include "models/order.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
-#include "platform/preferences.h"
+#include "core/preferences.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

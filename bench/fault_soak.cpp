@@ -6,7 +6,7 @@
 //   fault_soak [POLLS=24000] [INTERVAL_MS=50]
 // Goals: every arrival announced once, growth < 5 MB, no crash.
 #include "await_task.h"
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "platform/secret_store.h"
 #include "quiet_alerts.h"
 #include "services/boss_api.h"

@@ -1,6 +1,6 @@
 // Medians of the orders screen's hot paths: a reload of a full page (parse, model,
 // first paint of the list) and an arrow-key move (list repaint and the new detail).
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "platform/secret_store.h"
 #include "screens/order_detail.h"
 #include "screens/orders_screen.h"

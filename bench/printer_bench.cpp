@@ -1,7 +1,7 @@
 // Medians of receipt printing: laying out and encoding one order, and a whole job
 // through the bridge and the substitute library to the fake network printer.
 #include "fake_printer.h"
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "services/printer_link.h"
 
 #include <QCoreApplication>

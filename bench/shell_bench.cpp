@@ -4,7 +4,7 @@
 #include "screens/orders_screen.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"

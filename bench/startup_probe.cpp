@@ -5,9 +5,9 @@
 //   startup_probe bare --t0 NS                      a bare Qt Widgets window
 //   startup_probe app --t0 NS --base URL --token T   the application with a saved session
 #include "platform/launcher.h"
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "platform/secret_store.h"
-#include "platform/system_alerts.h"
+#include "desktop/system_alerts.h"
 #include "root_app.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"

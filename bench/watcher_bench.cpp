@@ -9,9 +9,9 @@
 // The quick pair: watcher_bench --benchmark_filter='idleCpu|memoryGrowth'
 #include "await_task.h"
 #include "platform/alerts.h"
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "platform/secret_store.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
 #include "canned_http.h"

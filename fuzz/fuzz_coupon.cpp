@@ -1,5 +1,6 @@
 // The coupon reader, its summary line and the body sent back, from a server answer.
 #include "fuzz_rows.h"
+#include "core/amount.h"
 
 #include "models/coupon.h"
 
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    const MartCoupon coupon = MartCoupon::fromJson(row);
                    (void)coupon.summary();
                    (void)coupon.toBody();
-                   (void)couponWon(coupon.minOrder);
+                   (void)won(coupon.minOrder);
                });
     return 0;
 }

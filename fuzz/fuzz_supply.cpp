@@ -1,5 +1,6 @@
 // The purchasing readers (suppliers, their products, purchase orders) and the status pill.
 #include "fuzz_rows.h"
+#include "core/amount.h"
 
 #include "models/supply.h"
 
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     eachRecord(rows, [](const QJsonObject &row) { (void)Supplier::fromJson(row); });
     eachRecord(rows, [](const QJsonObject &row) {
         const SupplyProduct product = SupplyProduct::fromJson(row);
-        (void)supplyWon(product.price);
+        (void)wonRounded(product.price);
     });
     eachRecord(rows, [](const QJsonObject &row) {
         const SupplyOrder order = SupplyOrder::fromJson(row);

@@ -4,7 +4,7 @@
 //
 //   receipt_preview [columns]     (24..64, default 42)
 #include "fake_printer.h"
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "services/printer_link.h"
 
 #include <QCoreApplication>

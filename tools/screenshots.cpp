@@ -8,6 +8,7 @@
 #include "screens/coupon_editor.h"
 #include "screens/coupons_screen.h"
 #include "screens/login_screen.h"
+#include "screens/order_cancel_dialog.h"
 #include "screens/order_detail.h"
 #include "screens/orders_screen.h"
 #include "screens/promotions_screen.h"
@@ -20,8 +21,10 @@
 #include "screens/shell.h"
 #include "screens/stats_screen.h"
 #include "services/alert_history.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
+#include "services/printer_link.h"
+#include "services/scale_link.h"
 #include "services/session.h"
 #include "services/updater.h"
 #include "services/watcher.h"
@@ -142,6 +145,13 @@ int main(int argc, char *argv[])
         root.resize(1000, 640); // the smallest window the shell allows
         settle(800);
         save(&root, out, code + u"-54-orders-narrow"_s);
+        {
+            OrderCancelDialog cancel(false, &root);
+            cancel.openFocused();
+            settle(200);
+            save(&cancel, out, code + u"-55-cancel-dialog"_s);
+            cancel.close();
+        }
         root.resize(1280, 820);
         settle(300);
         QDialog *bigMap = nullptr;
@@ -185,6 +195,21 @@ int main(int argc, char *argv[])
                 settings->setTab(t);
                 settle(t >= 4 && t <= 6 ? 800 : 200); // the device tabs read their settings
                 save(&root, out, code + u"-6%1-settings-tab"_s.arg(t));
+                // The device tabs once more on a network connection, then back as they were.
+                const QString before = t == 5 ? ScaleLink::i().conn() : PrinterLink::i().conn();
+                const char *net = t == 5 ? "scaleConnNetwork" : t == 6 ? "connNet" : nullptr;
+                if (auto *chip = net ? settings->findChild<QPushButton *>(QString::fromLatin1(net)) : nullptr) {
+                    chip->click();
+                    settle(400);
+                    save(&root, out, code + u"-6%1-settings-tab-network"_s.arg(t));
+                    if (t == 5) {
+                        ScaleLink::i().setConn(before);
+                        awaitTask(ScaleLink::i().save());
+                    } else {
+                        PrinterLink::i().setConn(before);
+                        awaitTask(PrinterLink::i().save());
+                    }
+                }
             }
             settings->setTab(0);
         }

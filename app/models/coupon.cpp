@@ -1,8 +1,9 @@
 #include "models/coupon.h"
+#include "core/amount.h"
 
 #include "models/json_read.h"
 #include "models/mart_settings.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +66,3 @@ QString MartCoupon::summary() const
     return ui("{p0}원 할인", {groupedNumber(value)});
 }
 
-QString couponWon(qint64 amount)
-{
-    return ui("{p0}원", {groupedNumber(amount)});
-}

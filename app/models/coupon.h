@@ -44,5 +44,3 @@ struct MartCoupon
     bool operator==(const MartCoupon &) const = default;
 };
 
-// "{p0}원" with the digits grouped by commas.
-QString couponWon(qint64 amount);

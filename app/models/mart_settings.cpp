@@ -164,7 +164,3 @@ qint64 digitsNumber(QStringView text)
     return n;
 }
 
-QString groupedNumber(qint64 value)
-{
-    return QLocale(QLocale::English).toString(value);
-}

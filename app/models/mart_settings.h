@@ -87,5 +87,3 @@ struct MartInfo
 // no digits, or a number too large for 64 bits, counts as 0.
 qint64 digitsNumber(QStringView text);
 
-// "#,###": thousands grouped by commas, whatever the language.
-QString groupedNumber(qint64 value);

@@ -1,7 +1,7 @@
 #include "models/order.h"
 
 #include "models/json_read.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 
 #include <QJsonArray>
 #include <QtNumeric>

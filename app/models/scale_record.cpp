@@ -1,6 +1,6 @@
 #include "models/scale_record.h"
 
-#include "services/app_language.h"
+#include "core/app_language.h"
 
 using namespace Qt::StringLiterals;
 

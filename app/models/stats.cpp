@@ -3,6 +3,8 @@
 #include "models/json_read.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +66,32 @@ qint64 largest(const std::array<qint64, N> &values)
     return std::max<qint64>(1, *std::max_element(values.begin(), values.end()));
 }
 
+// Whole-number fields, read in this order: the first of the wrong type refuses the record.
+using Integers = std::initializer_list<std::pair<QLatin1StringView, qint64 *>>;
+void readIntegers(const QJsonObject &o, Integers fields)
+{
+    for (const auto &[key, field] : fields)
+        *field = json::integer(o, key);
+}
+
+// The four totals every period has: orders, their amount, done and canceled.
+template <typename T>
+void readTotals(const QJsonObject &o, T &t)
+{
+    readIntegers(o, {{"count"_L1, &t.count}, {"amount"_L1, &t.amount}, {"done"_L1, &t.done},
+                     {"canceled"_L1, &t.canceled}});
+}
+
+// The largest amount of a list of periods, at least 1.
+template <typename T>
+qint64 largestAmount(const QList<T> &periods)
+{
+    qint64 top = 1;
+    for (const T &p : periods)
+        top = std::max(top, p.amount);
+    return top;
+}
+
 std::optional<qint64> optionalInteger(const QJsonObject &o, QLatin1StringView key)
 {
     if (missing(o.value(key)))
@@ -77,11 +105,8 @@ PayStat PayStat::fromJson(const QJsonObject &o)
     PayStat s;
     s.method = json::text(o, "method"_L1);
     s.label = json::text(o, "label"_L1);
-    s.count = json::integer(o, "count"_L1);
-    s.amount = json::integer(o, "amount"_L1);
-    s.received = json::integer(o, "received"_L1);
-    s.pending = json::integer(o, "pending"_L1);
-    s.canceled = json::integer(o, "canceled"_L1);
+    readIntegers(o, {{"count"_L1, &s.count}, {"amount"_L1, &s.amount}, {"received"_L1, &s.received},
+                     {"pending"_L1, &s.pending}, {"canceled"_L1, &s.canceled}});
     return s;
 }
 
@@ -89,9 +114,7 @@ ProductStat ProductStat::fromJson(const QJsonObject &o)
 {
     ProductStat s;
     s.name = json::text(o, "name"_L1);
-    s.qty = json::integer(o, "qty"_L1);
-    s.amount = json::integer(o, "amount"_L1);
-    s.orders = json::integer(o, "orders"_L1);
+    readIntegers(o, {{"qty"_L1, &s.qty}, {"amount"_L1, &s.amount}, {"orders"_L1, &s.orders}});
     s.image = json::text(o, "image"_L1);
     return s;
 }
@@ -101,30 +124,23 @@ Overview Overview::fromJson(const QJsonObject &o)
     Overview v;
     v.days = json::integer(o, "days"_L1);
     v.from = json::text(o, "from"_L1);
-    v.orders = json::integer(o, "orders"_L1);
-    v.amount = json::integer(o, "amount"_L1);
-    v.avg = json::integer(o, "avg"_L1);
-    v.canceled = json::integer(o, "canceled"_L1);
+    readIntegers(o, {{"orders"_L1, &v.orders}, {"amount"_L1, &v.amount}, {"avg"_L1, &v.avg},
+                     {"canceled"_L1, &v.canceled}});
     v.cancelRate = json::real(o, "cancel_rate"_L1).value_or(0.0);
-    v.discount = json::integer(o, "discount"_L1);
-    v.deliveryFee = json::integer(o, "delivery_fee"_L1);
-    v.received = json::integer(o, "received"_L1);
-    v.pending = json::integer(o, "pending"_L1);
-    v.refundDue = json::integer(o, "refund_due"_L1);
+    readIntegers(o, {{"discount"_L1, &v.discount}, {"delivery_fee"_L1, &v.deliveryFee},
+                     {"received"_L1, &v.received}, {"pending"_L1, &v.pending},
+                     {"refund_due"_L1, &v.refundDue}});
     v.byPay = objects<PayStat>(o, "by_pay"_L1);
     const QJsonObject fulfil = object(o, "by_fulfil"_L1);
     const QJsonObject delivery = object(fulfil, "delivery"_L1);
     const QJsonObject pickup = object(fulfil, "pickup"_L1);
-    v.deliveryCount = json::integer(delivery, "count"_L1);
-    v.deliveryAmount = json::integer(delivery, "amount"_L1);
-    v.pickupCount = json::integer(pickup, "count"_L1);
-    v.pickupAmount = json::integer(pickup, "amount"_L1);
+    readIntegers(delivery, {{"count"_L1, &v.deliveryCount}, {"amount"_L1, &v.deliveryAmount}});
+    readIntegers(pickup, {{"count"_L1, &v.pickupCount}, {"amount"_L1, &v.pickupAmount}});
     v.topProducts = objects<ProductStat>(o, "top_products"_L1);
     readSlots(json::array(o, "weekday"_L1), "weekday"_L1, "count"_L1, v.weekdayCount, &v.weekdayAmount);
     readSlots(json::array(o, "hour"_L1), "hour"_L1, "count"_L1, v.hourCount);
     const QJsonObject customers = object(o, "customers"_L1);
-    v.uniqueCustomers = json::integer(customers, "unique"_L1);
-    v.repeatCustomers = json::integer(customers, "repeat"_L1);
+    readIntegers(customers, {{"unique"_L1, &v.uniqueCustomers}, {"repeat"_L1, &v.repeatCustomers}});
     const QJsonObject prev = object(o, "prev"_L1);
     v.prevOrders = optionalInteger(prev, "orders"_L1);
     v.prevAmount = optionalInteger(prev, "amount"_L1);
@@ -153,10 +169,7 @@ MonthStat MonthStat::fromJson(const QJsonObject &o)
 {
     MonthStat m;
     m.month = smallInt(o, "month"_L1);
-    m.count = json::integer(o, "count"_L1);
-    m.amount = json::integer(o, "amount"_L1);
-    m.done = json::integer(o, "done"_L1);
-    m.canceled = json::integer(o, "canceled"_L1);
+    readTotals(o, m);
     return m;
 }
 
@@ -168,22 +181,16 @@ OrderStats OrderStats::fromJson(const QJsonObject &o, int currentYear)
         if (const auto year = json::toInteger(v))
             s.years.append(int(std::clamp<qint64>(*year, INT_MIN, INT_MAX)));
     }
-    s.count = json::integer(o, "count"_L1);
-    s.amount = json::integer(o, "amount"_L1);
-    s.done = json::integer(o, "done"_L1);
-    s.canceled = json::integer(o, "canceled"_L1);
+    readTotals(o, s);
     s.months = objects<MonthStat>(o, "months"_L1);
-    s.depositWait = json::integer(o, "deposit_wait"_L1);
-    s.depositWaitAmount = json::integer(o, "deposit_wait_amount"_L1);
+    readIntegers(o, {{"deposit_wait"_L1, &s.depositWait},
+                     {"deposit_wait_amount"_L1, &s.depositWaitAmount}});
     return s;
 }
 
 qint64 OrderStats::maxAmount() const
 {
-    qint64 top = 1;
-    for (const MonthStat &m : months)
-        top = std::max(top, m.amount);
-    return top;
+    return largestAmount(months);
 }
 
 std::optional<MonthStat> OrderStats::month(int month) const
@@ -200,10 +207,7 @@ DayStat DayStat::fromJson(const QJsonObject &o)
     DayStat d;
     d.day = smallInt(o, "day"_L1);
     d.weekday = smallInt(o, "weekday"_L1);
-    d.count = json::integer(o, "count"_L1);
-    d.amount = json::integer(o, "amount"_L1);
-    d.done = json::integer(o, "done"_L1);
-    d.canceled = json::integer(o, "canceled"_L1);
+    readTotals(o, d);
     return d;
 }
 
@@ -212,20 +216,14 @@ MonthDays MonthDays::fromJson(const QJsonObject &o)
     MonthDays m;
     m.year = smallInt(o, "year"_L1);
     m.month = smallInt(o, "month"_L1);
-    m.count = json::integer(o, "count"_L1);
-    m.amount = json::integer(o, "amount"_L1);
-    m.done = json::integer(o, "done"_L1);
-    m.canceled = json::integer(o, "canceled"_L1);
+    readTotals(o, m);
     m.days = objects<DayStat>(o, "days"_L1);
     return m;
 }
 
 qint64 MonthDays::maxAmount() const
 {
-    qint64 top = 1;
-    for (const DayStat &d : days)
-        top = std::max(top, d.amount);
-    return top;
+    return largestAmount(days);
 }
 
 int MonthDays::busyDays() const

@@ -1,6 +1,7 @@
 #include "models/supply.h"
+#include "core/amount.h"
 
-#include "services/app_language.h"
+#include "core/app_language.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -259,13 +260,6 @@ QString supplyQtyText(double qty)
     if (std::trunc(qty) == qty && std::abs(qty) < 9.0e15)
         return QString::number(qint64(qty));
     return QString::number(qty, 'g', 12);
-}
-
-QString supplyWon(double amount)
-{
-    // "#,###": grouped by thousands whatever the language.
-    const double bounded = std::isfinite(amount) ? std::clamp(amount, -9.0e15, 9.0e15) : 0.0;
-    return ui("{p0}원", {QLocale(QLocale::English).toString(qint64(std::llround(bounded)))});
 }
 
 void SupplyCart::bump(qint64 productId, double step)

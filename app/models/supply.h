@@ -95,8 +95,6 @@ struct SupplyOrder
 
 // Quantities without decimals when whole ("4"), with them otherwise ("2.5").
 QString supplyQtyText(double qty);
-// "{p0}원" grouped by thousands, rounded to whole won.
-QString supplyWon(double amount);
 
 // The quantities of a purchase order being composed, in the order the products were first
 // picked: product id to quantity, none of them 0 or less.

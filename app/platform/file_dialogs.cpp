@@ -1,7 +1,7 @@
 #include "platform/file_dialogs.h"
 
-#include "services/app_language.h"
-#include "services/export.h"
+#include "core/app_language.h"
+#include "core/export_error.h"
 
 namespace {
 

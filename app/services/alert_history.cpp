@@ -1,14 +1,24 @@
 #include "services/alert_history.h"
 
+#include "core/service_slot.h"
+
 AlertHistory::AlertHistory(QObject *parent)
     : QObject(parent)
 {
 }
 
+namespace {
+ServiceSlot<AlertHistory> g_alertHistory;
+} // namespace
+
 AlertHistory &AlertHistory::i()
 {
-    static AlertHistory history;
-    return history;
+    return g_alertHistory.get();
+}
+
+void AlertHistory::install(AlertHistory *instance)
+{
+    g_alertHistory.install(instance);
 }
 
 void AlertHistory::addArrival(const QList<qint64> &orderIds, const QDateTime &at)

@@ -21,7 +21,9 @@ public:
 
     explicit AlertHistory(QObject *parent = nullptr);
     // The application's history.
+    // The application's instance (see ServiceSlot); the composition root installs its own.
     static AlertHistory &i();
+    static void install(AlertHistory *instance);
 
     void addArrival(const QList<qint64> &orderIds, const QDateTime &at);
     void addConnection(bool lost, const QDateTime &at);

@@ -3,7 +3,7 @@
 #include "models/order.h"
 #include "models/product.h"
 #include "models/stats.h"
-#include "services/api_error.h"
+#include "core/api_error.h"
 
 #include <QCoroTask>
 #include <QDate>

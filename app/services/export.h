@@ -1,35 +1,19 @@
 #pragma once
 
+#include "core/export_error.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
-#include <exception>
 #include <optional>
-#include <string>
 
 class FileDialogs;
 
 // A table for a spreadsheet: rows of cells; a cell is any value, or none (an invalid QVariant).
 using CsvRow = QList<QVariant>;
 using CsvTable = QList<CsvRow>;
-
-// Saving a table failed; the message is ready to show the owner.
-class ExportError : public std::exception
-{
-public:
-    explicit ExportError(QString message)
-        : m_message(std::move(message)), m_what(m_message.toStdString())
-    {
-    }
-    QString message() const { return m_message; }
-    const char *what() const noexcept override { return m_what.c_str(); }
-
-private:
-    QString m_message;
-    std::string m_what;
-};
 
 // The CSV text of a table: cells joined with ",", rows with CRLF, no line end after the last.
 // A text cell that a spreadsheet would run as a formula gets a leading apostrophe;

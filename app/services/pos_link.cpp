@@ -1,8 +1,10 @@
 #include "services/pos_link.h"
 
-#include "platform/preferences.h"
-#include "services/api_error.h"
-#include "services/app_language.h"
+#include "core/service_slot.h"
+
+#include "core/preferences.h"
+#include "core/api_error.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 
 #include <QDir>
@@ -64,10 +66,18 @@ std::optional<QString> newestIn(const QString &folder)
 
 } // namespace
 
+namespace {
+ServiceSlot<PosLink> g_posLink;
+} // namespace
+
 PosLink &PosLink::i()
 {
-    static PosLink link;
-    return link;
+    return g_posLink.get();
+}
+
+void PosLink::install(PosLink *instance)
+{
+    g_posLink.install(instance);
 }
 
 PosLink::PosLink(QObject *parent) : QObject(parent) {}

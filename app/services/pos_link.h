@@ -52,7 +52,9 @@ public:
     static constexpr std::chrono::milliseconds defaultSettle{2000};
     static constexpr int settleTries = 15;
 
+    // The application's instance (see ServiceSlot); the composition root installs its own.
     static PosLink &i();
+    static void install(PosLink *instance);
 
     explicit PosLink(QObject *parent = nullptr);
     ~PosLink() override;

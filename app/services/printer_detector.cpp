@@ -1,7 +1,7 @@
 #include "services/printer_detector.h"
 
 #include "platform/device_queries.h"
-#include "services/log.h"
+#include "core/log.h"
 #include "services/sewoo_jobs.h"
 
 #include <QRegularExpression>

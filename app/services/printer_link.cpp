@@ -1,8 +1,10 @@
 #include "services/printer_link.h"
 
-#include "platform/preferences.h"
-#include "services/app_language.h"
-#include "services/log.h"
+#include "core/service_slot.h"
+
+#include "core/preferences.h"
+#include "core/app_language.h"
+#include "core/log.h"
 #include "services/sewoo_jobs.h"
 
 #include <QStringBuilder>
@@ -12,10 +14,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+ServiceSlot<PrinterLink> g_printerLink;
+} // namespace
+
 PrinterLink &PrinterLink::i()
 {
-    static PrinterLink link;
-    return link;
+    return g_printerLink.get();
+}
+
+void PrinterLink::install(PrinterLink *instance)
+{
+    g_printerLink.install(instance);
 }
 
 PrinterLink::PrinterLink(QObject *parent)

@@ -36,7 +36,9 @@ public:
     static constexpr int maxCols = ReceiptLayout::maxCols;
     static constexpr int rulerCols = ReceiptLayout::rulerCols;
 
+    // The application's instance (see ServiceSlot); the composition root installs its own.
     static PrinterLink &i();
+    static void install(PrinterLink *instance);
 
     explicit PrinterLink(QObject *parent = nullptr);
     ~PrinterLink() override;

@@ -1,6 +1,6 @@
 #include "services/printer_settings.h"
 
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "services/receipt_layout.h"
 
 #include <QStringBuilder>

@@ -1,6 +1,7 @@
 #include "services/receipt_layout.h"
+#include "core/amount.h"
 
-#include "services/log.h"
+#include "core/log.h"
 
 #include <QHash>
 #include <QStringBuilder>
@@ -165,14 +166,8 @@ QString ReceiptLayout::fit(const QString &s, int w)
 
 QString ReceiptLayout::won(qint64 amount)
 {
-    // Grouped by hand: the receipt must not follow the owner's language.
-    const bool negative = amount < 0;
-    QString digits = QString::number(amount);
-    if (negative)
-        digits.remove(0, 1);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, u',');
-    return (negative ? u"-"_s : QString()) % digits % u"원"_s;
+    // Not ::won: the receipt stays Korean whatever the owner's language.
+    return groupedNumber(amount) % u"원"_s;
 }
 
 QString ReceiptLayout::headerRow() const

@@ -1,7 +1,9 @@
 #include "services/scale_link.h"
 
+#include "core/service_slot.h"
+
 #include "platform/file_dialogs.h"
-#include "platform/preferences.h"
+#include "core/preferences.h"
 #include "services/export.h"
 
 #include <algorithm>
@@ -16,10 +18,18 @@ const QString kTargetKey = u"scale.target"_s;
 const QString kPortKey = u"scale.port"_s;
 } // namespace
 
+namespace {
+ServiceSlot<ScaleLink> g_scaleLink;
+} // namespace
+
 ScaleLink &ScaleLink::i()
 {
-    static ScaleLink link;
-    return link;
+    return g_scaleLink.get();
+}
+
+void ScaleLink::install(ScaleLink *instance)
+{
+    g_scaleLink.install(instance);
 }
 
 ScaleLink::ScaleLink(QObject *parent) : QObject(parent) {}

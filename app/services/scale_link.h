@@ -29,7 +29,9 @@ public:
     static constexpr const char *notset = "notset";
     static constexpr const char *notready = "notready";
 
+    // The application's instance (see ServiceSlot); the composition root installs its own.
     static ScaleLink &i();
+    static void install(ScaleLink *instance);
 
     explicit ScaleLink(QObject *parent = nullptr);
     ~ScaleLink() override;

@@ -1,9 +1,9 @@
 #include "services/session.h"
 
-#include "services/api_error.h"
-#include "services/app_language.h"
+#include "core/api_error.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
-#include "services/log.h"
+#include "core/log.h"
 #include "services/pos_link.h"
 #include "services/update_offer.h"
 #include "services/watcher.h"

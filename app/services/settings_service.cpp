@@ -1,8 +1,8 @@
 #include "services/settings_service.h"
 
 #include "models/json_read.h"
-#include "services/api_error.h"
-#include "services/app_language.h"
+#include "core/api_error.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 
 namespace {

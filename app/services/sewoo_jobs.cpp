@@ -1,6 +1,6 @@
 #include "services/sewoo_jobs.h"
 
-#include "services/log.h"
+#include "core/log.h"
 
 #include <QCoroFuture>
 #include <QFuture>

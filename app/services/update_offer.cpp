@@ -1,10 +1,9 @@
 #include "services/update_offer.h"
 
 #include "platform/launcher.h"
-#include "services/app_language.h"
-#include "services/log.h"
+#include "core/app_language.h"
+#include "core/log.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -36,11 +35,8 @@ UpdateOffer::~UpdateOffer() = default;
 
 void UpdateOffer::setTicks(Ticks ticks)
 {
-    if (!ticks) {
-        auto steady = std::make_shared<QElapsedTimer>();
-        steady->start();
-        ticks = [steady] { return steady->elapsed(); };
-    }
+    if (!ticks)
+        ticks = BossClock::steadyTicks();
     m_ticks = std::move(ticks);
 }
 

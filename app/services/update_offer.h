@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/clock.h"
+
 #include "services/updater.h"
 
 #include <QCoroTask>
@@ -23,7 +25,7 @@ class UpdateOffer final : public QObject
 
 public:
     // Milliseconds on a clock that only moves forward (tests move it by hand).
-    using Ticks = std::function<qint64()>;
+    using Ticks = BossClock::Ticks;
     using Check = std::function<QCoro::Task<std::optional<AppUpdate>>()>;
 
     static constexpr std::chrono::milliseconds defaultInterval{std::chrono::hours(6)};

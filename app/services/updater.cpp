@@ -2,9 +2,9 @@
 
 #include "platform/installer_check.h"
 #include "platform/launcher.h"
-#include "platform/preferences.h"
-#include "services/api_error.h"
-#include "services/app_language.h"
+#include "core/preferences.h"
+#include "core/api_error.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/api_error.h"
+#include "core/api_error.h"
 
 #include <QCoroTask>
 #include <QObject>

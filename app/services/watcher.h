@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/clock.h"
+
 #include <QCoroTask>
 #include <QDateTime>
 #include <QObject>
@@ -44,10 +46,10 @@ public:
     static void install(Watcher *watcher);
 
     using Timing = WatchTiming;
-    using Clock = std::function<QDateTime()>;
-    // Time that only moves forward (ms), for the outage rule: a wall clock set back
-    // must not delay the red bar and the spoken warning.
-    using Ticks = std::function<qint64()>;
+    using Clock = BossClock::Wall;
+    // The outage rule runs on ticks: a wall clock set back must not delay the red
+    // bar and the spoken warning.
+    using Ticks = BossClock::Ticks;
 
     // `printer` may be null (no automatic printing); `clock` defaults to the system's.
     Watcher(DiveVoz &api, Preferences &prefs, Alerts &alerts, AutoPrinter *printer = nullptr,

@@ -4,8 +4,8 @@
 #include "await_task.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
-#include "platform/system_alerts.h"
-#include "services/app_language.h"
+#include "desktop/system_alerts.h"
+#include "core/app_language.h"
 
 #include <QElapsedTimer>
 #include <QTest>

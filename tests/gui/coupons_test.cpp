@@ -2,7 +2,7 @@
 #include "platform/secret_store.h"
 #include "screens/coupon_editor.h"
 #include "screens/coupons_screen.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"

@@ -2,7 +2,7 @@
 // that log in.
 #include "platform/secret_store.h"
 #include "screens/login_screen.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 
 #include "stand_in_server.h"

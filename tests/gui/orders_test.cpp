@@ -1,10 +1,10 @@
 // The orders screen and the order detail against the stand-in server, offscreen.
-#include "config.h"
+#include "services/config.h"
 #include "platform/secret_store.h"
 #include "screens/order_detail.h"
 #include "screens/order_map.h"
 #include "screens/orders_screen.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
 #include "widgets/confirm_dialog.h"
@@ -14,6 +14,7 @@
 
 #include "await_task.h"
 #include "fake_launcher.h"
+#include "gui_helpers.h"
 #include "recording_alerts.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
@@ -38,15 +39,6 @@ using namespace std::chrono_literals;
 namespace {
 
 using Filter = OrdersScreen::Filter;
-
-template <typename T = QWidget>
-T *child(QObject *parent, const QString &name)
-{
-    auto *w = parent->findChild<T *>(name);
-    if (!w)
-        qFatal("no child %s", qPrintable(name));
-    return w;
-}
 
 QJsonArray items(int lines)
 {

@@ -1,7 +1,7 @@
 // The receipt tab driven with clicks against fake device lists, our substitute printer
 // library and the fake network printer.
 #include "screens/printer_tab.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/printer_link.h"
 #include "theme.h"
 #include "widgets/controls.h"

@@ -4,7 +4,7 @@
 #include "screens/product_row.h"
 #include "screens/products_screen.h"
 #include "screens/sale_dialog.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"

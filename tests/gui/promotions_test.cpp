@@ -4,7 +4,7 @@
 #include "screens/flyer_images.h"
 #include "screens/flyer_section.h"
 #include "screens/promotions_screen.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/snack_bar.h"
 

@@ -4,9 +4,10 @@
 #include "screens/purchasing_dialogs.h"
 #include "screens/purchasing_screen.h"
 #include "screens/supply_widgets.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/snack_bar.h"
+#include "core/amount.h"
 
 #include "await_task.h"
 #include "canned_http.h"
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(send->text(), u"발주 넣기 (1)"_s);
         QVERIFY(send->isEnabled());
         const SupplyProduct p = compose->products().first();
-        QCOMPARE(child<QLabel>(compose, u"composeTotal"_s)->text(), supplyWon(2 * p.price));
+        QCOMPARE(child<QLabel>(compose, u"composeTotal"_s)->text(), wonRounded(2 * p.price));
 
         child<QLineEdit>(compose, u"composeMemo"_s)->setText(memo);
         send->click();

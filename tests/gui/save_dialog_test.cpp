@@ -1,7 +1,7 @@
 // The real save dialog behind the CSV export, driven offscreen: the file it asks about
 // replacing is the one that gets written.
 #include "platform/file_dialogs.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/export.h"
 
 #include "await_task.h"

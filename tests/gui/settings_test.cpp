@@ -9,7 +9,7 @@
 #include "screens/settings_store.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/pos_link.h"
 #include "services/printer_link.h"
@@ -25,6 +25,7 @@
 #include "await_task.h"
 #include "fake_device_queries.h"
 #include "fake_launcher.h"
+#include "gui_helpers.h"
 #include "recording_file_dialogs.h"
 #include "recording_alerts.h"
 #include "stand_in_server.h"
@@ -47,39 +48,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-template <typename T = QWidget>
-T *child(QObject *parent, const QString &name)
-{
-    auto *w = parent->findChild<T *>(name);
-    if (!w)
-        qFatal("no child %s", qPrintable(name));
-    return w;
-}
-
 void click(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton);
-}
-
-// Answers the next confirmation with its button ("confirmYes" or "confirmNo") once it shows.
-void answerConfirmLater(const QString &button, QString *seen)
-{
-    QTimer::singleShot(0, [button, seen] {
-        QDialog *dialog = nullptr;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->objectName() == u"confirmDialog")
-                        dialog = d;
-                return dialog != nullptr;
-            },
-            5000);
-        if (!dialog)
-            return;
-        *seen = dialog->findChild<QLabel *>(u"confirmTitle"_s)->text() + u" | "_s
-                + dialog->findChild<QLabel *>(u"confirmBody"_s)->text();
-        click(dialog->findChild<QPushButton *>(button));
-    });
 }
 
 // The store as a test wants it: the seeded settings with these keys changed.
@@ -574,7 +545,7 @@ private Q_SLOTS:
         screen->setTab(7);
 
         QString asked;
-        answerConfirmLater(u"confirmNo"_s, &asked);
+        answerConfirmLater(u"confirmNo"_s, &asked, true);
         click(child<QPushButton>(screen, u"logoutButton"_s));
         QTRY_VERIFY(!asked.isEmpty());
         QCOMPARE(asked, u"로그아웃할까요? | 나가면 새 주문 알림도 멈춥니다."_s);
@@ -583,7 +554,7 @@ private Q_SLOTS:
         QCOMPARE(m_alerts.count(u"hideTray"_s), 0);
 
         asked.clear();
-        answerConfirmLater(u"confirmYes"_s, &asked);
+        answerConfirmLater(u"confirmYes"_s, &asked, true);
         click(child<QPushButton>(screen, u"logoutButton"_s));
         QTRY_VERIFY(qobject_cast<LoginScreen *>(m_root->currentPage()));
         QVERIFY(!m_api->hasSession());

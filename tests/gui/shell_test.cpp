@@ -2,7 +2,7 @@
 #include "screens/shell.h"
 #include "screens/shell_rail.h"
 #include "services/alert_history.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"

@@ -3,7 +3,7 @@
 #include "root_app.h"
 #include "screens/login_screen.h"
 #include "screens/shell.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
 #include "services/session.h"

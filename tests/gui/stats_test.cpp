@@ -6,13 +6,14 @@
 #include "screens/stats_cards.h"
 #include "screens/stats_monthly.h"
 #include "screens/stats_screen.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/load_error.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
 #include "canned_http.h"
+#include "gui_helpers.h"
 #include "recording_file_dialogs.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
@@ -28,15 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-template <typename T = QWidget>
-T *child(QObject *parent, const QString &name)
-{
-    auto *w = parent->findChild<T *>(name);
-    if (!w)
-        qFatal("no child %s", qPrintable(name));
-    return w;
-}
-
 bool settled(const StatsScreen &s)
 {
     return !s.overviewLoading() && !s.yearLoading() && !s.daysLoading();

@@ -3,7 +3,7 @@
 #include "platform/secret_store.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"

@@ -1,5 +1,5 @@
-#include "services/api_error.h"
-#include "services/app_language.h"
+#include "core/api_error.h"
+#include "core/app_language.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/load_error.h"
 #include "widgets/net_image.h"

@@ -1,7 +1,7 @@
 #include "await_task.h"
 #include "models/json_read.h"
 #include "platform/secret_store.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 
 #include "canned_http.h"

@@ -1,7 +1,7 @@
 // Real orders along the whole path: PrinterLink lays them out, the bridge converts and
 // calls our substitute library, which speaks ESC/POS over TCP to the fake printer.
 #include "printer_sdk.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/printer_link.h"
 
 #include <QDir>

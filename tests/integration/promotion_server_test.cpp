@@ -1,7 +1,7 @@
 // The stand-in server's coupons, pushes and flyers: names written for empty ones, updates
 // that never create, image types kept, the flyer period rule, and the control routes.
 #include "platform/secret_store.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 
 #include "await_task.h"

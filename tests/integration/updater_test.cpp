@@ -5,8 +5,8 @@
 #include "test_profile.h"
 
 #include "platform/installer_check.h"
-#include "services/api_error.h"
-#include "services/app_language.h"
+#include "core/api_error.h"
+#include "core/app_language.h"
 #include "services/updater.h"
 
 #include <QCryptographicHash>

@@ -2,7 +2,7 @@
 // control interface, failures scripted there, the journal as the wire's record.
 #include "await_task.h"
 #include "platform/secret_store.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"

@@ -19,10 +19,11 @@ T *child(QObject *parent, const QString &name)
     return w;
 }
 
-// Answers the next confirmation with "confirmYes" or "confirmNo" once it shows; its title lands in *seen.
-inline void answerConfirmLater(const QString &button, QString *seen)
+// Answers the next confirmation with "confirmYes" or "confirmNo" once it shows; its title
+// (with withBody: "title | body") lands in *seen.
+inline void answerConfirmLater(const QString &button, QString *seen, bool withBody = false)
 {
-    QTimer::singleShot(0, [button, seen] {
+    QTimer::singleShot(0, [button, seen, withBody] {
         QDialog *dialog = nullptr;
         (void)QTest::qWaitFor(
             [&] {
@@ -35,6 +36,8 @@ inline void answerConfirmLater(const QString &button, QString *seen)
         if (!dialog)
             return;
         *seen = dialog->findChild<QLabel *>(QStringLiteral("confirmTitle"))->text();
+        if (withBody)
+            *seen += QStringLiteral(" | ") + dialog->findChild<QLabel *>(QStringLiteral("confirmBody"))->text();
         dialog->findChild<QPushButton *>(button)->click();
     });
 }

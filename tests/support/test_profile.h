@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/preferences.h"
+#include "core/preferences.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

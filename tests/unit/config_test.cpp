@@ -1,6 +1,6 @@
-#include "config.h"
+#include "services/config.h"
 #include "platform/secret_store.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/boss_api.h"
 
 #include <QTest>

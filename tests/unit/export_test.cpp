@@ -1,5 +1,5 @@
 // The one CSV writer: cell text, quoting, formula neutralising, rows, and saving.
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/export.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "await_task.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 
 #include "test_profile.h"
 

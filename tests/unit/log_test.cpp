@@ -1,5 +1,5 @@
-#include "services/api_error.h"
-#include "services/log.h"
+#include "core/api_error.h"
+#include "core/log.h"
 
 #include <QDir>
 #include <QFile>

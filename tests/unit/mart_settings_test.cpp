@@ -2,6 +2,7 @@
 #include "models/json_read.h"
 #include "models/mart_settings.h"
 #include "services/boss_api.h"
+#include "core/amount.h"
 
 #include <QJsonDocument>
 #include <QTest>

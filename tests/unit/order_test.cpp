@@ -1,6 +1,6 @@
 #include "models/json_read.h"
 #include "models/order.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 // The preferences file: private to its owner, and numbers read back safely.
-#include "platform/preferences.h"
+#include "core/preferences.h"
 
 #include <QFile>
 #include <QTemporaryDir>

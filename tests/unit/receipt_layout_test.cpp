@@ -1,6 +1,6 @@
 // PrinterLink without a printer: column arithmetic, settings, port lists, messages.
 #include "platform/device_queries.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/printer_link.h"
 
 #include <QDir>

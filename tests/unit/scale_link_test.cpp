@@ -1,6 +1,6 @@
 // The scale link's frame: settings kept across a restart, connect's "notset"/"notready",
 // the port field's reading, clearing and exporting received records.
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/export.h"
 #include "services/scale_link.h"
 

@@ -6,7 +6,7 @@
 #include "screens/stats_charts.h"
 #include "screens/stats_format.h"
 #include "screens/stats_monthly.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "theme.h"
 
 #include <QJsonDocument>

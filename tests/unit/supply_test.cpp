@@ -1,6 +1,7 @@
 // Purchasing records: the lenient readers, the status categories and what each allows.
 #include "models/supply.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
+#include "core/amount.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -221,9 +222,9 @@ private Q_SLOTS:
         QCOMPARE(supplyQtyText(4.0), u"4"_s);
         QCOMPARE(supplyQtyText(2.5), u"2.5"_s);
         QCOMPARE(supplyQtyText(0), u"0"_s);
-        QCOMPARE(supplyWon(12500), u"12,500원"_s);
-        QCOMPARE(supplyWon(999.6), u"1,000원"_s);
-        QCOMPARE(supplyWon(1e300), u"9,000,000,000,000,000원"_s);
+        QCOMPARE(wonRounded(12500), u"12,500원"_s);
+        QCOMPARE(wonRounded(999.6), u"1,000원"_s);
+        QCOMPARE(wonRounded(1e300), u"9,000,000,000,000,000원"_s);
     }
 };
 

@@ -4,7 +4,7 @@
 #include "platform/secret_store.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
-#include "services/app_language.h"
+#include "core/app_language.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"

@@ -1,0 +1,306 @@
+#include "theme.h"
+
+#include "core/app_language.h"
+#include "core/log.h"
+#include "widgets/zede_style.h"
+#include "widgets/zede_style_parts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initAssets()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+namespace Zede {
+
+namespace {
+// Pretendard ships one file per weight (1.5 MB each); each is registered the first time
+// a font of that weight is asked for, so start-up pays only for the weights it shows.
+const char *pretendardFile(int weight)
+{
+    if (weight < 450)
+        return ":/assets/fonts/Pretendard-Regular.otf";
+    if (weight < 550)
+        return ":/assets/fonts/Pretendard-Medium.otf";
+    if (weight < 650)
+        return ":/assets/fonts/Pretendard-SemiBold.otf";
+    if (weight < 750)
+        return ":/assets/fonts/Pretendard-Bold.otf";
+    return ":/assets/fonts/Pretendard-ExtraBold.otf";
+}
+
+void addFont(const char *path)
+{
+    static QSet<QByteArray> added;
+    if (added.contains(path))
+        return;
+    added.insert(path);
+    initAssets();
+    if (QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0)
+        qCWarning(lcUi) << "could not load the font" << path;
+}
+} // namespace
+
+QColor alpha(const QColor &c, qreal opacity)
+{
+    QColor out = c;
+    out.setAlphaF(float(opacity));
+    return out;
+}
+
+QString css(const QColor &c)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+QStringList fontFamilies()
+{
+    // Pretendard lacks Thai and some Vietnamese letters; these fill in.
+    return {u"Pretendard"_s, u"Noto Sans"_s, u"Noto Sans Thai"_s, u"Noto Sans CJK KR"_s,
+            u"Leelawadee UI"_s, u"Segoe UI"_s, u"Malgun Gothic"_s};
+}
+
+void loadThaiFont()
+{
+    addFont(":/assets/fonts/NotoSansThai-Regular.ttf");
+    addFont(":/assets/fonts/NotoSansThai-Bold.ttf");
+}
+
+bool ensureScriptFor(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.script() == QChar::Script_Thai) {
+            loadThaiFont();
+            return true;
+        }
+    }
+    return false;
+}
+
+QFont font(qreal px, int weight, qreal letterSpacing)
+{
+    addFont(pretendardFile(weight));
+    QFont f;
+    f.setFamilies(fontFamilies());
+    // Points at the reference 96 dpi, so fractional pixel sizes survive.
+    f.setPointSizeF(px * 0.75);
+    f.setWeight(QFont::Weight(weight));
+    if (letterSpacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return f;
+}
+
+void apply(QApplication &app)
+{
+    initAssets();
+    if (!qobject_cast<ZedeStyle *>(QApplication::style()))
+        QApplication::setStyle(new ZedeStyle);
+    QApplication::setPalette(ZedeStyle::palette());
+    QApplication::setFont(font(type::body));
+    // Class defaults; a font set in code on a widget wins over these.
+    QApplication::setFont(font(type::body, Bold, type::buttonLetterSpacing), "QPushButton");
+    QApplication::setFont(font(type::body, Medium), "QTabBar");
+    QApplication::setFont(font(type::field), "QLineEdit");
+    QApplication::setFont(font(type::field), "QPlainTextEdit");
+    QApplication::setFont(font(type::field), "QComboBox");
+    QApplication::setFont(font(type::caption, SemiBold), "QTipLabel");
+    // Thai glyphs come from a font of their own, registered only when Thai is used.
+    auto &language = AppLanguage::instance();
+    if (language.code() == u"th"_s)
+        loadThaiFont();
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        QObject::connect(&language, &AppLanguage::codeChanged, &app, [](const QString &code) {
+            if (code == u"th"_s)
+                loadThaiFont();
+        });
+    }
+    Q_UNUSED(app);
+}
+
+// ---------------------------------------------------------------------------
+// Roles and looks. Properties on the widget carry the look; ZedeStyle reads them.
+
+namespace {
+constexpr const char *kRole = "role";
+
+void refresh(QWidget *w)
+{
+    w->updateGeometry();
+    w->update();
+}
+} // namespace
+
+void setRole(QWidget *w, Role r)
+{
+    QString name;
+    switch (r) {
+    case Role::None: break;
+    case Role::Filled: name = u"filled"_s; break;
+    case Role::Outlined: name = u"outlined"_s; break;
+    case Role::Text: name = u"text"_s; break;
+    case Role::Danger: name = u"danger"_s; break;
+    case Role::DangerOutlined: name = u"dangerOutlined"_s; break;
+    case Role::Tonal: name = u"tonal"_s; break;
+    case Role::Plain: name = u"plain"_s; break;
+    case Role::Choice: name = u"choice"_s; break;
+    case Role::Card: name = u"card"_s; break;
+    case Role::Divider: name = u"divider"_s; break;
+    }
+    w->setProperty(kRole, name.isEmpty() ? QVariant() : QVariant(name));
+    // A QFrame is drawn by the style; any other widget gets the same look as a surface.
+    if ((r == Role::Card || r == Role::Divider) && !qobject_cast<QFrame *>(w))
+        surface(w, r == Role::Card ? Surface{color::white, radius::card, color::line} : Surface{color::line});
+    if (r == Role::Text && !w->testAttribute(Qt::WA_SetFont))
+        w->setFont(font(type::small, Bold, type::buttonLetterSpacing));
+    refresh(w);
+}
+
+Role role(const QWidget *w)
+{
+    return ZedeStyleParts::lookOf(w).role;
+}
+
+void button(QAbstractButton *b, Role r, const ButtonLook &look)
+{
+    b->setProperty("zedeAccent", look.accent.isValid() ? QVariant(look.accent) : QVariant());
+    b->setProperty("zedeFill", look.fill.isValid() ? QVariant(look.fill) : QVariant());
+    b->setProperty("zedeMinHeight", look.minHeight >= 0 ? QVariant(look.minHeight) : QVariant());
+    b->setProperty("zedePadding", look.padding >= 0 ? QVariant(look.padding) : QVariant());
+    b->setProperty("zedeAlign", look.align ? QVariant(int(look.align)) : QVariant());
+    b->setProperty("zedeRadius", look.radius >= 0 ? QVariant(look.radius) : QVariant());
+    setRole(b, r);
+}
+
+void tone(QWidget *w, const QColor &c, qreal px, int weight)
+{
+    QPalette pal = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, c);
+        pal.setColor(group, QPalette::Text, c);
+        pal.setColor(group, QPalette::ButtonText, c);
+    }
+    w->setPalette(pal);
+    w->setProperty("zedeTone", c);
+    if (px > 0)
+        w->setFont(font(px, weight));
+}
+
+QColor toneOf(const QWidget *w)
+{
+    return ZedeStyleParts::lookOf(w).tone;
+}
+
+void surface(QWidget *w, const Surface &s)
+{
+    w->setProperty("zedeSurface", s.fill);
+    w->setProperty("zedeSurfaceRadius", s.radius);
+    w->setProperty("zedeSurfaceBorder", s.border.isValid() ? QVariant(s.border) : QVariant());
+    w->setProperty("zedeSurfaceBorderWidth", s.borderWidth);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, s.fill);
+    if (qobject_cast<QAbstractItemView *>(w))
+        pal.setColor(QPalette::Base, s.fill);
+    w->setPalette(pal);
+    const bool plain = s.radius == 0 && !s.border.isValid() && s.fill.alpha() == 255;
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
+        // The viewport paints for a scroll area.
+        area->viewport()->setAutoFillBackground(true);
+        area->viewport()->setPalette(pal);
+        return;
+    }
+    ZedeStyle::paintSurface(w, !plain);
+    w->setAutoFillBackground(plain);
+    w->update();
+}
+
+QColor surfaceOf(const QWidget *w)
+{
+    return ZedeStyleParts::lookOf(w).surface;
+}
+
+void pill(QLabel *label, const QColor &background, const QColor &foreground, int r, QMargins padding)
+{
+    tone(label, foreground);
+    surface(label, Surface{background, r});
+    label->setContentsMargins(padding);
+}
+
+void fieldLabel(QLineEdit *field, const QString &label)
+{
+    ZedeStyle::setFieldLabel(field, label);
+}
+
+QString fieldLabelOf(const QLineEdit *field)
+{
+    return field->property("zedeFieldLabel").toString();
+}
+
+void setElides(QWidget *w, bool elides)
+{
+    w->setProperty("zedeElides", elides);
+}
+
+bool elides(const QWidget *w)
+{
+    return w->property("zedeElides").toBool();
+}
+
+void card(QWidget *frame)
+{
+    setRole(frame, Role::Card);
+}
+
+QPixmap pixmap(const QString &name, const QColor &tint, int size, bool filled, qreal dpr)
+{
+    initAssets();
+    static QHash<QString, QPixmap> cache;
+    const QString key = name % u'|' % tint.name(QColor::HexArgb) % u'|' % QString::number(size)
+                        % (filled ? u"|f" : u"|o") % QString::number(dpr);
+    if (auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    QString path = u":/assets/icons/"_s + name + (filled ? u"-filled.svg"_s : u".svg"_s);
+    if (filled && !QFile::exists(path))
+        path = u":/assets/icons/"_s + name + u".svg"_s;
+    QSvgRenderer renderer(path);
+    const int px = qRound(size * dpr);
+    QPixmap pm(px, px);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, px, px));
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(pm.rect(), tint);
+    }
+    pm.setDevicePixelRatio(dpr);
+    cache.insert(key, pm);
+    return pm;
+}
+
+QIcon icon(const QString &name, const QColor &tint, bool filled)
+{
+    QIcon out;
+    for (int size : {16, 20, 24, 32, 40, 48, 64})
+        out.addPixmap(pixmap(name, tint, size, filled, 1.0));
+    return out;
+}
+
+} // namespace Zede

@@ -1,0 +1,76 @@
+// Purchasing from suppliers through the supplier service.
+#include "services/boss_api_calls.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+using namespace boss_calls;
+
+namespace {
+const QStringList kSupplierKeys{u"items"_s, u"suppliers"_s, u"rows"_s, u"data"_s};
+const QStringList kProductKeys{u"items"_s, u"products"_s, u"rows"_s, u"data"_s};
+const QStringList kOrderKeys{u"items"_s, u"orders"_s, u"rows"_s, u"data"_s};
+} // namespace
+
+QCoro::Task<QList<QJsonObject>> DiveVoz::supplySuppliers()
+{
+    return fetch<Rows>({"GET", u"/supply/mart/suppliers"_s}, readRows(kSupplierKeys));
+}
+
+QCoro::Task<void> DiveVoz::supplyJoin(QString code)
+{
+    return fetch<void>({"POST", u"/supply/mart/join"_s, {}, toJsonText({{u"code"_s, code}})}, readNothing);
+}
+
+QCoro::Task<QList<QJsonObject>> DiveVoz::supplyProducts(qint64 supplierId)
+{
+    return fetch<Rows>({"GET", idPath(u"/supply/mart/suppliers"_s, supplierId, u"/products"_s)},
+                       readRows(kProductKeys));
+}
+
+QCoro::Task<SupplyOrderPage> DiveVoz::supplyOrders(qint64 beforeId)
+{
+    return fetch<SupplyOrderPage>(
+        {"GET", u"/supply/mart/orders"_s, beforeId > 0 ? one(u"before_id"_s, beforeId) : Query()},
+        [](const QByteArray &body) {
+            requireList(body, kOrderKeys);
+            SupplyOrderPage page;
+            page.items = _rowsFrom(body, kOrderKeys);
+            page.hasMore = !page.items.isEmpty();
+            if (page.hasMore)
+                page.nextBeforeId = json::toInteger(page.items.last().value("id"_L1)).value_or(0);
+            return page;
+        });
+}
+
+QCoro::Task<QJsonObject> DiveVoz::supplyOrder(qint64 id)
+{
+    return fetch<QJsonObject>({"GET", idPath(u"/supply/mart/orders"_s, id)}, readOne);
+}
+
+QCoro::Task<QJsonObject> DiveVoz::placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
+                                                   QString memo, qint64 supplierId)
+{
+    QJsonArray items;
+    for (const auto &[productId, qty] : quantities) {
+        if (qty > 0)
+            items.append(QJsonObject{{u"product_id"_s, productId}, {u"qty"_s, qty}});
+    }
+    JsonFields fields{{u"supplier_id"_s, supplierId}, {u"items"_s, items}};
+    if (!memo.isEmpty())
+        fields.append({u"memo"_s, memo});
+    return fetch<QJsonObject>({"POST", u"/supply/mart/orders"_s, {}, toJsonText(fields)}, readOne);
+}
+
+QCoro::Task<void> DiveVoz::cancelSupplyOrder(qint64 id)
+{
+    return fetch<void>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/cancel"_s)}, readNothing);
+}
+
+QCoro::Task<QJsonObject> DiveVoz::receiveSupplyOrder(qint64 id)
+{
+    // This client confirms the order as sent: no per-line quantities, no scanned codes.
+    return fetch<QJsonObject>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/receive"_s), {},
+                               toJsonText({{u"items"_s, QJsonArray()}, {u"codes"_s, QJsonArray()}})},
+                              readOne);
+}
