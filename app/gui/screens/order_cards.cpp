@@ -1,10 +1,10 @@
 #include "screens/order_cards.h"
 #include "core/amount.h"
 
-#include "services/config.h"
-#include "screens/order_row.h"
 #include "core/app_language.h"
 #include "core/log.h"
+#include "screens/order_row.h"
+#include "services/config.h"
 #include "widgets/controls.h"
 #include "widgets/net_image.h"
 #include "widgets/status_chip.h"
@@ -53,8 +53,7 @@ QString headTime(const QDateTime &at)
 class ItemThumb final : public QWidget
 {
 public:
-    explicit ItemThumb(const QString &url, QWidget *parent = nullptr)
-        : QWidget(parent)
+    explicit ItemThumb(const QString &url, QWidget *parent = nullptr) : QWidget(parent)
     {
         setFixedSize(88, 88);
         setObjectName(u"itemThumb"_s);
@@ -81,13 +80,16 @@ protected:
         clip.addRoundedRect(QRectF(rect()), 10, 10);
         p.fillPath(clip, Zede::color::page);
         if (m_image.isNull()) {
-            const QPixmap basket = Zede::pixmap(u"basket"_s, Zede::color::muted, 40, false, devicePixelRatioF());
+            const QPixmap basket =
+                Zede::pixmap(u"basket"_s, Zede::color::muted, 40, false, devicePixelRatioF());
             p.drawPixmap(QRect(24, 24, 40, 40), basket);
             return;
         }
         p.setClipPath(clip);
         const QSize scaled = m_image.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-        p.drawImage(QRect(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled), m_image);
+        p.drawImage(
+            QRect(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled),
+            m_image);
     }
 
 private:
@@ -127,8 +129,7 @@ class PickRow final : public QFrame
 {
 public:
     explicit PickRow(std::function<void()> onTap, QWidget *parent = nullptr)
-        : QFrame(parent)
-        , m_onTap(std::move(onTap))
+        : QFrame(parent), m_onTap(std::move(onTap))
     {
         setCursor(Qt::PointingHandCursor);
     }
@@ -136,7 +137,8 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+            m_onTap)
             m_onTap();
     }
 
@@ -183,9 +185,11 @@ QWidget *head(const RazeVered &o, QWidget *reprint, bool compact)
     row->setSpacing(10);
     lines->addLayout(row);
     row->addWidget(new StatusChip(o.status, o.pickup), 0, Qt::AlignVCenter);
-    row->addWidget(text(o.no(), 22, Zede::ExtraBold, Zede::color::ink, u"orderNo"_s), 0, Qt::AlignVCenter);
+    row->addWidget(text(o.no(), 22, Zede::ExtraBold, Zede::color::ink, u"orderNo"_s), 0,
+                   Qt::AlignVCenter);
     row->addStretch(1);
-    auto *time = text(headTime(o.createdAt), 16, Zede::Medium, Zede::color::secondary, u"orderTime"_s);
+    auto *time =
+        text(headTime(o.createdAt), 16, Zede::Medium, Zede::color::secondary, u"orderTime"_s);
     if (compact)
         lines->addWidget(time);
     else
@@ -207,13 +211,14 @@ QWidget *who(const RazeVered &o, const Who &with)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
     const QString recipient = o.recipientLine();
-    texts->addWidget(
-        text(recipient.isEmpty() ? ui("받는 분 정보 없음") : recipient, 20, Zede::Bold, Zede::color::ink, u"recipient"_s));
+    texts->addWidget(text(recipient.isEmpty() ? ui("받는 분 정보 없음") : recipient, 20, Zede::Bold,
+                          Zede::color::ink, u"recipient"_s));
     auto *where = new QHBoxLayout;
     where->setSpacing(6);
     if (o.pickup) {
         where->addWidget(icon(u"store"_s, Zede::color::secondary, 20), 0, Qt::AlignTop);
-        where->addWidget(text(ui("직접 가지러 오세요"), 17, Zede::Medium, Zede::color::ink, u"address"_s), 1);
+        where->addWidget(
+            text(ui("직접 가지러 오세요"), 17, Zede::Medium, Zede::color::ink, u"address"_s), 1);
     } else {
         where->addWidget(icon(u"location"_s, Zede::color::secondary, 20), 0, Qt::AlignTop);
         where->addWidget(text(o.address, 17, Zede::Medium, Zede::color::ink, u"address"_s), 1);
@@ -221,7 +226,8 @@ QWidget *who(const RazeVered &o, const Who &with)
     texts->addLayout(where);
     top->addLayout(texts, 1);
     if (!o.phone.trimmed().isEmpty()) {
-        auto *callButton = new QPushButton(Zede::icon(u"call"_s, Zede::color::brandText), ui("전화"));
+        auto *callButton =
+            new QPushButton(Zede::icon(u"call"_s, Zede::color::brandText), ui("전화"));
         callButton->setObjectName(u"callButton"_s);
         callButton->setCursor(Qt::PointingHandCursor);
         callButton->setMinimumHeight(44);
@@ -239,7 +245,8 @@ QWidget *who(const RazeVered &o, const Who &with)
     }
     card->body()->addLayout(top);
     if (!o.memo.isEmpty()) {
-        auto *memo = text(ui("요청 · {p0}", {o.memo}), 16, Zede::Medium, Zede::color::ink, u"memo"_s);
+        auto *memo =
+            text(ui("요청 · {p0}", {o.memo}), 16, Zede::Medium, Zede::color::ink, u"memo"_s);
         Zede::pill(memo, Zede::color::page, Zede::color::ink, 8, {12, 10, 12, 10});
         card->body()->addWidget(memo);
     }
@@ -251,7 +258,8 @@ QWidget *who(const RazeVered &o, const Who &with)
             const bool delivered = o.status == OrderStatus::done;
             line->addWidget(icon(delivered ? u"check-circle"_s : u"scooter"_s,
                                  delivered ? Zede::color::brand : Zede::color::blue, 20));
-            line->addWidget(text(courierLine(o, with.now), 15, Zede::Medium, Zede::color::secondary, u"courierLine"_s),
+            line->addWidget(text(courierLine(o, with.now), 15, Zede::Medium, Zede::color::secondary,
+                                 u"courierLine"_s),
                             1);
             card->body()->addLayout(line);
         }
@@ -270,11 +278,14 @@ QWidget *items(const RazeVered &o, const Picks &picks, bool compact)
         auto *titles = new QVBoxLayout;
         titles->setSpacing(2);
         titles->addWidget(text(ui("담을 것"), 19, Zede::Bold));
-        titles->addWidget(text(ui("봉투에 넣은 줄을 눌러 표를 하세요"), 14, Zede::Regular, Zede::color::muted));
+        titles->addWidget(
+            text(ui("봉투에 넣은 줄을 눌러 표를 하세요"), 14, Zede::Regular, Zede::color::muted));
         head->addLayout(titles, 1);
         const bool all = qsizetype(packed.size()) >= o.items.size();
-        auto *count = text(all ? ui("다 담았어요") : ui("{p0}/{p1} 담음", {qint64(packed.size()), qint64(o.items.size())}),
-                           17, Zede::Bold, all ? Zede::color::brandText : Zede::color::secondary, u"pickCount"_s);
+        auto *count = text(
+            all ? ui("다 담았어요")
+                : ui("{p0}/{p1} 담음", {qint64(packed.size()), qint64(o.items.size())}),
+            17, Zede::Bold, all ? Zede::color::brandText : Zede::color::secondary, u"pickCount"_s);
         count->setWordWrap(false);
         head->addWidget(count, 0, Qt::AlignVCenter);
         card->body()->addLayout(head);
@@ -305,8 +316,8 @@ QWidget *items(const RazeVered &o, const Picks &picks, bool compact)
         line->addWidget(new ItemThumb(thumbUrl(item.image, 160)));
         auto *names = new QVBoxLayout;
         names->setSpacing(2);
-        auto *name = text(item.shownName(), 18, Zede::SemiBold, done ? Zede::color::muted : Zede::color::ink,
-                          u"itemName%1"_s.arg(i));
+        auto *name = text(item.shownName(), 18, Zede::SemiBold,
+                          done ? Zede::color::muted : Zede::color::ink, u"itemName%1"_s.arg(i));
         if (done) {
             QFont f = name->font();
             f.setStrikeOut(true);
@@ -314,12 +325,15 @@ QWidget *items(const RazeVered &o, const Picks &picks, bool compact)
         }
         names->addWidget(name);
         if (!item.size.isEmpty())
-            names->addWidget(text(item.size, 14.5, Zede::Regular, Zede::color::muted, u"itemSize%1"_s.arg(i)));
+            names->addWidget(
+                text(item.size, 14.5, Zede::Regular, Zede::color::muted, u"itemSize%1"_s.arg(i)));
         line->addLayout(names, 1);
-        auto *qty = text(ui("{p0}개", {item.qty}), 16, Zede::Bold, Zede::color::white, u"itemQty%1"_s.arg(i));
+        auto *qty = text(ui("{p0}개", {item.qty}), 16, Zede::Bold, Zede::color::white,
+                         u"itemQty%1"_s.arg(i));
         qty->setWordWrap(false);
         Zede::pill(qty, Zede::color::ink, Zede::color::white, 8, {10, 4, 10, 4});
-        auto *amount = text(won(item.amount()), 17, Zede::Bold, Zede::color::ink, u"itemAmount%1"_s.arg(i));
+        auto *amount =
+            text(won(item.amount()), 17, Zede::Bold, Zede::color::ink, u"itemAmount%1"_s.arg(i));
         amount->setWordWrap(false);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (compact) { // count and amount under the name
@@ -339,8 +353,10 @@ QWidget *items(const RazeVered &o, const Picks &picks, bool compact)
     }
     const QString extras = o.extrasLine();
     if (!extras.isEmpty()) {
-        auto *box = text(ui("{p0} 함께 넣어 주세요", {extras}), 16, Zede::Bold, Zede::color::blue, u"extrasBox"_s);
-        Zede::pill(box, Zede::alpha(Zede::color::blue, 0.08), Zede::color::blue, 8, {12, 10, 12, 10});
+        auto *box = text(ui("{p0} 함께 넣어 주세요", {extras}), 16, Zede::Bold, Zede::color::blue,
+                         u"extrasBox"_s);
+        Zede::pill(box, Zede::alpha(Zede::color::blue, 0.08), Zede::color::blue, 8,
+                   {12, 10, 12, 10});
         card->body()->addSpacing(6);
         card->body()->addWidget(box);
     }
@@ -367,7 +383,8 @@ QWidget *money(const RazeVered &o)
     card->body()->addWidget(divider());
     auto *row = new QHBoxLayout;
     row->addWidget(text(ui("합계"), 19, Zede::Bold));
-    row->addWidget(text(ui("만나서 결제"), 14, Zede::Medium, Zede::color::muted), 1, Qt::AlignVCenter);
+    row->addWidget(text(ui("만나서 결제"), 14, Zede::Medium, Zede::color::muted), 1,
+                   Qt::AlignVCenter);
     auto *total = text(won(o.total), 26, Zede::ExtraBold, Zede::color::ink, u"totalAmount"_s);
     total->setWordWrap(false);
     row->addWidget(total);
@@ -410,7 +427,8 @@ QWidget *timeline(const RazeVered &o)
         card->body()->addLayout(row);
     }
     if (o.status == OrderStatus::canceled) {
-        card->body()->addWidget(text(o.cancelReason.isEmpty() ? ui("취소된 주문이에요") : ui("취소 · {p0}", {o.cancelReason}),
+        card->body()->addWidget(text(o.cancelReason.isEmpty() ? ui("취소된 주문이에요")
+                                                              : ui("취소 · {p0}", {o.cancelReason}),
                                      16, Zede::Bold, Zede::color::red, u"cancelLine"_s));
     }
     return card;
@@ -430,7 +448,8 @@ QString timelineTime(const std::optional<QDateTime> &at)
 
 QString courierDistance(const RazeVered &order)
 {
-    return distanceFigure(order.courierLat, order.courierLng, order.lat, order.lng).value_or(QString());
+    return distanceFigure(order.courierLat, order.courierLng, order.lat, order.lng)
+        .value_or(QString());
 }
 
 QString courierLine(const RazeVered &o, const QDateTime &now)

@@ -20,8 +20,8 @@ namespace OrderCards {
 
 // A label for customer and server text as much as for our own: always plain text, so a
 // name, address or memo is never read as markup.
-QLabel *text(const QString &s, qreal px, int weight = Zede::Regular, const QColor &color = Zede::color::ink,
-             const QString &name = {});
+QLabel *text(const QString &s, qreal px, int weight = Zede::Regular,
+             const QColor &color = Zede::color::ink, const QString &name = {});
 
 // compact: the pane is narrow (the smallest window); parts that sit side by side at the
 // usual width go under each other so nothing is cut at the right edge.

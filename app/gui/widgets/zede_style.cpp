@@ -73,9 +73,11 @@ ButtonPaint buttonPaint(const QWidget *w, QStyle::State state, bool checked)
     switch (buttonRole(w)) {
     case Role::Filled:
     case Role::Danger: {
-        const QColor base = accent.isValid() ? accent : (buttonRole(w) == Role::Danger ? color::red : color::brand);
+        const QColor base =
+            accent.isValid() ? accent : (buttonRole(w) == Role::Danger ? color::red : color::brand);
         b.fill = enabled ? base : alpha(base, 0.45);
-        b.hover = accent.isValid() || buttonRole(w) == Role::Danger ? base.darker(108) : color::brandText;
+        b.hover =
+            accent.isValid() || buttonRole(w) == Role::Danger ? base.darker(108) : color::brandText;
         b.text = Qt::white;
         b.padding = space::filledPadding;
         break;
@@ -159,8 +161,8 @@ void drawButtonPanel(QPainter *p, const QRect &rect, const ButtonPaint &b, QStyl
     const qreal half = b.borderWidth / 2;
     const QRectF r = QRectF(rect).adjusted(half, half, -half, -half);
     const qreal radius = b.radius < 0 ? r.height() / 2 : qMin<qreal>(b.radius, r.height() / 2);
-    const bool hot = (state & QStyle::State_Enabled)
-                     && (state & (QStyle::State_MouseOver | QStyle::State_Sunken));
+    const bool hot = (state & QStyle::State_Enabled) &&
+                     (state & (QStyle::State_MouseOver | QStyle::State_Sunken));
     p->setPen(b.borderWidth > 0 && b.border.isValid() ? QPen(b.border, b.borderWidth) : Qt::NoPen);
     p->setBrush(b.fill);
     p->drawRoundedRect(r, radius, radius);
@@ -211,9 +213,7 @@ private:
 class FieldLabel final : public QWidget
 {
 public:
-    explicit FieldLabel(QLineEdit *field)
-        : QWidget(field)
-        , m_field(field)
+    explicit FieldLabel(QLineEdit *field) : QWidget(field), m_field(field)
     {
         setObjectName(u"fieldLabel"_s);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -272,9 +272,9 @@ private:
 
 bool isFieldInsideControl(const QWidget *w)
 {
-    return w && w->parentWidget()
-           && (qobject_cast<const QComboBox *>(w->parentWidget())
-               || w->parentWidget()->inherits("QAbstractSpinBox"));
+    return w && w->parentWidget() &&
+           (qobject_cast<const QComboBox *>(w->parentWidget()) ||
+            w->parentWidget()->inherits("QAbstractSpinBox"));
 }
 
 void drawField(QPainter *p, const QRect &rect, bool focused, bool enabled, const QColor &base)
@@ -305,8 +305,7 @@ constexpr int kScrollExtent = space::scrollBarWide + space::scrollBarMargin;
 
 // ---------------------------------------------------------------------------
 
-ZedeStyle::ZedeStyle()
-    : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
+ZedeStyle::ZedeStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
 {
     setObjectName(u"zede"_s);
 }
@@ -372,10 +371,11 @@ void ZedeStyle::setFieldLabel(QLineEdit *field, const QString &label)
 void ZedeStyle::polish(QWidget *w)
 {
     QProxyStyle::polish(w);
-    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QScrollBar *>(w) || qobject_cast<QTabBar *>(w)
-        || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
+    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QScrollBar *>(w) ||
+        qobject_cast<QTabBar *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
         w->setAttribute(Qt::WA_Hover, true);
-    if (qobject_cast<QPushButton *>(w) && Zede::role(w) == Role::Text && !w->testAttribute(Qt::WA_SetFont))
+    if (qobject_cast<QPushButton *>(w) && Zede::role(w) == Role::Text &&
+        !w->testAttribute(Qt::WA_SetFont))
         w->setFont(Zede::font(type::small, Bold, type::buttonLetterSpacing));
     if (qobject_cast<QDialog *>(w) && !w->property("zedeSurface").isValid()) {
         QPalette pal = w->palette();
@@ -384,16 +384,18 @@ void ZedeStyle::polish(QWidget *w)
         w->setAutoFillBackground(true);
     }
     // Scroll areas are see-through: the page or card behind them shows, unless a surface was given.
-    if (auto *area = qobject_cast<QScrollArea *>(w); area && !area->property("zedeSurface").isValid()) {
+    if (auto *area = qobject_cast<QScrollArea *>(w);
+        area && !area->property("zedeSurface").isValid()) {
         area->viewport()->setAutoFillBackground(false);
-        if (QWidget *content = area->widget(); content && !content->property("zedeSurface").isValid())
+        if (QWidget *content = area->widget();
+            content && !content->property("zedeSurface").isValid())
             content->setAutoFillBackground(false);
     }
     if (w->parentWidget() && w->parentWidget()->parentWidget()) {
         // A scroll area's content is often polished after the area itself.
         if (auto *area = qobject_cast<QScrollArea *>(w->parentWidget()->parentWidget());
-            area && area->widget() == w && !area->property("zedeSurface").isValid()
-            && !w->property("zedeSurface").isValid())
+            area && area->widget() == w && !area->property("zedeSurface").isValid() &&
+            !w->property("zedeSurface").isValid())
             w->setAutoFillBackground(false);
     }
     if (w->inherits("QTipLabel")) {
@@ -416,7 +418,8 @@ void ZedeStyle::unpolish(QWidget *w)
     QProxyStyle::unpolish(w);
 }
 
-void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPainter *p,
+                              const QWidget *w) const
 {
     switch (pe) {
     case PE_PanelButtonCommand: {
@@ -469,7 +472,8 @@ void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPai
     case PE_Frame:
     case PE_FrameWindow:
         if (qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)) {
-            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled, Qt::white);
+            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled,
+                      Qt::white);
             return;
         }
         break;
@@ -490,10 +494,12 @@ void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPai
         p->setBrush(on ? (enabled ? color::brand : alpha(color::brand, 0.45)) : QColor(Qt::white));
         p->drawRoundedRect(r, 4, 4);
         if (on) {
-            p->setPen(QPen(Qt::white, qMax<qreal>(2, r.width() / 9), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p->drawPolyline(QPolygonF{QPointF(r.left() + r.width() * 0.24, r.top() + r.height() * 0.52),
-                                      QPointF(r.left() + r.width() * 0.43, r.top() + r.height() * 0.70),
-                                      QPointF(r.left() + r.width() * 0.77, r.top() + r.height() * 0.32)});
+            p->setPen(QPen(Qt::white, qMax<qreal>(2, r.width() / 9), Qt::SolidLine, Qt::RoundCap,
+                           Qt::RoundJoin));
+            p->drawPolyline(
+                QPolygonF{QPointF(r.left() + r.width() * 0.24, r.top() + r.height() * 0.52),
+                          QPointF(r.left() + r.width() * 0.43, r.top() + r.height() * 0.70),
+                          QPointF(r.left() + r.width() * 0.77, r.top() + r.height() * 0.32)});
         }
         p->restore();
         return;
@@ -504,13 +510,14 @@ void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPai
     QProxyStyle::drawPrimitive(pe, opt, p, w);
 }
 
-void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter *p,
+                            const QWidget *w) const
 {
     switch (ce) {
     case CE_PushButtonBevel: {
         const auto *btn = qstyleoption_cast<const QStyleOptionButton *>(opt);
-        if (btn && (btn->features & QStyleOptionButton::Flat) && !(opt->state & (State_Sunken | State_On))
-            && !(opt->state & State_MouseOver))
+        if (btn && (btn->features & QStyleOptionButton::Flat) &&
+            !(opt->state & (State_Sunken | State_On)) && !(opt->state & State_MouseOver))
             return;
         drawPrimitive(PE_PanelButtonCommand, opt, p, w);
         return;
@@ -540,13 +547,15 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
         p->save();
         if (iconW > 0) {
             const QIcon::Mode mode = (opt->state & State_Enabled) ? QIcon::Normal : QIcon::Disabled;
-            const QPixmap pm = btn->icon.pixmap(btn->iconSize, p->device()->devicePixelRatio(), mode,
-                                                (opt->state & State_On) ? QIcon::On : QIcon::Off);
+            const QPixmap pm =
+                btn->icon.pixmap(btn->iconSize, p->device()->devicePixelRatio(), mode,
+                                 (opt->state & State_On) ? QIcon::On : QIcon::Off);
             p->drawPixmap(QPoint(x, r.top() + (r.height() - btn->iconSize.height()) / 2), pm);
         }
         p->setPen(textColor);
         // Cut only what really does not fit (elidedText measures letter spacing differently).
-        const QRect textBox(x + iconW + gap, r.top(), qMax(textW, room - (x - r.left())), r.height());
+        const QRect textBox(x + iconW + gap, r.top(), qMax(textW, room - (x - r.left())),
+                            r.height());
         p->drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                     fullW <= room ? btn->text : fm.elidedText(btn->text, Qt::ElideRight, room));
         p->restore();
@@ -559,7 +568,8 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
             p->setRenderHint(QPainter::Antialiasing);
             p->setPen(QPen(color::line, 1));
             p->setBrush(Qt::white);
-            p->drawRoundedRect(QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius::card, radius::card);
+            p->drawRoundedRect(QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius::card,
+                               radius::card);
             p->restore();
             return;
         }
@@ -568,7 +578,8 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
             return;
         }
         if (qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)) {
-            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled, Qt::white);
+            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled,
+                      Qt::white);
             return;
         }
         break;
@@ -583,8 +594,8 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
             // The indicator is as wide as the label.
             QFont f = w ? w->font() : QApplication::font("QTabBar");
             f.setWeight(QFont::Bold);
-            const int textW = QFontMetrics(f).horizontalAdvance(tab->text)
-                              + (tab->icon.isNull() ? 0 : tab->iconSize.width() + 6);
+            const int textW = QFontMetrics(f).horizontalAdvance(tab->text) +
+                              (tab->icon.isNull() ? 0 : tab->iconSize.width() + 6);
             const int x = opt->rect.center().x() - textW / 2;
             p->fillRect(QRect(x, opt->rect.bottom() - 2, textW, 3), color::brand);
         }
@@ -605,14 +616,16 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
         int x = opt->rect.center().x() - (iconW + textW) / 2;
         const QColor c = selected ? color::brandText : color::secondary;
         if (iconW > 0) {
-            const QPixmap pm = tab->icon.pixmap(tab->iconSize, p->device()->devicePixelRatio(),
-                                                (opt->state & State_Enabled) ? QIcon::Normal : QIcon::Disabled,
-                                                selected ? QIcon::On : QIcon::Off);
+            const QPixmap pm =
+                tab->icon.pixmap(tab->iconSize, p->device()->devicePixelRatio(),
+                                 (opt->state & State_Enabled) ? QIcon::Normal : QIcon::Disabled,
+                                 selected ? QIcon::On : QIcon::Off);
             p->drawPixmap(QPoint(x, opt->rect.center().y() - tab->iconSize.height() / 2), pm);
             x += iconW;
         }
         p->setPen(c);
-        p->drawText(QRect(x, opt->rect.top(), qMin(textW + 1, opt->rect.right() - x), opt->rect.height() - 3),
+        p->drawText(QRect(x, opt->rect.top(), qMin(textW + 1, opt->rect.right() - x),
+                          opt->rect.height() - 3),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, tab->text);
         p->restore();
         return;
@@ -642,7 +655,8 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
             if (w)
                 const_cast<QWidget *>(w)->update();
         } else {
-            const qreal f = qreal(bar->progress - bar->minimum) / qreal(bar->maximum - bar->minimum);
+            const qreal f =
+                qreal(bar->progress - bar->minimum) / qreal(bar->maximum - bar->minimum);
             chunk = QRectF(r.left(), r.top(), r.width() * qBound<qreal>(0, f, 1), r.height());
         }
         p->save();
@@ -671,7 +685,8 @@ void ZedeStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex 
             break;
         const bool horizontal = bar->orientation == Qt::Horizontal;
         const bool hovered = opt->state & State_MouseOver;
-        const bool dragged = (opt->state & State_Sunken) && bar->activeSubControls == SC_ScrollBarSlider;
+        const bool dragged =
+            (opt->state & State_Sunken) && bar->activeSubControls == SC_ScrollBarSlider;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(Qt::NoPen);
@@ -689,7 +704,8 @@ void ZedeStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex 
                 thumb = QRectF(thumb.left(), opt->rect.bottom() + 1 - thick, thumb.width(), thick);
             else
                 thumb = QRectF(opt->rect.right() + 1 - thick, thumb.top(), thick, thumb.height());
-            p->setBrush(hovered || dragged ? alpha(color::secondary, 0.75) : alpha(color::muted, 0.45));
+            p->setBrush(hovered || dragged ? alpha(color::secondary, 0.75)
+                                           : alpha(color::muted, 0.45));
             const qreal r = qMin<qreal>(radius::scrollBar, thick / 2.0);
             p->drawRoundedRect(thumb, r, r);
         }
@@ -701,7 +717,8 @@ void ZedeStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex 
         if (!box)
             break;
         if (box->frame)
-            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled, Qt::white);
+            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled,
+                      Qt::white);
         const QRect arrow = subControlRect(CC_ComboBox, opt, SC_ComboBoxArrow, w);
         drawChevron(p, arrow, (opt->state & State_Enabled) ? color::secondary : color::line);
         return;
@@ -721,27 +738,34 @@ QRect ZedeStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *op
             return QProxyStyle::subControlRect(cc, opt, sc, w);
         const bool horizontal = bar->orientation == Qt::Horizontal;
         const int m = space::scrollBarMargin;
-        const QRect groove = horizontal ? opt->rect.adjusted(m, 0, -m, 0) : opt->rect.adjusted(0, m, 0, -m);
+        const QRect groove =
+            horizontal ? opt->rect.adjusted(m, 0, -m, 0) : opt->rect.adjusted(0, m, 0, -m);
         const int length = horizontal ? groove.width() : groove.height();
         const int range = bar->maximum - bar->minimum;
-        int thumbLen = range > 0 ? int(qint64(length) * bar->pageStep / (range + bar->pageStep)) : length;
-        thumbLen = qBound(qMin(length, pixelMetric(PM_ScrollBarSliderMin, opt, w)), thumbLen, length);
-        const int pos = QStyle::sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
-                                                        length - thumbLen, bar->upsideDown);
-        const QRect thumb = horizontal ? QRect(groove.left() + pos, groove.top(), thumbLen, groove.height())
-                                       : QRect(groove.left(), groove.top() + pos, groove.width(), thumbLen);
+        int thumbLen =
+            range > 0 ? int(qint64(length) * bar->pageStep / (range + bar->pageStep)) : length;
+        thumbLen =
+            qBound(qMin(length, pixelMetric(PM_ScrollBarSliderMin, opt, w)), thumbLen, length);
+        const int pos = QStyle::sliderPositionFromValue(
+            bar->minimum, bar->maximum, bar->sliderPosition, length - thumbLen, bar->upsideDown);
+        const QRect thumb =
+            horizontal ? QRect(groove.left() + pos, groove.top(), thumbLen, groove.height())
+                       : QRect(groove.left(), groove.top() + pos, groove.width(), thumbLen);
         switch (sc) {
         case SC_ScrollBarGroove:
             return groove;
         case SC_ScrollBarSlider:
             return thumb;
         case SC_ScrollBarSubPage:
-            return horizontal ? QRect(groove.left(), groove.top(), thumb.left() - groove.left(), groove.height())
-                              : QRect(groove.left(), groove.top(), groove.width(), thumb.top() - groove.top());
+            return horizontal ? QRect(groove.left(), groove.top(), thumb.left() - groove.left(),
+                                      groove.height())
+                              : QRect(groove.left(), groove.top(), groove.width(),
+                                      thumb.top() - groove.top());
         case SC_ScrollBarAddPage:
-            return horizontal
-                       ? QRect(thumb.right() + 1, groove.top(), groove.right() - thumb.right(), groove.height())
-                       : QRect(groove.left(), thumb.bottom() + 1, groove.width(), groove.bottom() - thumb.bottom());
+            return horizontal ? QRect(thumb.right() + 1, groove.top(),
+                                      groove.right() - thumb.right(), groove.height())
+                              : QRect(groove.left(), thumb.bottom() + 1, groove.width(),
+                                      groove.bottom() - thumb.bottom());
         default:
             return {};
         }
@@ -764,7 +788,8 @@ QRect ZedeStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *op
     return QProxyStyle::subControlRect(cc, opt, sc, w);
 }
 
-QStyle::SubControl ZedeStyle::hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex *opt,
+QStyle::SubControl ZedeStyle::hitTestComplexControl(ComplexControl cc,
+                                                    const QStyleOptionComplex *opt,
                                                     const QPoint &pos, const QWidget *w) const
 {
     if (cc == CC_ScrollBar) {
@@ -807,10 +832,12 @@ QSize ZedeStyle::sizeFromContents(ContentsType ct, const QStyleOption *opt, cons
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(opt);
         if (frame && frame->lineWidth <= 0)
             break;
-        return {size.width() + 2 * (space::fieldPaddingX - 2), size.height() + 2 * (space::fieldPaddingY - 2)};
+        return {size.width() + 2 * (space::fieldPaddingX - 2),
+                size.height() + 2 * (space::fieldPaddingY - 2)};
     }
     case CT_ComboBox:
-        return {size.width() + space::fieldPaddingX + 40, qMax(size.height() + 2 * space::fieldPaddingY, 50)};
+        return {size.width() + space::fieldPaddingX + 40,
+                qMax(size.height() + 2 * space::fieldPaddingY, 50)};
     case CT_TabBarTab: {
         const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(opt);
         QFont f = w ? w->font() : QApplication::font("QTabBar");
@@ -858,7 +885,8 @@ int ZedeStyle::pixelMetric(PixelMetric pm, const QStyleOption *opt, const QWidge
     return QProxyStyle::pixelMetric(pm, opt, w);
 }
 
-int ZedeStyle::styleHint(StyleHint sh, const QStyleOption *opt, const QWidget *w, QStyleHintReturn *ret) const
+int ZedeStyle::styleHint(StyleHint sh, const QStyleOption *opt, const QWidget *w,
+                         QStyleHintReturn *ret) const
 {
     switch (sh) {
     case SH_ToolTip_WakeUpDelay:
