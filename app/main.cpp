@@ -1,5 +1,5 @@
-#include "root_app.h"
 #include "core/log.h"
+#include "root_app.h"
 #include "theme.h"
 
 #include <QApplication>
@@ -11,7 +11,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kelbo"));
     QApplication::setApplicationName(QStringLiteral("kelbo-boss"));
     QApplication::setApplicationVersion(QStringLiteral(BOSS_VERSION));
-    const QString logs = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/logs");
+    const QString logs = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                         QStringLiteral("/logs");
     if (BossLog::installFileSink(logs).isEmpty())
         qCWarning(lcUi) << "no log file: the folder cannot be written";
     Zede::apply(app);

@@ -48,12 +48,18 @@ QJsonObject fault(int kind)
 {
     const QString watch = QStringLiteral("/marts/me/orders/watch");
     switch (kind) {
-    case 0: return {{"mode", "cut"}, {"path", watch}};
-    case 1: return {{"mode", "delay"}, {"delay_ms", 400}, {"path", watch}}; // past the give-up time
-    case 2: return {{"mode", "status"}, {"status", 500}, {"path", watch}};
-    case 3: return {{"mode", "garbage"}, {"path", watch}};
-    case 4: return {{"mode", "truncate"}, {"path", watch}};
-    default: return {{"mode", "status"}, {"status", 401}, {"path", watch}};
+    case 0:
+        return {{"mode", "cut"}, {"path", watch}};
+    case 1:
+        return {{"mode", "delay"}, {"delay_ms", 400}, {"path", watch}}; // past the give-up time
+    case 2:
+        return {{"mode", "status"}, {"status", 500}, {"path", watch}};
+    case 3:
+        return {{"mode", "garbage"}, {"path", watch}};
+    case 4:
+        return {{"mode", "truncate"}, {"path", watch}};
+    default:
+        return {{"mode", "status"}, {"status", 401}, {"path", watch}};
     }
 }
 
@@ -87,38 +93,41 @@ int main(int argc, char *argv[])
     QHash<qint64, qint64> createdAt; // order id → ms
     QHash<qint64, int> announced;    // order id → times
     qint64 longestWaitMs = 0;
-    QObject::connect(&watcher, &Watcher::arrived, &app, [&](const QList<qint64> &ids, const QDateTime &) {
-        for (qint64 id : ids) {
-            if (++announced[id] == 1 && createdAt.contains(id))
-                longestWaitMs = qMax(longestWaitMs, clock.elapsed() - createdAt.value(id));
-        }
-    });
+    QObject::connect(
+        &watcher, &Watcher::arrived, &app, [&](const QList<qint64> &ids, const QDateTime &) {
+            for (qint64 id : ids) {
+                if (++announced[id] == 1 && createdAt.contains(id))
+                    longestWaitMs = qMax(longestWaitMs, clock.elapsed() - createdAt.value(id));
+            }
+        });
 
     int done = 0;
     int faults = 0;
     qint64 residentAfterWarmUp = 0;
     QRandomGenerator rng(7);
-    QObject::connect(api.network(), &QNetworkAccessManager::finished, &app, [&](QNetworkReply *reply) {
-        if (!reply->url().path().endsWith(u"/orders/watch"))
-            return;
-        ++done;
-        if (done == warmUp)
-            residentAfterWarmUp = residentBytes();
-        if (done % 40 == 0) {
-            const qint64 id = server.addOrder().value(u"id").toInteger();
-            createdAt.insert(id, clock.elapsed());
-        }
-        if (done % 1000 == 0) {
-            server.clearJournal(); // the server's own record would grow for ever
-            std::fprintf(stderr, "%d polls, %lld orders, %d faults\n", done, qlonglong(createdAt.size()), faults);
-        }
-        if (rng.bounded(10) == 0) {
-            ++faults;
-            server.failNext(1, fault(rng.bounded(6)));
-        }
-        if (done >= polls)
-            QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    });
+    QObject::connect(api.network(), &QNetworkAccessManager::finished, &app,
+                     [&](QNetworkReply *reply) {
+                         if (!reply->url().path().endsWith(u"/orders/watch"))
+                             return;
+                         ++done;
+                         if (done == warmUp)
+                             residentAfterWarmUp = residentBytes();
+                         if (done % 40 == 0) {
+                             const qint64 id = server.addOrder().value(u"id").toInteger();
+                             createdAt.insert(id, clock.elapsed());
+                         }
+                         if (done % 1000 == 0) {
+                             server.clearJournal(); // the server's own record would grow for ever
+                             std::fprintf(stderr, "%d polls, %lld orders, %d faults\n", done,
+                                          qlonglong(createdAt.size()), faults);
+                         }
+                         if (rng.bounded(10) == 0) {
+                             ++faults;
+                             server.failNext(1, fault(rng.bounded(6)));
+                         }
+                         if (done >= polls)
+                             QTimer::singleShot(0, &app, &QCoreApplication::quit);
+                     });
 
     awaitTask(watcher.start());
     app.exec();
@@ -140,10 +149,12 @@ int main(int argc, char *argv[])
                                            [&](qint64 id) { return !createdAt.contains(id); });
     std::printf("polls %d in %.1f s, faults %d (%.1f %%)\n", done, clock.elapsed() / 1000.0, faults,
                 100.0 * faults / qMax(1, done));
-    std::printf("orders %lld: announced once %d (%.2f %%), more than once %d, never %d, unknown ids %lld\n",
-                qlonglong(createdAt.size()), once, 100.0 * once / qMax<qsizetype>(1, createdAt.size()), twice,
-                missed, qlonglong(strangers));
+    std::printf(
+        "orders %lld: announced once %d (%.2f %%), more than once %d, never %d, unknown ids %lld\n",
+        qlonglong(createdAt.size()), once, 100.0 * once / qMax<qsizetype>(1, createdAt.size()),
+        twice, missed, qlonglong(strangers));
     std::printf("longest wait to announcement %lld ms\n", qlonglong(longestWaitMs));
-    std::printf("resident memory growth after %d polls: %.2f MB (goal < 5 MB)\n", warmUp, growth / 1048576.0);
+    std::printf("resident memory growth after %d polls: %.2f MB (goal < 5 MB)\n", warmUp,
+                growth / 1048576.0);
     return (twice == 0 && missed == 0 && strangers == 0 && growth < 5 * 1048576) ? 0 : 1;
 }

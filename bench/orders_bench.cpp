@@ -29,9 +29,11 @@ namespace {
 
 QByteArray orderListAnswer(int count)
 {
-    const QStringList names{u"국산 콩나물"_s, u"유기농 두부"_s, u"서울우유 1L"_s, u"신라면 5입"_s,
-                            u"햇반 210g"_s, u"제주 삼다수 2L"_s, u"청송 사과"_s, u"대파 한 단"_s};
-    const QStringList statuses{u"new"_s, u"accepted"_s, u"delivering"_s, u"done"_s, u"done"_s, u"canceled"_s};
+    const QStringList names{u"국산 콩나물"_s, u"유기농 두부"_s, u"서울우유 1L"_s,
+                            u"신라면 5입"_s,  u"햇반 210g"_s,   u"제주 삼다수 2L"_s,
+                            u"청송 사과"_s,   u"대파 한 단"_s};
+    const QStringList statuses{u"new"_s,  u"accepted"_s, u"delivering"_s,
+                               u"done"_s, u"done"_s,     u"canceled"_s};
     QRandomGenerator rng(7);
     const QDateTime now = QDateTime::currentDateTime();
     QJsonArray orders;
@@ -44,14 +46,21 @@ QByteArray orderListAnswer(int count)
                                      {u"qty"_s, 1 + int(rng.bounded(4))},
                                      {u"price"_s, 1000 + int(rng.bounded(20)) * 500},
                                      {u"image"_s, QString()}});
-        orders.append(QJsonObject{
-            {u"id"_s, 100000 - i}, {u"status"_s, statuses[i < 12 ? i % 3 : 3 + i % 3]}, {u"pickup"_s, i % 7 == 0},
-            {u"items"_s, items}, {u"total"_s, 35500}, {u"delivery_fee"_s, 3000},
-            {u"address"_s, u"서울 마포구 연남로 12 3층"_s}, {u"recipient"_s, u"김민지"_s},
-            {u"phone"_s, u"010-1234-5678"_s}, {u"memo"_s, u"문 앞에 놓아 주세요"_s},
-            {u"created_at"_s, now.addSecs(-600 * i).toString(Qt::ISODate)}, {u"want_bag"_s, true}});
+        orders.append(QJsonObject{{u"id"_s, 100000 - i},
+                                  {u"status"_s, statuses[i < 12 ? i % 3 : 3 + i % 3]},
+                                  {u"pickup"_s, i % 7 == 0},
+                                  {u"items"_s, items},
+                                  {u"total"_s, 35500},
+                                  {u"delivery_fee"_s, 3000},
+                                  {u"address"_s, u"서울 마포구 연남로 12 3층"_s},
+                                  {u"recipient"_s, u"김민지"_s},
+                                  {u"phone"_s, u"010-1234-5678"_s},
+                                  {u"memo"_s, u"문 앞에 놓아 주세요"_s},
+                                  {u"created_at"_s, now.addSecs(-600 * i).toString(Qt::ISODate)},
+                                  {u"want_bag"_s, true}});
     }
-    return QJsonDocument(QJsonObject{{u"items"_s, orders}, {u"live"_s, 12}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{u"items"_s, orders}, {u"live"_s, 12}})
+        .toJson(QJsonDocument::Compact);
 }
 
 struct Fixture

@@ -1,7 +1,7 @@
 // Medians of receipt printing: laying out and encoding one order, and a whole job
 // through the bridge and the substitute library to the fake network printer.
-#include "fake_printer.h"
 #include "core/preferences.h"
+#include "fake_printer.h"
 #include "services/printer_link.h"
 
 #include <QCoreApplication>
@@ -28,8 +28,9 @@ RazeVered thirtyLineOrder()
     order.wantBag = true;
     order.extraFee = 100;
     order.total = 30000;
-    const QStringList names{u"국산 콩나물"_s, u"유기농 두부"_s, u"제주 삼다수 2L 6입 묶음 특가 상품"_s,
-                            u"서울우유 1L"_s, u"청송 사과 🍎"_s};
+    const QStringList names{u"국산 콩나물"_s, u"유기농 두부"_s,
+                            u"제주 삼다수 2L 6입 묶음 특가 상품"_s, u"서울우유 1L"_s,
+                            u"청송 사과 🍎"_s};
     for (const QString &name : names)
         order.items.append(OrderItem{name, {}, u"500g"_s, 2, 2950, {}});
     return order;

@@ -28,8 +28,9 @@ constexpr int kProducts = 10000;
 
 QByteArray productsAnswer(int count)
 {
-    const QStringList names{u"국산 콩나물"_s, u"유기농 두부"_s, u"서울우유"_s, u"신라면"_s, u"햇반"_s,
-                            u"제주 삼다수"_s,  u"청송 사과"_s,  u"대파 한 단"_s, u"비빔면"_s, u"참기름"_s};
+    const QStringList names{u"국산 콩나물"_s, u"유기농 두부"_s, u"서울우유"_s,  u"신라면"_s,
+                            u"햇반"_s,        u"제주 삼다수"_s, u"청송 사과"_s, u"대파 한 단"_s,
+                            u"비빔면"_s,      u"참기름"_s};
     const QStringList sizes{u"500g"_s, u"1L"_s, u"5개입"_s, u"210g×6개"_s, u"2L×6병"_s};
     QRandomGenerator rng(11);
     QJsonArray items;
@@ -37,14 +38,22 @@ QByteArray productsAnswer(int count)
         const int price = 900 + int(rng.bounded(300)) * 100;
         const bool sale = i % 13 == 0;
         items.append(QJsonObject{
-            {u"id"_s, i + 1}, {u"name"_s, QString(names[i % names.size()] + u" "_s + QString::number(i))},
-            {u"display_name"_s, QString()}, {u"size"_s, sizes[i % sizes.size()]}, {u"price"_s, price},
-            {u"in_stock"_s, i % 17 != 0}, {u"photo_url"_s, QString()}, {u"sort"_s, i * 10},
-            {u"photo_status"_s, QString()}, {u"photo_source"_s, QString()}, {u"photo_pending"_s, QString()},
+            {u"id"_s, i + 1},
+            {u"name"_s, QString(names[i % names.size()] + u" "_s + QString::number(i))},
+            {u"display_name"_s, QString()},
+            {u"size"_s, sizes[i % sizes.size()]},
+            {u"price"_s, price},
+            {u"in_stock"_s, i % 17 != 0},
+            {u"photo_url"_s, QString()},
+            {u"sort"_s, i * 10},
+            {u"photo_status"_s, QString()},
+            {u"photo_source"_s, QString()},
+            {u"photo_pending"_s, QString()},
             {u"sale_price"_s, sale ? price - 100 : 0},
             {u"sale_from"_s, sale ? QJsonValue(u"2026-12-01T10:00:00+09:00"_s) : QJsonValue()},
             {u"sale_to"_s, sale ? QJsonValue(u"2026-12-31T23:59:00+09:00"_s) : QJsonValue()},
-            {u"on_sale"_s, sale}, {u"price_now"_s, sale ? price - 100 : price}});
+            {u"on_sale"_s, sale},
+            {u"price_now"_s, sale ? price - 100 : price}});
     }
     return QJsonDocument(QJsonObject{{u"items"_s, items}}).toJson(QJsonDocument::Compact);
 }
@@ -60,7 +69,9 @@ double residentMb()
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+    return fields.size() > 1
+               ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+               : 0;
 }
 
 struct Fixture
@@ -89,15 +100,19 @@ void searchKeystroke(benchmark::State &state)
     f.screen.showProducts(parse(productsAnswer(kProducts)));
     f.paintList();
     // Typing "서울우유" and taking it back again, one key at a time; then the initials.
-    const QStringList steps{u"서"_s, u"서울"_s,   u"서울우"_s, u"서울우유"_s, u"서울우"_s, u"서울"_s, u"서"_s,
-                            u""_s,   u"ㅅ"_s,     u"ㅅㄹ"_s,   u"ㅅㄹㅁ"_s,   u"ㅅㄹ"_s,   u"ㅅ"_s,   u""_s};
+    const QStringList steps{u"서"_s,     u"서울"_s, u"서울우"_s, u"서울우유"_s, u"서울우"_s,
+                            u"서울"_s,   u"서"_s,   u""_s,       u"ㅅ"_s,       u"ㅅㄹ"_s,
+                            u"ㅅㄹㅁ"_s, u"ㅅㄹ"_s, u"ㅅ"_s,     u""_s};
     int i = 0;
     for (auto _ : state) {
         f.screen.setSearch(steps.at(i++ % steps.size()));
         f.paintList();
     }
 }
-BENCHMARK(searchKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(searchKeystroke)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
 
 void loadTenThousand(benchmark::State &state)
 {
@@ -111,7 +126,10 @@ void loadTenThousand(benchmark::State &state)
     }
     state.counters["rss_above_empty_mb"] = residentMb() - before;
 }
-BENCHMARK(loadTenThousand)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(loadTenThousand)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
 
 // The parse alone, to tell it from the model and the paint.
 void parseTenThousand(benchmark::State &state)
@@ -120,7 +138,10 @@ void parseTenThousand(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(parse(body));
 }
-BENCHMARK(parseTenThousand)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(parseTenThousand)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

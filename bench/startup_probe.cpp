@@ -4,10 +4,10 @@
 //
 //   startup_probe bare --t0 NS                      a bare Qt Widgets window
 //   startup_probe app --t0 NS --base URL --token T   the application with a saved session
-#include "platform/launcher.h"
 #include "core/preferences.h"
-#include "platform/secret_store.h"
 #include "desktop/system_alerts.h"
+#include "platform/launcher.h"
+#include "platform/secret_store.h"
 #include "root_app.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
@@ -72,7 +72,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(BOSS_VERSION));
     Zede::apply(app);
     QTemporaryDir profile;
-    Preferences::setInstance(std::make_unique<Preferences>(profile.filePath(QStringLiteral("prefs.ini"))));
+    Preferences::setInstance(
+        std::make_unique<Preferences>(profile.filePath(QStringLiteral("prefs.ini"))));
     MemorySecretStore secrets;
     secrets.write(QStringLiteral("boss.token"), arg(args, QStringLiteral("--token")));
     // The services the application builds, in its order.
@@ -85,13 +86,14 @@ int main(int argc, char *argv[])
     DesktopLauncher launcher;
     Session session({api, watcher});
     StartupOptions options;
-    startApplication({api, session, watcher, Preferences::i(), history, updater, launcher}, options).then([t0](ZudeRivivevAva *root) {
-        if (!qobject_cast<Shell *>(root->currentPage()))
-            std::fprintf(stderr, "the shell is not the first page\n");
-        QTimer::singleShot(0, root, [t0] {
-            report(t0);
-            QCoreApplication::quit();
+    startApplication({api, session, watcher, Preferences::i(), history, updater, launcher}, options)
+        .then([t0](ZudeRivivevAva *root) {
+            if (!qobject_cast<Shell *>(root->currentPage()))
+                std::fprintf(stderr, "the shell is not the first page\n");
+            QTimer::singleShot(0, root, [t0] {
+                report(t0);
+                QCoreApplication::quit();
+            });
         });
-    });
     return QApplication::exec();
 }

@@ -69,7 +69,8 @@ void switchView(benchmark::State &state)
     f.screen->setView(StatsScreen::Analysis);
     f.paint();
     for (auto _ : state) {
-        f.screen->setView(f.screen->view() == StatsScreen::Analysis ? StatsScreen::Monthly : StatsScreen::Analysis);
+        f.screen->setView(f.screen->view() == StatsScreen::Analysis ? StatsScreen::Monthly
+                                                                    : StatsScreen::Analysis);
         f.paint();
     }
     f.screen->setView(StatsScreen::Analysis);
@@ -86,7 +87,9 @@ void choosePeriod(benchmark::State &state)
         // The answer is held back a moment so the server's own summing (on this machine)
         // does not compete with the frame being timed.
         state.PauseTiming();
-        f.server.failNext(1, {{u"mode"_s, u"delay"_s}, {u"delay_ms"_s, 150}, {u"path"_s, u"/marts/me/stats/overview"_s}});
+        f.server.failNext(1, {{u"mode"_s, u"delay"_s},
+                              {u"delay_ms"_s, 150},
+                              {u"path"_s, u"/marts/me/stats/overview"_s}});
         state.ResumeTiming();
         next = (next + 1) % 5;
         f.screen->choosePeriod(StatsScreen::kPeriods[next]);
@@ -97,7 +100,11 @@ void choosePeriod(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(choosePeriod)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(choosePeriod)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 // An arriving period's figures laid out and painted (the network left out).
 void showPeriodFigures(benchmark::State &state)
@@ -115,7 +122,10 @@ void showPeriodFigures(benchmark::State &state)
         f.paint();
     }
 }
-BENCHMARK(showPeriodFigures)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(showPeriodFigures)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
 
 // Another month chosen in the monthly view: its row and the calendar painted again.
 void showMonthDays(benchmark::State &state)
@@ -130,11 +140,15 @@ void showMonthDays(benchmark::State &state)
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % int(months.size());
-        view->render({stats, false, std::nullopt, false, months[next].month, months[next], false, QDate::currentDate()});
+        view->render({stats, false, std::nullopt, false, months[next].month, months[next], false,
+                      QDate::currentDate()});
         f.paint();
     }
 }
-BENCHMARK(showMonthDays)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
+BENCHMARK(showMonthDays)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

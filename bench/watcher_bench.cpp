@@ -8,14 +8,14 @@
 // Goals: latency p99 <= poll interval + 150 ms, idle CPU <= 0.5 % of one core, growth <= 1 MB.
 // The quick pair: watcher_bench --benchmark_filter='idleCpu|memoryGrowth'
 #include "await_task.h"
-#include "platform/alerts.h"
-#include "core/preferences.h"
-#include "platform/secret_store.h"
+#include "canned_http.h"
 #include "core/app_language.h"
+#include "core/preferences.h"
+#include "platform/alerts.h"
+#include "platform/secret_store.h"
+#include "quiet_alerts.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
-#include "canned_http.h"
-#include "quiet_alerts.h"
 #include "stand_in_server.h"
 
 #include <QCoreApplication>
@@ -66,7 +66,8 @@ double cpuSeconds()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 qint64 residentBytes()
@@ -206,7 +207,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir profile;
-    Preferences::setInstance(std::make_unique<Preferences>(profile.filePath(QStringLiteral("prefs.ini"))));
+    Preferences::setInstance(
+        std::make_unique<Preferences>(profile.filePath(QStringLiteral("prefs.ini"))));
     AppLanguage::instance().setInstallTranslators(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,6 @@
 // The coupon reader, its summary line and the body sent back, from a server answer.
-#include "fuzz_rows.h"
 #include "core/amount.h"
+#include "fuzz_rows.h"
 
 #include "models/coupon.h"
 

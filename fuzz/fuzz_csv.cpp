@@ -102,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // A spreadsheet never sees a formula: text that would start one is prefixed.
             if (!read.isEmpty() && table[r][c].typeId() == QMetaType::QString) {
                 const QChar first = read.front();
-                FUZZ_CHECK(first != u'=' && first != u'+' && first != u'-' && first != u'@'
-                           && first != u'\t' && first != u'\r' && first != u'\n'
-                           && first != u'＝' && first != u'＋' && first != u'－' && first != u'＠');
+                FUZZ_CHECK(first != u'=' && first != u'+' && first != u'-' && first != u'@' &&
+                           first != u'\t' && first != u'\r' && first != u'\n' && first != u'＝' &&
+                           first != u'＋' && first != u'－' && first != u'＠');
                 const QString original = table[r][c].toString();
                 FUZZ_CHECK(read == original || read == u'\'' + original);
             }

@@ -6,7 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzzApp();
-    const QList<QJsonObject> rows = listRows(data, size, {QStringLiteral("items"), QStringLiteral("products")});
+    const QList<QJsonObject> rows =
+        listRows(data, size, {QStringLiteral("items"), QStringLiteral("products")});
     try {
         // The list is read as a whole: one bad product refuses the answer.
         const QList<MartProduct> products = MartProduct::listFromJson(rows);

@@ -15,9 +15,10 @@ inline QList<QJsonObject> listRows(const uint8_t *data, size_t size, const QStri
 {
     const QByteArray body = bytes(data, size);
     const QJsonDocument doc = QJsonDocument::fromJson(body);
-    const bool hasList = doc.isArray()
-        || std::any_of(keys.cbegin(), keys.cend(),
-                       [&doc](const QString &key) { return doc.object().value(key).isArray(); });
+    const bool hasList =
+        doc.isArray() || std::any_of(keys.cbegin(), keys.cend(), [&doc](const QString &key) {
+            return doc.object().value(key).isArray();
+        });
     if (!hasList)
         return {};
     const QList<QJsonObject> rows = DiveVoz::_rowsFrom(body, keys);
@@ -27,8 +28,7 @@ inline QList<QJsonObject> listRows(const uint8_t *data, size_t size, const QStri
 
 // Runs one record reader: a record of the wrong shape is refused as a whole
 // (ModelParseError), which is the expected failure; anything else escapes and crashes.
-template<typename Read>
-void eachRecord(const QList<QJsonObject> &rows, Read read)
+template <typename Read> void eachRecord(const QList<QJsonObject> &rows, Read read)
 {
     for (const QJsonObject &row : rows) {
         try {

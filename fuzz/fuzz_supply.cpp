@@ -1,6 +1,6 @@
 // The purchasing readers (suppliers, their products, purchase orders) and the status pill.
-#include "fuzz_rows.h"
 #include "core/amount.h"
+#include "fuzz_rows.h"
 
 #include "models/supply.h"
 

@@ -34,7 +34,13 @@ constexpr int kNetworkPort = 9100;
 // printer that stopped reading until long after the job claimed success.
 constexpr int kSendBuffer = 16 * 1024;
 
-enum class Transport { none, usb, serial, network };
+enum class Transport
+{
+    none,
+    usb,
+    serial,
+    network
+};
 
 struct Printer
 {
@@ -99,8 +105,8 @@ std::string trimmed(const std::string &s)
 
 bool allDigits(const std::string &s)
 {
-    return !s.empty() && s.size() <= 9
-           && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() && s.size() <= 9 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int openFailure(int error)
@@ -174,8 +180,9 @@ std::string serialDevice(const std::string &name)
         return {};
     if (name.front() == '/')
         return name;
-    if (name.size() > 3 && (name[0] == 'C' || name[0] == 'c') && (name[1] == 'O' || name[1] == 'o')
-        && (name[2] == 'M' || name[2] == 'm') && allDigits(name.substr(3))) {
+    if (name.size() > 3 && (name[0] == 'C' || name[0] == 'c') &&
+        (name[1] == 'O' || name[1] == 'o') && (name[2] == 'M' || name[2] == 'm') &&
+        allDigits(name.substr(3))) {
         const int n = std::atoi(name.c_str() + 3);
         return n >= 1 ? "/dev/ttyS" + std::to_string(n - 1) : std::string();
     }
@@ -185,9 +192,8 @@ std::string serialDevice(const std::string &name)
 bool serialSpeed(int baud, speed_t &speed)
 {
     static const std::pair<int, speed_t> speeds[] = {
-        {1200, B1200},   {2400, B2400},   {4800, B4800},     {9600, B9600},
-        {19200, B19200}, {38400, B38400}, {57600, B57600},   {115200, B115200},
-        {230400, B230400}};
+        {1200, B1200},   {2400, B2400},   {4800, B4800},     {9600, B9600},    {19200, B19200},
+        {38400, B38400}, {57600, B57600}, {115200, B115200}, {230400, B230400}};
     for (const auto &[value, s] : speeds) {
         if (value == baud) {
             speed = s;
@@ -222,8 +228,8 @@ int openSerial(Printer &p, const std::string &name, const std::string &baudText)
     tio.c_cflag &= ~(CSTOPB | CRTSCTS);
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
-    if (cfsetispeed(&tio, speed) != 0 || cfsetospeed(&tio, speed) != 0
-        || tcsetattr(fd, TCSANOW, &tio) != 0) {
+    if (cfsetispeed(&tio, speed) != 0 || cfsetospeed(&tio, speed) != 0 ||
+        tcsetattr(fd, TCSANOW, &tio) != 0) {
         ::close(fd);
         return PSDK_ERR_SERIAL;
     }
@@ -265,7 +271,8 @@ bool splitAddress(const std::string &address, std::string &host, std::string &po
 
 int connectOne(const addrinfo &ai, int timeoutMs, int &fdOut)
 {
-    const int fd = ::socket(ai.ai_family, ai.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai.ai_protocol);
+    const int fd =
+        ::socket(ai.ai_family, ai.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai.ai_protocol);
     if (fd < 0)
         return PSDK_ERR_NETWORK;
     const int one = 1;
@@ -372,7 +379,8 @@ int writeAll(Printer &p, const char *data, std::size_t size)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // The time-out counts from the last progress: a slow printer is fine, a stopped one is not.
+            // The time-out counts from the last progress: a slow printer is fine, a stopped one is
+            // not.
             pollfd pfd{p.fd, POLLOUT, 0};
             const int ready = ::poll(&pfd, 1, p.writeTimeoutMs);
             if (ready == 0)
@@ -426,18 +434,19 @@ void closePort(Printer &p)
     } else if (p.transport == Transport::serial) {
         // close() on a tty waits for unsent output without a bound: wait here instead, as
         // long as the queue keeps shrinking at about the line's speed, then drop the rest.
-        const bool drained = p.broken == PSDK_OK
-                             && psdk::drainSerial(
-                                 p.baud, 1000,
-                                 [&p] {
-                                     int queued = 0;
-                                     return ioctl(p.fd, TIOCOUTQ, &queued) == 0 ? (long long)queued : -1LL;
-                                 },
-                                 nowMs,
-                                 [] {
-                                     const timespec pause{0, 5 * 1000 * 1000};
-                                     nanosleep(&pause, nullptr);
-                                 });
+        const bool drained =
+            p.broken == PSDK_OK &&
+            psdk::drainSerial(
+                p.baud, 1000,
+                [&p] {
+                    int queued = 0;
+                    return ioctl(p.fd, TIOCOUTQ, &queued) == 0 ? (long long)queued : -1LL;
+                },
+                nowMs,
+                [] {
+                    const timespec pause{0, 5 * 1000 * 1000};
+                    nanosleep(&pause, nullptr);
+                });
         if (!drained)
             tcflush(p.fd, TCOFLUSH);
     } else if (p.transport == Transport::usb && p.broken == PSDK_OK) {
@@ -499,9 +508,11 @@ PSDK_API int PSDK_CALL OpenPort(void *handle, const char16_t *setting)
     const std::string text = trimmed(narrow(setting));
     const auto comma = text.find(',');
     const std::string kind = trimmed(text.substr(0, comma));
-    const std::string rest = comma == std::string::npos ? std::string() : trimmed(text.substr(comma + 1));
+    const std::string rest =
+        comma == std::string::npos ? std::string() : trimmed(text.substr(comma + 1));
     std::string upper = kind;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     if (upper == "USB")
         return openUsb(*p, rest);
     if (upper == "NET")
@@ -523,7 +534,8 @@ PSDK_API int PSDK_CALL PrinterInitialize(void *handle)
 
 PSDK_API int PSDK_CALL SetAlign(void *handle, int align)
 {
-    return appendCommand(handle, {0x1B, 0x61, static_cast<unsigned char>(align >= 0 && align <= 2 ? align : 0)});
+    return appendCommand(
+        handle, {0x1B, 0x61, static_cast<unsigned char>(align >= 0 && align <= 2 ? align : 0)});
 }
 
 PSDK_API int PSDK_CALL SetTextBold(void *handle, int bold)
@@ -547,8 +559,8 @@ PSDK_API int PSDK_CALL CutPaperWithDistance(void *handle, int distance)
 {
     // GS V only works at the start of a line, so a line feed always goes first;
     // function B feeds to the knife plus the distance, then cuts partially.
-    const int rc = appendCommand(handle, {0x0A, 0x1D, 0x56, 0x42,
-                                          static_cast<unsigned char>(std::clamp(distance, 0, 255))});
+    const int rc = appendCommand(
+        handle, {0x0A, 0x1D, 0x56, 0x42, static_cast<unsigned char>(std::clamp(distance, 0, 255))});
     return rc == PSDK_OK ? flush(*printerOf(handle)) : rc;
 }
 

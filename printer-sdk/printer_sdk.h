@@ -20,22 +20,23 @@ extern "C" {
 #endif
 
 // Return codes: 0 is success; OpenPort and PrintTextS give the negative codes below.
-enum {
+enum
+{
     PSDK_OK = 0,
-    PSDK_ERR_HANDLE = -1,         // not a handle of this library, or the port is already open
-    PSDK_ERR_SETTING = -2,        // the connection string is not understood
-    PSDK_ERR_NO_DEVICE = -3,      // no such device, or no USB printer plugged in
-    PSDK_ERR_PERMISSION = -4,     // the device exists but may not be opened (group lp, dialout)
-    PSDK_ERR_BUSY = -5,           // another program holds the device
-    PSDK_ERR_OPEN = -6,           // the device could not be opened for another reason
-    PSDK_ERR_SERIAL = -7,         // the serial port refused the speed or raw mode
-    PSDK_ERR_HOST = -8,           // the network address cannot be resolved
-    PSDK_ERR_REFUSED = -9,        // nothing listens at the address
+    PSDK_ERR_HANDLE = -1,           // not a handle of this library, or the port is already open
+    PSDK_ERR_SETTING = -2,          // the connection string is not understood
+    PSDK_ERR_NO_DEVICE = -3,        // no such device, or no USB printer plugged in
+    PSDK_ERR_PERMISSION = -4,       // the device exists but may not be opened (group lp, dialout)
+    PSDK_ERR_BUSY = -5,             // another program holds the device
+    PSDK_ERR_OPEN = -6,             // the device could not be opened for another reason
+    PSDK_ERR_SERIAL = -7,           // the serial port refused the speed or raw mode
+    PSDK_ERR_HOST = -8,             // the network address cannot be resolved
+    PSDK_ERR_REFUSED = -9,          // nothing listens at the address
     PSDK_ERR_CONNECT_TIMEOUT = -10, // the network printer did not answer in time
-    PSDK_ERR_NETWORK = -11,       // the network path failed otherwise
-    PSDK_ERR_NOT_OPEN = -20,      // nothing to write to
-    PSDK_ERR_WRITE_TIMEOUT = -21, // the printer stopped taking bytes (offline, out of paper)
-    PSDK_ERR_WRITE = -22,         // the device went away while writing
+    PSDK_ERR_NETWORK = -11,         // the network path failed otherwise
+    PSDK_ERR_NOT_OPEN = -20,        // nothing to write to
+    PSDK_ERR_WRITE_TIMEOUT = -21,   // the printer stopped taking bytes (offline, out of paper)
+    PSDK_ERR_WRITE = -22,           // the device went away while writing
 };
 
 #if defined(_WIN32)

@@ -54,7 +54,8 @@ std::optional<std::pair<int, QString>> takeSetting(const QJsonObject &body, QJso
             continue;
         const auto n = wholeNumber(value);
         if (!n)
-            return std::pair{400, QStringLiteral("'%1' 값은 0 이상의 정수로 보내 주세요.").arg(key)};
+            return std::pair{400,
+                             QStringLiteral("'%1' 값은 0 이상의 정수로 보내 주세요.").arg(key)};
         if (*n < 0 || *n > range.max)
             return std::pair{422, QString::fromUtf8(range.outOfRange)};
         settings.insert(key, *n);
@@ -106,7 +107,8 @@ QString takeOrderHours(const QJsonObject &body, QJsonObject &settings)
 
 // A new settlement account number: kept apart from the settings, so that answers only
 // ever carry its masked form.
-QString takeBankAccount(const QJsonObject &body, QJsonObject &settings, std::optional<QString> &account)
+QString takeBankAccount(const QJsonObject &body, QJsonObject &settings,
+                        std::optional<QString> &account)
 {
     if (!body.contains(u"bank_account"))
         return {};
@@ -128,20 +130,21 @@ QString takeBankAccount(const QJsonObject &body, QJsonObject &settings, std::opt
 
 void AccountController::route(Router &router)
 {
-    router.add(
-        "GET", QStringLiteral("/marts/me"), m_ctx.authed([this](const ApiRequest &, auto) {
-            QJsonObject mart = m_ctx.store.document(QStringLiteral("mart")).toObject();
-            mart.insert(QStringLiteral("name"), m_ctx.options.martName);
-            const QDate end = QDate::fromString(mart[u"contract_end"].toString(), Qt::ISODate);
-            if (end.isValid())
-                mart.insert(QStringLiteral("contract_days_left"), seoulNow().date().daysTo(end));
-            return Reply::json(mart);
-        }));
+    router.add("GET", QStringLiteral("/marts/me"), m_ctx.authed([this](const ApiRequest &, auto) {
+        QJsonObject mart = m_ctx.store.document(QStringLiteral("mart")).toObject();
+        mart.insert(QStringLiteral("name"), m_ctx.options.martName);
+        const QDate end = QDate::fromString(mart[u"contract_end"].toString(), Qt::ISODate);
+        if (end.isValid())
+            mart.insert(QStringLiteral("contract_days_left"), seoulNow().date().daysTo(end));
+        return Reply::json(mart);
+    }));
 
-    router.add("GET", QStringLiteral("/marts/me/settings"),
-                 m_ctx.authed([this](const ApiRequest &, auto) { return Reply::json(m_ctx.settings()); }));
     router.add(
-        "PUT", QStringLiteral("/marts/me/settings"), m_ctx.authed([this](const ApiRequest &r, auto) {
+        "GET", QStringLiteral("/marts/me/settings"),
+        m_ctx.authed([this](const ApiRequest &, auto) { return Reply::json(m_ctx.settings()); }));
+    router.add(
+        "PUT", QStringLiteral("/marts/me/settings"),
+        m_ctx.authed([this](const ApiRequest &r, auto) {
             const auto body = r.jsonObject();
             if (!body)
                 return badBody();
@@ -170,7 +173,7 @@ void AccountController::route(Router &router)
                     409, QStringLiteral("계좌이체를 받으려면 정산 계좌를 먼저 등록해 주세요."));
             if (account)
                 m_ctx.store.setDocument(QStringLiteral("payout_account"),
-                                    QJsonObject{{QStringLiteral("number"), *account}});
+                                        QJsonObject{{QStringLiteral("number"), *account}});
             m_ctx.store.setDocument(QStringLiteral("settings"), next);
             return Reply::json(next);
         }));
@@ -178,5 +181,6 @@ void AccountController::route(Router &router)
 
 void AccountController::setSettingsDocument(const QJsonObject &settings)
 {
-    m_ctx.store.setDocument(QStringLiteral("settings"), settings.isEmpty() ? defaultSettings() : settings);
+    m_ctx.store.setDocument(QStringLiteral("settings"),
+                            settings.isEmpty() ? defaultSettings() : settings);
 }

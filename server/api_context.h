@@ -26,8 +26,8 @@ public:
     QRandomGenerator rng;
     const double martLat; // the store does not move while the server runs
     const double martLng;
-    bool nightRule = true;    // no promotion pushes at night
-    QString baseUrl;          // this server's own address, for links in answers
+    bool nightRule = true; // no promotion pushes at night
+    QString baseUrl;       // this server's own address, for links in answers
 
     // The store's settings as stored, or the seeded ones.
     QJsonObject settings() const;

@@ -35,17 +35,18 @@ Control::Control(MartApi &api) : m_api(api)
         m_api.orders().clearOrders();
         return Reply::json(QJsonObject{{QStringLiteral("ok"), true}});
     });
-    m_router.add("PATCH", QStringLiteral("/_control/orders/(\\d+)"),
-                 [this](const ApiRequest &r, const QStringList &a) {
-                     const auto body = r.jsonObject();
-                     if (!body)
-                         return badBody();
-                     const auto order = m_api.orders().patchOrder(a[0].toLongLong(), *body);
-                     if (!order)
-                         return Reply::detail(404, QStringLiteral("주문을 찾을 수 없어요."));
-                     return Reply::json(QJsonObject{
-                         {QStringLiteral("order"), m_api.context().orderJson(*order, api::lang(r))}});
-                 });
+    m_router.add(
+        "PATCH", QStringLiteral("/_control/orders/(\\d+)"),
+        [this](const ApiRequest &r, const QStringList &a) {
+            const auto body = r.jsonObject();
+            if (!body)
+                return badBody();
+            const auto order = m_api.orders().patchOrder(a[0].toLongLong(), *body);
+            if (!order)
+                return Reply::detail(404, QStringLiteral("주문을 찾을 수 없어요."));
+            return Reply::json(QJsonObject{
+                {QStringLiteral("order"), m_api.context().orderJson(*order, api::lang(r))}});
+        });
     // {"status": text}: the supplier moves a purchase order on (accepted, shipped, delivered,
     // cancel_requested, rejected, …), as its own system would.
     m_router.add("PATCH", QStringLiteral("/_control/supply/orders/(\\d+)"),
@@ -56,34 +57,38 @@ Control::Control(MartApi &api) : m_api(api)
                      const QString status = body->value(u"status").toString().trimmed();
                      if (status.isEmpty())
                          return Reply::detail(400, QStringLiteral("status를 적어 주세요."));
-                     const auto order = m_api.purchasing().setSupplyStatus(a[0].toLongLong(), status);
+                     const auto order =
+                         m_api.purchasing().setSupplyStatus(a[0].toLongLong(), status);
                      if (!order)
                          return Reply::detail(404, QStringLiteral("발주를 찾을 수 없어요."));
                      return Reply::json(QJsonObject{{QStringLiteral("order"), *order}});
                  });
     // {"supplier_id", "valid_seconds"}: a supplier hands out a new invitation code; a negative
     // time gives one that has already expired.
-    m_router.add("POST", QStringLiteral("/_control/supply/invites"), [this](const ApiRequest &r, auto) {
-        const auto body = r.jsonObject();
-        if (!body)
-            return badBody();
-        const QString code = m_api.purchasing().addInvitation(body->value(u"supplier_id").toInteger(),
-                                                 body->value(u"valid_seconds").toInteger(7 * 24 * 3600));
-        if (code.isEmpty())
-            return Reply::detail(404, QStringLiteral("공급사를 찾을 수 없어요."));
-        return Reply::json(QJsonObject{{QStringLiteral("code"), code}});
-    });
-    // {"action": "publish"|"reject"}: ends a waiting product photo's review now.
-    m_router.add("POST", QStringLiteral("/_control/products/(\\d+)/review"),
-                 [this](const ApiRequest &r, const QStringList &a) {
+    m_router.add("POST", QStringLiteral("/_control/supply/invites"),
+                 [this](const ApiRequest &r, auto) {
                      const auto body = r.jsonObject();
-                     const QString action = body ? body->value(u"action").toString() : QString();
-                     if (action != u"publish" && action != u"reject")
-                         return Reply::detail(400, QStringLiteral("action은 publish나 reject예요."));
-                     if (!m_api.products().reviewPhoto(a[0].toLongLong(), action == u"publish"))
-                         return Reply::detail(404, QStringLiteral("검수를 기다리는 사진이 없어요."));
-                     return ok();
+                     if (!body)
+                         return badBody();
+                     const QString code = m_api.purchasing().addInvitation(
+                         body->value(u"supplier_id").toInteger(),
+                         body->value(u"valid_seconds").toInteger(7 * 24 * 3600));
+                     if (code.isEmpty())
+                         return Reply::detail(404, QStringLiteral("공급사를 찾을 수 없어요."));
+                     return Reply::json(QJsonObject{{QStringLiteral("code"), code}});
                  });
+    // {"action": "publish"|"reject"}: ends a waiting product photo's review now.
+    m_router.add(
+        "POST", QStringLiteral("/_control/products/(\\d+)/review"),
+        [this](const ApiRequest &r, const QStringList &a) {
+            const auto body = r.jsonObject();
+            const QString action = body ? body->value(u"action").toString() : QString();
+            if (action != u"publish" && action != u"reject")
+                return Reply::detail(400, QStringLiteral("action은 publish나 reject예요."));
+            if (!m_api.products().reviewPhoto(a[0].toLongLong(), action == u"publish"))
+                return Reply::detail(404, QStringLiteral("검수를 기다리는 사진이 없어요."));
+            return ok();
+        });
     // An empty catalogue.
     m_router.add("DELETE", QStringLiteral("/_control/products"), [this](const ApiRequest &, auto) {
         m_api.products().clearProducts();
@@ -140,27 +145,33 @@ Control::Control(MartApi &api) : m_api(api)
                      const auto body = r.jsonObject();
                      if (!body || !wholeNumber(body->value(u"used_count")))
                          return badBody();
-                     if (!m_api.promotions().setCouponUses(a[0].toLongLong(), *wholeNumber(body->value(u"used_count"))))
+                     if (!m_api.promotions().setCouponUses(
+                             a[0].toLongLong(), *wholeNumber(body->value(u"used_count"))))
                          return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
                      return ok();
                  });
     // Today's push counts as sent; {"title", "body"} optional.
-    m_router.add("POST", QStringLiteral("/_control/promo-push/sent"), [this](const ApiRequest &r, auto) {
-        const auto body = r.body.trimmed().isEmpty() ? std::optional<QJsonObject>(QJsonObject()) : r.jsonObject();
-        if (!body)
-            return badBody();
-        m_api.promotions().markPushSentToday(body->value(u"title").toString(QStringLiteral("오늘의 특가")),
-                                body->value(u"body").toString(QStringLiteral("오늘만 이 값이에요.")));
-        return ok();
-    });
+    m_router.add(
+        "POST", QStringLiteral("/_control/promo-push/sent"), [this](const ApiRequest &r, auto) {
+            const auto body = r.body.trimmed().isEmpty() ? std::optional<QJsonObject>(QJsonObject())
+                                                         : r.jsonObject();
+            if (!body)
+                return badBody();
+            m_api.promotions().markPushSentToday(
+                body->value(u"title").toString(QStringLiteral("오늘의 특가")),
+                body->value(u"body").toString(QStringLiteral("오늘만 이 값이에요.")));
+            return ok();
+        });
     // {"seeded": true} brings back the demo's coupons, flyers and push log; else all are emptied.
-    m_router.add("POST", QStringLiteral("/_control/promotions/reset"), [this](const ApiRequest &r, auto) {
-        const auto body = r.body.trimmed().isEmpty() ? std::optional<QJsonObject>(QJsonObject()) : r.jsonObject();
-        if (!body)
-            return badBody();
-        m_api.promotions().resetPromotions(body->value(u"seeded").toBool(false));
-        return ok();
-    });
+    m_router.add(
+        "POST", QStringLiteral("/_control/promotions/reset"), [this](const ApiRequest &r, auto) {
+            const auto body = r.body.trimmed().isEmpty() ? std::optional<QJsonObject>(QJsonObject())
+                                                         : r.jsonObject();
+            if (!body)
+                return badBody();
+            m_api.promotions().resetPromotions(body->value(u"seeded").toBool(false));
+            return ok();
+        });
     // {"version", "notes", "url", "sha256", "download_status", "chunked"}: the release the update
     // check offers and how its installer is served. Keys left out take their defaults; an
     // empty "url" or "sha256" leaves that key out of the answer.

@@ -43,8 +43,10 @@ QString libraryRefusal(int status)
 // A request that carries a body but says neither how long it is nor that it comes in chunks.
 bool lacksLength(const httplib::Request &request)
 {
-    const bool withBody = request.method == "POST" || request.method == "PUT" || request.method == "PATCH";
-    return withBody && !request.has_header("Content-Length") && !request.has_header("Transfer-Encoding");
+    const bool withBody =
+        request.method == "POST" || request.method == "PUT" || request.method == "PATCH";
+    return withBody && !request.has_header("Content-Length") &&
+           !request.has_header("Transfer-Encoding");
 }
 
 Reply failedInside()
@@ -211,19 +213,20 @@ bool HttpFront::start(quint16 port, const QString &certPath, const QString &keyP
     };
     m_server->set_error_handler(httplib::Server::HandlerWithResponse(
         [](const httplib::Request &req, httplib::Response &res) {
-        const bool leaveBare = t_bareOnPurpose;
-        t_bareOnPurpose = false;
-        if (leaveBare || !res.body.empty())
-            return httplib::Server::HandlerResponse::Unhandled;
-        // Without a length the library reads a body until the connection ends or its read
-        // time-out passes, then calls the request unreadable: say what is missing.
-        if (res.status == 400 && lacksLength(req))
-            res.status = 411;
-        const Reply reply = Reply::detail(res.status, libraryRefusal(res.status));
-        res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
-        return httplib::Server::HandlerResponse::Handled;
-    }));
-    m_server->set_logger([](const httplib::Request &, const httplib::Response &) { t_bareOnPurpose = false; });
+            const bool leaveBare = t_bareOnPurpose;
+            t_bareOnPurpose = false;
+            if (leaveBare || !res.body.empty())
+                return httplib::Server::HandlerResponse::Unhandled;
+            // Without a length the library reads a body until the connection ends or its read
+            // time-out passes, then calls the request unreadable: say what is missing.
+            if (res.status == 400 && lacksLength(req))
+                res.status = 411;
+            const Reply reply = Reply::detail(res.status, libraryRefusal(res.status));
+            res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+    m_server->set_logger(
+        [](const httplib::Request &, const httplib::Response &) { t_bareOnPurpose = false; });
     // Routing (and 404/405) is the Gateway's: every method of every path comes here.
     m_server->Get(".*", handler);
     m_server->Post(".*", handler);

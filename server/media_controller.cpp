@@ -11,11 +11,11 @@ using namespace api;
 void MediaController::route(Router &router)
 {
     router.add("GET", QStringLiteral("(/uploads/.+)"),
-                 [this](const ApiRequest &, const QStringList &a) { return upload(a[0]); });
+               [this](const ApiRequest &, const QStringList &a) { return upload(a[0]); });
     router.add("GET", QStringLiteral("/marts/photo-thumb"),
-                 [this](const ApiRequest &r, auto) { return thumbnail(r); });
+               [this](const ApiRequest &r, auto) { return thumbnail(r); });
     router.add("GET", QStringLiteral("/marts/map"),
-                 [this](const ApiRequest &r, auto) { return map(r); });
+               [this](const ApiRequest &r, auto) { return map(r); });
 }
 
 Reply MediaController::upload(const QString &path) const
@@ -63,5 +63,6 @@ Reply MediaController::map(const ApiRequest &request) const
         int(std::clamp<qint64>(queryNumber(request, QStringLiteral("h"), 280), 50, 2000));
     const int level =
         int(std::clamp<qint64>(queryNumber(request, QStringLiteral("level"), 3), 1, 14));
-    return Reply::bytes("image/png", mapPng(lat, lng, width, height, level, m_ctx.martLat, m_ctx.martLng));
+    return Reply::bytes("image/png",
+                        mapPng(lat, lng, width, height, level, m_ctx.martLat, m_ctx.martLng));
 }

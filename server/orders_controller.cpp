@@ -33,25 +33,25 @@ Reply orderNotFound()
 void OrdersController::route(Router &router)
 {
     router.add("GET", QStringLiteral("/marts/me/orders"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return listOrders(r); }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return listOrders(r); }));
     router.add("GET", QStringLiteral("/marts/me/orders/watch"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return watch(r); }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return watch(r); }));
     router.add("GET", QStringLiteral("/marts/me/orders/") + Id,
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     return getOrder(r, a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   return getOrder(r, a[0].toLongLong());
+               }));
     router.add("PATCH", QStringLiteral("/marts/me/orders/") + Id,
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     return setStatus(r, a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   return setStatus(r, a[0].toLongLong());
+               }));
     router.add("PUT", QStringLiteral("/marts/me/orders/") + Id + QStringLiteral("/picked"),
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     return setPicked(r, a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   return setPicked(r, a[0].toLongLong());
+               }));
     router.add("GET", QStringLiteral("/marts/me/orders/") + Id + QStringLiteral("/spot"),
-                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
-                     return spot(a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
+                   return spot(a[0].toLongLong());
+               }));
 }
 
 Reply OrdersController::listOrders(const ApiRequest &request) const

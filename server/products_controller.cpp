@@ -107,35 +107,35 @@ QByteArray imageFormat(const QByteArray &data)
 void ProductsController::route(Router &router)
 {
     router.add("GET", QStringLiteral("/marts/me/products"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return listProducts(r); }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return listProducts(r); }));
     router.add("POST", QStringLiteral("/marts/me/products"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return saveProduct(r, 0); }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return saveProduct(r, 0); }));
     router.add("PATCH", QStringLiteral("/marts/me/products/") + Id,
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     const auto id = pathId(a[0]);
-                     return id ? saveProduct(r, *id) : productNotFound(); // never adds
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   const auto id = pathId(a[0]);
+                   return id ? saveProduct(r, *id) : productNotFound(); // never adds
+               }));
     router.add("DELETE", QStringLiteral("/marts/me/products/") + Id,
-                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
-                     const auto id = pathId(a[0]);
-                     return id ? deleteProduct(*id) : productNotFound();
-                 }));
+               m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
+                   const auto id = pathId(a[0]);
+                   return id ? deleteProduct(*id) : productNotFound();
+               }));
     router.add("POST", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/photo"),
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     const auto id = pathId(a[0]);
-                     return id ? uploadProductPhoto(r, *id) : productNotFound();
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   const auto id = pathId(a[0]);
+                   return id ? uploadProductPhoto(r, *id) : productNotFound();
+               }));
     router.add("PUT", QStringLiteral("/marts/me/products/") + Id + QStringLiteral("/sale"),
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     const auto id = pathId(a[0]);
-                     return id ? setSale(r, *id) : productNotFound();
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   const auto id = pathId(a[0]);
+                   return id ? setSale(r, *id) : productNotFound();
+               }));
     router.add("POST", QStringLiteral("/marts/me/pos/import"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return posImport(r); }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return posImport(r); }));
 }
 
 QJsonObject ProductsController::productJson(const Product &product, const QString &language,
-                                 const QDateTime &now) const
+                                            const QDateTime &now) const
 {
     QJsonObject o = product.toJson(language, now);
     // The demo catalogue knows its names in every language of the app.
@@ -248,7 +248,9 @@ Reply ProductsController::uploadProductPhoto(const ApiRequest &request, qint64 i
     // HEIC is kept as sent: this server may have no decoder for it (its thumbnail then
     // fails and the client shows its icon).
     if (format.isEmpty() || (format != "heic" && QImage::fromData(image->data).isNull()))
-        return Reply::detail(400, QStringLiteral("사진을 읽을 수 없어요. JPG, PNG, WEBP, HEIC, BMP 파일을 올려 주세요."));
+        return Reply::detail(
+            400,
+            QStringLiteral("사진을 읽을 수 없어요. JPG, PNG, WEBP, HEIC, BMP 파일을 올려 주세요."));
     product->photoPending = storeUpload(QStringLiteral("products"), *image);
     product->photoPendingAt = seoulNow();
     product->photoSource = QStringLiteral("upload");

@@ -24,7 +24,8 @@ private:
     Reply setSale(const ApiRequest &request, qint64 id);
     Reply posImport(const ApiRequest &request);
     Product reviewed(Product product); // passes a waiting photo once its review time is up
-    QJsonObject productJson(const Product &product, const QString &language, const QDateTime &now) const;
+    QJsonObject productJson(const Product &product, const QString &language,
+                            const QDateTime &now) const;
     QString storeUpload(const QString &folder, const UploadPart &part);
 
     ApiContext &m_ctx;

@@ -64,7 +64,8 @@ QString readCoupon(const QJsonObject &body, QJsonObject &coupon, const QDate &to
     if (!endsOn.isEmpty() && !lastDay.isValid())
         return QStringLiteral("마지막 날은 yyyy-MM-dd 형식으로 보내 주세요.");
     if (lastDay.isValid() && lastDay < today)
-        return QStringLiteral("마지막 날이 이미 지났어요. 「언제까지」를 오늘이나 그 뒤로 바꿔 주세요.");
+        return QStringLiteral(
+            "마지막 날이 이미 지났어요. 「언제까지」를 오늘이나 그 뒤로 바꿔 주세요.");
 
     // Left empty, the name is written from the discount, as customers will read it.
     if (title.isEmpty())
@@ -136,7 +137,8 @@ std::optional<ImageType> flyerImageType(const QByteArray &data)
     else if (data.startsWith("BM"))
         found = type("bmp", "image/bmp");
     else if (data.mid(4, 4) == "ftyp" &&
-             QList<QByteArray>{"heic", "heix", "mif1", "msf1", "heim", "heis"}.contains(data.mid(8, 4)))
+             QList<QByteArray>{"heic", "heix", "mif1", "msf1", "heim", "heis"}.contains(
+                 data.mid(8, 4)))
         return type("heic", "image/heic");
     if (found && QImage::fromData(data).isNull())
         return std::nullopt; // the right first bytes, but no picture behind them
@@ -153,54 +155,54 @@ Reply flyerNotFound()
 void PromotionsController::route(Router &router)
 {
     // Coupons
-    router.add("GET", QStringLiteral("/marts/me/coupons"),
-                 m_ctx.authed([this](const ApiRequest &, auto) {
-                     return items(m_ctx.store.document(QStringLiteral("coupons"))[u"items"].toArray());
-                 }));
-    router.add("POST", QStringLiteral("/marts/me/coupons"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return saveCoupon(r, std::nullopt); }));
+    router.add(
+        "GET", QStringLiteral("/marts/me/coupons"), m_ctx.authed([this](const ApiRequest &, auto) {
+            return items(m_ctx.store.document(QStringLiteral("coupons"))[u"items"].toArray());
+        }));
+    router.add(
+        "POST", QStringLiteral("/marts/me/coupons"),
+        m_ctx.authed([this](const ApiRequest &r, auto) { return saveCoupon(r, std::nullopt); }));
     router.add("PUT", QStringLiteral("/marts/me/coupons/") + Id,
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     // An update never creates: id 0 or one too large for a number is no coupon.
-                     bool ok = false;
-                     const qint64 id = a[0].toLongLong(&ok);
-                     if (!ok || id <= 0)
-                         return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
-                     return saveCoupon(r, id);
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   // An update never creates: id 0 or one too large for a number is no coupon.
+                   bool ok = false;
+                   const qint64 id = a[0].toLongLong(&ok);
+                   if (!ok || id <= 0)
+                       return Reply::detail(404, QStringLiteral("쿠폰을 찾을 수 없어요."));
+                   return saveCoupon(r, id);
+               }));
     router.add("DELETE", QStringLiteral("/marts/me/coupons/") + Id,
-                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
-                     return dropCoupon(a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
+                   return dropCoupon(a[0].toLongLong());
+               }));
 
     // Promotion push
     router.add("GET", QStringLiteral("/marts/me/promo-push"),
-                 m_ctx.authed([this](const ApiRequest &, auto) { return pushOverview(); }));
+               m_ctx.authed([this](const ApiRequest &, auto) { return pushOverview(); }));
     router.add("POST", QStringLiteral("/marts/me/promo-push"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return sendPush(r); }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return sendPush(r); }));
 
     // Flyers
     router.add("GET", QStringLiteral("/marts/me/flyers"),
-                 m_ctx.authed([this](const ApiRequest &, auto) { return listFlyers(); }));
+               m_ctx.authed([this](const ApiRequest &, auto) { return listFlyers(); }));
     router.add("POST", QStringLiteral("/marts/me/flyers"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return createFlyer(r); }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return createFlyer(r); }));
     router.add("DELETE", QStringLiteral("/marts/me/flyers/") + Id,
-                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
-                     return deleteFlyer(a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
+                   return deleteFlyer(a[0].toLongLong());
+               }));
     router.add("POST", QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/images"),
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     return addFlyerImage(r, a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   return addFlyerImage(r, a[0].toLongLong());
+               }));
     router.add("PUT", QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/order"),
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     return orderFlyerImages(r, a[0].toLongLong());
-                 }));
-    router.add("DELETE",
-                 QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/images/") + Id,
-                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
-                     return deleteFlyerImage(a[0].toLongLong(), a[1].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   return orderFlyerImages(r, a[0].toLongLong());
+               }));
+    router.add("DELETE", QStringLiteral("/marts/me/flyers/") + Id + QStringLiteral("/images/") + Id,
+               m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
+                   return deleteFlyerImage(a[0].toLongLong(), a[1].toLongLong());
+               }));
 }
 
 Reply PromotionsController::saveCoupon(const ApiRequest &request, std::optional<qint64> existing)
@@ -344,7 +346,7 @@ Reply PromotionsController::createFlyer(const ApiRequest &request)
 }
 
 QString PromotionsController::storeFlyerImage(const UploadPart &part, const QString &extension,
-                                 const QByteArray &contentType)
+                                              const QByteArray &contentType)
 {
     const QString path = QStringLiteral("/uploads/flyers/%1.%2")
                              .arg(m_ctx.rng.generate64(), 16, 16, QChar(u'0'))
@@ -386,11 +388,11 @@ Reply PromotionsController::addFlyerImage(const ApiRequest &request, qint64 id)
         return Reply::detail(
             409, QStringLiteral("전단지 사진은 %1장까지 올릴 수 있어요.").arg(FlyerImageLimit));
     const qint64 imageId = doc.value(u"next_image_id").toInteger(1);
-    images.append(
-        QJsonObject{{QStringLiteral("id"), imageId},
-                    {QStringLiteral("url"), storeFlyerImage(*image, type->extension, type->contentType)},
-                    {QStringLiteral("review"), QStringLiteral("pending")},
-                    {QStringLiteral("uploaded_at"), isoText(seoulNow())}});
+    images.append(QJsonObject{
+        {QStringLiteral("id"), imageId},
+        {QStringLiteral("url"), storeFlyerImage(*image, type->extension, type->contentType)},
+        {QStringLiteral("review"), QStringLiteral("pending")},
+        {QStringLiteral("uploaded_at"), isoText(seoulNow())}});
     flyer.insert(QStringLiteral("images"), images);
     list[index] = flyer;
     doc.insert(QStringLiteral("next_image_id"), imageId + 1);
@@ -503,11 +505,13 @@ void PromotionsController::resetPromotions(bool seeded)
         seedPromotions(m_ctx.store, seoulNow());
         return;
     }
-    m_ctx.store.setDocument(QStringLiteral("coupons"),
-                        QJsonObject{{QStringLiteral("next_id"), 1}, {QStringLiteral("items"), QJsonArray()}});
+    m_ctx.store.setDocument(
+        QStringLiteral("coupons"),
+        QJsonObject{{QStringLiteral("next_id"), 1}, {QStringLiteral("items"), QJsonArray()}});
     m_ctx.store.setDocument(QStringLiteral("flyers"),
-                        QJsonObject{{QStringLiteral("next_id"), 1},
-                                    {QStringLiteral("next_image_id"), 1},
-                                    {QStringLiteral("items"), QJsonArray()}});
-    m_ctx.store.setDocument(QStringLiteral("promo"), QJsonObject{{QStringLiteral("history"), QJsonArray()}});
+                            QJsonObject{{QStringLiteral("next_id"), 1},
+                                        {QStringLiteral("next_image_id"), 1},
+                                        {QStringLiteral("items"), QJsonArray()}});
+    m_ctx.store.setDocument(QStringLiteral("promo"),
+                            QJsonObject{{QStringLiteral("history"), QJsonArray()}});
 }

@@ -129,30 +129,29 @@ Reply supplyOrderNotFound()
 void PurchasingController::route(Router &router)
 {
     router.add("GET", QStringLiteral("/supply/mart/suppliers"),
-                 m_ctx.authed([this](const ApiRequest &, auto) { return suppliers(); }));
+               m_ctx.authed([this](const ApiRequest &, auto) { return suppliers(); }));
     router.add("POST", QStringLiteral("/supply/mart/join"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return joinSupplier(r); }));
-    router.add("GET",
-                 QStringLiteral("/supply/mart/suppliers/") + Id + QStringLiteral("/products"),
-                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
-                     return supplierProducts(a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return joinSupplier(r); }));
+    router.add("GET", QStringLiteral("/supply/mart/suppliers/") + Id + QStringLiteral("/products"),
+               m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
+                   return supplierProducts(a[0].toLongLong());
+               }));
     router.add("GET", QStringLiteral("/supply/mart/orders"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return supplyOrders(r); }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return supplyOrders(r); }));
     router.add("POST", QStringLiteral("/supply/mart/orders"),
-                 m_ctx.authed([this](const ApiRequest &r, auto) { return placeSupplyOrder(r); }));
+               m_ctx.authed([this](const ApiRequest &r, auto) { return placeSupplyOrder(r); }));
     router.add("GET", QStringLiteral("/supply/mart/orders/") + Id,
-                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
-                     return supplyOrder(a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
+                   return supplyOrder(a[0].toLongLong());
+               }));
     router.add("POST", QStringLiteral("/supply/mart/orders/") + Id + QStringLiteral("/cancel"),
-                 m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
-                     return cancelSupplyOrder(a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &, const QStringList &a) {
+                   return cancelSupplyOrder(a[0].toLongLong());
+               }));
     router.add("POST", QStringLiteral("/supply/mart/orders/") + Id + QStringLiteral("/receive"),
-                 m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
-                     return receiveSupplyOrder(r, a[0].toLongLong());
-                 }));
+               m_ctx.authed([this](const ApiRequest &r, const QStringList &a) {
+                   return receiveSupplyOrder(r, a[0].toLongLong());
+               }));
 }
 
 Reply PurchasingController::suppliers() const
@@ -214,10 +213,11 @@ QString PurchasingController::addInvitation(qint64 supplierId, qint64 validSecon
     QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
     QJsonArray invites = doc.value(u"invites").toArray();
     const QString code = invitationCode(*QRandomGenerator::global());
-    invites.append(QJsonObject{{QStringLiteral("code"), code},
-                               {QStringLiteral("supplier_id"), supplierId},
-                               {QStringLiteral("expires_at"), isoText(seoulNow().addSecs(validSeconds))},
-                               {QStringLiteral("used_at"), QString()}});
+    invites.append(
+        QJsonObject{{QStringLiteral("code"), code},
+                    {QStringLiteral("supplier_id"), supplierId},
+                    {QStringLiteral("expires_at"), isoText(seoulNow().addSecs(validSeconds))},
+                    {QStringLiteral("used_at"), QString()}});
     doc.insert(QStringLiteral("invites"), invites);
     m_ctx.store.setDocument(QStringLiteral("supply"), doc);
     return code;

@@ -33,9 +33,9 @@ ReleaseController::ReleaseController(ApiContext &ctx) : m_ctx(ctx)
 void ReleaseController::route(Router &router)
 {
     router.add("GET", QStringLiteral("/marts/app/latest"),
-                 [this](const ApiRequest &, auto) { return latestRelease(); });
+               [this](const ApiRequest &, auto) { return latestRelease(); });
     router.add("GET", QStringLiteral("/downloads/kelbo-mart-boss-setup-([^/]+)\\.exe"),
-                 [this](const ApiRequest &, const QStringList &a) { return installer(a[0]); });
+               [this](const ApiRequest &, const QStringList &a) { return installer(a[0]); });
 }
 
 void ReleaseController::setRelease(const QJsonObject &fields)

@@ -102,8 +102,9 @@ void useCoupon(QJsonObject &uses, const Order &o, const QJsonArray &coupons, QRa
         const int discount = couponDiscount(c, o.goods());
         if (discount <= 0 || rng.bounded(100) >= (weekendOnly ? 35 : 12))
             continue;
-        uses.insert(QString::number(o.id), QJsonObject{{QStringLiteral("coupon_id"), c.value(u"id")},
-                                                       {QStringLiteral("discount"), discount}});
+        uses.insert(QString::number(o.id),
+                    QJsonObject{{QStringLiteral("coupon_id"), c.value(u"id")},
+                                {QStringLiteral("discount"), discount}});
         return;
     }
 }
@@ -297,7 +298,8 @@ void seedOrders(Store &store, QRandomGenerator &rng, quint32 seed, const QDateTi
         const int grown = 3 + 7 * int(joined.daysTo(day)) / 220;
         const int count = grown + older.bounded(5) + (day.dayOfWeek() >= 6 ? 3 : 0) - 2;
         for (int i = 0; i < count; ++i)
-            olderTimes.append(atMinute(day, randomMinuteOfDay(older), now).addSecs(older.bounded(60)));
+            olderTimes.append(
+                atMinute(day, randomMinuteOfDay(older), now).addSecs(older.bounded(60)));
     }
     std::sort(olderTimes.begin(), olderTimes.end());
     qint64 olderId = 5001 - olderTimes.size();

@@ -98,4 +98,3 @@ void seedPromotions(Store &store, const QDateTime &now)
     store.setDocument(QStringLiteral("flyers"), seededFlyers(now));
     store.setDocument(QStringLiteral("promo"), seededPromo(now));
 }
-

@@ -288,7 +288,8 @@ void Store::rollback()
         return;
     }
     if (!m_db.rollback())
-        std::fprintf(stderr, "boss-server: rollback failed: %s\n", qPrintable(m_db.lastError().text()));
+        std::fprintf(stderr, "boss-server: rollback failed: %s\n",
+                     qPrintable(m_db.lastError().text()));
 }
 
 QJsonValue Store::document(const QString &name) const

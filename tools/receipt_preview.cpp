@@ -3,8 +3,8 @@
 // that decodes the ESC/POS stream again.
 //
 //   receipt_preview [columns]     (24..64, default 42)
-#include "fake_printer.h"
 #include "core/preferences.h"
+#include "fake_printer.h"
 #include "services/printer_link.h"
 
 #include <QCoreApplication>
@@ -81,7 +81,8 @@ int main(int argc, char **argv)
         for (const PrintedLine &line : receipt.lines) {
             const int room = std::max(0, cols - line.width);
             const int before = line.align == 1 ? room / 2 : line.align == 2 ? room : 0;
-            const QString body = QString(before, u' ') + line.text + QString(std::max(0, room - before), u' ');
+            const QString body =
+                QString(before, u' ') + line.text + QString(std::max(0, room - before), u' ');
             std::printf("|%s|%s\n", qPrintable(body), line.bold ? " bold" : "");
         }
         if (receipt.cut)

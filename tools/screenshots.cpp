@@ -2,6 +2,7 @@
 // in Korean and other languages, into PNG files for a person to look at.
 //
 //   screenshots [--out DIR] [--lang ko,en,th]
+#include "core/app_language.h"
 #include "platform/launcher.h"
 #include "platform/secret_store.h"
 #include "root_app.h"
@@ -11,17 +12,16 @@
 #include "screens/order_cancel_dialog.h"
 #include "screens/order_detail.h"
 #include "screens/orders_screen.h"
+#include "screens/product_dialog.h"
+#include "screens/products_screen.h"
 #include "screens/promotions_screen.h"
 #include "screens/purchasing_dialogs.h"
 #include "screens/purchasing_screen.h"
-#include "screens/product_dialog.h"
-#include "screens/products_screen.h"
 #include "screens/sale_dialog.h"
 #include "screens/settings_screen.h"
 #include "screens/shell.h"
 #include "screens/stats_screen.h"
 #include "services/alert_history.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/printer_link.h"
 #include "services/scale_link.h"
@@ -68,7 +68,8 @@ void save(QWidget *w, const QString &dir, const QString &name)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(BOSS_VERSION));
     QCommandLineParser parser;
@@ -81,7 +82,8 @@ int main(int argc, char *argv[])
 
     Zede::apply(app);
     TestProfile profile;
-    StandInServer server(StandInServer::Options{false, {}, {}, {u"--latest-version"_s, u"0.2.0"_s}});
+    StandInServer server(
+        StandInServer::Options{false, {}, {}, {u"--latest-version"_s, u"0.2.0"_s}});
     if (!server.isRunning()) {
         std::fprintf(stderr, "the stand-in server did not start\n");
         return 1;
@@ -125,7 +127,8 @@ int main(int argc, char *argv[])
 
         awaitTask(api.login(server.loginId(), server.password()));
         awaitTask(watcher.start());
-        auto *shell = new Shell({api, watcher, profile.prefs(), history, updater, launcher, nullptr});
+        auto *shell =
+            new Shell({api, watcher, profile.prefs(), history, updater, launcher, nullptr});
         root.replaceAll(shell);
         shell->onLive(3);
         shell->onToday(27, 684500);
@@ -155,7 +158,8 @@ int main(int argc, char *argv[])
         root.resize(1280, 820);
         settle(300);
         QDialog *bigMap = nullptr;
-        QObject::connect(orders->detail(), &OrderDetail::bigMapOpened, &root, [&bigMap](QDialog *d) { bigMap = d; });
+        QObject::connect(orders->detail(), &OrderDetail::bigMapOpened, &root,
+                         [&bigMap](QDialog *d) { bigMap = d; });
         orders->detail()->openBigMap();
         settle(2000);
         if (bigMap) {
@@ -173,7 +177,11 @@ int main(int argc, char *argv[])
         if (auto *stats = qobject_cast<StatsScreen *>(shell->screen(1))) {
             shell->select(1);
             (void)QTest::qWaitFor(
-                [stats] { return !stats->overviewLoading() && !stats->yearLoading() && !stats->daysLoading(); }, 8000);
+                [stats] {
+                    return !stats->overviewLoading() && !stats->yearLoading() &&
+                           !stats->daysLoading();
+                },
+                8000);
             settle(1200); // thumbnails
             save(&root, out, code + u"-70-stats-analysis"_s);
             auto *scroll = stats->findChild<QScrollArea *>(u"statsAnalysisScroll"_s);
@@ -198,7 +206,8 @@ int main(int argc, char *argv[])
                 // The device tabs once more on a network connection, then back as they were.
                 const QString before = t == 5 ? ScaleLink::i().conn() : PrinterLink::i().conn();
                 const char *net = t == 5 ? "scaleConnNetwork" : t == 6 ? "connNet" : nullptr;
-                if (auto *chip = net ? settings->findChild<QPushButton *>(QString::fromLatin1(net)) : nullptr) {
+                if (auto *chip = net ? settings->findChild<QPushButton *>(QString::fromLatin1(net))
+                                     : nullptr) {
                     chip->click();
                     settle(400);
                     save(&root, out, code + u"-6%1-settings-tab-network"_s.arg(t));
@@ -274,7 +283,8 @@ int main(int argc, char *argv[])
                 const MartProduct first = products->shown().first();
                 products->startEdit(first.id);
                 save(&root, out, code + u"-70-products-price-edit"_s);
-                products->priceEditor()->setText(first.shownName()); // letters: refused, editor stays
+                products->priceEditor()->setText(
+                    first.shownName()); // letters: refused, editor stays
                 products->saveEdit();
                 save(&root, out, code + u"-71-products-price-refused"_s);
                 products->priceEditor()->setText(QString::number(first.price));

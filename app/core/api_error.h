@@ -9,18 +9,17 @@
 class ApiError : public std::exception
 {
 public:
-    enum Kind {
-        NoNetwork, // the server could not be reached (time-out, socket, cut connection, TLS)
-        Refused,   // the server answered with a status other than 200
+    enum Kind
+    {
+        NoNetwork,  // the server could not be reached (time-out, socket, cut connection, TLS)
+        Refused,    // the server answered with a status other than 200
         Unreadable, // the answer could not be read into its record
         Local       // a step on this computer failed (the credential store)
     };
 
     ApiError(Kind kind, QString message, int status = 0)
-        : m_kind(kind)
-        , m_message(std::move(message))
-        , m_status(status)
-        , m_what(m_message.toStdString())
+        : m_kind(kind), m_message(std::move(message)), m_status(status),
+          m_what(m_message.toStdString())
     {
     }
 

@@ -42,8 +42,7 @@ static void initTables()
     Q_INIT_RESOURCE(boss_core_translations);
 }
 
-AppLanguage::AppLanguage(QObject *parent)
-    : QObject(parent)
+AppLanguage::AppLanguage(QObject *parent) : QObject(parent)
 {
     initTables();
 }

@@ -80,7 +80,8 @@ private:
 //   {p0|day|days}  the first form when argument 0 is 1, else the second (English
 //                  plurals; "1,234" counts as 1234, a text that is no number as many);
 //   {p0:MMM}, {p0:MMMM}  month number 1-12 as the locale's short or full month name.
-QString fillPlaceholders(QString text, std::initializer_list<QVariant> args, const QLocale &locale = QLocale::c());
+QString fillPlaceholders(QString text, std::initializer_list<QVariant> args,
+                         const QLocale &locale = QLocale::c());
 
 // The Korean text of a source: without its "|role" suffix, if it has one.
 QString stripRole(const char *text);

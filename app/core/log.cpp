@@ -58,11 +58,16 @@ void rotate(Sink &s)
 const char *levelName(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg: return "debug";
-    case QtInfoMsg: return "info";
-    case QtWarningMsg: return "warning";
-    case QtCriticalMsg: return "critical";
-    case QtFatalMsg: return "fatal";
+    case QtDebugMsg:
+        return "debug";
+    case QtInfoMsg:
+        return "info";
+    case QtWarningMsg:
+        return "warning";
+    case QtCriticalMsg:
+        return "critical";
+    case QtFatalMsg:
+        return "fatal";
     }
     return "?";
 }
@@ -73,11 +78,10 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
     {
         QMutexLocker lock(&s.mutex);
         if (s.file.isOpen()) {
-            const QByteArray line = QDateTime::currentDateTime()
-                                        .toString(Qt::ISODateWithMs)
-                                        .toUtf8()
-                + ' ' + levelName(type) + ' ' + (context.category ? context.category : "default")
-                + ": " + message.toUtf8() + '\n';
+            const QByteArray line =
+                QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8() + ' ' +
+                levelName(type) + ' ' + (context.category ? context.category : "default") + ": " +
+                message.toUtf8() + '\n';
             s.file.write(line);
             s.file.flush();
             if (s.file.size() > s.maxBytes)

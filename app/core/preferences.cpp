@@ -1,7 +1,7 @@
 #include "core/preferences.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -44,8 +44,7 @@ std::unique_ptr<Preferences> &slot()
 }
 } // namespace
 
-Preferences::Preferences()
-    : m_settings(std::make_unique<QSettings>())
+Preferences::Preferences() : m_settings(std::make_unique<QSettings>())
 {
     keepPrivate(*m_settings);
 }

@@ -6,8 +6,7 @@
 // Where an application-wide QObject service is found: the instance the composition root
 // installed, else one made on first use and owned by the application object, so that it
 // never outlives QApplication (tests and tools that build no root use that one).
-template <class T>
-class ServiceSlot
+template <class T> class ServiceSlot
 {
 public:
     T &get()

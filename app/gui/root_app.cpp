@@ -1,18 +1,18 @@
 #include "root_app.h"
 
+#include "core/api_error.h"
+#include "core/app_language.h"
+#include "core/log.h"
+#include "core/preferences.h"
+#include "desktop/system_alerts.h"
 #include "platform/file_dialogs.h"
 #include "platform/launcher.h"
-#include "core/preferences.h"
 #include "platform/secret_store.h"
-#include "desktop/system_alerts.h"
 #include "screens/login_screen.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
-#include "core/api_error.h"
-#include "core/app_language.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
-#include "core/log.h"
 #include "services/pos_link.h"
 #include "services/printer_link.h"
 #include "services/scale_link.h"
@@ -36,9 +36,7 @@
 using namespace Qt::StringLiterals;
 
 ZudeRivivevAva::ZudeRivivevAva(RootServices services, QWidget *parent)
-    : QWidget(parent)
-    , m_services(services)
-    , m_navigator(new QStackedWidget(this))
+    : QWidget(parent), m_services(services), m_navigator(new QStackedWidget(this))
 {
     setObjectName(u"root"_s);
     auto *layout = new QVBoxLayout(this);
@@ -76,9 +74,9 @@ bool ZudeRivivevAva::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         auto *focused = QApplication::focusWidget();
         auto *target = qobject_cast<QWidget *>(watched);
-        if (focused && target && target->window() == window() && target != focused
-            && qobject_cast<QLineEdit *>(focused) && !focused->isAncestorOf(target)
-            && !qobject_cast<QLineEdit *>(target)) {
+        if (focused && target && target->window() == window() && target != focused &&
+            qobject_cast<QLineEdit *>(focused) && !focused->isAncestorOf(target) &&
+            !qobject_cast<QLineEdit *>(target)) {
             focused->clearFocus();
         }
     }
@@ -122,8 +120,8 @@ void ZudeRivivevAva::showLogin()
 void ZudeRivivevAva::showShell()
 {
     replaceAll(new Shell({m_services.api, m_services.watcher, m_services.prefs, m_services.history,
-                          m_services.updater, m_services.launcher, m_services.printer, m_services.updates,
-                          [this] { m_services.session.logout(); }}));
+                          m_services.updater, m_services.launcher, m_services.printer,
+                          m_services.updates, [this] { m_services.session.logout(); }}));
 }
 
 StartGeometry startGeometry(QSize wanted, QSize minimum, QRect available, QMargins frame)
@@ -133,7 +131,8 @@ StartGeometry startGeometry(QSize wanted, QSize minimum, QRect available, QMargi
     StartGeometry g;
     g.minimum = minimum.boundedTo(room);
     g.size = wanted.boundedTo(room).expandedTo(g.minimum);
-    const QSize outer(g.size.width() + frame.left() + frame.right(), g.size.height() + frame.top() + frame.bottom());
+    const QSize outer(g.size.width() + frame.left() + frame.right(),
+                      g.size.height() + frame.top() + frame.bottom());
     g.framePos = QPoint(available.left() + qMax(0, (available.width() - outer.width()) / 2),
                         available.top() + qMax(0, (available.height() - outer.height()) / 2));
     return g;
@@ -146,7 +145,8 @@ constexpr QMargins kFrameGuess{8, 32, 8, 8};
 
 void place(ZudeRivivevAva *root, QRect area, QMargins frame)
 {
-    const StartGeometry g = startGeometry(ZudeRivivevAva::startSize, ZudeRivivevAva::minimumStartSize, area, frame);
+    const StartGeometry g =
+        startGeometry(ZudeRivivevAva::startSize, ZudeRivivevAva::minimumStartSize, area, frame);
     root->setMinimumSize(g.minimum);
     root->resize(g.size);
     root->move(g.framePos);
@@ -179,8 +179,7 @@ QCoro::Task<ZudeRivivevAva *> startApplication(RootServices services, StartupOpt
 {
     // 1-2. The language, bounded; failures and a slow load are swallowed.
     try {
-        auto load = options.loadLanguage ? options.loadLanguage()
-                                         : AppLanguage::instance().load();
+        auto load = options.loadLanguage ? options.loadLanguage() : AppLanguage::instance().load();
         co_await awaitBounded(std::move(load), options.languageBound);
     } catch (...) {
         qCWarning(lcUi) << "language not loaded:" << BossLog::currentError();
@@ -192,8 +191,9 @@ QCoro::Task<ZudeRivivevAva *> startApplication(RootServices services, StartupOpt
         QObject::connect(&services.session, &Session::started, root, options.onSessionStarted);
     QScreen *screen = QGuiApplication::primaryScreen();
     const std::optional<QRect> area =
-        options.screenArea ? options.screenArea
-                           : (screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt);
+        options.screenArea
+            ? options.screenArea
+            : (screen ? std::optional<QRect>(screen->availableGeometry()) : std::nullopt);
     if (area)
         place(root, *area, kFrameGuess);
     if (options.showWindow) {
@@ -208,7 +208,8 @@ QCoro::Task<ZudeRivivevAva *> startApplication(RootServices services, StartupOpt
             place(root, *area, frame);
     }
     QTimer::singleShot(0, root, [root] {
-        root->setWindowTitle(ZudeRivivevAva::baseTitle() + u"   v"_s + QStringLiteral(BOSS_VERSION));
+        root->setWindowTitle(ZudeRivivevAva::baseTitle() + u"   v"_s +
+                             QStringLiteral(BOSS_VERSION));
     });
 
     // 6-10. The saved session: with one, the session begins (the watcher, the POS link and
@@ -225,10 +226,7 @@ namespace {
 class PrinterLinkPrinter final : public AutoPrinter
 {
 public:
-    explicit PrinterLinkPrinter(PrinterLink &printer)
-        : m_printer(printer)
-    {
-    }
+    explicit PrinterLinkPrinter(PrinterLink &printer) : m_printer(printer) {}
     QCoro::Task<void> load() override { co_await m_printer.load(); }
     bool enabled() const override { return m_printer.autoPrint() && m_printer.ready(); }
     QCoro::Task<void> print(RazeVered order, QString martName) override
@@ -236,8 +234,8 @@ public:
         const SewooResult result = co_await m_printer.printOrder(order, martName);
         // The watcher tells the owner; the message names the fix for this connection.
         if (!result.ok())
-            throw ApiError(ApiError::Local,
-                           PrinterLink::message(result, PrinterLink::Job::reprint, m_printer.conn()));
+            throw ApiError(ApiError::Local, PrinterLink::message(result, PrinterLink::Job::reprint,
+                                                                 m_printer.conn()));
     }
 
 private:
@@ -268,8 +266,7 @@ struct AppRoot::Parts
     Session session{{api, watcher, &updates, &pos}};
 };
 
-AppRoot::AppRoot()
-    : d(std::make_unique<Parts>())
+AppRoot::AppRoot() : d(std::make_unique<Parts>())
 {
     DiveVoz::install(&d->api);
     Launcher::install(&d->launcher);
@@ -283,7 +280,8 @@ AppRoot::AppRoot()
     AlertHistory::install(&d->history);
     // The alert history records from the first poll on, whatever screen is shown.
     QObject::connect(&d->watcher, &Watcher::arrived, &d->history, &AlertHistory::addArrival);
-    QObject::connect(&d->watcher, &Watcher::connectionChanged, &d->history, &AlertHistory::addConnection);
+    QObject::connect(&d->watcher, &Watcher::connectionChanged, &d->history,
+                     &AlertHistory::addConnection);
 }
 
 AppRoot::~AppRoot()
@@ -305,7 +303,8 @@ AppRoot::~AppRoot()
 
 RootServices AppRoot::services()
 {
-    return {d->api, d->session, d->watcher, d->prefs, d->history, d->updater, d->launcher, &d->printer, &d->updates};
+    return {d->api,     d->session,  d->watcher,  d->prefs,   d->history,
+            d->updater, d->launcher, &d->printer, &d->updates};
 }
 
 void AppRoot::start()

@@ -72,8 +72,8 @@ QString css(const QColor &c)
 QStringList fontFamilies()
 {
     // Pretendard lacks Thai and some Vietnamese letters; these fill in.
-    return {u"Pretendard"_s, u"Noto Sans"_s, u"Noto Sans Thai"_s, u"Noto Sans CJK KR"_s,
-            u"Leelawadee UI"_s, u"Segoe UI"_s, u"Malgun Gothic"_s};
+    return {u"Pretendard"_s,    u"Noto Sans"_s, u"Noto Sans Thai"_s, u"Noto Sans CJK KR"_s,
+            u"Leelawadee UI"_s, u"Segoe UI"_s,  u"Malgun Gothic"_s};
 }
 
 void loadThaiFont()
@@ -152,22 +152,44 @@ void setRole(QWidget *w, Role r)
 {
     QString name;
     switch (r) {
-    case Role::None: break;
-    case Role::Filled: name = u"filled"_s; break;
-    case Role::Outlined: name = u"outlined"_s; break;
-    case Role::Text: name = u"text"_s; break;
-    case Role::Danger: name = u"danger"_s; break;
-    case Role::DangerOutlined: name = u"dangerOutlined"_s; break;
-    case Role::Tonal: name = u"tonal"_s; break;
-    case Role::Plain: name = u"plain"_s; break;
-    case Role::Choice: name = u"choice"_s; break;
-    case Role::Card: name = u"card"_s; break;
-    case Role::Divider: name = u"divider"_s; break;
+    case Role::None:
+        break;
+    case Role::Filled:
+        name = u"filled"_s;
+        break;
+    case Role::Outlined:
+        name = u"outlined"_s;
+        break;
+    case Role::Text:
+        name = u"text"_s;
+        break;
+    case Role::Danger:
+        name = u"danger"_s;
+        break;
+    case Role::DangerOutlined:
+        name = u"dangerOutlined"_s;
+        break;
+    case Role::Tonal:
+        name = u"tonal"_s;
+        break;
+    case Role::Plain:
+        name = u"plain"_s;
+        break;
+    case Role::Choice:
+        name = u"choice"_s;
+        break;
+    case Role::Card:
+        name = u"card"_s;
+        break;
+    case Role::Divider:
+        name = u"divider"_s;
+        break;
     }
     w->setProperty(kRole, name.isEmpty() ? QVariant() : QVariant(name));
     // A QFrame is drawn by the style; any other widget gets the same look as a surface.
     if ((r == Role::Card || r == Role::Divider) && !qobject_cast<QFrame *>(w))
-        surface(w, r == Role::Card ? Surface{color::white, radius::card, color::line} : Surface{color::line});
+        surface(w, r == Role::Card ? Surface{color::white, radius::card, color::line}
+                                   : Surface{color::line});
     if (r == Role::Text && !w->testAttribute(Qt::WA_SetFont))
         w->setFont(font(type::small, Bold, type::buttonLetterSpacing));
     refresh(w);
@@ -236,7 +258,8 @@ QColor surfaceOf(const QWidget *w)
     return ZedeStyleParts::lookOf(w).surface;
 }
 
-void pill(QLabel *label, const QColor &background, const QColor &foreground, int r, QMargins padding)
+void pill(QLabel *label, const QColor &background, const QColor &foreground, int r,
+          QMargins padding)
 {
     tone(label, foreground);
     surface(label, Surface{background, r});
@@ -272,8 +295,8 @@ QPixmap pixmap(const QString &name, const QColor &tint, int size, bool filled, q
 {
     initAssets();
     static QHash<QString, QPixmap> cache;
-    const QString key = name % u'|' % tint.name(QColor::HexArgb) % u'|' % QString::number(size)
-                        % (filled ? u"|f" : u"|o") % QString::number(dpr);
+    const QString key = name % u'|' % tint.name(QColor::HexArgb) % u'|' % QString::number(size) %
+                        (filled ? u"|f" : u"|o") % QString::number(dpr);
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
     QString path = u":/assets/icons/"_s + name + (filled ? u"-filled.svg"_s : u".svg"_s);

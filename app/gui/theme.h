@@ -65,8 +65,8 @@ inline constexpr int outlinedPadding = 16;  // horizontal, outlined buttons
 inline constexpr int textPadding = 12;      // horizontal, text buttons
 inline constexpr int fieldPaddingX = 16;
 inline constexpr int fieldPaddingY = 14;
-inline constexpr int scrollBarThin = 9;     // scroll bar thickness at rest
-inline constexpr int scrollBarWide = 12;    // … while hovered
+inline constexpr int scrollBarThin = 9;  // scroll bar thickness at rest
+inline constexpr int scrollBarWide = 12; // … while hovered
 inline constexpr int scrollBarMargin = 2;
 inline constexpr int tooltipDelayMs = 400;
 } // namespace space
@@ -76,7 +76,15 @@ QColor alpha(const QColor &c, qreal opacity);
 // "rgba(r, g, b, a)"; only for the few style sheets Qt offers no other way for.
 QString css(const QColor &c);
 
-enum Weight { Regular = 400, Medium = 500, SemiBold = 600, Bold = 700, ExtraBold = 800, Black = 900 };
+enum Weight
+{
+    Regular = 400,
+    Medium = 500,
+    SemiBold = 600,
+    Bold = 700,
+    ExtraBold = 800,
+    Black = 900
+};
 // Pretendard at a pixel size (fractions allowed), with fallbacks for the glyphs it lacks.
 // letterSpacing is in pixels (absolute), 0 for none.
 QFont font(qreal px, int weight = Regular, qreal letterSpacing = 0);
@@ -102,10 +110,24 @@ void apply(QApplication &app);
 //   Tonal           a soft button: accent text on accent at 8 %, no border, radius 10
 //   Plain           a flat button: no fill, no border until hovered (list entries)
 //   Choice          a checkable chip: white with a line border, filled with the accent when checked
-//                   (fully round unless ButtonLook::radius is given; fill replaces white and the border)
+//                   (fully round unless ButtonLook::radius is given; fill replaces white and the
+//                   border)
 //   Card            white frame, 1-pixel line border, radius 12
 //   Divider         a 1-pixel line in the line colour
-enum class Role { None, Filled, Outlined, Text, Danger, DangerOutlined, Tonal, Plain, Choice, Card, Divider };
+enum class Role
+{
+    None,
+    Filled,
+    Outlined,
+    Text,
+    Danger,
+    DangerOutlined,
+    Tonal,
+    Plain,
+    Choice,
+    Card,
+    Divider
+};
 void setRole(QWidget *w, Role role);
 Role role(const QWidget *w);
 
@@ -114,11 +136,11 @@ Role role(const QWidget *w);
 struct ButtonLook
 {
     QColor accent = QColor(); // Filled/Danger: the fill; others: the text (and border) colour
-    int minHeight = -1;      // replaces the role's minimum height
-    int padding = -1;        // horizontal padding on each side
+    int minHeight = -1;       // replaces the role's minimum height
+    int padding = -1;         // horizontal padding on each side
     Qt::Alignment align = {}; // text and icon alignment (Qt::AlignLeft for list entries)
-    int radius = -1;         // corner radius
-    QColor fill = QColor();  // Outlined/Text/Tonal/Plain: the background at rest
+    int radius = -1;          // corner radius
+    QColor fill = QColor();   // Outlined/Text/Tonal/Plain: the background at rest
 };
 // Sets the role and the adjustments in one call.
 void button(QAbstractButton *b, Role role, const ButtonLook &look = {});
@@ -143,7 +165,10 @@ struct Surface
     qreal borderWidth;
 };
 void surface(QWidget *w, const Surface &s);
-inline void surface(QWidget *w, const QColor &fill) { surface(w, Surface{fill}); }
+inline void surface(QWidget *w, const QColor &fill)
+{
+    surface(w, Surface{fill});
+}
 // The fill set with surface(), or an invalid colour.
 QColor surfaceOf(const QWidget *w);
 

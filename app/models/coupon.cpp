@@ -1,9 +1,9 @@
 #include "models/coupon.h"
 #include "core/amount.h"
 
+#include "core/app_language.h"
 #include "models/json_read.h"
 #include "models/mart_settings.h"
-#include "core/app_language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,4 +65,3 @@ QString MartCoupon::summary() const
         return ui("{p0}% 할인 (최대 {p1}원)", {value, groupedNumber(maxDiscount)});
     return ui("{p0}원 할인", {groupedNumber(value)});
 }
-

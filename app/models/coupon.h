@@ -16,11 +16,11 @@ struct MartCoupon
     QString title;
     QString kind = QStringLiteral("amount"); // "amount" (won) or "percent"
     qint64 value = 0;
-    qint64 maxDiscount = 0; // 0: no cap
-    qint64 minOrder = 0;    // 0: any order
-    QString startsOn;       // kept and sent back as received
-    QString endsOn;         // "yyyy-MM-dd", or "" for no last day
-    qint64 totalLimit = 0;  // 0: no limit
+    qint64 maxDiscount = 0;    // 0: no cap
+    qint64 minOrder = 0;       // 0: any order
+    QString startsOn;          // kept and sent back as received
+    QString endsOn;            // "yyyy-MM-dd", or "" for no last day
+    qint64 totalLimit = 0;     // 0: no limit
     qint64 perMemberLimit = 1; // 0: no limit
     qint64 usedCount = 0;
     bool active = true;
@@ -43,4 +43,3 @@ struct MartCoupon
 
     bool operator==(const MartCoupon &) const = default;
 };
-

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QLocale>
 
-
 #include <cmath>
 #include <limits>
 
@@ -54,7 +53,8 @@ QDateTime localFromUtc(qint64 msecs)
     if (it == offsets.constEnd()) {
         if (offsets.size() > 4096)
             offsets.clear();
-        it = offsets.insert(bucket, QDateTime::fromMSecsSinceEpoch(bucket * quarter).offsetFromUtc());
+        it = offsets.insert(bucket,
+                            QDateTime::fromMSecsSinceEpoch(bucket * quarter).offsetFromUtc());
     }
     return QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, *it);
 }
@@ -62,8 +62,8 @@ QDateTime localFromUtc(qint64 msecs)
 qint64 utcMsecs(QDate date, QTime clock, int offsetSeconds)
 {
     constexpr qint64 unixEpochJulianDay = 2440588;
-    return (date.toJulianDay() - unixEpochJulianDay) * 86400000LL + clock.msecsSinceStartOfDay()
-           - offsetSeconds * 1000LL;
+    return (date.toJulianDay() - unixEpochJulianDay) * 86400000LL + clock.msecsSinceStartOfDay() -
+           offsetSeconds * 1000LL;
 }
 } // namespace
 

@@ -15,8 +15,7 @@ class ModelParseError : public std::runtime_error
 {
 public:
     explicit ModelParseError(const QString &key)
-        : std::runtime_error("unreadable field: " + key.toStdString())
-        , m_key(key)
+        : std::runtime_error("unreadable field: " + key.toStdString()), m_key(key)
     {
     }
     QString key() const { return m_key; }

@@ -113,22 +113,14 @@ QList<std::pair<QString, QJsonValue>> MartSettings::toSaveBody() const
     for (const OrderHour &h : sevenDays())
         hours.append(h.toJson());
     QList<std::pair<QString, QJsonValue>> body{
-        {u"min_order"_s, minOrder},
-        {u"delivery_fee"_s, deliveryFee},
-        {u"delivers"_s, delivers},
-        {u"order_hours"_s, hours},
-        {u"prep_min"_s, prepMin},
-        {u"prep_extra_min"_s, prepExtraMin},
-        {u"auto_accept"_s, autoAccept},
-        {u"bag_offer"_s, bagOffer},
-        {u"bag_price"_s, bagPrice},
-        {u"ice_offer"_s, iceOffer},
-        {u"ice_price"_s, icePrice},
-        {u"free_ship_over"_s, freeShipOver},
-        {u"price_public"_s, pricePublic},
-        {u"meet_local"_s, meetLocal},
-        {u"bank_pay"_s, bankPay},
-        {u"bank_name"_s, bankName},
+        {u"min_order"_s, minOrder},       {u"delivery_fee"_s, deliveryFee},
+        {u"delivers"_s, delivers},        {u"order_hours"_s, hours},
+        {u"prep_min"_s, prepMin},         {u"prep_extra_min"_s, prepExtraMin},
+        {u"auto_accept"_s, autoAccept},   {u"bag_offer"_s, bagOffer},
+        {u"bag_price"_s, bagPrice},       {u"ice_offer"_s, iceOffer},
+        {u"ice_price"_s, icePrice},       {u"free_ship_over"_s, freeShipOver},
+        {u"price_public"_s, pricePublic}, {u"meet_local"_s, meetLocal},
+        {u"bank_pay"_s, bankPay},         {u"bank_name"_s, bankName},
         {u"bank_holder"_s, bankHolder},
     };
     if (bankAccount)
@@ -163,4 +155,3 @@ qint64 digitsNumber(QStringView text)
     }
     return n;
 }
-

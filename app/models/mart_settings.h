@@ -86,4 +86,3 @@ struct MartInfo
 // What an amount or count field holds: only its digits 0 to 9, read as a whole number;
 // no digits, or a number too large for 64 bits, counts as 0.
 qint64 digitsNumber(QStringView text);
-

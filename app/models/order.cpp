@@ -1,7 +1,7 @@
 #include "models/order.h"
 
-#include "models/json_read.h"
 #include "core/app_language.h"
+#include "models/json_read.h"
 
 #include <QJsonArray>
 #include <QtNumeric>
@@ -30,7 +30,8 @@ qint64 amount::times(qint64 a, qint64 b)
 {
     qint64 r = 0;
     if (qMulOverflow(a, b, &r))
-        return ((a < 0) != (b < 0)) ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        return ((a < 0) != (b < 0)) ? std::numeric_limits<qint64>::min()
+                                    : std::numeric_limits<qint64>::max();
     return r;
 }
 
@@ -46,11 +47,16 @@ OrderStatus OrderStatus::from(QStringView wire)
 QString OrderStatus::wire() const
 {
     switch (m_value) {
-    case newOrder: return u"new"_s;
-    case accepted: return u"accepted"_s;
-    case delivering: return u"delivering"_s;
-    case done: return u"done"_s;
-    case canceled: return u"canceled"_s;
+    case newOrder:
+        return u"new"_s;
+    case accepted:
+        return u"accepted"_s;
+    case delivering:
+        return u"delivering"_s;
+    case done:
+        return u"done"_s;
+    case canceled:
+        return u"canceled"_s;
     }
     return u"new"_s;
 }
@@ -58,11 +64,16 @@ QString OrderStatus::wire() const
 QString OrderStatus::label(bool pickup) const
 {
     switch (m_value) {
-    case newOrder: return ui("새 주문");
-    case accepted: return ui("담는 중");
-    case delivering: return pickup ? ui("준비 완료") : ui("배달 중");
-    case done: return pickup ? ui("수령 완료") : ui("배달 완료");
-    case canceled: return ui("취소됨");
+    case newOrder:
+        return ui("새 주문");
+    case accepted:
+        return ui("담는 중");
+    case delivering:
+        return pickup ? ui("준비 완료") : ui("배달 중");
+    case done:
+        return pickup ? ui("수령 완료") : ui("배달 완료");
+    case canceled:
+        return ui("취소됨");
     }
     return {};
 }
@@ -70,11 +81,15 @@ QString OrderStatus::label(bool pickup) const
 std::optional<QString> OrderStatus::nextLabel(bool pickup) const
 {
     switch (m_value) {
-    case newOrder: return ui("주문 접수");
-    case accepted: return pickup ? ui("준비 완료") : ui("배송 시작");
-    case delivering: return pickup ? ui("수령 완료") : ui("배송 완료");
+    case newOrder:
+        return ui("주문 접수");
+    case accepted:
+        return pickup ? ui("준비 완료") : ui("배송 시작");
+    case delivering:
+        return pickup ? ui("수령 완료") : ui("배송 완료");
     case done:
-    case canceled: return std::nullopt;
+    case canceled:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -82,10 +97,14 @@ std::optional<QString> OrderStatus::nextLabel(bool pickup) const
 std::optional<OrderStatus> OrderStatus::next() const
 {
     switch (m_value) {
-    case newOrder: return OrderStatus(accepted);
-    case accepted: return OrderStatus(delivering);
-    case delivering: return OrderStatus(done);
-    default: return std::nullopt;
+    case newOrder:
+        return OrderStatus(accepted);
+    case accepted:
+        return OrderStatus(delivering);
+    case delivering:
+        return OrderStatus(done);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -95,7 +114,8 @@ OrderItem OrderItem::fromJson(const QJsonObject &o)
     item.name = json::text(o, "name"_L1);
     item.displayName = json::text(o, "display_name"_L1);
     const QJsonValue size = o.value("size"_L1);
-    item.size = (size.isUndefined() || size.isNull()) ? json::text(o, "spec"_L1) : json::textOf(size);
+    item.size =
+        (size.isUndefined() || size.isNull()) ? json::text(o, "spec"_L1) : json::textOf(size);
     item.qty = json::integer(o, "qty"_L1, 1);
     item.price = json::integer(o, "price"_L1, 0);
     item.image = json::text(o, "image"_L1);
@@ -115,7 +135,7 @@ RazeVered RazeVered::fromJson(const QJsonObject &o)
     r.id = json::integer(o, "id"_L1);
     const QJsonValue status = o.value("status"_L1);
     r.status = OrderStatus::from((status.isUndefined() || status.isNull()) ? u"new"_s
-                                                                            : json::textOf(status));
+                                                                           : json::textOf(status));
     r.pickup = json::isTrue(o, "pickup"_L1);
     const QJsonArray items = json::array(o, "items"_L1);
     r.items.reserve(items.size());

@@ -20,7 +20,14 @@ qint64 times(qint64 a, qint64 b);
 class OrderStatus
 {
 public:
-    enum Value { newOrder, accepted, delivering, done, canceled };
+    enum Value
+    {
+        newOrder,
+        accepted,
+        delivering,
+        done,
+        canceled
+    };
 
     constexpr OrderStatus(Value v = newOrder) : m_value(v) {}
     constexpr operator Value() const { return m_value; }

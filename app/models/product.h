@@ -34,7 +34,8 @@ struct MartProduct
     static QList<MartProduct> listFromJson(const QList<QJsonObject> &objects);
     // The six keys a save sends: name, size, price, in_stock, photo_url, sort.
     QJsonObject toJson() const;
-    MartProduct copyWith(std::optional<bool> inStock, std::optional<qint64> price = std::nullopt) const;
+    MartProduct copyWith(std::optional<bool> inStock,
+                         std::optional<qint64> price = std::nullopt) const;
 
     // A new photo waits for review and none is published yet.
     bool photoWaiting() const { return photoUrl.isEmpty() && !photoPending.isEmpty(); }

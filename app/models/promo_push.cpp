@@ -22,9 +22,9 @@ QString firstText(const QJsonObject &o, std::initializer_list<QLatin1StringView>
 
 PromoPushLog PromoPushLog::fromJson(const QJsonObject &o)
 {
-    return {firstText(o, {"title"_L1}), firstText(o, {"body"_L1, "message"_L1, "text"_L1}),
-            firstText(o, {"at"_L1, "sent_at"_L1, "created_at"_L1, "time"_L1, "date"_L1,
-                          "when"_L1})};
+    return {
+        firstText(o, {"title"_L1}), firstText(o, {"body"_L1, "message"_L1, "text"_L1}),
+        firstText(o, {"at"_L1, "sent_at"_L1, "created_at"_L1, "time"_L1, "date"_L1, "when"_L1})};
 }
 
 PromoPush PromoPush::fromJson(const QJsonObject &o)

@@ -25,8 +25,7 @@ QJsonObject object(const QJsonObject &o, QLatin1StringView key)
     return v.toObject();
 }
 
-template <typename T>
-QList<T> objects(const QJsonObject &o, QLatin1StringView key)
+template <typename T> QList<T> objects(const QJsonObject &o, QLatin1StringView key)
 {
     QList<T> list;
     for (const QJsonValue &v : json::array(o, key)) {
@@ -60,8 +59,7 @@ void readSlots(const QJsonArray &entries, QLatin1StringView indexKey, QLatin1Str
     }
 }
 
-template <size_t N>
-qint64 largest(const std::array<qint64, N> &values)
+template <size_t N> qint64 largest(const std::array<qint64, N> &values)
 {
     return std::max<qint64>(1, *std::max_element(values.begin(), values.end()));
 }
@@ -75,16 +73,16 @@ void readIntegers(const QJsonObject &o, Integers fields)
 }
 
 // The four totals every period has: orders, their amount, done and canceled.
-template <typename T>
-void readTotals(const QJsonObject &o, T &t)
+template <typename T> void readTotals(const QJsonObject &o, T &t)
 {
-    readIntegers(o, {{"count"_L1, &t.count}, {"amount"_L1, &t.amount}, {"done"_L1, &t.done},
+    readIntegers(o, {{"count"_L1, &t.count},
+                     {"amount"_L1, &t.amount},
+                     {"done"_L1, &t.done},
                      {"canceled"_L1, &t.canceled}});
 }
 
 // The largest amount of a list of periods, at least 1.
-template <typename T>
-qint64 largestAmount(const QList<T> &periods)
+template <typename T> qint64 largestAmount(const QList<T> &periods)
 {
     qint64 top = 1;
     for (const T &p : periods)
@@ -105,8 +103,11 @@ PayStat PayStat::fromJson(const QJsonObject &o)
     PayStat s;
     s.method = json::text(o, "method"_L1);
     s.label = json::text(o, "label"_L1);
-    readIntegers(o, {{"count"_L1, &s.count}, {"amount"_L1, &s.amount}, {"received"_L1, &s.received},
-                     {"pending"_L1, &s.pending}, {"canceled"_L1, &s.canceled}});
+    readIntegers(o, {{"count"_L1, &s.count},
+                     {"amount"_L1, &s.amount},
+                     {"received"_L1, &s.received},
+                     {"pending"_L1, &s.pending},
+                     {"canceled"_L1, &s.canceled}});
     return s;
 }
 
@@ -124,11 +125,15 @@ Overview Overview::fromJson(const QJsonObject &o)
     Overview v;
     v.days = json::integer(o, "days"_L1);
     v.from = json::text(o, "from"_L1);
-    readIntegers(o, {{"orders"_L1, &v.orders}, {"amount"_L1, &v.amount}, {"avg"_L1, &v.avg},
+    readIntegers(o, {{"orders"_L1, &v.orders},
+                     {"amount"_L1, &v.amount},
+                     {"avg"_L1, &v.avg},
                      {"canceled"_L1, &v.canceled}});
     v.cancelRate = json::real(o, "cancel_rate"_L1).value_or(0.0);
-    readIntegers(o, {{"discount"_L1, &v.discount}, {"delivery_fee"_L1, &v.deliveryFee},
-                     {"received"_L1, &v.received}, {"pending"_L1, &v.pending},
+    readIntegers(o, {{"discount"_L1, &v.discount},
+                     {"delivery_fee"_L1, &v.deliveryFee},
+                     {"received"_L1, &v.received},
+                     {"pending"_L1, &v.pending},
                      {"refund_due"_L1, &v.refundDue}});
     v.byPay = objects<PayStat>(o, "by_pay"_L1);
     const QJsonObject fulfil = object(o, "by_fulfil"_L1);
@@ -137,7 +142,8 @@ Overview Overview::fromJson(const QJsonObject &o)
     readIntegers(delivery, {{"count"_L1, &v.deliveryCount}, {"amount"_L1, &v.deliveryAmount}});
     readIntegers(pickup, {{"count"_L1, &v.pickupCount}, {"amount"_L1, &v.pickupAmount}});
     v.topProducts = objects<ProductStat>(o, "top_products"_L1);
-    readSlots(json::array(o, "weekday"_L1), "weekday"_L1, "count"_L1, v.weekdayCount, &v.weekdayAmount);
+    readSlots(json::array(o, "weekday"_L1), "weekday"_L1, "count"_L1, v.weekdayCount,
+              &v.weekdayAmount);
     readSlots(json::array(o, "hour"_L1), "hour"_L1, "count"_L1, v.hourCount);
     const QJsonObject customers = object(o, "customers"_L1);
     readIntegers(customers, {{"unique"_L1, &v.uniqueCustomers}, {"repeat"_L1, &v.repeatCustomers}});
@@ -183,8 +189,8 @@ OrderStats OrderStats::fromJson(const QJsonObject &o, int currentYear)
     }
     readTotals(o, s);
     s.months = objects<MonthStat>(o, "months"_L1);
-    readIntegers(o, {{"deposit_wait"_L1, &s.depositWait},
-                     {"deposit_wait_amount"_L1, &s.depositWaitAmount}});
+    readIntegers(
+        o, {{"deposit_wait"_L1, &s.depositWait}, {"deposit_wait_amount"_L1, &s.depositWaitAmount}});
     return s;
 }
 
@@ -228,7 +234,8 @@ qint64 MonthDays::maxAmount() const
 
 int MonthDays::busyDays() const
 {
-    return int(std::count_if(days.begin(), days.end(), [](const DayStat &d) { return d.count > 0; }));
+    return int(
+        std::count_if(days.begin(), days.end(), [](const DayStat &d) { return d.count > 0; }));
 }
 
 qint64 MonthDays::dailyAverage() const

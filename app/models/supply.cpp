@@ -126,13 +126,15 @@ SupplyProduct SupplyProduct::fromJson(const QJsonObject &o)
     SupplyProduct p;
     p.id = _int(o, {"id"_L1, "product_id"_L1, "pid"_L1}).value_or(0);
     p.name = _str(o, {"name"_L1, "product_name"_L1, "title"_L1, "display_name"_L1});
-    p.price = _num(o, {"price"_L1, "unit_price"_L1, "my_price"_L1, "cost"_L1, "supply_price"_L1, "won"_L1})
+    p.price = _num(o, {"price"_L1, "unit_price"_L1, "my_price"_L1, "cost"_L1, "supply_price"_L1,
+                       "won"_L1})
                   .value_or(0);
     p.unit = _str(o, {"unit"_L1, "uom"_L1, "sales_unit"_L1});
-    p.image = _str(o, {"image_url"_L1, "image"_L1, "photo"_L1, "photo_url"_L1, "img"_L1, "thumb"_L1});
+    p.image =
+        _str(o, {"image_url"_L1, "image"_L1, "photo"_L1, "photo_url"_L1, "img"_L1, "thumb"_L1});
     p.pack = _str(o, {"pack"_L1, "packing"_L1, "spec"_L1, "box"_L1, "case"_L1});
-    p.soldOut = o.value("sold_out"_L1).toBool(false) || o.value("soldout"_L1).toBool(false)
-                || o.value("out_of_stock"_L1).toBool(false);
+    p.soldOut = o.value("sold_out"_L1).toBool(false) || o.value("soldout"_L1).toBool(false) ||
+                o.value("out_of_stock"_L1).toBool(false);
     return p;
 }
 
@@ -157,8 +159,10 @@ SupplyOrder SupplyOrder::fromJson(const QJsonObject &o)
             order.supplierName = _str(supplier.toObject(), {"name"_L1, "title"_L1, "company"_L1});
     }
     order.status = _str(o, {"status"_L1, "state"_L1});
-    order.createdAt = _str(o, {"created_at"_L1, "at"_L1, "ordered_at"_L1, "date"_L1, "time"_L1, "when"_L1});
-    order.total = _num(o, {"total"_L1, "amount"_L1, "total_amount"_L1, "sum"_L1, "total_price"_L1}).value_or(0);
+    order.createdAt =
+        _str(o, {"created_at"_L1, "at"_L1, "ordered_at"_L1, "date"_L1, "time"_L1, "when"_L1});
+    order.total = _num(o, {"total"_L1, "amount"_L1, "total_amount"_L1, "sum"_L1, "total_price"_L1})
+                      .value_or(0);
     order.memo = _str(o, {"memo"_L1, "note"_L1, "comment"_L1});
     for (const QJsonObject &row : _rows(o))
         order.lines.append(SupplyOrderLine::fromJson(row));
@@ -197,15 +201,24 @@ SupplyStatus SupplyOrder::categoryOf(const QString &status)
 QString SupplyOrder::statusKey() const
 {
     switch (category()) {
-    case SupplyStatus::cancelReq: return u"cancel_req"_s;
-    case SupplyStatus::cancelled: return u"cancelled"_s;
-    case SupplyStatus::rejected: return u"rejected"_s;
-    case SupplyStatus::received: return u"received"_s;
-    case SupplyStatus::delivered: return u"delivered"_s;
-    case SupplyStatus::shipped: return u"shipped"_s;
-    case SupplyStatus::accepted: return u"accepted"_s;
-    case SupplyStatus::placed: return u"placed"_s;
-    case SupplyStatus::other: break;
+    case SupplyStatus::cancelReq:
+        return u"cancel_req"_s;
+    case SupplyStatus::cancelled:
+        return u"cancelled"_s;
+    case SupplyStatus::rejected:
+        return u"rejected"_s;
+    case SupplyStatus::received:
+        return u"received"_s;
+    case SupplyStatus::delivered:
+        return u"delivered"_s;
+    case SupplyStatus::shipped:
+        return u"shipped"_s;
+    case SupplyStatus::accepted:
+        return u"accepted"_s;
+    case SupplyStatus::placed:
+        return u"placed"_s;
+    case SupplyStatus::other:
+        break;
     }
     return u"other"_s;
 }
@@ -213,15 +226,24 @@ QString SupplyOrder::statusKey() const
 QString SupplyOrder::statusLabel() const
 {
     switch (category()) {
-    case SupplyStatus::cancelReq: return ui("취소 요청|state");
-    case SupplyStatus::cancelled: return ui("취소됨");
-    case SupplyStatus::rejected: return ui("거절됨");
-    case SupplyStatus::received: return ui("입고 완료");
-    case SupplyStatus::delivered: return ui("도착");
-    case SupplyStatus::shipped: return ui("배송 중");
-    case SupplyStatus::accepted: return ui("접수됨");
-    case SupplyStatus::placed: return ui("주문 넣음");
-    case SupplyStatus::other: break;
+    case SupplyStatus::cancelReq:
+        return ui("취소 요청|state");
+    case SupplyStatus::cancelled:
+        return ui("취소됨");
+    case SupplyStatus::rejected:
+        return ui("거절됨");
+    case SupplyStatus::received:
+        return ui("입고 완료");
+    case SupplyStatus::delivered:
+        return ui("도착");
+    case SupplyStatus::shipped:
+        return ui("배송 중");
+    case SupplyStatus::accepted:
+        return ui("접수됨");
+    case SupplyStatus::placed:
+        return ui("주문 넣음");
+    case SupplyStatus::other:
+        break;
     }
     return status;
 }
@@ -230,14 +252,18 @@ SupplyOrder::Tone SupplyOrder::statusTone() const
 {
     switch (category()) {
     case SupplyStatus::cancelReq:
-    case SupplyStatus::placed: return Tone::orange;
+    case SupplyStatus::placed:
+        return Tone::orange;
     case SupplyStatus::cancelled:
-    case SupplyStatus::rejected: return Tone::red;
+    case SupplyStatus::rejected:
+        return Tone::red;
     case SupplyStatus::received:
     case SupplyStatus::delivered:
     case SupplyStatus::shipped:
-    case SupplyStatus::accepted: return Tone::green;
-    case SupplyStatus::other: break;
+    case SupplyStatus::accepted:
+        return Tone::green;
+    case SupplyStatus::other:
+        break;
     }
     return Tone::grey;
 }
@@ -251,8 +277,8 @@ bool SupplyOrder::canCancel() const
 bool SupplyOrder::canReceive() const
 {
     const SupplyStatus c = category();
-    return c == SupplyStatus::accepted || c == SupplyStatus::shipped || c == SupplyStatus::delivered
-           || c == SupplyStatus::other;
+    return c == SupplyStatus::accepted || c == SupplyStatus::shipped ||
+           c == SupplyStatus::delivered || c == SupplyStatus::other;
 }
 
 QString supplyQtyText(double qty)

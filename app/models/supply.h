@@ -64,14 +64,25 @@ struct SupplyOrderLine
 };
 
 // Where an order stands, read from whatever status text the supplier's system sends.
-enum class SupplyStatus { cancelReq, cancelled, rejected, received, delivered, shipped, accepted, placed, other };
+enum class SupplyStatus
+{
+    cancelReq,
+    cancelled,
+    rejected,
+    received,
+    delivered,
+    shipped,
+    accepted,
+    placed,
+    other
+};
 
 // One purchase order.
 struct SupplyOrder
 {
     qint64 id = 0;
     QString supplierName;
-    QString status; // as sent
+    QString status;    // as sent
     QString createdAt; // shown as sent
     double total = 0;
     QString memo;
@@ -84,7 +95,13 @@ struct SupplyOrder
     // "accepted", "placed" or "other".
     QString statusKey() const;
     // The pill: a looked-up label (the status text itself for "other") and its tone.
-    enum class Tone { orange, red, green, grey };
+    enum class Tone
+    {
+        orange,
+        red,
+        green,
+        grey
+    };
     QString statusLabel() const;
     Tone statusTone() const;
     bool canCancel() const;

@@ -16,9 +16,7 @@ std::vector<std::string> speechEngines()
     return {"speechd"};
 }
 
-void prepareSpeechThread()
-{
-}
+void prepareSpeechThread() {}
 
 std::optional<bool> outputSilenced()
 {
@@ -36,10 +34,12 @@ bool desktopNotify(const std::string &appName, const std::string &title, const s
     // the application's own name, so the freedesktop service is asked directly.
     const QString service = QStringLiteral("org.freedesktop.Notifications");
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service).value())
+    if (!bus.isConnected() || !bus.interface() ||
+        !bus.interface()->isServiceRegistered(service).value())
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/Notifications"),
-                                                       service, QStringLiteral("Notify"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/Notifications"),
+                                       service, QStringLiteral("Notify"));
     call << QString::fromStdString(appName) << uint(0) << QStringLiteral("dialog-information")
          << QString::fromStdString(title) << QString::fromStdString(body) << QStringList()
          << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}} << int(10000);
@@ -83,7 +83,8 @@ struct SleepBlock::State
         if (!bus.isConnected())
             return;
         QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+            QStringLiteral("org.freedesktop.ScreenSaver"),
+            QStringLiteral("/org/freedesktop/ScreenSaver"),
             QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("Inhibit"));
         call << QCoreApplication::applicationName() << reason;
         watch(bus.asyncCall(call), [this](QDBusPendingCallWatcher *w) {
@@ -93,8 +94,7 @@ struct SleepBlock::State
         });
     }
 
-    template <typename Done>
-    void watch(const QDBusPendingCall &call, Done done)
+    template <typename Done> void watch(const QDBusPendingCall &call, Done done)
     {
         // Replacing the watcher inside its own finished handler must wait until it returns.
         auto *watcher = new QDBusPendingCallWatcher(call);
@@ -111,7 +111,8 @@ struct SleepBlock::State
     {
         if (cookie != 0) {
             QDBusMessage call = QDBusMessage::createMethodCall(
-                QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+                QStringLiteral("org.freedesktop.ScreenSaver"),
+                QStringLiteral("/org/freedesktop/ScreenSaver"),
                 QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("UnInhibit"));
             call << cookie;
             QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
@@ -120,8 +121,7 @@ struct SleepBlock::State
     }
 };
 
-SleepBlock::SleepBlock(const std::string &reason)
-    : d(std::make_unique<State>())
+SleepBlock::SleepBlock(const std::string &reason) : d(std::make_unique<State>())
 {
     d->reason = QString::fromStdString(reason);
     d->askLogind();

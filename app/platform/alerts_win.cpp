@@ -13,8 +13,7 @@ namespace os {
 
 namespace {
 // Releases a COM interface pointer at the end of a scope.
-template <typename T>
-struct ComPtr
+template <typename T> struct ComPtr
 {
     T *p = nullptr;
     ~ComPtr()
@@ -68,7 +67,8 @@ std::optional<bool> outputSilenced()
     ComScope com;
     ComPtr<IMMDeviceEnumerator> devices;
     if (FAILED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL,
-                                __uuidof(IMMDeviceEnumerator), reinterpret_cast<void **>(devices.out()))))
+                                __uuidof(IMMDeviceEnumerator),
+                                reinterpret_cast<void **>(devices.out()))))
         return std::nullopt;
     ComPtr<IMMDevice> device;
     if (FAILED(devices->GetDefaultAudioEndpoint(eRender, eConsole, device.out())))
@@ -119,8 +119,7 @@ struct SleepBlock::State
     bool held = false;
 };
 
-SleepBlock::SleepBlock(const std::string &)
-    : d(std::make_unique<State>())
+SleepBlock::SleepBlock(const std::string &) : d(std::make_unique<State>())
 {
     // Holds for the calling thread (the UI thread) until released; the display may still sleep.
     d->held = SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED) != 0;

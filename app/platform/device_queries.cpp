@@ -32,12 +32,10 @@ DeviceQueries &DeviceQueries::system()
     return queries;
 }
 
-SystemDeviceQueries::SystemDeviceQueries(QString root)
-    : m_root(std::move(root))
-{
-}
+SystemDeviceQueries::SystemDeviceQueries(QString root) : m_root(std::move(root)) {}
 
-QCoro::Task<std::optional<QByteArray>> SystemDeviceQueries::run(QString program, QStringList arguments)
+QCoro::Task<std::optional<QByteArray>> SystemDeviceQueries::run(QString program,
+                                                                QStringList arguments)
 {
     auto process = std::make_unique<QProcess>();
     process->setProgram(program);
@@ -87,7 +85,8 @@ QStringList SystemDeviceQueries::usbPrinters()
     // usblp lists every printer-class USB interface under usbmisc as lp<n>; the
     // printer's own IEEE 1284 id names it, else the USB strings of the device above.
     const QDir usbmisc(m_root + u"/sys/class/usbmisc"_s);
-    QStringList nodes = usbmisc.entryList({u"lp*"_s}, QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    QStringList nodes =
+        usbmisc.entryList({u"lp*"_s}, QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
     std::sort(nodes.begin(), nodes.end(), [](const QString &a, const QString &b) {
         return a.mid(2).toInt() < b.mid(2).toInt();
     });
@@ -129,7 +128,8 @@ QString SystemDeviceQueries::usbPrinterDevice()
     static const QRegularExpression lpNode(u"^lp(\\d{1,9})$"_s);
     QString best;
     qint64 bestNumber = -1;
-    for (const QString &name : QDir(folder).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+    for (const QString &name :
+         QDir(folder).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
         const QRegularExpressionMatch m = lpNode.match(name);
         if (!m.hasMatch())
             continue;

@@ -4,8 +4,7 @@
 #include <qt6keychain/keychain.h>
 
 namespace {
-template <typename Job>
-QCoro::Task<void> finish(Job *job)
+template <typename Job> QCoro::Task<void> finish(Job *job)
 {
     job->setAutoDelete(false);
     // Started from the event loop so a job that fails at once cannot finish before we listen.
@@ -14,10 +13,7 @@ QCoro::Task<void> finish(Job *job)
 }
 } // namespace
 
-KeychainSecretStore::KeychainSecretStore(QString service)
-    : m_service(std::move(service))
-{
-}
+KeychainSecretStore::KeychainSecretStore(QString service) : m_service(std::move(service)) {}
 
 QCoro::Task<std::optional<QString>> KeychainSecretStore::read(QString key)
 {

@@ -11,13 +11,12 @@ double loudnessGain(double volume)
 {
     if (!(volume > 0.0)) // also NaN
         return 0.0;
-    return QAudio::convertVolume(qMin(volume, 1.0), QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+    return QAudio::convertVolume(qMin(volume, 1.0), QAudio::LogarithmicVolumeScale,
+                                 QAudio::LinearVolumeScale);
 }
 
 SoundPlayer::SoundPlayer(QUrl source, QObject *parent)
-    : QObject(parent)
-    , m_source(std::move(source))
-    , m_devices(new QMediaDevices(this))
+    : QObject(parent), m_source(std::move(source)), m_devices(new QMediaDevices(this))
 {
     connect(m_devices, &QMediaDevices::audioOutputsChanged, this, [this] {
         // The effect stays bound to the device it was made for; the next play

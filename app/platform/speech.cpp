@@ -21,10 +21,7 @@ qint64 steadyMs()
 class QtSpeechEngine final : public SpeechEngine
 {
 public:
-    explicit QtSpeechEngine(std::unique_ptr<QTextToSpeech> tts)
-        : m_tts(std::move(tts))
-    {
-    }
+    explicit QtSpeechEngine(std::unique_ptr<QTextToSpeech> tts) : m_tts(std::move(tts)) {}
 
     bool setLocale(const QLocale &wanted) override
     {
@@ -74,7 +71,8 @@ QCoro::Task<std::optional<bool>> resultWithin(QFuture<bool> future, std::chrono:
         QFutureWatcher<bool> watcher;
         QTimer wake;
         wake.setSingleShot(true);
-        QObject::connect(&watcher, &QFutureWatcherBase::finished, &wake, [&wake] { wake.start(0); });
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &wake,
+                         [&wake] { wake.start(0); });
         watcher.setFuture(future);
         wake.start(bound);
         co_await qCoro(&wake, &QTimer::timeout);
@@ -109,7 +107,7 @@ struct Speech::Worker
     Factory make;
     std::unique_ptr<SpeechEngine> engine; // made and used on the speech thread only
     bool made = false;
-    std::atomic<qint64> busySince{0};     // steady ms while a call runs, else 0
+    std::atomic<qint64> busySince{0}; // steady ms while a call runs, else 0
 
     // Runs one call on the speech thread; the engine is made by the first.
     void run(const std::function<void(SpeechEngine *)> &call)
@@ -130,11 +128,8 @@ struct Speech::Worker
 };
 
 Speech::Speech(Factory make, std::chrono::milliseconds bound, QObject *parent)
-    : QObject(parent)
-    , m_bound(bound)
-    , m_worker(std::make_shared<Worker>())
-    , m_thread(new QThread)
-    , m_host(new QObject)
+    : QObject(parent), m_bound(bound), m_worker(std::make_shared<Worker>()), m_thread(new QThread),
+      m_host(new QObject)
 {
     m_worker->make = std::move(make);
     m_thread->setObjectName(QStringLiteral("speech"));
@@ -145,7 +140,8 @@ Speech::Speech(Factory make, std::chrono::milliseconds bound, QObject *parent)
 Speech::~Speech()
 {
     // The engine goes on its own thread, after the calls already queued.
-    QMetaObject::invokeMethod(m_host, [worker = m_worker] { worker->engine.reset(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_host, [worker = m_worker] { worker->engine.reset(); }, Qt::QueuedConnection);
     m_thread->quit();
     if (m_thread->wait(QDeadlineTimer(std::min<qint64>(m_bound.count(), 2000)))) {
         delete m_host;

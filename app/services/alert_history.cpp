@@ -2,10 +2,7 @@
 
 #include "core/service_slot.h"
 
-AlertHistory::AlertHistory(QObject *parent)
-    : QObject(parent)
-{
-}
+AlertHistory::AlertHistory(QObject *parent) : QObject(parent) {}
 
 namespace {
 ServiceSlot<AlertHistory> g_alertHistory;

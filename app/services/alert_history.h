@@ -11,7 +11,12 @@ class AlertHistory final : public QObject
     Q_OBJECT
 
 public:
-    enum Kind { Arrival, ConnectionLost, ConnectionBack };
+    enum Kind
+    {
+        Arrival,
+        ConnectionLost,
+        ConnectionBack
+    };
     struct Entry
     {
         Kind kind;

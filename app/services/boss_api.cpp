@@ -1,10 +1,10 @@
 #include "services/boss_api.h"
 
-#include "models/json_read.h"
-#include "core/preferences.h"
-#include "platform/secret_store.h"
 #include "core/app_language.h"
 #include "core/log.h"
+#include "core/preferences.h"
+#include "models/json_read.h"
+#include "platform/secret_store.h"
 
 #include <QCoroSignal>
 #include <QFile>
@@ -37,10 +37,22 @@ constexpr qint64 kMaxBodyBytes = 64LL * 1024 * 1024;
 
 DiveVoz *g_instance = nullptr;
 
-QString slowText() { return ui("인터넷이 느려요. 신호를 확인하고 다시 해 주세요."); }
-QString socketText() { return ui("인터넷이 안 잡혀요. 연결을 확인해 주세요."); }
-QString cutText() { return ui("연결이 끊겼어요. 다시 해 주세요."); }
-QString tlsText() { return ui("연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요."); }
+QString slowText()
+{
+    return ui("인터넷이 느려요. 신호를 확인하고 다시 해 주세요.");
+}
+QString socketText()
+{
+    return ui("인터넷이 안 잡혀요. 연결을 확인해 주세요.");
+}
+QString cutText()
+{
+    return ui("연결이 끊겼어요. 다시 해 주세요.");
+}
+QString tlsText()
+{
+    return ui("연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요.");
+}
 
 bool isSessionRefusal(int status)
 {
@@ -83,11 +95,8 @@ void DiveVoz::install(DiveVoz *client)
 }
 
 DiveVoz::DiveVoz(Preferences &prefs, SecretStore &secrets, QUrl baseUrl, QObject *parent)
-    : QObject(parent)
-    , m_prefs(prefs)
-    , m_secrets(secrets)
-    , m_baseUrl(std::move(baseUrl))
-    , m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_prefs(prefs), m_secrets(secrets), m_baseUrl(std::move(baseUrl)),
+      m_network(new QNetworkAccessManager(this))
 {
     // A redirect would carry the bearer token to another address; answer it as a refusal.
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -135,7 +144,8 @@ QList<std::pair<QByteArray, QByteArray>> DiveVoz::headers() const
     return {{"Authorization", "Bearer " + m_token.toUtf8()}};
 }
 
-QNetworkRequest DiveVoz::request(const QString &path, const QList<std::pair<QString, QString>> &query,
+QNetworkRequest DiveVoz::request(const QString &path,
+                                 const QList<std::pair<QString, QString>> &query,
                                  bool withSession) const
 {
     QUrl url = m_baseUrl;
@@ -158,8 +168,9 @@ QNetworkRequest DiveVoz::request(const QString &path, const QList<std::pair<QStr
     return req;
 }
 
-QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkRequest req, QByteArray body,
-                                              QHttpMultiPart *multipart, bool upload)
+QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkRequest req,
+                                              QByteArray body, QHttpMultiPart *multipart,
+                                              bool upload)
 {
     std::unique_ptr<QHttpMultiPart> ownedMultipart(multipart);
     if (!isAllowedBaseUrl(req.url()))
@@ -183,12 +194,13 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
         timedOut = true;
         raw->abort();
     });
-    QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [&tooBig, raw](qint64 received, qint64) {
-        if (received > kMaxBodyBytes && !tooBig) {
-            tooBig = true;
-            raw->abort();
-        }
-    });
+    QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
+                     [&tooBig, raw](qint64 received, qint64) {
+                         if (received > kMaxBodyBytes && !tooBig) {
+                             tooBig = true;
+                             raw->abort();
+                         }
+                     });
     deadline.start(upload ? m_uploadTimeout : m_timeout);
 
     if (!raw->isFinished())
@@ -255,7 +267,8 @@ QCoro::Task<QByteArray> DiveVoz::sendOk(Call call)
     if (call.upload) {
         auto file = std::make_unique<QFile>(call.upload->filePath);
         if (!file->open(QIODevice::ReadOnly))
-            throw ApiError(ApiError::Unreadable, ui("파일을 열 수 없어요. 파일이 있는지 확인해 주세요."));
+            throw ApiError(ApiError::Unreadable,
+                           ui("파일을 열 수 없어요. 파일이 있는지 확인해 주세요."));
         multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         for (const auto &[name, value] : call.upload->textParts) {
             QHttpPart part;
@@ -267,8 +280,8 @@ QCoro::Task<QByteArray> DiveVoz::sendOk(Call call)
         QHttpPart filePart;
         const QString fileName = QFileInfo(call.upload->filePath).fileName().replace(u'"', u'_');
         filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QString(u"form-data; name=\"" % call.upload->partName % u"\"; filename=\""
-                                   % fileName % u'"'));
+                           QString(u"form-data; name=\"" % call.upload->partName %
+                                   u"\"; filename=\"" % fileName % u'"'));
         filePart.setHeader(QNetworkRequest::ContentTypeHeader,
                            QMimeDatabase().mimeTypeForFile(call.upload->filePath).name());
         filePart.setBodyDevice(file.get());
@@ -424,7 +437,8 @@ QCoro::Task<void> DiveVoz::login(QString id, QString password)
     const QJsonValue tokenValue = body.value("token"_L1);
     if (!tokenValue.isString() || tokenValue.toString().trimmed().isEmpty()) {
         qWarning("login: answered 200 without a token");
-        throw ApiError(ApiError::Refused, ui("로그인 확인을 받지 못했어요. 잠시 뒤 다시 해 주세요."), r.status);
+        throw ApiError(ApiError::Refused,
+                       ui("로그인 확인을 받지 못했어요. 잠시 뒤 다시 해 주세요."), r.status);
     }
     const QString token = tokenValue.toString();
     const QString name = json::text(body, "name"_L1);
@@ -492,7 +506,8 @@ QCoro::Task<void> DiveVoz::logout()
         co_return;
     }
     qWarning("logout: the credential store did not remove the saved login");
-    throw ApiError(ApiError::Local, ui("저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다."));
+    throw ApiError(ApiError::Local,
+                   ui("저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다."));
 }
 
 QList<std::pair<QString, QString>> DiveVoz::langQuery() const

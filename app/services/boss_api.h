@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/api_error.h"
 #include "models/order.h"
 #include "models/product.h"
 #include "models/stats.h"
-#include "core/api_error.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -85,7 +85,8 @@ public:
     // {"Authorization": "Bearer " + token}.
     QList<std::pair<QByteArray, QByteArray>> headers() const;
     // A request to base URL + path (+ query) carrying the session headers.
-    QNetworkRequest request(const QString &path, const QList<std::pair<QString, QString>> &query = {},
+    QNetworkRequest request(const QString &path,
+                            const QList<std::pair<QString, QString>> &query = {},
                             bool withSession = true) const;
 
     QCoro::Task<void> restore();

@@ -16,5 +16,6 @@ QCoro::Task<QJsonObject> DiveVoz::settings()
 
 QCoro::Task<QJsonObject> DiveVoz::saveSettings(JsonFields settings)
 {
-    return fetch<QJsonObject>({"PUT", u"/marts/me/settings"_s, {}, toJsonText(settings)}, readObject);
+    return fetch<QJsonObject>({"PUT", u"/marts/me/settings"_s, {}, toJsonText(settings)},
+                              readObject);
 }

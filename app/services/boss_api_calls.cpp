@@ -39,13 +39,23 @@ void requireList(const QByteArray &body, const QStringList &keys)
     if (doc.isArray())
         return;
     const QJsonObject o = doc.object();
-    if (std::none_of(keys.cbegin(), keys.cend(), [&o](const QString &key) { return o.value(key).isArray(); }))
+    if (std::none_of(keys.cbegin(), keys.cend(),
+                     [&o](const QString &key) { return o.value(key).isArray(); }))
         throw ModelParseError(keys.value(0));
 }
 
-QJsonObject readObject(const QByteArray &body) { return objectOf(body); }
-QJsonObject readItem(const QByteArray &body) { return DiveVoz::_item(objectOf(body)); }
-QJsonObject readItemKey(const QByteArray &body) { return objectOf(body).value("item"_L1).toObject(); }
+QJsonObject readObject(const QByteArray &body)
+{
+    return objectOf(body);
+}
+QJsonObject readItem(const QByteArray &body)
+{
+    return DiveVoz::_item(objectOf(body));
+}
+QJsonObject readItemKey(const QByteArray &body)
+{
+    return objectOf(body).value("item"_L1).toObject();
+}
 QJsonObject readOne(const QByteArray &body)
 {
     objectOf(body);

@@ -6,8 +6,8 @@
 
 #include "services/boss_api.h"
 
-#include "models/json_read.h"
 #include "core/app_language.h"
+#include "models/json_read.h"
 
 #include <QStringBuilder>
 
@@ -38,8 +38,7 @@ QJsonObject readOne(const QByteArray &body);
 void readNothing(const QByteArray &body);
 std::function<Rows(const QByteArray &)> readRows(const QStringList &keys);
 // A model record read by its fromJson() from an answer that must be an object.
-template <typename T>
-T readRecord(const QByteArray &body)
+template <typename T> T readRecord(const QByteArray &body)
 {
     return T::fromJson(objectOf(body));
 }

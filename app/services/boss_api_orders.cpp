@@ -12,25 +12,29 @@ using namespace boss_calls;
 
 QCoro::Task<OrderPage> DiveVoz::orders()
 {
-    return fetch<OrderPage>({"GET", u"/marts/me/orders"_s, {{u"limit"_s, u"200"_s}, langQuery().first()}},
-                            [this](const QByteArray &body) {
-                                const QJsonObject answer = objectOf(body);
-                                if (!answer.value("items"_L1).isArray())
-                                    throw ModelParseError(u"items"_s);
-                                OrderPage page = OrderPage::fromJson(answer);
-                                _cache(u"orders"_s, body);
-                                return page;
-                            });
+    return fetch<OrderPage>(
+        {"GET", u"/marts/me/orders"_s, {{u"limit"_s, u"200"_s}, langQuery().first()}},
+        [this](const QByteArray &body) {
+            const QJsonObject answer = objectOf(body);
+            if (!answer.value("items"_L1).isArray())
+                throw ModelParseError(u"items"_s);
+            OrderPage page = OrderPage::fromJson(answer);
+            _cache(u"orders"_s, body);
+            return page;
+        });
 }
 
 QCoro::Task<RazeVered> DiveVoz::order(qint64 id)
 {
-    return fetch<RazeVered>({"GET", idPath(u"/marts/me/orders"_s, id), langQuery()}, readRecord<RazeVered>);
+    return fetch<RazeVered>({"GET", idPath(u"/marts/me/orders"_s, id), langQuery()},
+                            readRecord<RazeVered>);
 }
 
 QCoro::Task<RazeVered> DiveVoz::setStatus(RazeVered order, OrderStatus status, QString reason)
 {
-    return fetch<RazeVered>({"PATCH", idPath(u"/marts/me/orders"_s, order.id), {},
+    return fetch<RazeVered>({"PATCH",
+                             idPath(u"/marts/me/orders"_s, order.id),
+                             {},
                              toJsonText({{u"status"_s, status.wire()}, {u"reason"_s, reason}})},
                             readRecord<RazeVered>);
 }
@@ -41,7 +45,9 @@ QCoro::Task<std::set<int>> DiveVoz::setPicked(qint64 orderId, std::set<int> pick
     for (int p : picked) // std::set iterates in ascending order
         positions.append(p);
     return fetch<std::set<int>>(
-        {"PUT", idPath(u"/marts/me/orders"_s, orderId, u"/picked"_s), {},
+        {"PUT",
+         idPath(u"/marts/me/orders"_s, orderId, u"/picked"_s),
+         {},
          toJsonText({{u"picked"_s, positions}})},
         [](const QByteArray &body) {
             std::set<int> result;

@@ -8,29 +8,32 @@ using namespace boss_calls;
 
 QCoro::Task<QList<MartProduct>> DiveVoz::products()
 {
-    return fetch<QList<MartProduct>>({"GET", u"/marts/me/products"_s, langQuery()},
-                                     [this](const QByteArray &body) {
-                                         // An answer that is not a product list fails the load
-                                         // rather than showing an empty catalogue.
-                                         objectOf(body);
-                                         requireList(body, kItemsKey);
-                                         QList<MartProduct> items =
-                                             MartProduct::listFromJson(_rowsFrom(body, kItemsKey));
-                                         _cache(u"products"_s, body);
-                                         return items;
-                                     });
+    return fetch<QList<MartProduct>>(
+        {"GET", u"/marts/me/products"_s, langQuery()}, [this](const QByteArray &body) {
+            // An answer that is not a product list fails the load
+            // rather than showing an empty catalogue.
+            objectOf(body);
+            requireList(body, kItemsKey);
+            QList<MartProduct> items = MartProduct::listFromJson(_rowsFrom(body, kItemsKey));
+            _cache(u"products"_s, body);
+            return items;
+        });
 }
 
 QCoro::Task<QJsonObject> DiveVoz::addProduct(QJsonObject product)
 {
-    return fetch<QJsonObject>(
-        {"POST", u"/marts/me/products"_s, {}, QJsonDocument(product).toJson(QJsonDocument::Compact)},
-        readItem);
+    return fetch<QJsonObject>({"POST",
+                               u"/marts/me/products"_s,
+                               {},
+                               QJsonDocument(product).toJson(QJsonDocument::Compact)},
+                              readItem);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::saveProduct(qint64 id, QJsonObject product)
 {
-    return fetch<QJsonObject>({"PATCH", idPath(u"/marts/me/products"_s, id), {},
+    return fetch<QJsonObject>({"PATCH",
+                               idPath(u"/marts/me/products"_s, id),
+                               {},
                                QJsonDocument(product).toJson(QJsonDocument::Compact)},
                               readItem);
 }
@@ -42,7 +45,10 @@ QCoro::Task<void> DiveVoz::deleteProduct(qint64 id)
 
 QCoro::Task<QJsonObject> DiveVoz::uploadProductPhoto(qint64 id, QString filePath)
 {
-    return fetch<QJsonObject>({"POST", idPath(u"/marts/me/products"_s, id, u"/photo"_s), {}, {},
+    return fetch<QJsonObject>({"POST",
+                               idPath(u"/marts/me/products"_s, id, u"/photo"_s),
+                               {},
+                               {},
                                Upload{u"image"_s, filePath, {}}},
                               readItemKey);
 }
@@ -51,7 +57,9 @@ QCoro::Task<QJsonObject> DiveVoz::setSale(qint64 id, qint64 price, std::optional
 {
     const QString endText = end ? end->toLocalTime().toString(u"yyyy-MM-dd'T'HH:mm"_s) : QString();
     return fetch<QJsonObject>(
-        {"PUT", idPath(u"/marts/me/products"_s, id, u"/sale"_s), {},
+        {"PUT",
+         idPath(u"/marts/me/products"_s, id, u"/sale"_s),
+         {},
          toJsonText({{u"price"_s, price}, {u"start"_s, u""_s}, {u"end"_s, endText}})},
         readItemKey);
 }
@@ -59,7 +67,12 @@ QCoro::Task<QJsonObject> DiveVoz::setSale(qint64 id, qint64 price, std::optional
 QCoro::Task<QJsonObject> DiveVoz::posImport(QString posKind, QString filePath, bool apply)
 {
     return fetch<QJsonObject>(
-        {"POST", u"/marts/me/pos/import"_s, {}, {},
-         Upload{u"file"_s, filePath, {{u"pos"_s, posKind}, {u"apply"_s, apply ? u"true"_s : u"false"_s}}}},
+        {"POST",
+         u"/marts/me/pos/import"_s,
+         {},
+         {},
+         Upload{u"file"_s,
+                filePath,
+                {{u"pos"_s, posKind}, {u"apply"_s, apply ? u"true"_s : u"false"_s}}}},
         readObject);
 }

@@ -14,7 +14,8 @@ QCoro::Task<QList<QJsonObject>> DiveVoz::coupons()
 QCoro::Task<QJsonObject> DiveVoz::saveCoupon(qint64 id, JsonFields body)
 {
     if (id == 0)
-        return fetch<QJsonObject>({"POST", u"/marts/me/coupons"_s, {}, toJsonText(body)}, readObject);
+        return fetch<QJsonObject>({"POST", u"/marts/me/coupons"_s, {}, toJsonText(body)},
+                                  readObject);
     return fetch<QJsonObject>({"PUT", idPath(u"/marts/me/coupons"_s, id), {}, toJsonText(body)},
                               readObject);
 }
@@ -31,7 +32,9 @@ QCoro::Task<QJsonObject> DiveVoz::promoPushOverview()
 
 QCoro::Task<void> DiveVoz::sendPromoPush(QString title, QString body)
 {
-    return fetch<void>({"POST", u"/marts/me/promo-push"_s, {},
+    return fetch<void>({"POST",
+                        u"/marts/me/promo-push"_s,
+                        {},
                         toJsonText({{u"title"_s, title}, {u"body"_s, body}})},
                        readNothing);
 }
@@ -43,7 +46,9 @@ QCoro::Task<QList<QJsonObject>> DiveVoz::flyers()
 
 QCoro::Task<QJsonObject> DiveVoz::createFlyer(QDate firstDay, QDate lastDay)
 {
-    return fetch<QJsonObject>({"POST", u"/marts/me/flyers"_s, {},
+    return fetch<QJsonObject>({"POST",
+                               u"/marts/me/flyers"_s,
+                               {},
                                toJsonText({{u"starts_on"_s, firstDay.toString(Qt::ISODate)},
                                            {u"ends_on"_s, lastDay.toString(Qt::ISODate)}})},
                               readItem);
@@ -56,7 +61,10 @@ QCoro::Task<void> DiveVoz::deleteFlyer(qint64 id)
 
 QCoro::Task<QJsonObject> DiveVoz::uploadFlyerImage(qint64 flyerId, QString filePath)
 {
-    return fetch<QJsonObject>({"POST", idPath(u"/marts/me/flyers"_s, flyerId, u"/images"_s), {}, {},
+    return fetch<QJsonObject>({"POST",
+                               idPath(u"/marts/me/flyers"_s, flyerId, u"/images"_s),
+                               {},
+                               {},
                                Upload{u"image"_s, filePath, {}}},
                               readItem);
 }
@@ -66,14 +74,16 @@ QCoro::Task<QJsonObject> DiveVoz::reorderFlyerImages(qint64 flyerId, QList<qint6
     QJsonArray ids;
     for (qint64 id : imageIds)
         ids.append(id);
-    return fetch<QJsonObject>({"PUT", idPath(u"/marts/me/flyers"_s, flyerId, u"/order"_s), {},
+    return fetch<QJsonObject>({"PUT",
+                               idPath(u"/marts/me/flyers"_s, flyerId, u"/order"_s),
+                               {},
                                toJsonText({{u"image_ids"_s, ids}})},
                               readItem);
 }
 
 QCoro::Task<void> DiveVoz::deleteFlyerImage(qint64 flyerId, qint64 imageId)
 {
-    return fetch<void>(
-        {"DELETE", idPath(u"/marts/me/flyers"_s, flyerId, u"/images/"_s % QString::number(imageId))},
-        readNothing);
+    return fetch<void>({"DELETE", idPath(u"/marts/me/flyers"_s, flyerId,
+                                         u"/images/"_s % QString::number(imageId))},
+                       readNothing);
 }

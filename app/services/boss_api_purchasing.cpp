@@ -19,7 +19,8 @@ QCoro::Task<QList<QJsonObject>> DiveVoz::supplySuppliers()
 
 QCoro::Task<void> DiveVoz::supplyJoin(QString code)
 {
-    return fetch<void>({"POST", u"/supply/mart/join"_s, {}, toJsonText({{u"code"_s, code}})}, readNothing);
+    return fetch<void>({"POST", u"/supply/mart/join"_s, {}, toJsonText({{u"code"_s, code}})},
+                       readNothing);
 }
 
 QCoro::Task<QList<QJsonObject>> DiveVoz::supplyProducts(qint64 supplierId)
@@ -70,7 +71,10 @@ QCoro::Task<void> DiveVoz::cancelSupplyOrder(qint64 id)
 QCoro::Task<QJsonObject> DiveVoz::receiveSupplyOrder(qint64 id)
 {
     // This client confirms the order as sent: no per-line quantities, no scanned codes.
-    return fetch<QJsonObject>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/receive"_s), {},
-                               toJsonText({{u"items"_s, QJsonArray()}, {u"codes"_s, QJsonArray()}})},
-                              readOne);
+    return fetch<QJsonObject>(
+        {"POST",
+         idPath(u"/supply/mart/orders"_s, id, u"/receive"_s),
+         {},
+         toJsonText({{u"items"_s, QJsonArray()}, {u"codes"_s, QJsonArray()}})},
+        readOne);
 }

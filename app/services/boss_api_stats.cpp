@@ -12,9 +12,11 @@ QCoro::Task<OrderStats> DiveVoz::stats(int year)
 
 QCoro::Task<MonthDays> DiveVoz::statsDays(int year, int month)
 {
-    return fetch<MonthDays>({"GET", u"/marts/me/stats/days"_s,
-                             {{u"year"_s, QString::number(year)}, {u"month"_s, QString::number(month)}}},
-                            readRecord<MonthDays>);
+    return fetch<MonthDays>(
+        {"GET",
+         u"/marts/me/stats/days"_s,
+         {{u"year"_s, QString::number(year)}, {u"month"_s, QString::number(month)}}},
+        readRecord<MonthDays>);
 }
 
 QCoro::Task<Overview> DiveVoz::overview(int days)

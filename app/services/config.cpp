@@ -43,7 +43,8 @@ QString coordText(double value)
     // to_chars without a precision gives the shortest round-trip text; fixed keeps
     // exponents (1e-05) out of URLs.
     std::array<char, 400> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
     QString text = QString::fromLatin1(buf.data(), res.ptr - buf.data());
     if (std::isfinite(value) && !text.contains(u'.'))
         text += ".0"_L1;
@@ -79,8 +80,8 @@ QString thumbUrl(const QString &apiBase, const QString &path, int width)
         // Query-component form: space as '+', everything but A-Z a-z 0-9 - . _ ~ escaped.
         QByteArray src = QUrl::toPercentEncoding(path, " ");
         src.replace(' ', '+');
-        return base + "/marts/photo-thumb?src="_L1 + QString::fromLatin1(src) + "&w="_L1
-               + QString::number(width);
+        return base + "/marts/photo-thumb?src="_L1 + QString::fromLatin1(src) + "&w="_L1 +
+               QString::number(width);
     }
     return base + path;
 }
@@ -93,17 +94,17 @@ QString orderMapUrl(double lat, double lng, int w, int h, int level)
 QString orderMapUrl(const QString &apiBase, double lat, double lng, int w, int h, int level)
 {
     // Decimal numbers need no escaping: digits, '-' and '.' are unreserved.
-    return trimmedBase(apiBase) + "/marts/map?lat="_L1 + coordText(lat) + "&lng="_L1 + coordText(lng)
-           + "&w="_L1 + QString::number(w) + "&h="_L1 + QString::number(h) + "&level="_L1
-           + QString::number(level);
+    return trimmedBase(apiBase) + "/marts/map?lat="_L1 + coordText(lat) + "&lng="_L1 +
+           coordText(lng) + "&w="_L1 + QString::number(w) + "&h="_L1 + QString::number(h) +
+           "&level="_L1 + QString::number(level);
 }
 
 QString kakaoRouteUrl(const QString &name, double lat, double lng)
 {
     // URI-component form: unreserved characters plus ! * ' ( ) stay as they are.
     const QByteArray encoded = QUrl::toPercentEncoding(name, "!*'()");
-    return "https://map.kakao.com/link/to/"_L1 + QString::fromLatin1(encoded) + u',' + coordText(lat)
-           + u',' + coordText(lng);
+    return "https://map.kakao.com/link/to/"_L1 + QString::fromLatin1(encoded) + u',' +
+           coordText(lat) + u',' + coordText(lng);
 }
 
 namespace {

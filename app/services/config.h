@@ -28,4 +28,5 @@ std::optional<QString> distanceFigure(std::optional<double> lat1, std::optional<
 
 // Pixel offset (x right, y down) of the other point from the centre on a map image of
 // the given zoom level.
-QPointF mapOffsetPx(int level, double centerLat, double centerLng, double otherLat, double otherLng);
+QPointF mapOffsetPx(int level, double centerLat, double centerLng, double otherLat,
+                    double otherLng);

@@ -1,7 +1,7 @@
 #include "services/export.h"
 
-#include "platform/file_dialogs.h"
 #include "core/app_language.h"
+#include "platform/file_dialogs.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -2,9 +2,9 @@
 
 #include "core/service_slot.h"
 
-#include "core/preferences.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/preferences.h"
 #include "services/boss_api.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "services/printer_detector.h"
 
-#include "platform/device_queries.h"
 #include "core/log.h"
+#include "platform/device_queries.h"
 #include "services/sewoo_jobs.h"
 
 #include <QRegularExpression>
@@ -27,7 +27,8 @@ const QString kListPortsScript =
 // Windows PowerShell 5.1 writes redirected output in the console's code page (949 on a
 // Korean PC), so Korean device names would not read as UTF-8: switch the output to
 // UTF-8 (without a byte order mark) before the script says anything.
-const QString kUtf8Output = u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"_s;
+const QString kUtf8Output =
+    u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"_s;
 
 QStringList powerShellArguments(const QString &script)
 {
@@ -61,7 +62,8 @@ QCoro::Task<PrinterDetection> PrinterDetector::detect(QString conn)
         try {
             device = devices().usbPrinterDevice();
         } catch (...) {
-            qCWarning(lcPrinter) << "the USB printer device could not be listed:" << BossLog::currentError();
+            qCWarning(lcPrinter) << "the USB printer device could not be listed:"
+                                 << BossLog::currentError();
         }
     }
     if (probed.code == 0)
@@ -70,11 +72,12 @@ QCoro::Task<PrinterDetection> PrinterDetector::detect(QString conn)
         co_return PrinterDetection{QString(), PrinterFound::sdkMissing, device};
     const QString name = co_await usbDeviceName();
     // Linux: the device is there, but this user is not in its group.
-    if (m_platform == PrinterPlatform::posix && probed.stage == "open" && probed.code == permissionCode)
+    if (m_platform == PrinterPlatform::posix && probed.stage == "open" &&
+        probed.code == permissionCode)
         co_return PrinterDetection{name, PrinterFound::noPermission, device};
     // Plugged in but not opened: on Windows the driver is missing.
-    co_return PrinterDetection{name, name.isEmpty() ? PrinterFound::notFound : PrinterFound::needsDriver,
-                               device};
+    co_return PrinterDetection{
+        name, name.isEmpty() ? PrinterFound::notFound : PrinterFound::needsDriver, device};
 }
 
 QCoro::Task<QString> PrinterDetector::usbDeviceName()
@@ -90,7 +93,8 @@ QCoro::Task<QString> PrinterDetector::usbDeviceName()
         const QStringList printers = devices().usbPrinters();
         co_return printers.isEmpty() ? QString() : printers.first().trimmed();
     } catch (...) {
-        qCWarning(lcPrinter) << "looking for a plugged-in printer failed:" << BossLog::currentError();
+        qCWarning(lcPrinter) << "looking for a plugged-in printer failed:"
+                             << BossLog::currentError();
         co_return QString();
     }
 }

@@ -10,7 +10,15 @@ class DeviceQueries;
 // What a printer detection found.
 // noPermission: the device is there but this user may not open it (Linux: not in the
 // device's group).
-enum class PrinterFound { connected, needsDriver, notFound, sdkMissing, unsupported, noPermission };
+enum class PrinterFound
+{
+    connected,
+    needsDriver,
+    notFound,
+    sdkMissing,
+    unsupported,
+    noPermission
+};
 
 struct PrinterDetection
 {
@@ -22,7 +30,12 @@ struct PrinterDetection
 
 // Which way detection and the port list go: PowerShell on Windows, the system's device
 // lists on Linux, nothing in a build without printing support.
-enum class PrinterPlatform { windows, posix, none };
+enum class PrinterPlatform
+{
+    windows,
+    posix,
+    none
+};
 
 // Finds the receipt printer and the machine's serial ports. The probe itself is a job
 // on the printer's queue (SewooJobs); the rest asks the system (DeviceQueries).

@@ -2,9 +2,9 @@
 
 #include "core/service_slot.h"
 
-#include "core/preferences.h"
 #include "core/app_language.h"
 #include "core/log.h"
+#include "core/preferences.h"
 #include "services/sewoo_jobs.h"
 
 #include <QStringBuilder>
@@ -28,10 +28,7 @@ void PrinterLink::install(PrinterLink *instance)
     g_printerLink.install(instance);
 }
 
-PrinterLink::PrinterLink(QObject *parent)
-    : QObject(parent)
-{
-}
+PrinterLink::PrinterLink(QObject *parent) : QObject(parent) {}
 
 PrinterLink::~PrinterLink() = default;
 
@@ -162,20 +159,23 @@ QString PrinterLink::message(const SewooResult &result, Job job, const QString &
 {
     if (result.code == 0) {
         switch (job) {
-        case Job::reprint: return ui("영수증을 출력했어요.");
-        case Job::test: return ui("테스트 출력을 보냈어요.");
-        case Job::ruler: return ui("눈금을 출력했어요.");
+        case Job::reprint:
+            return ui("영수증을 출력했어요.");
+        case Job::test:
+            return ui("테스트 출력을 보냈어요.");
+        case Job::ruler:
+            return ui("눈금을 출력했어요.");
         }
     }
     if (result.stage == "notwindows")
         return ui("Windows 에서만 영수증을 뽑을 수 있어요.");
     if (result.stage == "load")
         return ui("프린터 SDK(printer.sdk.dll)를 못 불렀어요.");
-    if (result.stage == "open" && result.code == PrinterDetector::permissionCode
-        && buildPlatform() == Platform::posix)
+    if (result.stage == "open" && result.code == PrinterDetector::permissionCode &&
+        buildPlatform() == Platform::posix)
         return permissionText(conn);
     if (result.stage == "open")
         return ui("프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.");
-    return ui("보내지 못했어요: {p0}",
-              {QString(QString::fromStdString(result.stage) % u':' % QString::number(result.code))});
+    return ui("보내지 못했어요: {p0}", {QString(QString::fromStdString(result.stage) % u':' %
+                                                QString::number(result.code))});
 }

@@ -30,7 +30,12 @@ class PrinterLink final : public QObject
 public:
     using Platform = PrinterPlatform;
     // Which job a result message is for; only the success texts differ.
-    enum class Job { reprint, test, ruler };
+    enum class Job
+    {
+        reprint,
+        test,
+        ruler
+    };
 
     static constexpr int minCols = ReceiptLayout::minCols;
     static constexpr int maxCols = ReceiptLayout::maxCols;
@@ -92,7 +97,8 @@ public:
 
     // The owner's message for a job's result; conn ("USB", "COM", "NET") names the group
     // a refused device needs.
-    static QString message(const SewooResult &result, Job job, const QString &conn = QStringLiteral("USB"));
+    static QString message(const SewooResult &result, Job job,
+                           const QString &conn = QStringLiteral("USB"));
     // What to do when this user may not open the printer's device: "lp" for USB
     // printers, "dialout" for serial ports.
     static QString permissionText(const QString &conn);
@@ -108,9 +114,18 @@ public:
     static QString _padRight(const QString &s, int w) { return ReceiptLayout::padRight(s, w); }
     static QString _fit(const QString &s, int w) { return ReceiptLayout::fit(s, w); }
     static QString _won(qint64 amount) { return ReceiptLayout::won(amount); }
-    static QStringList _outputLines(const QByteArray &output) { return PrinterDetector::outputLines(output); }
-    static QStringList _comPorts(const QByteArray &output) { return PrinterDetector::comPorts(output); }
-    static QStringList _sortPorts(QStringList names) { return PrinterDetector::sortPorts(std::move(names)); }
+    static QStringList _outputLines(const QByteArray &output)
+    {
+        return PrinterDetector::outputLines(output);
+    }
+    static QStringList _comPorts(const QByteArray &output)
+    {
+        return PrinterDetector::comPorts(output);
+    }
+    static QStringList _sortPorts(QStringList names)
+    {
+        return PrinterDetector::sortPorts(std::move(names));
+    }
 
 Q_SIGNALS:
     void revisionChanged(int revision);

@@ -28,7 +28,8 @@ PrinterSettings PrinterSettings::read(const Preferences &p)
     s.target = p.text(kTargetKey);
     s.baud = int(std::clamp<qint64>(p.integer(kBaudKey, 9600), 0, std::numeric_limits<int>::max()));
     s.autoPrint = p.flag(kAutoPrintKey, false);
-    s.cols = int(std::clamp<qint64>(p.integer(kColsKey, 42), ReceiptLayout::minCols, ReceiptLayout::maxCols));
+    s.cols = int(std::clamp<qint64>(p.integer(kColsKey, 42), ReceiptLayout::minCols,
+                                    ReceiptLayout::maxCols));
     return s;
 }
 

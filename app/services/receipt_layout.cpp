@@ -17,10 +17,10 @@ namespace {
 
 bool isWide(char32_t cp)
 {
-    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF)
-           || (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF)
-           || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60)
-           || (cp >= 0xFFE0 && cp <= 0xFFE6);
+    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6);
 }
 
 // Columns one code point takes on paper: the printer draws every double-byte code of
@@ -49,7 +49,8 @@ int columns(char32_t cp)
         if (bytes > 0)
             width = int(bytes);
     } catch (...) {
-        qCWarning(lcPrinter) << "no code page 949 converter, widths estimated:" << BossLog::currentError();
+        qCWarning(lcPrinter) << "no code page 949 converter, widths estimated:"
+                             << BossLog::currentError();
     }
     known.insert(cp, width);
     return width;
@@ -66,7 +67,8 @@ QString composed(const QString &s)
 qsizetype codePointAt(QStringView s, qsizetype i, char32_t &cp)
 {
     const char16_t c = s[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
+    if (QChar::isHighSurrogate(c) && i + 1 < s.size() &&
+        QChar::isLowSurrogate(s[i + 1].unicode())) {
         cp = QChar::surrogateToUcs4(c, s[i + 1].unicode());
         return 2;
     }
@@ -95,7 +97,8 @@ qint64 saturatedProduct(qint64 a, qint64 b)
 {
     qint64 r = 0;
     if (qMulOverflow(a, b, &r))
-        return ((a < 0) != (b < 0)) ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        return ((a < 0) != (b < 0)) ? std::numeric_limits<qint64>::min()
+                                    : std::numeric_limits<qint64>::max();
     return r;
 }
 
@@ -177,8 +180,8 @@ QString ReceiptLayout::headerRow() const
 
 QString ReceiptLayout::itemRow(const QString &name, qint64 qty, qint64 amount) const
 {
-    return padRight(fit(name, m_cols - 15), m_cols - 15) % padLeft(QString::number(qty), 4)
-           % padLeft(won(amount), 11);
+    return padRight(fit(name, m_cols - 15), m_cols - 15) % padLeft(QString::number(qty), 4) %
+           padLeft(won(amount), 11);
 }
 
 QString ReceiptLayout::amountRow(const QString &label, qint64 amount) const
@@ -201,7 +204,8 @@ std::vector<RLine> ReceiptLayout::orderLines(const RazeVered &order, const QStri
     lines.push_back(line(order.pickup ? u"픽업 주문서"_s : u"배달 주문서"_s, RLine::centre, true));
     lines.push_back(line(doubleRule));
     lines.push_back(line(u"주문번호  "_s % order.no()));
-    lines.push_back(line(u"주문시각  "_s % order.createdAt.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)));
+    lines.push_back(
+        line(u"주문시각  "_s % order.createdAt.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)));
     lines.push_back(line(order.pickup ? u"받는방법  직접 수령"_s : u"받는방법  배달"_s));
     if (!order.pickup && !order.address.trimmed().isEmpty())
         lines.push_back(line(u"주소    "_s % order.address));

@@ -2,8 +2,8 @@
 
 #include "core/service_slot.h"
 
-#include "platform/file_dialogs.h"
 #include "core/preferences.h"
+#include "platform/file_dialogs.h"
 #include "services/export.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "core/api_error.h"
 #include "core/app_language.h"
-#include "services/boss_api.h"
 #include "core/log.h"
+#include "services/boss_api.h"
 #include "services/pos_link.h"
 #include "services/update_offer.h"
 #include "services/watcher.h"
@@ -11,11 +11,8 @@
 #include <QPointer>
 
 Session::Session(Parts parts, QObject *parent)
-    : QObject(parent)
-    , m_api(parts.api)
-    , m_watcher(parts.watcher)
-    , m_updates(parts.updates)
-    , m_pos(parts.pos)
+    : QObject(parent), m_api(parts.api), m_watcher(parts.watcher), m_updates(parts.updates),
+      m_pos(parts.pos)
 {
     m_api.onExpired = [this] { expire(); };
     m_watcher.setRenewSession([this] { refresh(); });

@@ -18,7 +18,11 @@ class Session final : public QObject
     Q_OBJECT
 
 public:
-    enum class End { LoggedOut, Expired };
+    enum class End
+    {
+        LoggedOut,
+        Expired
+    };
     Q_ENUM(End)
 
     struct Parts

@@ -1,8 +1,8 @@
 #include "services/settings_service.h"
 
-#include "models/json_read.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "models/json_read.h"
 #include "services/boss_api.h"
 
 namespace {
@@ -12,8 +12,7 @@ ApiError unreadable()
     return ApiError(ApiError::Unreadable, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
 }
 
-template <typename T>
-T read(const QJsonObject &body)
+template <typename T> T read(const QJsonObject &body)
 {
     try {
         return T::fromJson(body);

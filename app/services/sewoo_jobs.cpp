@@ -7,8 +7,8 @@
 #include <QPromise>
 
 #include <deque>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -75,8 +75,7 @@ private:
     bool m_working = false;
 };
 
-template <typename Job>
-QFuture<SewooResult> queued(Job job)
+template <typename Job> QFuture<SewooResult> queued(Job job)
 {
     auto promise = std::make_shared<QPromise<SewooResult>>();
     QFuture<SewooResult> future = promise->future();
@@ -98,8 +97,8 @@ namespace SewooJobs {
 
 QCoro::Task<SewooResult> printReceipt(std::vector<RLine> lines, QString setting)
 {
-    const QFuture<SewooResult> job = queued(
-        [lines = std::move(lines), setting = setting.toStdU16String()] {
+    const QFuture<SewooResult> job =
+        queued([lines = std::move(lines), setting = setting.toStdU16String()] {
             return SewooPrinter::printSync(setting, lines);
         });
     const SewooResult result = co_await job;
@@ -108,8 +107,8 @@ QCoro::Task<SewooResult> printReceipt(std::vector<RLine> lines, QString setting)
 
 QCoro::Task<SewooResult> probe(QString setting)
 {
-    const QFuture<SewooResult> job = queued(
-        [setting = setting.toStdU16String()] { return SewooPrinter::probeSync(setting); });
+    const QFuture<SewooResult> job =
+        queued([setting = setting.toStdU16String()] { return SewooPrinter::probeSync(setting); });
     const SewooResult result = co_await job;
     co_return result;
 }

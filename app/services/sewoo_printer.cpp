@@ -35,8 +35,7 @@ std::string currentError()
     }
 }
 
-template <typename Fn>
-Fn lookUp(const sewoo_native::Library &library, const char *name)
+template <typename Fn> Fn lookUp(const sewoo_native::Library &library, const char *name)
 {
     void *address = library.symbol(name);
     if (!address)
@@ -100,13 +99,15 @@ void giveBack(const Session &sdk, void *handle, bool portOpen)
         try {
             sdk.close(handle);
         } catch (...) {
-            SewooPrinter::warn("printer: closing the port after a failed job failed too: " + currentError());
+            SewooPrinter::warn("printer: closing the port after a failed job failed too: " +
+                               currentError());
         }
     }
     try {
         sdk.release(handle);
     } catch (...) {
-        SewooPrinter::warn("printer: releasing the handle after a failed job failed too: " + currentError());
+        SewooPrinter::warn("printer: releasing the handle after a failed job failed too: " +
+                           currentError());
     }
 }
 
@@ -115,12 +116,12 @@ void giveBack(const Session &sdk, void *handle, bool portOpen)
 // create a handle, open the port, work, close the port and release the handle. A port
 // that does not open is released, not closed. An error in the middle answers "crash"
 // after giving back what is still held.
-template <typename Prepare>
-SewooResult runJob(std::u16string_view setting, Prepare &&prepare)
+template <typename Prepare> SewooResult runJob(std::u16string_view setting, Prepare &&prepare)
 {
     if (!SewooPrinter::supported())
         return {SewooPrinter::notSupported, "notwindows"};
-    std::unique_ptr<sewoo_native::Library> library = sewoo_native::loadSdk(SewooPrinter::libraryPath());
+    std::unique_ptr<sewoo_native::Library> library =
+        sewoo_native::loadSdk(SewooPrinter::libraryPath());
     if (!library)
         return {SewooPrinter::loadFailed, "load"};
     // A missing function is not a result: it ends the job as an error.

@@ -13,7 +13,11 @@
 // One line of a receipt, without its line end.
 struct RLine
 {
-    enum Align { left = 0, centre = 1 };
+    enum Align
+    {
+        left = 0,
+        centre = 1
+    };
 
     std::u16string text;
     int align = left;

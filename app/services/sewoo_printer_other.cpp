@@ -100,7 +100,8 @@ public:
     IconvEncoder()
     {
         // One descriptor per thread: jobs and benchmarks convert many short lines.
-        thread_local struct Descriptor {
+        thread_local struct Descriptor
+        {
             iconv_t cd = iconv_open("CP949", "UTF-32LE");
             ~Descriptor()
             {
@@ -114,7 +115,8 @@ public:
     std::string encode(std::u16string_view text) override
     {
         if (m_cd == iconv_t(-1)) {
-            SewooPrinter::warn("printer: no code page 949 converter (iconv CP949), the line is left empty");
+            SewooPrinter::warn(
+                "printer: no code page 949 converter (iconv CP949), the line is left empty");
             return std::string(1, '\0');
         }
         std::string out;
@@ -122,8 +124,8 @@ public:
         std::vector<char32_t> run;
         for (std::size_t i = 0; i < text.size(); ++i) {
             char32_t cp = text[i];
-            if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
-                && text[i + 1] <= 0xDFFF) {
+            if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                text[i + 1] <= 0xDFFF) {
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
                 ++i;
             }
@@ -158,7 +160,8 @@ private:
             if (iconv(m_cd, &in, &inLeft, &o, &outLeft) != std::size_t(-1))
                 break;
             if (errno != EILSEQ && errno != EINVAL) {
-                SewooPrinter::warn(std::string("printer: code page 949 conversion stopped: ") + std::strerror(errno));
+                SewooPrinter::warn(std::string("printer: code page 949 conversion stopped: ") +
+                                   std::strerror(errno));
                 break;
             }
             in += sizeof(char32_t);

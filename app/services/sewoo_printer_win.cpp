@@ -12,8 +12,9 @@ namespace sewoo_native {
 
 namespace {
 
-using WideToMultiFn = int(WINAPI *)(UINT codePage, DWORD flags, const wchar_t *source, int sourceLength,
-                                    char *bytes, int size, const char *defaultChar, BOOL *usedDefault);
+using WideToMultiFn = int(WINAPI *)(UINT codePage, DWORD flags, const wchar_t *source,
+                                    int sourceLength, char *bytes, int size,
+                                    const char *defaultChar, BOOL *usedDefault);
 
 class WinLibrary final : public Library
 {
@@ -84,8 +85,8 @@ public:
             size = 1;
         std::string bytes(std::size_t(size), '\0');
         if (m_convert(949, 0, source.c_str(), -1, bytes.data(), size, nullptr, nullptr) <= 0) {
-            SewooPrinter::warn("printer: code page 949 conversion failed (" + std::to_string(GetLastError())
-                               + "), the line is left empty");
+            SewooPrinter::warn("printer: code page 949 conversion failed (" +
+                               std::to_string(GetLastError()) + "), the line is left empty");
             return std::string(1, '\0');
         }
         // The count includes the NUL; stop at the first one like the C string the SDK reads.

@@ -1,17 +1,15 @@
 #include "services/update_offer.h"
 
-#include "platform/launcher.h"
 #include "core/app_language.h"
 #include "core/log.h"
+#include "platform/launcher.h"
 
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 UpdateOffer::UpdateOffer(Updater &updater, Launcher &launcher, QObject *parent)
-    : QObject(parent)
-    , m_updater(updater)
-    , m_launcher(launcher)
+    : QObject(parent), m_updater(updater), m_launcher(launcher)
 {
     setTicks({});
     m_check = [this] { return m_updater.check(); };

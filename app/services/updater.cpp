@@ -1,10 +1,10 @@
 #include "services/updater.h"
 
-#include "platform/installer_check.h"
-#include "platform/launcher.h"
-#include "core/preferences.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/preferences.h"
+#include "platform/installer_check.h"
+#include "platform/launcher.h"
 #include "services/boss_api.h"
 
 #include <QCoreApplication>
@@ -107,8 +107,9 @@ UpdateError unsafeAddress()
 }
 UpdateError notVerified()
 {
-    return UpdateError(UpdateError::unverified, ApiError::Refused,
-                       ui("받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요."));
+    return UpdateError(
+        UpdateError::unverified, ApiError::Refused,
+        ui("받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요."));
 }
 UpdateError diskFailure()
 {

@@ -34,10 +34,17 @@ struct AppUpdate
 class UpdateError final : public ApiError
 {
 public:
-    enum Cause { download, unsafe, unverified, disk, start, cancelled };
+    enum Cause
+    {
+        download,
+        unsafe,
+        unverified,
+        disk,
+        start,
+        cancelled
+    };
     UpdateError(Cause cause, Kind kind, QString message, int status = 0)
-        : ApiError(kind, std::move(message), status)
-        , m_cause(cause)
+        : ApiError(kind, std::move(message), status), m_cause(cause)
     {
     }
     Cause cause() const { return m_cause; }

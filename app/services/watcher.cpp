@@ -1,12 +1,12 @@
 #include "services/watcher.h"
 #include "services/watcher_guarded.h"
 
-#include "platform/alerts.h"
-#include "core/preferences.h"
 #include "core/app_language.h"
+#include "core/log.h"
+#include "core/preferences.h"
+#include "platform/alerts.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
-#include "core/log.h"
 
 #include <QCoroSignal>
 #include <QJsonArray>
@@ -54,13 +54,8 @@ void Watcher::install(Watcher *watcher)
 
 Watcher::Watcher(DiveVoz &api, Preferences &prefs, Alerts &alerts, AutoPrinter *printer,
                  Timing timing, Clock clock, QObject *parent)
-    : QObject(parent)
-    , m_api(api)
-    , m_prefs(prefs)
-    , m_alerts(alerts)
-    , m_printer(printer)
-    , m_timing(timing)
-    , m_clock(std::move(clock))
+    : QObject(parent), m_api(api), m_prefs(prefs), m_alerts(alerts), m_printer(printer),
+      m_timing(timing), m_clock(std::move(clock))
 {
     if (!m_clock)
         m_clock = [] { return QDateTime::currentDateTime(); };
@@ -161,7 +156,8 @@ QCoro::Task<void> Watcher::start()
         try {
             co_await m_printer->load();
         } catch (...) {
-            qCWarning(lcWatcher) << "the printer settings were not read:" << BossLog::currentError();
+            qCWarning(lcWatcher) << "the printer settings were not read:"
+                                 << BossLog::currentError();
         }
         if (!self || session != m_session)
             co_return;
@@ -261,7 +257,8 @@ QCoro::Task<void> Watcher::tick(bool first)
             else
                 miss();
         } catch (...) {
-            qCWarning(lcWatcher) << "the new-order answer was not handled:" << BossLog::currentError();
+            qCWarning(lcWatcher) << "the new-order answer was not handled:"
+                                 << BossLog::currentError();
         }
     }
     if (m_busyOf == session)
@@ -416,7 +413,8 @@ QCoro::Task<void> Watcher::drainPrints()
             } catch (...) {
                 reason = ui("프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요.");
             }
-            qCWarning(lcPrinter) << "automatic print: order" << id << "was not printed:" << BossLog::currentError();
+            qCWarning(lcPrinter) << "automatic print: order" << id
+                                 << "was not printed:" << BossLog::currentError();
             if (self)
                 Q_EMIT printFailed(id, reason);
         }

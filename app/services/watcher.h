@@ -149,8 +149,9 @@ private:
 
     qint64 m_latestId = 0;
     bool m_busy = false;
-    quint64 m_busyOf = 0; // the session whose poll is running; one of an older session does not block
-    qint64 m_lastOk = 0;  // m_ticks() at the last answer
+    quint64 m_busyOf =
+        0; // the session whose poll is running; one of an older session does not block
+    qint64 m_lastOk = 0; // m_ticks() at the last answer
     int m_ringsLeft = 0;
     bool m_ttsReady = false;
     bool m_voicePrepared = false;
@@ -159,7 +160,7 @@ private:
     QString m_waitingSentence;
     qint64 m_waitingSince = 0;
     bool m_trayShown = false;
-    QString m_tip; // the tooltip last set
+    QString m_tip;              // the tooltip last set
     QList<qint64> m_printQueue; // orders to print by themselves, in order of arrival
     bool m_printing = false;
     bool m_offlineSaid = false;

@@ -3,8 +3,8 @@
 #include "services/watcher.h"
 #include "services/watcher_guarded.h"
 
-#include "platform/alerts.h"
 #include "core/app_language.h"
+#include "platform/alerts.h"
 
 #include <QHash>
 #include <QLocale>
@@ -22,8 +22,10 @@ constexpr double kSpeechRate = 0.45;
 
 QLocale voiceLocale(const QString &code)
 {
-    static const QHash<QString, QString> voices{{u"ko"_s, u"ko_KR"_s}, {u"en"_s, u"en_US"_s},
-                                                {u"vi"_s, u"vi_VN"_s}, {u"zh"_s, u"zh_CN"_s},
+    static const QHash<QString, QString> voices{{u"ko"_s, u"ko_KR"_s},
+                                                {u"en"_s, u"en_US"_s},
+                                                {u"vi"_s, u"vi_VN"_s},
+                                                {u"zh"_s, u"zh_CN"_s},
                                                 {u"th"_s, u"th_TH"_s}};
     return QLocale(voices.value(code, u"ko_KR"_s));
 }
@@ -162,7 +164,8 @@ void Watcher::say(const QString &text)
 
 void Watcher::setTrayTip(qint64 count)
 {
-    const QString tip = count < 1 ? ui("켈보마트 사장님") : ui("켈보마트 사장님 · 처리할 주문 {p0}건", {count});
+    const QString tip =
+        count < 1 ? ui("켈보마트 사장님") : ui("켈보마트 사장님 · 처리할 주문 {p0}건", {count});
     if (tip == m_tip)
         return;
     m_tip = tip;

@@ -3,8 +3,7 @@
 #include "core/log.h"
 
 // Calls into the alerts may fail in any way; the alert goes on without that step.
-template <typename F>
-void guarded(F &&call)
+template <typename F> void guarded(F &&call)
 {
     try {
         call();

@@ -2,10 +2,10 @@
 // Korean voice speaks and ends, nothing hangs. Opt-in: scripts/audio-smoke sets
 // up a PulseAudio null sink and runs this with BOSS_AUDIO_SMOKE=1.
 #include "await_task.h"
+#include "core/app_language.h"
+#include "desktop/system_alerts.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
-#include "desktop/system_alerts.h"
-#include "core/app_language.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The coupons screen and its editor against the stand-in server, offscreen.
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/coupon_editor.h"
 #include "screens/coupons_screen.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"
@@ -63,15 +63,18 @@ class CouponsTest : public QObject
         QStringList calls;
         for (const QJsonValue &v : m_server->journal()) {
             const QJsonObject e = v.toObject();
-            if (e.value("path").toString().startsWith(u"/marts/me/coupons"_s) && e.value("method").toString() != u"GET")
-                calls << e.value("method").toString() + u' ' + e.value("path").toString() + u' '
-                             + e.value("body").toString();
+            if (e.value("path").toString().startsWith(u"/marts/me/coupons"_s) &&
+                e.value("method").toString() != u"GET")
+                calls << e.value("method").toString() + u' ' + e.value("path").toString() + u' ' +
+                             e.value("body").toString();
         }
         return calls;
     }
     void reset(bool seeded)
     {
-        QCOMPARE(m_server->control("POST", u"/_control/promotions/reset"_s, {{"seeded", seeded}}).status, 200);
+        QCOMPARE(
+            m_server->control("POST", u"/_control/promotions/reset"_s, {{"seeded", seeded}}).status,
+            200);
     }
 
 private Q_SLOTS:
@@ -109,7 +112,8 @@ private Q_SLOTS:
         reset(true);
         CouponsScreen *screen = makeScreen();
         QCOMPARE(screen->coupons().size(), 3);
-        QCOMPARE(child<PaneHeader>(screen, u"couponsHeader"_s)->subtitle(), u"쓰는 중 2개 · 모두 3개"_s);
+        QCOMPARE(child<PaneHeader>(screen, u"couponsHeader"_s)->subtitle(),
+                 u"쓰는 중 2개 · 모두 3개"_s);
         // The withdrawn coupon is marked and cannot be withdrawn again.
         QWidget *withdrawn = child(screen, u"couponRow3"_s);
         QVERIFY(withdrawn->findChild<QLabel *>(u"couponWithdrawn"_s));
@@ -125,7 +129,8 @@ private Q_SLOTS:
         reset(false);
         CouponsScreen *screen = makeScreen();
         QVERIFY(child(screen, u"couponsEmpty"_s)->isVisible());
-        QCOMPARE(child<PaneHeader>(screen, u"couponsHeader"_s)->subtitle(), u"조건이 맞는 주문에서 손님이 바로 골라 써요"_s);
+        QCOMPARE(child<PaneHeader>(screen, u"couponsHeader"_s)->subtitle(),
+                 u"조건이 맞는 주문에서 손님이 바로 골라 써요"_s);
         delete screen;
 
         m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/coupons"}});
@@ -161,8 +166,11 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(editor, u"couponSave"_s), Qt::LeftButton);
         QTRY_COMPARE(screen->coupons().size(), 1);
         QVERIFY(!screen->editor());
-        QCOMPARE(couponCalls(),
-                 (QStringList{uR"(POST /marts/me/coupons {"title":"주말 10% 할인","kind":"percent","value":10,"max_discount":5000,"min_order":15000,"starts_on":"","ends_on":"%1","total_limit":0,"per_member_limit":1,"active":true})"_s.arg(lastDay)}));
+        QCOMPARE(
+            couponCalls(),
+            (QStringList{
+                uR"(POST /marts/me/coupons {"title":"주말 10% 할인","kind":"percent","value":10,"max_discount":5000,"min_order":15000,"starts_on":"","ends_on":"%1","total_limit":0,"per_member_limit":1,"active":true})"_s
+                    .arg(lastDay)}));
         const qint64 id = screen->coupons().first().id;
 
         // Edit: switching to an amount hides the cap and sends 0 for it.
@@ -179,7 +187,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen->editor());
         QTRY_COMPARE(screen->coupons().first().value, 2000);
         QCOMPARE(couponCalls().size(), 1);
-        QVERIFY(couponCalls().first().startsWith(u"PUT /marts/me/coupons/%1 {\"title\":\"\",\"kind\":\"amount\",\"value\":2000,\"max_discount\":0"_s.arg(id)));
+        QVERIFY(couponCalls().first().startsWith(
+            u"PUT /marts/me/coupons/%1 {\"title\":\"\",\"kind\":\"amount\",\"value\":2000,\"max_discount\":0"_s
+                .arg(id)));
         QCOMPARE(screen->coupons().first().title, u"2,000원 할인"_s); // the server wrote the name
 
         // Withdraw the coupon open in the editor: "no" sends nothing, "yes" closes the editor.
@@ -216,7 +226,9 @@ private Q_SLOTS:
 
         child<QLineEdit>(editor, u"couponMinOrder"_s)->setText(u"30000"_s);
         child<QLineEdit>(editor, u"couponTitle"_s)->setText(u"큰 장보기"_s);
-        m_server->failNext(1, {{"mode", "status"}, {"status", 409}, {"detail", "같은 이름의 쿠폰이 있어요."},
+        m_server->failNext(1, {{"mode", "status"},
+                               {"status", 409},
+                               {"detail", "같은 이름의 쿠폰이 있어요."},
                                {"path", "/marts/me/coupons"}});
         awaitTask(editor->save());
         QCOMPARE(snackText(screen), u"같은 이름의 쿠폰이 있어요."_s);

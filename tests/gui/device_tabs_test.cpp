@@ -1,10 +1,10 @@
 // The POS and scale tabs driven with clicks against a recording uploader and recording
 // file dialogs; checked by their texts, enabled states and what they saved.
+#include "core/api_error.h"
+#include "core/app_language.h"
 #include "core/preferences.h"
 #include "screens/pos_tab.h"
 #include "screens/scale_tab.h"
-#include "core/api_error.h"
-#include "core/app_language.h"
 #include "services/pos_link.h"
 #include "services/scale_link.h"
 #include "theme.h"

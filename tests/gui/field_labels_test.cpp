@@ -1,5 +1,6 @@
 // Text fields that carry their label inside: each dialog and tab opened as the owner
 // meets it, the field checked for its label and hint, then typed into.
+#include "core/app_language.h"
 #include "platform/file_dialogs.h"
 #include "platform/secret_store.h"
 #include "screens/order_cancel_dialog.h"
@@ -8,7 +9,6 @@
 #include "screens/promotions_screen.h"
 #include "screens/sale_dialog.h"
 #include "screens/scale_tab.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/printer_link.h"
 #include "services/scale_link.h"
@@ -121,51 +121,92 @@ private Q_SLOTS:
             QString before; // the field's text when it opens
         };
         const QList<Case> cases{
-            {"cancel reason", [] { return shown(std::make_unique<OrderCancelDialog>(false)); }, u"cancelReason"_s,
-             u"사유 (손님에게 그대로 보여요)"_s, u"예: 재고가 없어요"_s, {}},
-            {"reject reason", [] { return shown(std::make_unique<OrderCancelDialog>(true)); }, u"cancelReason"_s,
-             u"사유 (손님에게 그대로 보여요)"_s, u"예: 재고가 없어요"_s, {}},
-            {"printer ip", [this] { return printerTab(); }, u"ipField"_s, u"IP 주소"_s, u"192.168.0.50"_s,
-             u"192.168.0.7"_s},
-            {"scale ip", [this] { return scaleTab(u"scaleConnNetwork"_s); }, u"scaleTargetField"_s,
-             u"저울 IP 주소"_s, u"192.168.0.50"_s, {}},
-            {"scale port", [this] { return scaleTab(u"scaleConnNetwork"_s); }, u"scalePortField"_s, u"포트"_s, {},
+            {"cancel reason",
+             [] { return shown(std::make_unique<OrderCancelDialog>(false)); },
+             u"cancelReason"_s,
+             u"사유 (손님에게 그대로 보여요)"_s,
+             u"예: 재고가 없어요"_s,
+             {}},
+            {"reject reason",
+             [] { return shown(std::make_unique<OrderCancelDialog>(true)); },
+             u"cancelReason"_s,
+             u"사유 (손님에게 그대로 보여요)"_s,
+             u"예: 재고가 없어요"_s,
+             {}},
+            {"printer ip", [this] { return printerTab(); }, u"ipField"_s, u"IP 주소"_s,
+             u"192.168.0.50"_s, u"192.168.0.7"_s},
+            {"scale ip",
+             [this] { return scaleTab(u"scaleConnNetwork"_s); },
+             u"scaleTargetField"_s,
+             u"저울 IP 주소"_s,
+             u"192.168.0.50"_s,
+             {}},
+            {"scale port",
+             [this] { return scaleTab(u"scaleConnNetwork"_s); },
+             u"scalePortField"_s,
+             u"포트"_s,
+             {},
              u"20304"_s},
-            {"scale com port", [this] { return scaleTab(u"scaleConnDongle"_s); }, u"scaleTargetField"_s,
-             u"COM 포트"_s, u"COM5"_s, {}},
-            {"new product name", [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, std::nullopt)); },
-             u"productName"_s, u"상품 이름"_s, {}, {}},
-            {"product name", [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, product())); },
-             u"productName"_s, u"상품 이름"_s, {}, u"국산 두부"_s},
-            {"product size", [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, product())); },
+            {"scale com port",
+             [this] { return scaleTab(u"scaleConnDongle"_s); },
+             u"scaleTargetField"_s,
+             u"COM 포트"_s,
+             u"COM5"_s,
+             {}},
+            {"new product name",
+             [this] {
+                 return shown(std::make_unique<ProductDialog>(nullptr, *m_api, std::nullopt));
+             },
+             u"productName"_s,
+             u"상품 이름"_s,
+             {},
+             {}},
+            {"product name",
+             [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, product())); },
+             u"productName"_s,
+             u"상품 이름"_s,
+             {},
+             u"국산 두부"_s},
+            {"product size",
+             [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, product())); },
              u"productSize"_s, u"중량·개수"_s, u"예) 500g · 10개입"_s, u"300g"_s},
-            {"product price", [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, product())); },
-             u"productPrice"_s, u"값"_s, {}, u"2500"_s},
+            {"product price",
+             [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, product())); },
+             u"productPrice"_s,
+             u"값"_s,
+             {},
+             u"2500"_s},
             {"sale price",
              [this] {
-                 return shown(std::make_unique<SaleDialog>(nullptr, *m_api, product(),
-                                                           [] { return QDateTime::currentDateTime(); }));
+                 return shown(std::make_unique<SaleDialog>(
+                     nullptr, *m_api, product(), [] { return QDateTime::currentDateTime(); }));
              },
-             u"salePrice"_s, u"세일 값"_s, {}, u"1900"_s},
+             u"salePrice"_s,
+             u"세일 값"_s,
+             {},
+             u"1900"_s},
             {"push title",
              [this] {
-                 auto screen = std::make_unique<PromotionsScreen>(
-                     PromotionsScreen::Services{*m_api, [] { return QDateTime::currentDateTime(); }});
+                 auto screen = std::make_unique<PromotionsScreen>(PromotionsScreen::Services{
+                     *m_api, [] { return QDateTime::currentDateTime(); }});
                  screen->resize(1100, 1600);
                  screen->show();
                  if (!QTest::qWaitFor([&] { return !screen->loading(); }, 10000))
                      qWarning("the promotions did not load");
                  return std::unique_ptr<QWidget>(std::move(screen));
              },
-             u"pushTitle"_s, u"제목"_s, {}, {}},
+             u"pushTitle"_s,
+             u"제목"_s,
+             {},
+             {}},
         };
         for (const Case &c : cases) {
             std::unique_ptr<QWidget> root = c.open();
             auto *field = root->findChild<QLineEdit *>(c.field);
             const auto why = [&](const char *what) -> QByteArray {
-                return (QByteArray(c.name) + ' ' + what + ": label '" + Zede::fieldLabelOf(field).toUtf8()
-                        + "', text '" + field->text().toUtf8() + "', hint '" + field->placeholderText().toUtf8()
-                        + '\'');
+                return (QByteArray(c.name) + ' ' + what + ": label '" +
+                        Zede::fieldLabelOf(field).toUtf8() + "', text '" + field->text().toUtf8() +
+                        "', hint '" + field->placeholderText().toUtf8() + '\'');
             };
             QVERIFY2(field && field->isVisibleTo(root.get()), c.name);
             QVERIFY2(Zede::fieldLabelOf(field) == c.label, why("opened").constData());
@@ -173,7 +214,8 @@ private Q_SLOTS:
             QVERIFY2(field->text() == c.before, why("opened").constData());
             // The label is not written a second time beside or above the field.
             for (const QLabel *l : root->findChildren<QLabel *>())
-                QVERIFY2(!(l->isVisibleTo(root.get()) && l->text() == c.label), why("label also beside").constData());
+                QVERIFY2(!(l->isVisibleTo(root.get()) && l->text() == c.label),
+                         why("label also beside").constData());
 
             field->setFocus();
             field->end(false);

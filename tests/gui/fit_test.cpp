@@ -1,19 +1,19 @@
 // Texts that fit: every screen in every language at the smallest and a large window size.
 // A label, push button or tab whose text is wider than its room is cut on screen
 // (or pushed out of view); widgets meant to cut their text carry Zede::setElides.
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/coupons_screen.h"
 #include "screens/login_screen.h"
 #include "screens/order_detail.h"
 #include "screens/orders_screen.h"
+#include "screens/products_screen.h"
 #include "screens/promotions_screen.h"
 #include "screens/purchasing_screen.h"
-#include "screens/products_screen.h"
 #include "screens/settings_screen.h"
 #include "screens/shell.h"
 #include "screens/stats_screen.h"
 #include "services/alert_history.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
@@ -59,8 +59,8 @@ const QList<QSize> kSizes{{1000, 640}, {1920, 1080}};
 
 QString describe(const QWidget *w, const QString &text, int need, int room)
 {
-    return u"%1 '%2' (%3): needs %4, has %5"_s.arg(QString::fromLatin1(w->metaObject()->className()),
-                                                   w->objectName(), text.left(40))
+    return u"%1 '%2' (%3): needs %4, has %5"_s
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text.left(40))
         .arg(need)
         .arg(room);
 }
@@ -99,25 +99,29 @@ QString ownerOf(const QWidget *w, const Shell *shell)
 QMap<QString, QStringList> overflows(QWidget *root, const Shell *shell)
 {
     QMap<QString, QStringList> out;
-    const auto report = [&](const QWidget *w, const QString &line) { out[ownerOf(w, shell)].append(line); };
+    const auto report = [&](const QWidget *w, const QString &line) {
+        out[ownerOf(w, shell)].append(line);
+    };
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(root) || w->width() <= 0 || elidesOnPurpose(w, root))
             continue;
         // Widgets that paint their own text say when they had to cut it.
         if (w->property("zedeTextCut").toBool())
-            report(w, u"%1 '%2': its painted text is cut"_s.arg(QString::fromLatin1(w->metaObject()->className()),
-                                                                w->objectName()));
+            report(w, u"%1 '%2': its painted text is cut"_s.arg(
+                          QString::fromLatin1(w->metaObject()->className()), w->objectName()));
         if (auto *label = qobject_cast<QLabel *>(w)) {
             const QString text = label->text();
-            if (text.isEmpty() || !label->pixmap().isNull()
-                || (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)))
+            if (text.isEmpty() || !label->pixmap().isNull() ||
+                (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)))
                 continue;
-            const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                             -label->margin());
+            const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                             -label->margin(), -label->margin());
             const QFontMetrics fm = label->fontMetrics();
             if (label->wordWrap()) {
                 // Wrapped text must fit in height, and no single word may be wider than the box.
-                const int need = fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text).height();
+                const int need =
+                    fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text)
+                        .height();
                 if (need > box.height() + 2)
                     report(w, describe(w, text, need, box.height()) + u" (height)"_s);
                 continue;
@@ -181,10 +185,11 @@ class FitTest : public QObject
             auto *coupons = qobject_cast<CouponsScreen *>(m_shell->screen(4));
             auto *promotions = qobject_cast<PromotionsScreen *>(m_shell->screen(5));
             auto *settings = qobject_cast<SettingsScreen *>(m_shell->screen(Shell::kSettingsEntry));
-            return !(orders && orders->loading()) && !(products && products->loading())
-                   && !(purchasing && purchasing->loading()) && !(coupons && coupons->loading())
-                   && !(promotions && promotions->loading()) && !(settings && settings->loading())
-                   && !(stats && (stats->overviewLoading() || stats->yearLoading() || stats->daysLoading()));
+            return !(orders && orders->loading()) && !(products && products->loading()) &&
+                   !(purchasing && purchasing->loading()) && !(coupons && coupons->loading()) &&
+                   !(promotions && promotions->loading()) && !(settings && settings->loading()) &&
+                   !(stats &&
+                     (stats->overviewLoading() || stats->yearLoading() || stats->daysLoading()));
         };
         QVERIFY(QTest::qWaitFor(idle, 15000));
     }
@@ -205,8 +210,8 @@ private Q_SLOTS:
         m_updater->setPreferences(&m_profile.prefs());
         m_updater->setLauncher(&m_launcher);
         m_updater->setRunningVersion(u"0.1.0"_s);
-        m_shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
-                                                          *m_updater, m_launcher, nullptr});
+        m_shell = std::make_unique<Shell>(Shell::Services{
+            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
         m_shell->resize(kSizes.first());
         m_shell->show();
         m_login = std::make_unique<LoginScreen>(*m_api);
@@ -231,9 +236,10 @@ private Q_SLOTS:
         for (const QString &language : kLanguages) {
             for (const QSize &size : kSizes) {
                 for (const Place &place : places()) {
-                    const QByteArray tag = (place.name + u'/' + language + u'/' + QString::number(size.width())
-                                            + u'x' + QString::number(size.height()))
-                                               .toUtf8();
+                    const QByteArray tag =
+                        (place.name + u'/' + language + u'/' + QString::number(size.width()) +
+                         u'x' + QString::number(size.height()))
+                            .toUtf8();
                     QTest::newRow(tag.constData()) << language << size << place.entry << place.tab;
                 }
             }
@@ -265,8 +271,10 @@ private Q_SLOTS:
                 qobject_cast<SettingsScreen *>(m_shell->screen(entry))->setTab(tab);
             root = m_shell.get();
         }
-        QTest::qWait(tab >= 4 && tab <= 6 ? 400 : 60); // layouts settle; device tabs read their settings
-        const QMap<QString, QStringList> found = overflows(root, entry < 0 ? nullptr : m_shell.get());
+        QTest::qWait(tab >= 4 && tab <= 6 ? 400
+                                          : 60); // layouts settle; device tabs read their settings
+        const QMap<QString, QStringList> found =
+            overflows(root, entry < 0 ? nullptr : m_shell.get());
         const QStringList ours = found.value(QString());
         QVERIFY2(ours.isEmpty(), qPrintable(ours.join(u"\n"_s)));
         for (auto it = found.begin(); it != found.end(); ++it) {

@@ -1,8 +1,8 @@
 // The login screen against the stand-in server: what each refusal shows, and the keys
 // that log in.
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/login_screen.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 
 #include "stand_in_server.h"
@@ -81,8 +81,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("requests");
         const QString id = u"<id>"_s;
-        QTest::newRow("blank id") << u"   "_s << u"pw"_s << u"up"_s << u"아이디를 적어 주세요."_s << 0;
-        QTest::newRow("empty password") << id << QString() << u"up"_s << u"비밀번호를 적어 주세요."_s << 0;
+        QTest::newRow("blank id") << u"   "_s << u"pw"_s << u"up"_s << u"아이디를 적어 주세요."_s
+                                  << 0;
+        QTest::newRow("empty password")
+            << id << QString() << u"up"_s << u"비밀번호를 적어 주세요."_s << 0;
         QTest::newRow("wrong password, the server's words")
             << id << u"wrong"_s << u"up"_s << u"아이디 또는 비밀번호가 맞지 않아요."_s << 1;
         QTest::newRow("server error without words")
@@ -103,7 +105,8 @@ private Q_SLOTS:
             QVERIFY(closed.listen(QHostAddress::LocalHost));
             base.setPort(closed.serverPort());
         } else if (server == u"500") {
-            m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"detail", QJsonValue::Null}});
+            m_server->failNext(1,
+                               {{"mode", "status"}, {"status", 500}, {"detail", QJsonValue::Null}});
         }
         Screen s = open(base);
         s.id->setText(id == u"<id>" ? m_server->loginId() : id);
@@ -130,7 +133,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Enter on the button") << u"button"_s << int(Qt::Key_Return) << 0;
-        QTest::newRow("keypad Enter on the button") << u"button"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("keypad Enter on the button")
+            << u"button"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
         QTest::newRow("Enter in the password") << u"password"_s << int(Qt::Key_Return) << 0;
         QTest::newRow("keypad Enter in the password")
             << u"password"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier);

@@ -1,11 +1,11 @@
 // The orders screen and the order detail against the stand-in server, offscreen.
-#include "services/config.h"
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/order_detail.h"
 #include "screens/order_map.h"
 #include "screens/orders_screen.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
+#include "services/config.h"
 #include "services/watcher.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/load_error.h"
@@ -44,7 +44,8 @@ QJsonArray items(int lines)
 {
     QJsonArray out;
     for (int i = 0; i < lines; ++i)
-        out.append(QJsonObject{{"name", u"상품 %1"_s.arg(i)}, {"qty", 1}, {"price", 1000 * (i + 1)}});
+        out.append(
+            QJsonObject{{"name", u"상품 %1"_s.arg(i)}, {"qty", 1}, {"price", 1000 * (i + 1)}});
     return out;
 }
 
@@ -54,8 +55,7 @@ QString iso(const QDateTime &at)
 }
 
 // The first top-level dialog of a type once it is shown.
-template <typename T>
-T *openDialog(const QString &name)
+template <typename T> T *openDialog(const QString &name)
 {
     T *found = nullptr;
     (void)QTest::qWaitFor(
@@ -91,7 +91,9 @@ class OrdersTest : public QObject
         auto screen = std::make_unique<OrdersScreen>(
             OrdersScreen::Services{api ? *api : *m_api, *m_watcher, m_launcher, nullptr},
             [this](qint64 live) { m_live = live; },
-            [this](qint64 count, qint64 amount) { m_today = {count, amount}; });
+            [this](qint64 count, qint64 amount) {
+                m_today = {count, amount};
+            });
         screen->resize(1200, 800);
         screen->show();
         QApplication::setActiveWindow(screen.get());
@@ -107,8 +109,8 @@ class OrdersTest : public QObject
 
     QString statusOf(qint64 id)
     {
-        const auto answer = m_server->request("GET", u"/marts/me/orders/%1"_s.arg(id), {},
-                                              m_api->token().toUtf8());
+        const auto answer =
+            m_server->request("GET", u"/marts/me/orders/%1"_s.arg(id), {}, m_api->token().toUtf8());
         return answer.json().value(u"status"_s).toString();
     }
 
@@ -118,8 +120,8 @@ class OrdersTest : public QObject
         QList<QJsonObject> out;
         for (const QJsonValue &v : m_server->journal()) {
             const QJsonObject r = v.toObject();
-            if (r.value(u"method"_s).toString() == u"PATCH"_s
-                && r.value(u"path"_s).toString().startsWith(u"/marts/me/orders/"_s))
+            if (r.value(u"method"_s).toString() == u"PATCH"_s &&
+                r.value(u"path"_s).toString().startsWith(u"/marts/me/orders/"_s))
                 out << QJsonDocument::fromJson(r.value(u"body"_s).toString().toUtf8()).object();
         }
         return out;
@@ -165,7 +167,8 @@ private Q_SLOTS:
         m_alerts.clear();
         m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing,
                                               [this] { return m_clock; });
-        m_watcher->setTicks([this] { return m_clock.toMSecsSinceEpoch(); }); // the test's clock only goes forward
+        m_watcher->setTicks(
+            [this] { return m_clock.toMSecsSinceEpoch(); }); // the test's clock only goes forward
         m_launcher.opened.clear();
         m_launcher.openSucceeds = true;
         m_live = -1;
@@ -265,11 +268,17 @@ private Q_SLOTS:
     void todayCountsCreationDayAndLeavesOutCanceled()
     {
         const QDateTime noon(QDate::currentDate(), QTime(12, 0));
-        add({{"status", "accepted"}, {"created_at", iso(noon)}, {"items", items(1)}, {"delivery_fee", 0},
+        add({{"status", "accepted"},
+             {"created_at", iso(noon)},
+             {"items", items(1)},
+             {"delivery_fee", 0},
              {"total", 1000}});
         add({{"status", "done"}, {"created_at", iso(noon.addSecs(60))}, {"total", 20000}});
         add({{"status", "canceled"}, {"created_at", iso(noon.addSecs(120))}, {"total", 300000}});
-        add({{"status", "done"}, {"created_at", iso(noon.addDays(-1))}, {"done_at", iso(noon)}, {"total", 4000}});
+        add({{"status", "done"},
+             {"created_at", iso(noon.addDays(-1))},
+             {"done_at", iso(noon)},
+             {"total", 4000}});
         auto screen = makeScreen();
         screen->setNow([noon] { return noon.addSecs(3600); });
         awaitTask(screen->load());
@@ -297,7 +306,8 @@ private Q_SLOTS:
         QVERIFY(screen->cachedAt().has_value());
         QCOMPARE(screen->orders().size(), 2);
         QVERIFY(child(screen.get(), u"cachedBar"_s)->isVisible());
-        QCOMPARE(child<QLabel>(screen.get(), u"cachedText"_s)->text(), u"인터넷이 안 잡혀요 · 방금 받은 주문입니다"_s);
+        QCOMPARE(child<QLabel>(screen.get(), u"cachedText"_s)->text(),
+                 u"인터넷이 안 잡혀요 · 방금 받은 주문입니다"_s);
         click(child<QPushButton>(screen.get(), u"cachedRetry"_s));
         QTRY_VERIFY(!screen->cachedAt());
         QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
@@ -326,8 +336,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bar");
         QTest::newRow("network down") << QJsonObject{{"mode", "cut"}, {"path", "/marts/me/orders"}}
                                       << u"인터넷이 안 잡혀요 · 5분 전 받은 주문입니다"_s;
-        QTest::newRow("server error") << QJsonObject{{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}}
-                                      << u"주문 목록을 새로 받지 못했어요 · 5분 전 받은 주문입니다"_s;
+        QTest::newRow("server error")
+            << QJsonObject{{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}}
+            << u"주문 목록을 새로 받지 못했어요 · 5분 전 받은 주문입니다"_s;
     }
 
     void failedReloadKeepsTheListAndTheDetail()
@@ -374,7 +385,8 @@ private Q_SLOTS:
         m_clock = m_clock.addSecs(30);
         awaitTask(m_watcher->pollNow());
         QVERIFY(bar->isVisible());
-        QCOMPARE(child<QLabel>(screen.get(), u"offlineTitle"_s)->text(), u"새 주문을 못 받고 있어요"_s);
+        QCOMPARE(child<QLabel>(screen.get(), u"offlineTitle"_s)->text(),
+                 u"새 주문을 못 받고 있어요"_s);
         awaitTask(m_watcher->pollNow());
         QVERIFY(!bar->isVisible());
     }
@@ -388,7 +400,8 @@ private Q_SLOTS:
         QTest::newRow("blank counts 0.3") << u"새 주문"_s << qint64(0) << 45;
         QTest::newRow("one digit") << u"새 주문"_s << qint64(3) << 64;
         QTest::newRow("two digits") << u"새 주문"_s << qint64(12) << 70;
-        QTest::newRow("sums that miss in binary") << u"a   b"_s << qint64(0) << 41; // 4.1 × 10 = 40.999…
+        QTest::newRow("sums that miss in binary")
+            << u"a   b"_s << qint64(0) << 41; // 4.1 × 10 = 40.999…
     }
 
     void segmentWidths()
@@ -403,19 +416,22 @@ private Q_SLOTS:
 
     void dispatchAsksOnlyAboutUnpackedLines()
     {
-        const qint64 partly = add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{0}}});
+        const qint64 partly =
+            add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{0}}});
         auto screen = makeScreen();
         screen->select(partly);
         m_server->clearJournal();
         QTimer::singleShot(0, this, [this, &screen] {
-            QCOMPARE(answerConfirm(u"confirmNo"_s),
-                     u"아직 안 담은 것이 있어요 | 2가지가 표가 안 되어 있습니다.\n그대로 보내시겠어요?"_s);
+            QCOMPARE(
+                answerConfirm(u"confirmNo"_s),
+                u"아직 안 담은 것이 있어요 | 2가지가 표가 안 되어 있습니다.\n그대로 보내시겠어요?"_s);
             Q_UNUSED(screen);
         });
         awaitTask(screen->detail()->confirmMove());
         QVERIFY(statusChanges().isEmpty());
 
-        const qint64 none = add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        const qint64 none =
+            add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
         awaitTask(screen->load());
         screen->select(none);
         awaitTask(screen->detail()->confirmMove()); // nothing ticked: no question
@@ -432,7 +448,9 @@ private Q_SLOTS:
         QTimer::singleShot(0, this, [this, &asked] { asked = answerConfirm(u"confirmNo"_s); });
         click(child<QPushButton>(screen.get(), u"mainAction"_s));
         QTRY_VERIFY(!asked.isEmpty());
-        QCOMPARE(asked, u"배송 완료 처리할까요? | 문 앞에 두고 오셨나요?\n손님에게 도착 알림이 가고, 되돌릴 수 없어요."_s);
+        QCOMPARE(
+            asked,
+            u"배송 완료 처리할까요? | 문 앞에 두고 오셨나요?\n손님에게 도착 알림이 가고, 되돌릴 수 없어요."_s);
         QTest::qWait(50);
         QVERIFY(statusChanges().isEmpty());
         QCOMPARE(statusOf(id), u"delivering"_s);
@@ -451,9 +469,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("warning");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("reject, empty") << u"new"_s << QString() << u"주문을 거절할까요?"_s << false << QString();
-        QTest::newRow("cancel, trimmed") << u"accepted"_s << u"  재고가 없어요 "_s << u"주문을 취소할까요?"_s << true
-                                         << u"재고가 없어요"_s;
+        QTest::newRow("reject, empty")
+            << u"new"_s << QString() << u"주문을 거절할까요?"_s << false << QString();
+        QTest::newRow("cancel, trimmed") << u"accepted"_s << u"  재고가 없어요 "_s
+                                         << u"주문을 취소할까요?"_s << true << u"재고가 없어요"_s;
     }
 
     void cancelDialogSendsTheTrimmedReason()
@@ -475,7 +494,8 @@ private Q_SLOTS:
             sawTitle = child<QLabel>(dialog, u"cancelTitle"_s)->text();
             sawWarning = dialog->findChild<QLabel *>(u"cancelWarning"_s) != nullptr;
             auto *field = child<QLineEdit>(dialog, u"cancelReason"_s);
-            QVERIFY(field->hasFocus() || QApplication::focusWidget() == field || !dialog->isActiveWindow());
+            QVERIFY(field->hasFocus() || QApplication::focusWidget() == field ||
+                    !dialog->isActiveWindow());
             field->setText(typed);
             QTest::keyClick(field, Qt::Key_Return); // Enter answers yes
         });
@@ -496,8 +516,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<int>("filter");
-        QTest::newRow("reject; withdrawn, the next one shown") << u"new"_s << u"canceled"_s << int(Filter::isNew);
-        QTest::newRow("complete; finished elsewhere") << u"delivering"_s << u"done"_s << int(Filter::all);
+        QTest::newRow("reject; withdrawn, the next one shown")
+            << u"new"_s << u"canceled"_s << int(Filter::isNew);
+        QTest::newRow("complete; finished elsewhere")
+            << u"delivering"_s << u"done"_s << int(Filter::all);
     }
 
     void answerActsOnlyOnTheOrderAsked()
@@ -540,7 +562,8 @@ private Q_SLOTS:
         QCOMPARE(statusOf(a), meanwhile);
         QVERIFY(SnackBar::current(screen.get()));
         QCOMPARE(SnackBar::current(screen.get())->text(),
-                 ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.", {asked}));
+                 ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.",
+                    {asked}));
         QVERIFY(!screen->detail()->busy());
     }
 
@@ -549,7 +572,9 @@ private Q_SLOTS:
         const qint64 id = add();
         auto screen = makeScreen();
         screen->select(id);
-        m_server->failNext(1, {{"mode", "status"}, {"status", 409}, {"detail", "이미 다른 곳에서 처리했어요."},
+        m_server->failNext(1, {{"mode", "status"},
+                               {"status", 409},
+                               {"detail", "이미 다른 곳에서 처리했어요."},
                                {"path", u"/marts/me/orders/%1"_s.arg(id)}});
         QSignalSpy loads(screen.get(), &OrdersScreen::loaded);
         awaitTask(screen->detail()->confirmMove());
@@ -563,7 +588,8 @@ private Q_SLOTS:
 
     void packingShowsTheTickThenTakesItBack()
     {
-        const qint64 id = add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        const qint64 id =
+            add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
         auto screen = makeScreen();
         screen->select(id);
         m_server->failNext(1, {{"mode", "cut"}, {"path", u"/marts/me/orders/%1/picked"_s.arg(id)}});
@@ -578,12 +604,14 @@ private Q_SLOTS:
         for (int line : {0, 1, 2})
             awaitTask(screen->detail()->togglePick(line));
         QCOMPARE(child<QLabel>(screen.get(), u"pickCount"_s)->text(), u"다 담았어요"_s);
-        QCOMPARE(screen->detail()->order()->picked, (std::set<int>{0, 1, 2})); // the reload brought it
+        QCOMPARE(screen->detail()->order()->picked,
+                 (std::set<int>{0, 1, 2})); // the reload brought it
     }
 
     void pickupShowsNoMapNoFeeAndItsOwnLabels()
     {
-        const qint64 id = add({{"status", "accepted"}, {"pickup", true}, {"lat", 37.55}, {"lng", 126.92}});
+        const qint64 id =
+            add({{"status", "accepted"}, {"pickup", true}, {"lat", 37.55}, {"lng", 126.92}});
         auto screen = makeScreen();
         screen->select(id);
         QVERIFY(!screen->findChild<QWidget *>(u"smallMap"_s));
@@ -595,8 +623,11 @@ private Q_SLOTS:
 
     void callAndDirectionsGoThroughTheLauncher()
     {
-        const qint64 id = add({{"phone", "010-1234-5678"}, {"recipient", "김하나"}, {"pickup", false},
-                               {"lat", 37.5}, {"lng", 127.0}});
+        const qint64 id = add({{"phone", "010-1234-5678"},
+                               {"recipient", "김하나"},
+                               {"pickup", false},
+                               {"lat", 37.5},
+                               {"lng", 127.0}});
         auto screen = makeScreen();
         screen->select(id);
         click(child<QPushButton>(screen.get(), u"callButton"_s));
@@ -615,13 +646,18 @@ private Q_SLOTS:
         add();
         auto screen = makeScreen();
         awaitTask(screen->detail()->reprint());
-        QCOMPARE(SnackBar::current(screen.get())->text(), u"Windows 에서만 영수증을 뽑을 수 있어요."_s);
+        QCOMPARE(SnackBar::current(screen.get())->text(),
+                 u"Windows 에서만 영수증을 뽑을 수 있어요."_s);
     }
 
     void courierIsPolledOnlyWhileDelivering()
     {
-        const qint64 id = add({{"status", "delivering"}, {"pickup", false}, {"lat", 37.55}, {"lng", 126.92},
-                               {"courier_lat", 37.54}, {"courier_lng", 126.91}});
+        const qint64 id = add({{"status", "delivering"},
+                               {"pickup", false},
+                               {"lat", 37.55},
+                               {"lng", 126.92},
+                               {"courier_lat", 37.54},
+                               {"courier_lng", 126.91}});
         const qint64 other = add({{"status", "accepted"}});
         auto screen = makeScreen();
         screen->detail()->setCourierInterval(40ms);
@@ -639,15 +675,19 @@ private Q_SLOTS:
     {
         const QSize shown(600, 200);
         const QSize asked(600, 200);
-        QCOMPARE(OrderMapView::markerAt(3, 37.5, 127.0, {37.5, 127.0}, shown, asked), QPointF(300, 100));
+        QCOMPARE(OrderMapView::markerAt(3, 37.5, 127.0, {37.5, 127.0}, shown, asked),
+                 QPointF(300, 100));
         const auto east = OrderMapView::markerAt(3, 37.5, 127.0, {37.5, 127.001}, shown, asked);
         QVERIFY(east);
         QVERIFY(qAbs(east->x() - 300 - 90.6) < 0.05);
         QCOMPARE(east->y(), 100.0);
-        QVERIFY(!OrderMapView::markerAt(3, 37.5, 127.0, {38.4, 127.0}, shown, asked)); // 100 km north
-        QVERIFY(!OrderMapView::markerAt(3, 37.5, 127.0, {std::numeric_limits<double>::quiet_NaN(), 127.0}, shown, asked));
+        QVERIFY(
+            !OrderMapView::markerAt(3, 37.5, 127.0, {38.4, 127.0}, shown, asked)); // 100 km north
+        QVERIFY(!OrderMapView::markerAt(
+            3, 37.5, 127.0, {std::numeric_limits<double>::quiet_NaN(), 127.0}, shown, asked));
         // Shown larger than asked: the offset grows by the same factor.
-        const auto scaled = OrderMapView::markerAt(3, 37.5, 127.0, {37.5, 127.001}, QSize(1200, 400), asked);
+        const auto scaled =
+            OrderMapView::markerAt(3, 37.5, 127.0, {37.5, 127.001}, QSize(1200, 400), asked);
         QVERIFY(qAbs(scaled->x() - 600 - 181.2) < 0.1);
         QCOMPARE(OrderMapView::snap(100, 200, 1600, 750), 800);
         QCOMPARE(OrderMapView::snap(50, 120, 700, 90), 120);
@@ -666,7 +706,8 @@ private Q_SLOTS:
         screen->detail()->setWheelClock([&steady] { return steady; });
         screen->detail()->setNow([&wall] { return wall; });
         QDialog *dialog = nullptr;
-        connect(screen->detail(), &OrderDetail::bigMapOpened, this, [&dialog](QDialog *d) { dialog = d; });
+        connect(screen->detail(), &OrderDetail::bigMapOpened, this,
+                [&dialog](QDialog *d) { dialog = d; });
         screen->detail()->openBigMap();
         QVERIFY(dialog);
         screen->detail()->wheelZoom(120);
@@ -734,7 +775,9 @@ private Q_SLOTS:
         screen->showPage(page);
 
         QList<std::pair<QLabel *, QString>> shown; // label, its raw text
-        const auto label = [](QObject *parent, const QString &name) { return child<QLabel>(parent, name); };
+        const auto label = [](QObject *parent, const QString &name) {
+            return child<QLabel>(parent, name);
+        };
         screen->select(open.id);
         shown << std::pair{label(screen.get(), u"recipient"_s), mark + u" · "_s + open.phone}
               << std::pair{label(screen.get(), u"address"_s), mark}
@@ -742,7 +785,8 @@ private Q_SLOTS:
               << std::pair{label(screen.get(), u"itemName0"_s), mark}
               << std::pair{label(screen.get(), u"itemSize0"_s), mark};
         QDialog *bigMap = nullptr;
-        connect(screen->detail(), &OrderDetail::bigMapOpened, this, [&bigMap](QDialog *d) { bigMap = d; });
+        connect(screen->detail(), &OrderDetail::bigMapOpened, this,
+                [&bigMap](QDialog *d) { bigMap = d; });
         screen->detail()->openBigMap();
         QVERIFY(bigMap);
         shown << std::pair{label(bigMap, u"bigMapTitle"_s), mark};
@@ -756,11 +800,13 @@ private Q_SLOTS:
         shown << std::pair{label(screen.get(), u"cancelLine"_s), u"취소 · "_s + mark};
 
         ConfirmDialog confirm(screen.get(), mark, mark, u"예"_s);
-        shown << std::pair{label(&confirm, u"confirmTitle"_s), mark} << std::pair{label(&confirm, u"confirmBody"_s), mark};
+        shown << std::pair{label(&confirm, u"confirmTitle"_s), mark}
+              << std::pair{label(&confirm, u"confirmBody"_s), mark};
         LoadError error(mark, false);
         shown << std::pair{label(&error, u"loadErrorText"_s), mark};
         EmptyState empty(u"receipt"_s, mark, mark);
-        shown << std::pair{label(&empty, u"emptyTitle"_s), mark} << std::pair{label(&empty, u"emptySubtitle"_s), mark};
+        shown << std::pair{label(&empty, u"emptyTitle"_s), mark}
+              << std::pair{label(&empty, u"emptySubtitle"_s), mark};
 
         for (const auto &[l, raw] : shown) {
             QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
@@ -803,10 +849,10 @@ private Q_SLOTS:
         screen->showPage(page);
         QCOMPARE(m_today, (std::pair<qint64, qint64>(2, top)));
         screen->select(big.id);
-        QCOMPARE(child<QLabel>(screen.get(), u"itemAmount0"_s)->text(), u"9,223,372,036,854,775,807원"_s);
+        QCOMPARE(child<QLabel>(screen.get(), u"itemAmount0"_s)->text(),
+                 u"9,223,372,036,854,775,807원"_s);
         QCOMPARE(screen->detail()->order()->totalQty(), top);
     }
-
 };
 
 QTEST_MAIN(OrdersTest)

@@ -1,7 +1,7 @@
 // The receipt tab driven with clicks against fake device lists, our substitute printer
 // library and the fake network printer.
-#include "screens/printer_tab.h"
 #include "core/app_language.h"
+#include "screens/printer_tab.h"
 #include "services/printer_link.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -225,7 +225,8 @@ private Q_SLOTS:
 
         QCOMPARE(tab->found(), PrinterFound::noPermission);
         const QString status = find<QLabel>(tab.get(), "statusText")->text();
-        QVERIFY2(status.contains(u"권한"_s) && status.contains(u"usermod -aG lp "_s), qPrintable(status));
+        QVERIFY2(status.contains(u"권한"_s) && status.contains(u"usermod -aG lp "_s),
+                 qPrintable(status));
         QCOMPARE(find(tab.get(), "statusIcon")->property("iconName").toString(), u"warning"_s);
         // No Windows driver to offer for a permission.
         QVERIFY(!shown(tab.get(), "driverButton"));

@@ -1,10 +1,10 @@
 // The products screen and its dialogs against the stand-in server, offscreen.
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/product_dialog.h"
 #include "screens/product_row.h"
 #include "screens/products_screen.h"
 #include "screens/sale_dialog.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"
@@ -30,8 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T>
-T *openDialog(const QString &name)
+template <typename T> T *openDialog(const QString &name)
 {
     T *found = nullptr;
     (void)QTest::qWaitFor(
@@ -89,7 +88,8 @@ class ProductsTest : public QObject
         for (auto it = more.begin(); it != more.end(); ++it)
             body.insert(it.key(), it.value());
         const auto answer = m_server->request("POST", u"/marts/me/products"_s,
-                                              QJsonDocument(body).toJson(QJsonDocument::Compact), m_api->token().toUtf8());
+                                              QJsonDocument(body).toJson(QJsonDocument::Compact),
+                                              m_api->token().toUtf8());
         return answer.json().value(u"item"_s).toObject().value(u"id"_s).toInteger();
     }
 
@@ -100,7 +100,8 @@ class ProductsTest : public QObject
         for (const QJsonValue &v : m_server->journal()) {
             const QJsonObject r = v.toObject();
             const QString at = r.value(u"path"_s).toString();
-            if (r.value(u"method"_s).toString() == method && (exact ? at == path : at.startsWith(path)))
+            if (r.value(u"method"_s).toString() == method &&
+                (exact ? at == path : at.startsWith(path)))
                 out << QJsonDocument::fromJson(r.value(u"body"_s).toString().toUtf8()).object();
         }
         return out;
@@ -169,7 +170,8 @@ private Q_SLOTS:
         QStringList texts;
         for (auto *label : empty->findChildren<QLabel *>())
             texts << label->text();
-        QVERIFY2(texts.contains(u"' 김치 찌개' 로 찾은 상품이 없어요."_s), qPrintable(texts.join(u" | "_s)));
+        QVERIFY2(texts.contains(u"' 김치 찌개' 로 찾은 상품이 없어요."_s),
+                 qPrintable(texts.join(u" | "_s)));
         QVERIFY(!screen->findChild<QPushButton *>(u"productsExport"_s)->isEnabled());
 
         // Esc clears the search; Ctrl+F comes back to it.
@@ -190,13 +192,16 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("listPrice");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("grouped with unit") << u"12,000원"_s << false << QList<qint64>{12000} << false << qint64(12000) << QString();
-        QTest::newRow("letters only") << u"abc"_s << false << QList<qint64>{} << true << qint64(4480)
-                                      << u"값을 숫자로 적어 주세요."_s;
-        QTest::newRow("zero") << u"0"_s << false << QList<qint64>{} << true << qint64(4480) << u"값을 숫자로 적어 주세요."_s;
-        QTest::newRow("same price") << u"4,480"_s << false << QList<qint64>{} << false << qint64(4480) << QString();
-        QTest::newRow("server refuses") << u"5000"_s << true << QList<qint64>{5000} << true << qint64(4480)
-                                        << u"잠시 뒤 다시 해 주세요."_s;
+        QTest::newRow("grouped with unit") << u"12,000원"_s << false << QList<qint64>{12000}
+                                           << false << qint64(12000) << QString();
+        QTest::newRow("letters only") << u"abc"_s << false << QList<qint64>{} << true
+                                      << qint64(4480) << u"값을 숫자로 적어 주세요."_s;
+        QTest::newRow("zero") << u"0"_s << false << QList<qint64>{} << true << qint64(4480)
+                              << u"값을 숫자로 적어 주세요."_s;
+        QTest::newRow("same price")
+            << u"4,480"_s << false << QList<qint64>{} << false << qint64(4480) << QString();
+        QTest::newRow("server refuses") << u"5000"_s << true << QList<qint64>{5000} << true
+                                        << qint64(4480) << u"잠시 뒤 다시 해 주세요."_s;
     }
 
     void priceEdit()
@@ -214,11 +219,13 @@ private Q_SLOTS:
         QTest::qWait(50);
         m_server->clearJournal();
         if (fail)
-            m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"detail", "잠시 뒤 다시 해 주세요."}});
+            m_server->failNext(
+                1, {{"mode", "status"}, {"status", 500}, {"detail", "잠시 뒤 다시 해 주세요."}});
 
         // A click on the price opens the editor with the plain digits, all selected.
         const QRect item = screen->list()->visualRect(screen->list()->model()->index(0, 0));
-        QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, {}, ProductRow::layout(item, *find(*screen, id)).price.center());
+        QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, {},
+                          ProductRow::layout(item, *find(*screen, id)).price.center());
         QCOMPARE(screen->editingId(), std::optional<qint64>(id));
         QLineEdit *editor = screen->priceEditor();
         QCOMPARE(editor->text(), u"4480"_s);
@@ -227,8 +234,12 @@ private Q_SLOTS:
         QWidget *box = editor->parentWidget();
         const QRect over = box->childrenRect().united(box->rect()).translated(box->pos());
         QVERIFY2(over.right() < parts.toggle.left() && over.intersects(parts.price),
-                 qPrintable(u"editor %1,%2 %3 wide; price %4..%5; switch from %6"_s.arg(over.left()).arg(over.top())
-                                .arg(over.width()).arg(parts.price.left()).arg(parts.price.right()).arg(parts.toggle.left())));
+                 qPrintable(u"editor %1,%2 %3 wide; price %4..%5; switch from %6"_s.arg(over.left())
+                                .arg(over.top())
+                                .arg(over.width())
+                                .arg(parts.price.left())
+                                .arg(parts.price.right())
+                                .arg(parts.toggle.left())));
         QCOMPARE(editor->selectedText(), u"4480"_s);
 
         type(editor, typed);
@@ -270,7 +281,8 @@ private Q_SLOTS:
 
         awaitTask(screen->toggle(id));
         QCOMPARE(find(*screen, id)->inStock, false);
-        QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).last().value(u"in_stock"_s), QJsonValue(false));
+        QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).last().value(u"in_stock"_s),
+                 QJsonValue(false));
     }
 
     void loadFailures()
@@ -314,8 +326,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no name, name first") << u"  "_s << u"abc"_s << u"상품 이름을 적어 주세요."_s;
-        QTest::newRow("letters for price") << u"두부"_s << u"abc"_s << u"값을 숫자로 적어 주세요."_s;
+        QTest::newRow("no name, name first")
+            << u"  "_s << u"abc"_s << u"상품 이름을 적어 주세요."_s;
+        QTest::newRow("letters for price")
+            << u"두부"_s << u"abc"_s << u"값을 숫자로 적어 주세요."_s;
         QTest::newRow("zero price") << u"두부"_s << u"0원"_s << u"값을 숫자로 적어 주세요."_s;
     }
 
@@ -358,8 +372,12 @@ private Q_SLOTS:
         QCOMPARE(added.price, 1980);
         QVERIFY(added.photoWaiting());
         const QJsonObject body = sent(u"POST"_s, u"/marts/me/products"_s).first();
-        QCOMPARE(body, (QJsonObject{{u"name"_s, u"부침 두부"_s}, {u"size"_s, u"300g"_s}, {u"price"_s, 1980},
-                                    {u"in_stock"_s, true}, {u"photo_url"_s, u""_s}, {u"sort"_s, 0}}));
+        QCOMPARE(body, (QJsonObject{{u"name"_s, u"부침 두부"_s},
+                                    {u"size"_s, u"300g"_s},
+                                    {u"price"_s, 1980},
+                                    {u"in_stock"_s, true},
+                                    {u"photo_url"_s, u""_s},
+                                    {u"sort"_s, 0}}));
     }
 
     void photoUploadFailureKeepsTheProduct()
@@ -419,13 +437,16 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("body");
 
         const QJsonObject none;
-        QTest::newRow("equal to the usual price") << u"5,000"_s << 3 << u"평소 값보다 싸야 해요."_s << none;
+        QTest::newRow("equal to the usual price")
+            << u"5,000"_s << 3 << u"평소 값보다 싸야 해요."_s << none;
         QTest::newRow("letters only") << u"abc"_s << 3 << u"세일 값을 적어 주세요."_s << none;
         QTest::newRow("3 hours across the month end")
             << u"4,999원"_s << 3 << QString()
-            << QJsonObject{{u"price"_s, 4999}, {u"start"_s, u""_s}, {u"end"_s, u"2027-02-01T02:30"_s}};
-        QTest::newRow("until taken down") << u"4000"_s << 0 << QString()
-                                          << QJsonObject{{u"price"_s, 4000}, {u"start"_s, u""_s}, {u"end"_s, u""_s}};
+            << QJsonObject{
+                   {u"price"_s, 4999}, {u"start"_s, u""_s}, {u"end"_s, u"2027-02-01T02:30"_s}};
+        QTest::newRow("until taken down")
+            << u"4000"_s << 0 << QString()
+            << QJsonObject{{u"price"_s, 4000}, {u"start"_s, u""_s}, {u"end"_s, u""_s}};
     }
 
     void saleDialog()
@@ -436,11 +457,12 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         const qint64 id = add(u"콜라"_s, 5000);
         MartProduct product = MartProduct::fromJson(
-            m_server->request("GET", u"/marts/me/products"_s, {}, m_api->token().toUtf8()).json()[u"items"][0].toObject());
+            m_server->request("GET", u"/marts/me/products"_s, {}, m_api->token().toUtf8())
+                .json()[u"items"][0]
+                .toObject());
         QCOMPARE(product.id, id);
-        SaleDialog dialog(nullptr, *m_api, product, [] {
-            return QDateTime(QDate(2027, 1, 31), QTime(23, 30, 41));
-        });
+        SaleDialog dialog(nullptr, *m_api, product,
+                          [] { return QDateTime(QDate(2027, 1, 31), QTime(23, 30, 41)); });
         QVERIFY(!dialog.findChild<QWidget *>(u"saleEnd"_s)); // not on sale: nothing to take down
         QCOMPARE(dialog.hours(), 3);
         dialog.choose(hours);
@@ -492,7 +514,9 @@ private Q_SLOTS:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines.at(0), u"번호,상품 이름,중량·개수,평소 값,지금 값,판매,타임세일,세일 값,세일 시작,세일 끝,사진"_s);
+        QCOMPARE(
+            lines.at(0),
+            u"번호,상품 이름,중량·개수,평소 값,지금 값,판매,타임세일,세일 값,세일 시작,세일 끝,사진"_s);
         QVERIFY(lines.at(1).contains(u",신라면,1개,4480,4480,판매,,,,,없음"_s));
         QVERIFY(lines.at(2).contains(u",비빔면,1개,4280,4280,판매,,,,,있음"_s));
         QCOMPARE(snack(screen.get()), u"저장했어요 · %1.csv"_s.arg(path));

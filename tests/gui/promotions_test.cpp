@@ -1,17 +1,17 @@
 // The promotions screen against the stand-in server, offscreen: the push composer with
 // the night rule, sending and the log; the flyers with their images.
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/flyer_images.h"
 #include "screens/flyer_section.h"
 #include "screens/promotions_screen.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
 #include "fake_date_picker.h"
-#include "recording_file_dialogs.h"
 #include "gui_helpers.h"
+#include "recording_file_dialogs.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
 
@@ -73,9 +73,10 @@ class PromotionsTest : public QObject
         QStringList out;
         for (const QJsonValue &v : m_server->journal()) {
             const QJsonObject e = v.toObject();
-            if (e.value("path").toString().startsWith(prefix) && e.value("method").toString() != u"GET")
-                out << e.value("method").toString() + u' ' + e.value("path").toString() + u' '
-                           + e.value("body").toString();
+            if (e.value("path").toString().startsWith(prefix) &&
+                e.value("method").toString() != u"GET")
+                out << e.value("method").toString() + u' ' + e.value("path").toString() + u' ' +
+                           e.value("body").toString();
         }
         return out;
     }
@@ -83,14 +84,16 @@ class PromotionsTest : public QObject
     qint64 flyerWith(int images)
     {
         const QDate today = QDate::currentDate();
-        const qint64 id = awaitTask(m_api->createFlyer(today, today.addDays(6))).value("id").toInteger();
+        const qint64 id =
+            awaitTask(m_api->createFlyer(today, today.addDays(6))).value("id").toInteger();
         for (int i = 0; i < images; ++i)
             awaitTask(m_api->uploadFlyerImage(id, m_picture));
         return id;
     }
     FlyerImageList *imagesOf(qint64 flyerId)
     {
-        return child<FlyerImageList>(child(m_screen, u"flyerCard%1"_s.arg(flyerId)), u"flyerImageList"_s);
+        return child<FlyerImageList>(child(m_screen, u"flyerCard%1"_s.arg(flyerId)),
+                                     u"flyerImageList"_s);
     }
 
 private Q_SLOTS:
@@ -193,8 +196,10 @@ private Q_SLOTS:
 
         answerConfirmLater(u"confirmYes"_s, &seen);
         awaitTask(screen->sendPush());
-        QCOMPARE(calls(u"/marts/me/promo-push"_s),
-                 (QStringList{uR"(POST /marts/me/promo-push {"title":"딸기 특가","body":"오늘만 9,900원"})"_s}));
+        QCOMPARE(
+            calls(u"/marts/me/promo-push"_s),
+            (QStringList{
+                uR"(POST /marts/me/promo-push {"title":"딸기 특가","body":"오늘만 9,900원"})"_s}));
         QCOMPARE(snackText(screen), u"보냈어요."_s);
         QVERIFY(child<QLineEdit>(screen, u"pushTitle"_s)->text().isEmpty());
         QTRY_VERIFY(screen->overview() && !screen->overview()->canSend);
@@ -225,7 +230,8 @@ private Q_SLOTS:
     void logShowsTheFirstTwenty()
     {
         for (int i = 0; i < 25; ++i)
-            m_server->control("POST", u"/_control/promo-push/sent"_s, {{"title", u"알림 %1"_s.arg(i)}, {"body", "b"}});
+            m_server->control("POST", u"/_control/promo-push/sent"_s,
+                              {{"title", u"알림 %1"_s.arg(i)}, {"body", "b"}});
         PromotionsScreen *screen = makeScreen();
         QCOMPARE(screen->overview()->history.size(), 25);
         const auto rows = screen->findChildren<QWidget *>(u"pushLog"_s);
@@ -257,8 +263,9 @@ private Q_SLOTS:
         QCOMPARE(m_dates.asked[2].last, start.addDays(365));
         QCOMPARE(flyers->flyers().size(), 1);
         const qint64 id = flyers->flyers().first().id;
-        QCOMPARE(child<QLabel>(screen, u"flyerPeriod"_s)->text(),
-                 u"%1 ~ %2"_s.arg(start.toString(Qt::ISODate), start.addDays(9).toString(Qt::ISODate)));
+        QCOMPARE(
+            child<QLabel>(screen, u"flyerPeriod"_s)->text(),
+            u"%1 ~ %2"_s.arg(start.toString(Qt::ISODate), start.addDays(9).toString(Qt::ISODate)));
 
         for (int i = 0; i < 3; ++i) {
             m_files.answer(m_picture);
@@ -269,7 +276,8 @@ private Q_SLOTS:
                  (QStringList{u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s, u"bmp"_s}));
         QCOMPARE(imagesOf(id)->images().size(), 3);
         QCOMPARE(FlyerImageList::badgeText(imagesOf(id)->images().first()), u"확인 중"_s);
-        QCOMPARE(child<QLabel>(child(screen, u"flyerCard%1"_s.arg(id)), u"flyerCount"_s)->text(), u"이미지 3/10"_s);
+        QCOMPARE(child<QLabel>(child(screen, u"flyerCard%1"_s.arg(id)), u"flyerCount"_s)->text(),
+                 u"이미지 3/10"_s);
 
         // Dragging the first image to the last place sends second, third, first.
         const QList<qint64> before = flyers->flyers().first().imageIds();
@@ -283,8 +291,13 @@ private Q_SLOTS:
         QCOMPARE(flyers->flyers().first().imageIds(), wanted); // at once
         QTRY_COMPARE(calls(u"/marts/me/flyers"_s).size(), 1);
         QCOMPARE(calls(u"/marts/me/flyers"_s).first(),
-                 u"PUT /marts/me/flyers/%1/order {\"image_ids\":[%2,%3,%4]}"_s.arg(id).arg(wanted[0]).arg(wanted[1]).arg(wanted[2]));
-        QTRY_COMPARE(awaitTask(m_api->flyers()).first().value("images").toArray().first()["id"].toInteger(), wanted[0]);
+                 u"PUT /marts/me/flyers/%1/order {\"image_ids\":[%2,%3,%4]}"_s.arg(id)
+                     .arg(wanted[0])
+                     .arg(wanted[1])
+                     .arg(wanted[2]));
+        QTRY_COMPARE(
+            awaitTask(m_api->flyers()).first().value("images").toArray().first()["id"].toInteger(),
+            wanted[0]);
 
         // An image the server refuses: its message, the flyer unchanged.
         QFile junk(m_dir.filePath(u"junk.png"_s));
@@ -307,7 +320,8 @@ private Q_SLOTS:
         QTest::mousePress(imagesOf(id), Qt::LeftButton, {}, imagesOf(id)->rowRect(2).center());
         QTest::mouseMove(imagesOf(id), imagesOf(id)->rowRect(0).center());
         QTest::mouseRelease(imagesOf(id), Qt::LeftButton, {}, imagesOf(id)->rowRect(0).center());
-        QCOMPARE(flyers->flyers().first().imageIds(), (QList<qint64>{before[2], before[0], before[1]}));
+        QCOMPARE(flyers->flyers().first().imageIds(),
+                 (QList<qint64>{before[2], before[0], before[1]}));
         QTRY_VERIFY(!snackText(screen).isEmpty());
         QTRY_COMPARE(flyers->flyers().first().imageIds(), before);
         QCOMPARE(imagesOf(id)->images().first().id, before[0]);
@@ -332,8 +346,15 @@ private Q_SLOTS:
     void deletingAsksFirst()
     {
         const qint64 id = flyerWith(3);
-        QCOMPARE(m_server->control("POST", u"/_control/flyer-images/%1"_s.arg(1), {{"review", "ok"}}).status, 200);
-        QCOMPARE(m_server->control("POST", u"/_control/flyer-images/%1"_s.arg(2), {{"review", "rejected"}}).status, 200);
+        QCOMPARE(
+            m_server->control("POST", u"/_control/flyer-images/%1"_s.arg(1), {{"review", "ok"}})
+                .status,
+            200);
+        QCOMPARE(
+            m_server
+                ->control("POST", u"/_control/flyer-images/%1"_s.arg(2), {{"review", "rejected"}})
+                .status,
+            200);
         PromotionsScreen *screen = makeScreen();
         FlyerSection *flyers = screen->flyers();
         QCOMPARE(FlyerImageList::badgeText(imagesOf(id)->images()[0]), u"손님에게 보여요"_s);
@@ -356,7 +377,8 @@ private Q_SLOTS:
         answerConfirmLater(u"confirmYes"_s, &seen);
         awaitTask(flyers->dropFlyer(id));
         QCOMPARE(calls(u"/marts/me/flyers"_s),
-                 (QStringList{u"DELETE /marts/me/flyers/%1/images/2 "_s.arg(id), u"DELETE /marts/me/flyers/%1 "_s.arg(id)}));
+                 (QStringList{u"DELETE /marts/me/flyers/%1/images/2 "_s.arg(id),
+                              u"DELETE /marts/me/flyers/%1 "_s.arg(id)}));
         QVERIFY(flyers->flyers().isEmpty());
         QTRY_VERIFY(screen->findChild<QWidget *>(u"flyerEmpty"_s));
     }

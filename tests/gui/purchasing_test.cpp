@@ -1,13 +1,13 @@
 // The purchasing screen against the stand-in server, offscreen: paging, composing and
 // sending, the buttons each status allows, cancel and receipt, linking, failures.
+#include "core/amount.h"
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/purchasing_dialogs.h"
 #include "screens/purchasing_screen.h"
 #include "screens/supply_widgets.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/snack_bar.h"
-#include "core/amount.h"
 
 #include "await_task.h"
 #include "canned_http.h"
@@ -77,7 +77,11 @@ class PurchasingTest : public QObject
 
     void setStatus(qint64 id, const QString &status)
     {
-        QCOMPARE(m_server->control("PATCH", u"/_control/supply/orders/%1"_s.arg(id), {{"status", status}}).status, 200);
+        QCOMPARE(
+            m_server
+                ->control("PATCH", u"/_control/supply/orders/%1"_s.arg(id), {{"status", status}})
+                .status,
+            200);
     }
 
     // The newest order of the seeded history in a category.
@@ -154,7 +158,8 @@ private Q_SLOTS:
         // A failed page says why and keeps the list and the button.
         delete m_screen;
         screen = makeScreen();
-        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/supply/mart/orders"}});
+        m_server->failNext(1,
+                           {{"mode", "status"}, {"status", 500}, {"path", "/supply/mart/orders"}});
         child<QPushButton>(screen, u"supplyMore"_s)->click();
         QTRY_VERIFY(!screen->loadingMore());
         QCOMPARE(snackText(screen), u"서버가 잠깐 쉬고 있어요(500)."_s);
@@ -168,7 +173,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QJsonValue>("sentMemo"); // undefined: no memo key
         QTest::newRow("blank memo left out") << u"   "_s << QJsonValue(QJsonValue::Undefined);
-        QTest::newRow("memo trimmed") << u"  오전 중 부탁드려요 "_s << QJsonValue(u"오전 중 부탁드려요"_s);
+        QTest::newRow("memo trimmed")
+            << u"  오전 중 부탁드려요 "_s << QJsonValue(u"오전 중 부탁드려요"_s);
     }
     void composeSendsWhatWasPicked()
     {
@@ -219,7 +225,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!compose->products().isEmpty());
         child<QAbstractButton>(child(compose, u"composeProduct0"_s), u"plus"_s)->click();
         child<QLineEdit>(compose, u"composeMemo"_s)->setText(u"문 앞"_s);
-        m_server->failNext(1, {{"mode", "status"}, {"status", 409}, {"detail", "품절된 상품이 있어요: 식용유 18L"},
+        m_server->failNext(1, {{"mode", "status"},
+                               {"status", 409},
+                               {"detail", "품절된 상품이 있어요: 식용유 18L"},
                                {"path", "/supply/mart/orders"}});
         child<QPushButton>(compose, u"composeSend"_s)->click();
         QVERIFY(compose->sending());
@@ -233,10 +241,13 @@ private Q_SLOTS:
 
         // A failed product list shows its text in place of the list.
         compose->close();
-        m_server->failNext(1, {{"mode", "status"}, {"status", 404}, {"detail", "연결된 공급사가 아니에요."},
+        m_server->failNext(1, {{"mode", "status"},
+                               {"status", 404},
+                               {"detail", "연결된 공급사가 아니에요."},
                                {"path", "/supply/mart/suppliers/"}});
         compose = screen->compose(screen->suppliers().first());
-        QTRY_COMPARE(child<ToneText>(compose, u"composeMessage"_s)->text(), u"연결된 공급사가 아니에요."_s);
+        QTRY_COMPARE(child<ToneText>(compose, u"composeMessage"_s)->text(),
+                     u"연결된 공급사가 아니에요."_s);
     }
 
     void buttonsPerStatus_data()
@@ -296,10 +307,13 @@ private Q_SLOTS:
         QTRY_COMPARE(asked, u"다 받았어요?"_s);
         QTest::qWait(50);
         QVERIFY(detail->isVisible());
-        QCOMPARE(bodies(u"POST"_s, u"/supply/mart/orders/%1/receive"_s.arg(detail->order().id)).size(), 0);
+        QCOMPARE(
+            bodies(u"POST"_s, u"/supply/mart/orders/%1/receive"_s.arg(detail->order().id)).size(),
+            0);
 
         // A refused receipt leaves the dialog open with its buttons.
-        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/supply/mart/orders/"}});
+        m_server->failNext(1,
+                           {{"mode", "status"}, {"status", 500}, {"path", "/supply/mart/orders/"}});
         answerConfirmLater(u"confirmYes"_s, &asked);
         child<QPushButton>(detail, u"detailReceive"_s)->click();
         QTRY_COMPARE(snackText(detail), u"서버가 잠깐 쉬고 있어요(500)."_s);
@@ -311,7 +325,8 @@ private Q_SLOTS:
         child<QPushButton>(detail, u"detailReceive"_s)->click();
         QTRY_COMPARE(snackText(screen), u"입고했어요."_s);
         QTRY_VERIFY(!screen->loading());
-        const QList<QJsonObject> sent = bodies(u"POST"_s, u"/supply/mart/orders/%1/receive"_s.arg(deliveredId));
+        const QList<QJsonObject> sent =
+            bodies(u"POST"_s, u"/supply/mart/orders/%1/receive"_s.arg(deliveredId));
         QCOMPARE(sent.last(), (QJsonObject{{"items", QJsonArray()}, {"codes", QJsonArray()}}));
         for (const SupplyOrder &o : screen->orders())
             if (o.id == deliveredId)
@@ -322,7 +337,9 @@ private Q_SLOTS:
     {
         PurchasingScreen *screen = makeScreen();
         const auto invite = [&](qint64 validSeconds) {
-            return m_server->control("POST", u"/_control/supply/invites"_s, {{"supplier_id", 3}, {"valid_seconds", validSeconds}})
+            return m_server
+                ->control("POST", u"/_control/supply/invites"_s,
+                          {{"supplier_id", 3}, {"valid_seconds", validSeconds}})
                 .json()
                 .value("code"_L1)
                 .toString();
@@ -371,7 +388,8 @@ private Q_SLOTS:
         PurchasingScreen *screen = makeScreen();
         auto *banner = child(screen, u"supplyDownBanner"_s);
         QVERIFY(!banner->isVisible());
-        m_server->failNext(1, {{"mode", "status"}, {"status", 503}, {"path", "/supply/mart/suppliers"}});
+        m_server->failNext(
+            1, {{"mode", "status"}, {"status", 503}, {"path", "/supply/mart/suppliers"}});
         awaitTask(screen->loadAll());
         QVERIFY(screen->loadFailed());
         QVERIFY(banner->isVisible());
@@ -387,15 +405,18 @@ private Q_SLOTS:
     {
         CannedHttp canned;
         connectTo(canned.baseUrl());
-        canned.setJson(R"({"suppliers": [{"sid": "7", "biz_name": "바다수산", "level": "일반"}, {"lid": 8}, 3],
+        canned.setJson(
+            R"({"suppliers": [{"sid": "7", "biz_name": "바다수산", "level": "일반"}, {"lid": 8}, 3],
                            "orders": [{"oid": "12", "vendor_name": "", "supplier": {"company": "한빛"}, "state": "on_hold",
                                        "when": "어제", "sum": "1,200", "order_lines": [{"title": "간장", "count": "2"}]},
                                       {"order_id": 11, "total_price": "abc", "status": null}]})");
         PurchasingScreen *screen = makeScreen();
         QVERIFY(!screen->loadFailed());
         QCOMPARE(screen->suppliers().size(), 2);
-        QCOMPARE(child<QLabel>(child(screen, u"supplierCard0"_s), u"supplierName"_s)->text(), u"바다수산"_s);
-        QCOMPARE(child<QLabel>(child(screen, u"supplierCard1"_s), u"supplierName"_s)->text(), u"공급사"_s);
+        QCOMPARE(child<QLabel>(child(screen, u"supplierCard0"_s), u"supplierName"_s)->text(),
+                 u"바다수산"_s);
+        QCOMPARE(child<QLabel>(child(screen, u"supplierCard1"_s), u"supplierName"_s)->text(),
+                 u"공급사"_s);
         QCOMPARE(screen->orders().size(), 2);
         const SupplyOrder odd = screen->orders().first();
         QCOMPARE(odd.supplierName, u"한빛"_s);

@@ -1,7 +1,7 @@
 // The real save dialog behind the CSV export, driven offscreen: the file it asks about
 // replacing is the one that gets written.
-#include "platform/file_dialogs.h"
 #include "core/app_language.h"
+#include "platform/file_dialogs.h"
 #include "services/export.h"
 
 #include "await_task.h"
@@ -82,10 +82,11 @@ private Q_SLOTS:
                 auto *confirm = shownDialog<QDialog>(u"confirmDialog"_s);
                 if (!confirm)
                     return;
-                asked << confirm->findChild<QLabel *>(u"confirmTitle"_s)->text() + u" | "_s
-                             + confirm->findChild<QLabel *>(u"confirmBody"_s)->text();
-                QTest::mouseClick(confirm->findChild<QPushButton *>(replace ? u"confirmYes"_s : u"confirmNo"_s),
-                                  Qt::LeftButton);
+                asked << confirm->findChild<QLabel *>(u"confirmTitle"_s)->text() + u" | "_s +
+                             confirm->findChild<QLabel *>(u"confirmBody"_s)->text();
+                QTest::mouseClick(
+                    confirm->findChild<QPushButton *>(replace ? u"confirmYes"_s : u"confirmNo"_s),
+                    Qt::LeftButton);
                 if (replace)
                     return;
                 auto *again = shownDialog<QFileDialog>();
@@ -97,16 +98,19 @@ private Q_SLOTS:
         };
 
         drive(false);
-        const std::optional<QString> cancelled = awaitTask(saveCsv(u"목록.csv"_s, {{1e5}}, m_dialogs));
+        const std::optional<QString> cancelled =
+            awaitTask(saveCsv(u"목록.csv"_s, {{1e5}}, m_dialogs));
         QVERIFY(!cancelled);
         QCOMPARE(fileDialogs, 2);
-        QCOMPARE(asked, QStringList{u"같은 이름의 파일이 벌써 있어요. 바꿀까요? | "_s + QDir::toNativeSeparators(target)});
+        QCOMPARE(asked, QStringList{u"같은 이름의 파일이 벌써 있어요. 바꿀까요? | "_s +
+                                    QDir::toNativeSeparators(target)});
         QCOMPARE(contents(target), "old"_ba);
 
         drive(true);
         const std::optional<QString> saved = awaitTask(saveCsv(u"목록.csv"_s, {{1e5}}, m_dialogs));
         QCOMPARE(saved, std::optional<QString>(target));
-        QCOMPARE(contents(target), "\xEF\xBB\xBF" "100000"_ba);
+        QCOMPARE(contents(target), "\xEF\xBB\xBF"
+                                   "100000"_ba);
         QCOMPARE(asked.size(), 2);
     }
 
@@ -122,12 +126,14 @@ private Q_SLOTS:
             files->selectFile(dir.filePath(u"월별"_s));
             static_cast<QDialog *>(files)->accept();
         });
-        const std::optional<QString> saved = awaitTask(saveCsv(u"목록.csv"_s, {{u"a"_s}}, m_dialogs));
+        const std::optional<QString> saved =
+            awaitTask(saveCsv(u"목록.csv"_s, {{u"a"_s}}, m_dialogs));
         for (QWidget *w : QApplication::topLevelWidgets())
             confirmShown |= w->objectName() == u"confirmDialog" && w->isVisible();
         QVERIFY(!confirmShown);
         QCOMPARE(saved, std::optional<QString>(dir.filePath(u"월별.csv"_s)));
-        QCOMPARE(contents(*saved), "\xEF\xBB\xBF" "a"_ba);
+        QCOMPARE(contents(*saved), "\xEF\xBB\xBF"
+                                   "a"_ba);
     }
 };
 

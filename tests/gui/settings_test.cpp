@@ -1,4 +1,5 @@
 // The settings screen against the stand-in server, offscreen.
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "root_app.h"
 #include "screens/login_screen.h"
@@ -9,7 +10,6 @@
 #include "screens/settings_store.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/pos_link.h"
 #include "services/printer_link.h"
@@ -26,8 +26,8 @@
 #include "fake_device_queries.h"
 #include "fake_launcher.h"
 #include "gui_helpers.h"
-#include "recording_file_dialogs.h"
 #include "recording_alerts.h"
+#include "recording_file_dialogs.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
 
@@ -58,15 +58,30 @@ QJsonObject seeded(const QJsonObject &changes)
 {
     QJsonArray hours;
     for (int day = 0; day < 7; ++day)
-        hours.append(QJsonObject{{"day", day}, {"open", day == 6 ? "10:00" : "09:00"},
-                                 {"close", day == 6 ? "20:00" : "22:00"}, {"closed", day == 2}});
-    QJsonObject s{{"min_order", 15000},   {"delivery_fee", 3000},  {"delivers", true},
-                  {"order_hours", hours}, {"dongs", QJsonArray{"연남동"}}, {"prep_min", 20},
-                  {"prep_extra_min", 0},  {"auto_accept", false}, {"bag_offer", true},
-                  {"bag_price", 100},     {"ice_offer", true},    {"ice_price", 500},
-                  {"free_ship_over", 40000}, {"price_public", true}, {"meet_local", false},
-                  {"bank_pay", false},    {"bank_name", ""},       {"bank_holder", ""},
-                  {"bank_account_masked", ""}, {"bank_account_set", false}};
+        hours.append(QJsonObject{{"day", day},
+                                 {"open", day == 6 ? "10:00" : "09:00"},
+                                 {"close", day == 6 ? "20:00" : "22:00"},
+                                 {"closed", day == 2}});
+    QJsonObject s{{"min_order", 15000},
+                  {"delivery_fee", 3000},
+                  {"delivers", true},
+                  {"order_hours", hours},
+                  {"dongs", QJsonArray{"연남동"}},
+                  {"prep_min", 20},
+                  {"prep_extra_min", 0},
+                  {"auto_accept", false},
+                  {"bag_offer", true},
+                  {"bag_price", 100},
+                  {"ice_offer", true},
+                  {"ice_price", 500},
+                  {"free_ship_over", 40000},
+                  {"price_public", true},
+                  {"meet_local", false},
+                  {"bank_pay", false},
+                  {"bank_name", ""},
+                  {"bank_holder", ""},
+                  {"bank_account_masked", ""},
+                  {"bank_account_set", false}};
     for (auto it = changes.begin(); it != changes.end(); ++it)
         s.insert(it.key(), it.value());
     return s;
@@ -109,17 +124,18 @@ class SettingsTest : public QObject
     // The screen in a root window, whose press-outside rule takes the cursor out of fields.
     SettingsScreen *makeScreen()
     {
-        auto *screen = new SettingsScreen({*m_api, *m_watcher, m_profile.prefs(), [this](int index) -> QWidget * {
-                                               m_deviceTabsBuilt << index;
-                                               auto *stub = new QLabel(u"device %1"_s.arg(index));
-                                               stub->setObjectName(u"deviceStub%1"_s.arg(index));
-                                               return stub;
-                                           }});
+        auto *screen = new SettingsScreen(
+            {*m_api, *m_watcher, m_profile.prefs(), [this](int index) -> QWidget * {
+                 m_deviceTabsBuilt << index;
+                 auto *stub = new QLabel(u"device %1"_s.arg(index));
+                 stub->setObjectName(u"deviceStub%1"_s.arg(index));
+                 return stub;
+             }});
         delete m_root;
         m_session.reset();
         m_session = std::make_unique<Session>(Session::Parts{*m_api, *m_watcher});
-        m_root = new ZudeRivivevAva(
-            {*m_api, *m_session, *m_watcher, m_profile.prefs(), m_rootHistory, m_rootUpdater, m_rootLauncher});
+        m_root = new ZudeRivivevAva({*m_api, *m_session, *m_watcher, m_profile.prefs(),
+                                     m_rootHistory, m_rootUpdater, m_rootLauncher});
         m_root->push(screen);
         m_root->show();
         QApplication::setActiveWindow(m_root);
@@ -139,7 +155,8 @@ class SettingsTest : public QObject
         QList<QJsonObject> out;
         for (const QJsonValue &v : m_server->journal()) {
             const QJsonObject r = v.toObject();
-            if (r.value("method"_L1).toString() == u"PUT" && r.value("path"_L1).toString() == u"/marts/me/settings")
+            if (r.value("method"_L1).toString() == u"PUT" &&
+                r.value("path"_L1).toString() == u"/marts/me/settings")
                 out << QJsonDocument::fromJson(r.value("body"_L1).toString().toUtf8()).object();
         }
         return out;
@@ -147,7 +164,8 @@ class SettingsTest : public QObject
 
     QJsonObject serverSettings()
     {
-        return m_server->request("GET", u"/marts/me/settings"_s, {}, m_api->token().toUtf8()).json();
+        return m_server->request("GET", u"/marts/me/settings"_s, {}, m_api->token().toUtf8())
+            .json();
     }
 
     // Types into a number field as the owner would (it takes the cursor first).
@@ -211,9 +229,9 @@ private Q_SLOTS:
         {
             const char *what;
             QString typed;
-            bool enter;          // else a press outside the field
-            int savesAfter;      // saves the server has received so far
-            qint64 saved;        // the "min_order" of the last save
+            bool enter;     // else a press outside the field
+            int savesAfter; // saves the server has received so far
+            qint64 saved;   // the "min_order" of the last save
         };
         const QList<Step> steps{
             {"comma and won sign, Enter", u"12,000원"_s, true, 1, 12000},
@@ -249,7 +267,8 @@ private Q_SLOTS:
             QCOMPARE(body.value("ice_price"_L1).toInteger(), 500);
             QVERIFY(!body.contains("bank_account"_L1));
         }
-        QCOMPARE(serverSettings().value("order_hours"_L1).toArray(), seeded({}).value("order_hours"_L1).toArray());
+        QCOMPARE(serverSettings().value("order_hours"_L1).toArray(),
+                 seeded({}).value("order_hours"_L1).toArray());
     }
 
     void freeDeliveryHintFollowsTheValue()
@@ -260,7 +279,8 @@ private Q_SLOTS:
         auto *field = child<QLineEdit>(screen, u"freeShipOverField"_s);
         typeInto(field, u"30000"_s);
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(hint->text(), u"30,000원 이상 담으면 배달비를 안 받아요."_s); // at once, before the answer
+        QCOMPARE(hint->text(),
+                 u"30,000원 이상 담으면 배달비를 안 받아요."_s); // at once, before the answer
         QTRY_VERIFY(!screen->saving());
         typeInto(field, u"0"_s);
         QTest::keyClick(field, Qt::Key_Return);
@@ -272,7 +292,8 @@ private Q_SLOTS:
     {
         SettingsScreen *screen = makeScreen();
         screen->setTab(1);
-        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/settings"}});
+        m_server->failNext(1,
+                           {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/settings"}});
         auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
         typeInto(fee, u"5000"_s);
         QTest::keyClick(fee, Qt::Key_Return);
@@ -287,7 +308,8 @@ private Q_SLOTS:
         auto *prep = child<QLineEdit>(screen, u"prepMinField"_s);
         typeInto(prep, u"999"_s);
         QTest::keyClick(prep, Qt::Key_Return);
-        QTRY_COMPARE(SnackBar::current(screen)->text(), u"준비 시간은 0분부터 180분까지 적을 수 있어요."_s);
+        QTRY_COMPARE(SnackBar::current(screen)->text(),
+                     u"준비 시간은 0분부터 180분까지 적을 수 있어요."_s);
         QTRY_COMPARE(screen->settings()->prepMin, 20);
         QCOMPARE(prep->text(), u"20"_s);
     }
@@ -299,7 +321,8 @@ private Q_SLOTS:
     {
         SettingsScreen *screen = makeScreen();
         screen->setTab(1);
-        m_server->failNext(2, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
+        m_server->failNext(2,
+                           {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
         m_server->clearJournal();
         auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
         typeInto(fee, u"5000"_s);
@@ -318,11 +341,13 @@ private Q_SLOTS:
         QVERIFY(child(screen, u"soundSwitch"_s)->isVisible());
 
         // The reload on its own (the tabs on screen) says so in the snack bar too.
-        m_server->failNext(1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
+        m_server->failNext(1,
+                           {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
         awaitTask(screen->load());
         QCOMPARE(screen->settings()->deliveryFee, 3000);
         QVERIFY(!screen->findChild<LoadError *>());
-        QCOMPARE(SnackBar::current(screen)->text(), u"설정을 다시 불러오지 못했어요. 서버가 잠깐 쉬고 있어요(503)."_s);
+        QCOMPARE(SnackBar::current(screen)->text(),
+                 u"설정을 다시 불러오지 못했어요. 서버가 잠깐 쉬고 있어요(503)."_s);
     }
 
     // A change made while a save is with the server goes after it: the answers cannot
@@ -333,13 +358,14 @@ private Q_SLOTS:
         screen->setTab(SettingsScreen::kAccountTab);
         child<QComboBox>(screen, u"bankCombo"_s)->setCurrentIndex(0);
         child<QLineEdit>(screen, u"accountField"_s)->insert(u"110-123-456789"_s);
-        m_server->failNext(1, {{"mode", "delay"}, {"delay_ms", 400}, {"path", "/marts/me/settings"}});
+        m_server->failNext(1,
+                           {{"mode", "delay"}, {"delay_ms", 400}, {"path", "/marts/me/settings"}});
         click(child<QPushButton>(screen, u"saveAccountButton"_s));
         QTRY_COMPARE(saves().size(), 1);
 
         screen->setTab(1);
         click(child<Switch>(screen, u"deliversSwitch"_s)); // take no orders, meanwhile
-        QVERIFY(!screen->settings()->delivers); // shown at once
+        QVERIFY(!screen->settings()->delivers);            // shown at once
         QTest::qWait(100);
         QCOMPARE(saves().size(), 1); // waits for the first answer
 
@@ -490,7 +516,8 @@ private Q_SLOTS:
         account->setText(u"123"_s); // too short: the server refuses it
         click(child<QPushButton>(screen, u"saveAccountButton"_s));
         QTRY_VERIFY(SnackBar::current(screen));
-        QTRY_COMPARE(SnackBar::current(screen)->text(), u"계좌번호는 숫자 8~16자리로 적어 주세요."_s);
+        QTRY_COMPARE(SnackBar::current(screen)->text(),
+                     u"계좌번호는 숫자 8~16자리로 적어 주세요."_s);
         QTRY_VERIFY(!screen->saving());
         QCOMPARE(account->text(), u"123"_s);
         QVERIFY(!screen->settings()->bankAccountSet);
@@ -525,12 +552,15 @@ private Q_SLOTS:
     {
         SettingsScreen *screen = makeScreen();
         screen->setTab(7);
-        const QJsonObject me = m_server->request("GET", u"/marts/me"_s, {}, m_api->token().toUtf8()).json();
+        const QJsonObject me =
+            m_server->request("GET", u"/marts/me"_s, {}, m_api->token().toUtf8()).json();
         QCOMPARE(child<QLabel>(screen, u"martInfoName"_s)->text(), me.value("name"_L1).toString());
         QCOMPARE(child<QLabel>(screen, u"martInfoContract"_s)->text(),
-                 me.value("contract_start"_L1).toString() + u" ~ "_s + me.value("contract_end"_L1).toString()
-                     + u" · "_s + u"%1일 남음"_s.arg(me.value("contract_days_left"_L1).toInteger()));
-        QCOMPARE(child<QLabel>(screen, u"martInfoTel"_s)->isVisible(), !me.value("tel"_L1).toString().isEmpty());
+                 me.value("contract_start"_L1).toString() + u" ~ "_s +
+                     me.value("contract_end"_L1).toString() + u" · "_s +
+                     u"%1일 남음"_s.arg(me.value("contract_days_left"_L1).toInteger()));
+        QCOMPARE(child<QLabel>(screen, u"martInfoTel"_s)->isVisible(),
+                 !me.value("tel"_L1).toString().isEmpty());
     }
 
     void logoutAsksThenStopsTheWatcherAndReturnsToLogin()
@@ -603,12 +633,17 @@ private Q_SLOTS:
     {
         const QString mark = u"<b>x</b><img src=\"file:///etc/passwd\">"_s;
         QList<std::pair<QLabel *, QString>> shown; // label, its raw text
-        const auto label = [](QObject *parent, const QString &name) { return child<QLabel>(parent, name); };
+        const auto label = [](QObject *parent, const QString &name) {
+            return child<QLabel>(parent, name);
+        };
 
         // A save the server refuses in its own words.
         SettingsScreen *screen = makeScreen();
         screen->setTab(1);
-        m_server->failNext(1, {{"mode", "status"}, {"status", 400}, {"path", "/marts/me/settings"}, {"detail", mark}});
+        m_server->failNext(1, {{"mode", "status"},
+                               {"status", 400},
+                               {"path", "/marts/me/settings"},
+                               {"detail", mark}});
         auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
         typeInto(fee, u"5000"_s);
         QTest::keyClick(fee, Qt::Key_Return);
@@ -627,20 +662,26 @@ private Q_SLOTS:
         host.info = info;
         StorePage store(host, *m_api, *m_watcher);
         store.render();
-        shown << std::pair{label(&store, u"martInfoName"_s), mark} << std::pair{label(&store, u"martInfoTel"_s), mark}
-              << std::pair{label(&store, u"martInfoContract"_s), mark + u" ~ "_s + mark + u" · 3일 남음"_s};
+        shown << std::pair{label(&store, u"martInfoName"_s), mark}
+              << std::pair{label(&store, u"martInfoTel"_s), mark}
+              << std::pair{label(&store, u"martInfoContract"_s),
+                           mark + u" ~ "_s + mark + u" · 3일 남음"_s};
 
         // The POS folder, the last file matched and the last failure, as the preferences keep them.
         RecordingFileDialogs dialogs;
         const QDateTime at = QDateTime::currentDateTime();
         m_profile.prefs().set(u"pos.folder"_s, mark);
-        m_profile.prefs().set(u"pos.last"_s, QString::fromUtf8(QJsonDocument(QJsonObject{{"file", mark}, {"applied", false}}).toJson()));
+        m_profile.prefs().set(
+            u"pos.last"_s,
+            QString::fromUtf8(
+                QJsonDocument(QJsonObject{{"file", mark}, {"applied", false}}).toJson()));
         m_profile.prefs().set(u"pos.lastAt"_s, at.toString(Qt::ISODateWithMs));
         m_profile.prefs().set(u"pos.lastError"_s, mark);
         PosLink posLink;
         PosTab pos(posLink, dialogs);
         QTRY_VERIFY(pos.loaded());
-        shown << std::pair{label(&pos, u"posFolderPath"_s), mark} << std::pair{label(&pos, u"posErrorLine"_s), mark}
+        shown << std::pair{label(&pos, u"posFolderPath"_s), mark}
+              << std::pair{label(&pos, u"posErrorLine"_s), mark}
               << std::pair{label(&pos, u"posLastLine"_s),
                            at.toString(u"M/d HH:mm"_s) + u" · 맞춰 보기만 했어요 · "_s + mark};
 

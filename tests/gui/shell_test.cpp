@@ -1,8 +1,8 @@
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/shell.h"
 #include "screens/shell_rail.h"
 #include "services/alert_history.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
@@ -16,11 +16,11 @@
 #include "test_profile.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPushButton>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -43,15 +43,14 @@ class ShellTest : public QObject
 
     std::unique_ptr<Shell> makeShell()
     {
-        auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
-                                                             *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(Shell::Services{
+            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
         shell->resize(1280, 760);
         shell->show();
         return shell;
     }
 
-    template <typename T = QWidget>
-    static T *child(QWidget *shell, const QString &name)
+    template <typename T = QWidget> static T *child(QWidget *shell, const QString &name)
     {
         auto *w = shell->findChild<T *>(name);
         if (!w)
@@ -76,7 +75,8 @@ class ShellTest : public QObject
         m_alerts.clear();
         m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing,
                                               [this] { return m_clock; });
-        m_watcher->setTicks([this] { return m_clock.toMSecsSinceEpoch(); }); // the test's clock only goes forward
+        m_watcher->setTicks(
+            [this] { return m_clock.toMSecsSinceEpoch(); }); // the test's clock only goes forward
         m_updater = std::make_unique<Updater>();
         m_updater->setBaseUrl(m_server->baseUrl());
         m_updater->setPreferences(&m_profile.prefs());
@@ -131,7 +131,8 @@ private Q_SLOTS:
         auto *chip = child<QLabel>(shell.get(), u"pendingChip"_s);
         QCOMPARE(chip->text(), u"처리할 주문 3"_s);
 
-        m_server->failNext(1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
+        m_server->failNext(
+            1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
         m_clock = m_clock.addSecs(31);
         awaitTask(m_watcher->pollNow());
         QVERIFY(m_watcher->offline());
@@ -173,8 +174,8 @@ private Q_SLOTS:
             QTRY_COMPARE(child(shell.get(), u"rail"_s)->width(), 68);
         }
         restartProfile();
-        auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
-                                                             *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(Shell::Services{
+            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
         shell->show();
         QVERIFY(shell->railFolded());
         QCOMPARE(child(shell.get(), u"rail"_s)->width(), 68);
@@ -228,7 +229,8 @@ private Q_SLOTS:
         release({{"version", "0.2.1"}, {"notes", ""}});
         awaitTask(again->lookForUpdate());
         QVERIFY(again->offeredUpdate());
-        QCOMPARE(child<QLabel>(again.get(), u"updateText"_s)->text(), u"새 판이 나왔어요 — v0.1.0(1) → v0.2.1"_s);
+        QCOMPARE(child<QLabel>(again.get(), u"updateText"_s)->text(),
+                 u"새 판이 나왔어요 — v0.1.0(1) → v0.2.1"_s);
     }
 
     void failedDownloadShowsWhyAndOpensTheBrowser()
@@ -339,8 +341,8 @@ private Q_SLOTS:
         awaitTask(m_api->restore());
         release({{"version", "0.2.0"}, {"notes", "<i>고침</i>"}});
         AlertHistory history;
-        auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), history,
-                                                             *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(Shell::Services{
+            *m_api, *m_watcher, m_profile.prefs(), history, *m_updater, m_launcher, nullptr});
         shell->show();
         QTRY_VERIFY(shell->offeredUpdate());
         QCOMPARE(child<QLabel>(shell.get(), u"martName"_s)->textFormat(), Qt::PlainText);

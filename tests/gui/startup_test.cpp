@@ -1,14 +1,14 @@
 #include "await_task.h"
+#include "core/app_language.h"
+#include "fake_launcher.h"
 #include "platform/secret_store.h"
 #include "root_app.h"
 #include "screens/login_screen.h"
 #include "screens/shell.h"
-#include "core/app_language.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
 #include "services/session.h"
 #include "services/updater.h"
-#include "fake_launcher.h"
 
 #include "recording_alerts.h"
 #include "services/watcher.h"
@@ -58,9 +58,9 @@ class StartupTest : public QObject
         if (!options.loadLanguage)
             options.loadLanguage = [] { return AppLanguage::instance().load(); };
         options.screenArea = QRect(0, 0, 1920, 1040); // a full-HD screen with a taskbar
-        m_root = awaitTask(startApplication({*m_api, *m_session, *m_watcher, m_profile.prefs(), m_history,
-                                             *m_updater, m_launcher},
-                                            options));
+        m_root = awaitTask(startApplication(
+            {*m_api, *m_session, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher},
+            options));
         return m_root;
     }
 
@@ -70,11 +70,13 @@ class StartupTest : public QObject
         for (const QJsonValue &r : m_server->journal()) {
             // The shell's update check and the screens' own loads are their own business.
             const QString path = r.toObject().value("path"_L1).toString();
-            const bool screenLoad = path == u"/marts/me" || path.startsWith(u"/marts/me/orders")
-                                    || path.startsWith(u"/marts/me/settings") || path.startsWith(u"/marts/me/products") || path.startsWith(u"/marts/map")
-                                    || path.startsWith(u"/marts/photo-thumb") || path.startsWith(u"/marts/me/coupons")
-                                    || path.startsWith(u"/marts/me/promo-push") || path.startsWith(u"/marts/me/flyers")
-                                    || path.startsWith(u"/supply/") || path.startsWith(u"/marts/me/stats");
+            const bool screenLoad =
+                path == u"/marts/me" || path.startsWith(u"/marts/me/orders") ||
+                path.startsWith(u"/marts/me/settings") || path.startsWith(u"/marts/me/products") ||
+                path.startsWith(u"/marts/map") || path.startsWith(u"/marts/photo-thumb") ||
+                path.startsWith(u"/marts/me/coupons") || path.startsWith(u"/marts/me/promo-push") ||
+                path.startsWith(u"/marts/me/flyers") || path.startsWith(u"/supply/") ||
+                path.startsWith(u"/marts/me/stats");
             if (path != u"/marts/app/latest" && !screenLoad)
                 paths << path;
         }
@@ -123,7 +125,8 @@ private Q_SLOTS:
         QCOMPARE(root->minimumSize(), QSize(1000, 640));
         QCOMPARE(root->palette().color(QPalette::Window), QColor(0xF4, 0xF4, 0xF6));
         QVERIFY(qobject_cast<LoginScreen *>(root->currentPage()));
-        QTRY_COMPARE(root->windowTitle(), u"켈보로드 - 마트 사장님   v"_s + QStringLiteral(BOSS_VERSION));
+        QTRY_COMPARE(root->windowTitle(),
+                     u"켈보로드 - 마트 사장님   v"_s + QStringLiteral(BOSS_VERSION));
         QTest::qWait(50);
         QCOMPARE(m_started, 0);
         QVERIFY(requestedPaths().isEmpty());
@@ -174,10 +177,14 @@ private Q_SLOTS:
         QFETCH(QRect, area);
         QFETCH(QSize, size);
         const QMargins frame(8, 32, 8, 8);
-        const StartGeometry g = startGeometry(ZudeRivivevAva::startSize, ZudeRivivevAva::minimumStartSize, area, frame);
+        const StartGeometry g =
+            startGeometry(ZudeRivivevAva::startSize, ZudeRivivevAva::minimumStartSize, area, frame);
         QCOMPARE(g.size, size);
         const QRect outer(g.framePos, g.size.grownBy(frame));
-        QVERIFY2(area.contains(outer), qPrintable(u"%1,%2 %3x%4"_s.arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
+        QVERIFY2(area.contains(outer), qPrintable(u"%1,%2 %3x%4"_s.arg(outer.x())
+                                                      .arg(outer.y())
+                                                      .arg(outer.width())
+                                                      .arg(outer.height())));
         QVERIFY(g.minimum.width() <= 1000 && g.minimum.height() <= 640);
         QVERIFY(g.size.width() >= g.minimum.width() && g.size.height() >= g.minimum.height());
         // Centred where there is room.

@@ -1,12 +1,12 @@
 // The statistics screen offscreen: against the stand-in server for its loads, switching and
 // export, and against a canned peer for answers of the wrong shape.
+#include "core/app_language.h"
 #include "platform/file_dialogs.h"
 #include "platform/secret_store.h"
 #include "screens/stats_analysis.h"
 #include "screens/stats_cards.h"
 #include "screens/stats_monthly.h"
 #include "screens/stats_screen.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "widgets/load_error.h"
 #include "widgets/snack_bar.h"
@@ -34,7 +34,8 @@ bool settled(const StatsScreen &s)
     return !s.overviewLoading() && !s.yearLoading() && !s.daysLoading();
 }
 
-const QByteArray kOverview = R"({"days": 30, "from": "2026-11-16", "orders": 4, "amount": 52000, "avg": 13000,
+const QByteArray kOverview =
+    R"({"days": 30, "from": "2026-11-16", "orders": 4, "amount": 52000, "avg": 13000,
     "by_pay": [{"method": "card", "label": "카드", "count": 4, "amount": 52000, "received": 52000}],
     "weekday": [{"weekday": 2, "count": 4, "amount": 52000}], "hour": [{"hour": 18, "count": 4}],
     "prev": {"orders": 2, "amount": 26000}})";
@@ -78,14 +79,16 @@ private Q_SLOTS:
         QCOMPARE(screen.overview()->days, 30);
         QVERIFY(screen.overview()->orders > 0);
         QVERIFY(!screen.yearStats()->months.isEmpty());
-        QCOMPARE(screen.chosenMonth(), screen.yearStats()->months.last().month); // the last month is chosen
+        QCOMPARE(screen.chosenMonth(),
+                 screen.yearStats()->months.last().month); // the last month is chosen
         QCOMPARE(screen.days()->month, screen.chosenMonth());
         QVERIFY(screen.canExport());
 
         // The analysis shows the figures: the order count with its comparison line.
         auto *orders = child<FigureCard>(&screen, u"statsFigure0"_s);
         QVERIFY(orders->isVisible());
-        QCOMPARE(orders->value(), ui("{p0}건", {QLocale(QLocale::English).toString(screen.overview()->orders)}));
+        QCOMPARE(orders->value(),
+                 ui("{p0}건", {QLocale(QLocale::English).toString(screen.overview()->orders)}));
         QVERIFY(orders->line().contains(u"직전 30일보다"_s));
 
         // Switching views keeps both built and asks the server nothing.
@@ -101,8 +104,9 @@ private Q_SLOTS:
         // Clicking another month's row loads its days.
         QTest::mouseClick(child(&screen, u"statsViewMonthly"_s), Qt::LeftButton);
         MonthList *list = screen.monthlyView()->monthList();
-        const int other = screen.yearStats()->months.size() > 1 ? screen.yearStats()->months.first().month
-                                                                : screen.chosenMonth();
+        const int other = screen.yearStats()->months.size() > 1
+                              ? screen.yearStats()->months.first().month
+                              : screen.chosenMonth();
         QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(other).center());
         QCOMPARE(screen.chosenMonth(), other);
         QTRY_VERIFY(!screen.daysLoading());
@@ -118,7 +122,9 @@ private Q_SLOTS:
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
         // The 7-day answer comes late; 90 days is chosen meanwhile and answered first.
-        m_server->failNext(1, {{u"mode"_s, u"delay"_s}, {u"delay_ms"_s, 400}, {u"path"_s, u"/marts/me/stats/overview"_s}});
+        m_server->failNext(1, {{u"mode"_s, u"delay"_s},
+                               {u"delay_ms"_s, 400},
+                               {u"path"_s, u"/marts/me/stats/overview"_s}});
         QSignalSpy replies(m_api->network(), &QNetworkAccessManager::finished);
         screen.choosePeriod(7);
         screen.choosePeriod(90);
@@ -140,7 +146,9 @@ private Q_SLOTS:
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
         const qint64 shown = screen.overview()->orders;
-        m_server->failNext(1, {{u"mode"_s, u"status"_s}, {u"status"_s, 500}, {u"path"_s, u"/marts/me/stats/overview"_s}});
+        m_server->failNext(1, {{u"mode"_s, u"status"_s},
+                               {u"status"_s, 500},
+                               {u"path"_s, u"/marts/me/stats/overview"_s}});
         screen.choosePeriod(7);
         QTRY_VERIFY(!screen.overviewLoading());
         QCOMPARE(screen.overview()->days, 30); // the older figures stay
@@ -170,7 +178,8 @@ private Q_SLOTS:
         QVERIFY(child<LoadError>(&first, u"statsMonthlyError"_s)->isVisibleTo(first.monthlyView()));
         QVERIFY(!first.canExport());
 
-        // Figures first, then an answer of the wrong shape: the period line says so, the figures stay.
+        // Figures first, then an answer of the wrong shape: the period line says so, the figures
+        // stay.
         canned.setJson(kOverview);
         StatsScreen second({api});
         second.show();
@@ -217,7 +226,8 @@ private Q_SLOTS:
         child<QPushButton>(&screen, u"statsExport"_s)->click();
         QTRY_COMPARE(exported.size(), 2);
         QCOMPARE(m_dialogs.saves.last().suggestedName,
-                 u"통계_%1-%2.csv"_s.arg(screen.yearStats()->year).arg(screen.chosenMonth(), 2, 10, QChar(u'0')));
+                 u"통계_%1-%2.csv"_s.arg(screen.yearStats()->year)
+                     .arg(screen.chosenMonth(), 2, 10, QChar(u'0')));
         QVERIFY(QFile::exists(dir.filePath(u"month.CSV"_s)));
 
         // Cancelled: nothing written, nothing said.

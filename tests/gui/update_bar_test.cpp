@@ -1,9 +1,9 @@
 // The shell's update bar after failures: when the browser may help and when it must not,
 // a cancelled download, and an install that never closed the application.
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
@@ -37,7 +37,8 @@ public:
             QTcpSocket *socket = m_server.nextPendingConnection();
             connect(socket, &QTcpSocket::readyRead, socket, [socket] {
                 if (socket->readAll().contains("\r\n\r\n"))
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(1000, 'x'));
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" +
+                                  QByteArray(1000, 'x'));
             });
         });
     }
@@ -66,8 +67,8 @@ class UpdateBarTest : public QObject
 
     std::unique_ptr<Shell> offeringShell()
     {
-        auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
-                                                             *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(Shell::Services{
+            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
         shell->resize(1280, 760);
         shell->show();
         if (!QTest::qWaitFor([&] { return shell->offeredUpdate().has_value(); }, 5000))
@@ -75,8 +76,7 @@ class UpdateBarTest : public QObject
         return shell;
     }
 
-    template <typename T = QWidget>
-    static T *child(QWidget *shell, const QString &name)
+    template <typename T = QWidget> static T *child(QWidget *shell, const QString &name)
     {
         auto *w = shell->findChild<T *>(name);
         if (!w)
@@ -101,7 +101,8 @@ private Q_SLOTS:
         QVERIFY(m_server->isRunning());
         m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
         awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, Watcher::Timing{},
+        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr,
+                                              Watcher::Timing{},
                                               [] { return QDateTime::currentDateTime(); });
     }
     void cleanupTestCase()
@@ -132,7 +133,8 @@ private Q_SLOTS:
             << u"다운로드 실패(404)"_s << true;
         QTest::newRow("file fails its check")
             << QJsonObject{{u"version"_s, u"0.3.0"_s}, {u"sha256"_s, QString(64, u'0')}} << true
-            << u"받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요."_s << false;
+            << u"받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요."_s
+            << false;
         // A cancel at the system's "allow changes?" prompt fails the start: try again, no browser.
         QTest::newRow("installer start cancelled")
             << QJsonObject{{u"version"_s, u"0.3.0"_s}} << false
@@ -159,8 +161,8 @@ private Q_SLOTS:
     void unsafeOfferIsNeverShown()
     {
         release({{"version", "0.3.0"}, {"url", "file:///C:/Windows/System32/calc.exe"}});
-        auto shell = std::make_unique<Shell>(Shell::Services{*m_api, *m_watcher, m_profile.prefs(), m_history,
-                                                             *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(Shell::Services{
+            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
         awaitTask(shell->lookForUpdate());
         QVERIFY(!shell->offeredUpdate());
         QVERIFY(m_launcher.opened.isEmpty());
@@ -197,7 +199,8 @@ private Q_SLOTS:
         // Still running after the wait: the installer was cancelled or stopped.
         QTRY_VERIFY(!shell->downloading());
         QVERIFY(!shell->installing());
-        QCOMPARE(snackText(shell.get()), u"설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요."_s);
+        QCOMPARE(snackText(shell.get()),
+                 u"설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요."_s);
         QVERIFY(child<QPushButton>(shell.get(), u"updateGet"_s)->isVisible());
         QVERIFY(m_launcher.opened.isEmpty());
     }

@@ -38,12 +38,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no network") << int(ApiError::NoNetwork) << "인터넷이 안 잡혀요. 연결을 확인해 주세요."
-                                    << "no-network" << "인터넷이 안 잡혀요. 연결을 확인해 주세요.";
-        QTest::newRow("refusal") << int(ApiError::Refused) << "계약이 끝났어요." << "error" << "계약이 끝났어요.";
-        QTest::newRow("only the prefix") << int(ApiError::Refused) << "Exception: " << "error" << "불러오지 못했어요.";
-        QTest::newRow("prefix removed once") << int(ApiError::Refused) << "Exception: 다운로드 실패(404)" << "error"
-                                             << "다운로드 실패(404)";
+        QTest::newRow("no network")
+            << int(ApiError::NoNetwork) << "인터넷이 안 잡혀요. 연결을 확인해 주세요."
+            << "no-network"
+            << "인터넷이 안 잡혀요. 연결을 확인해 주세요.";
+        QTest::newRow("refusal") << int(ApiError::Refused) << "계약이 끝났어요."
+                                 << "error"
+                                 << "계약이 끝났어요.";
+        QTest::newRow("only the prefix") << int(ApiError::Refused) << "Exception: "
+                                         << "error"
+                                         << "불러오지 못했어요.";
+        QTest::newRow("prefix removed once")
+            << int(ApiError::Refused) << "Exception: 다운로드 실패(404)"
+            << "error"
+            << "다운로드 실패(404)";
     }
 
     void loadErrorByKind()
@@ -54,7 +62,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         std::unique_ptr<LoadError> pane(
             LoadError::fromException(ApiError(static_cast<ApiError::Kind>(kind), message)));
-        QCOMPARE(pane->findChild<QLabel *>(u"loadErrorIcon"_s)->property("iconName").toString(), icon);
+        QCOMPARE(pane->findChild<QLabel *>(u"loadErrorIcon"_s)->property("iconName").toString(),
+                 icon);
         QCOMPARE(pane->findChild<QLabel *>(u"loadErrorText"_s)->text(), shown);
         QSignalSpy retry(pane.get(), &LoadError::retry);
         pane->findChild<QPushButton *>(u"retryButton"_s)->click();
@@ -102,12 +111,12 @@ private Q_SLOTS:
         QTest::newRow("scaled down") << QSize(800, 600) << 176 << QSize(176, 132);
         QTest::newRow("flat strip keeps one row") << QSize(4000, 1) << 176 << QSize(176, 1);
         // height × width would pass the int range: 2e9 × 176.
-        QTest::newRow("declares 2,000,000,000 rows") << QSize(200, 2'000'000'000) << 176
-                                                     << QSize(176, 1'760'000'000);
-        QTest::newRow("tall and thin") << QSize(177, 2'000'000'000) << 176
-                                       << QSize(176, 1'988'700'564);
-        QTest::newRow("tallest declarable") << QSize(1000, std::numeric_limits<int>::max()) << 999
-                                            << QSize(999, 2'145'336'163);
+        QTest::newRow("declares 2,000,000,000 rows")
+            << QSize(200, 2'000'000'000) << 176 << QSize(176, 1'760'000'000);
+        QTest::newRow("tall and thin")
+            << QSize(177, 2'000'000'000) << 176 << QSize(176, 1'988'700'564);
+        QTest::newRow("tallest declarable")
+            << QSize(1000, std::numeric_limits<int>::max()) << 999 << QSize(999, 2'145'336'163);
     }
 
     void decodeSizeStaysInRange()
@@ -141,7 +150,8 @@ private Q_SLOTS:
             else
                 dialog->findChild<QPushButton *>(press)->click();
         });
-        const bool result = awaitTask(ConfirmDialog::ask(&parent, u"배달을 마쳤나요?"_s, {}, u"배달 완료"_s));
+        const bool result =
+            awaitTask(ConfirmDialog::ask(&parent, u"배달을 마쳤나요?"_s, {}, u"배달 완료"_s));
         QCOMPARE(result, answer);
     }
 };

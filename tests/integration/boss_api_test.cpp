@@ -1,7 +1,7 @@
 #include "await_task.h"
+#include "core/app_language.h"
 #include "models/json_read.h"
 #include "platform/secret_store.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 
 #include "canned_http.h"
@@ -23,8 +23,7 @@ using namespace std::chrono_literals;
 
 namespace {
 // Runs a server operation to its end and returns its failure, if any.
-template <typename T>
-std::optional<ApiError> failureOf(QCoro::Task<T> task)
+template <typename T> std::optional<ApiError> failureOf(QCoro::Task<T> task)
 {
     try {
         awaitTask(std::move(task));
@@ -72,8 +71,10 @@ public:
     void answerAll(int status, const QByteArray &body)
     {
         for (QTcpSocket *socket : std::exchange(m_held, {})) {
-            socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n"
-                          "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            socket->write("HTTP/1.1 " + QByteArray::number(status) +
+                          " X\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " +
+                          QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
             socket->disconnectFromHost();
         }
     }
@@ -88,7 +89,7 @@ struct Wire
     const char *name;
     std::function<QCoro::Task<void>(DiveVoz &)> call;
     QString method;
-    QString path;  // %1 is replaced by a real order id
+    QString path; // %1 is replaced by a real order id
     QString query;
     QByteArray body; // exact JSON text expected, empty: no body
     bool json;       // a Content-Type: application/json header is sent
@@ -145,58 +146,303 @@ private Q_SLOTS:
         const QString photo = dir.filePath(u"사진.png"_s);
         QFile file(photo);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
+        file.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4"
+                                          "2mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
         file.close();
         const QDateTime saleEnd(QDate(2026, 12, 24), QTime(9, 5, 33));
 
         const QList<Wire> table{
-            {"me", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.me(); }, u"GET"_s, u"/marts/me"_s, {}, {}, false},
-            {"orders", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.orders(); }, u"GET"_s, u"/marts/me/orders"_s, u"limit=200&lang=ko"_s, {}, false},
-            {"order", [id](DiveVoz &a) -> QCoro::Task<void> { co_await a.order(id); }, u"GET"_s, u"/marts/me/orders/%1"_s, u"lang=ko"_s, {}, false},
-            {"setPicked", [id](DiveVoz &a) -> QCoro::Task<void> { const std::set<int> p{5, 2, 9}; co_await a.setPicked(id, p); }, u"PUT"_s, u"/marts/me/orders/%1/picked"_s, {}, R"({"picked":[2,5,9]})", true},
-            {"courierSpot", [id](DiveVoz &a) -> QCoro::Task<void> { co_await a.courierSpot(id); }, u"GET"_s, u"/marts/me/orders/%1/spot"_s, {}, {}, false},
-            {"settings", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.settings(); }, u"GET"_s, u"/marts/me/settings"_s, {}, {}, false},
-            {"saveSettings", [](DiveVoz &a) -> QCoro::Task<void> { const JsonFields f{{u"min_order"_s, 15000}, {u"delivery_fee"_s, 3000}, {u"delivers"_s, true}}; co_await a.saveSettings(f); },
-             u"PUT"_s, u"/marts/me/settings"_s, {}, R"({"min_order":15000,"delivery_fee":3000,"delivers":true})", true},
-            {"products", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.products(); }, u"GET"_s, u"/marts/me/products"_s, u"lang=ko"_s, {}, false},
-            {"addProduct", [](DiveVoz &a) -> QCoro::Task<void> { const QJsonObject p{{u"name"_s, u"두부"_s}, {u"price"_s, 1500}}; co_await a.addProduct(p); },
-             u"POST"_s, u"/marts/me/products"_s, {}, R"({"name":"두부","price":1500})", true},
-            {"saveProduct", [](DiveVoz &a) -> QCoro::Task<void> { const QJsonObject p{{u"price"_s, 1800}}; co_await a.saveProduct(12, p); }, u"PATCH"_s, u"/marts/me/products/12"_s, {}, R"({"price":1800})", true},
-            {"deleteProduct", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteProduct(12); }, u"DELETE"_s, u"/marts/me/products/12"_s, {}, {}, false},
-            {"setSale", [saleEnd](DiveVoz &a) -> QCoro::Task<void> { co_await a.setSale(12, 990, saleEnd); }, u"PUT"_s, u"/marts/me/products/12/sale"_s, {},
-             R"({"price":990,"start":"","end":"2026-12-24T09:05"})", true},
-            {"setSale without end", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.setSale(12, 990, std::nullopt); }, u"PUT"_s, u"/marts/me/products/12/sale"_s, {},
-             R"({"price":990,"start":"","end":""})", true},
-            {"coupons", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.coupons(); }, u"GET"_s, u"/marts/me/coupons"_s, {}, {}, false},
-            {"new coupon", [](DiveVoz &a) -> QCoro::Task<void> { const JsonFields f{{u"title"_s, u"첫 주문"_s}}; co_await a.saveCoupon(0, f); }, u"POST"_s, u"/marts/me/coupons"_s, {}, R"({"title":"첫 주문"})", true},
-            {"saved coupon", [](DiveVoz &a) -> QCoro::Task<void> { const JsonFields f{{u"title"_s, u"단골"_s}}; co_await a.saveCoupon(4, f); }, u"PUT"_s, u"/marts/me/coupons/4"_s, {}, R"({"title":"단골"})", true},
-            {"dropCoupon", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.dropCoupon(4); }, u"DELETE"_s, u"/marts/me/coupons/4"_s, {}, {}, false},
-            {"stats", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.stats(2026); }, u"GET"_s, u"/marts/me/stats"_s, u"year=2026"_s, {}, false},
-            {"statsDays", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.statsDays(2026, 3); }, u"GET"_s, u"/marts/me/stats/days"_s, u"year=2026&month=3"_s, {}, false},
-            {"overview", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.overview(30); }, u"GET"_s, u"/marts/me/stats/overview"_s, u"days=30"_s, {}, false},
-            {"promoPushOverview", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.promoPushOverview(); }, u"GET"_s, u"/marts/me/promo-push"_s, {}, {}, false},
-            {"sendPromoPush", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.sendPromoPush(u"딸기 특가"_s, u"오늘만 \"반값\""_s); }, u"POST"_s, u"/marts/me/promo-push"_s, {},
-             "{\"title\":\"딸기 특가\",\"body\":\"오늘만 \\\"반값\\\"\"}", true},
-            {"flyers", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.flyers(); }, u"GET"_s, u"/marts/me/flyers"_s, {}, {}, false},
-            {"createFlyer", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.createFlyer(QDate(2026, 12, 1), QDate(2026, 12, 7)); }, u"POST"_s, u"/marts/me/flyers"_s, {},
-             R"({"starts_on":"2026-12-01","ends_on":"2026-12-07"})", true},
-            {"deleteFlyer", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteFlyer(3); }, u"DELETE"_s, u"/marts/me/flyers/3"_s, {}, {}, false},
-            {"reorderFlyerImages", [](DiveVoz &a) -> QCoro::Task<void> { const QList<qint64> ids{9, 7, 8}; co_await a.reorderFlyerImages(3, ids); }, u"PUT"_s, u"/marts/me/flyers/3/order"_s, {},
-             R"({"image_ids":[9,7,8]})", true},
-            {"deleteFlyerImage", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteFlyerImage(3, 8); }, u"DELETE"_s, u"/marts/me/flyers/3/images/8"_s, {}, {}, false},
-            {"supplySuppliers", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplySuppliers(); }, u"GET"_s, u"/supply/mart/suppliers"_s, {}, {}, false},
-            {"supplyJoin", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyJoin(u"AB12"_s); }, u"POST"_s, u"/supply/mart/join"_s, {}, R"({"code":"AB12"})", true},
-            {"supplyProducts", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyProducts(2); }, u"GET"_s, u"/supply/mart/suppliers/2/products"_s, {}, {}, false},
-            {"supplyOrders first page", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyOrders(); }, u"GET"_s, u"/supply/mart/orders"_s, {}, {}, false},
-            {"supplyOrders before", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyOrders(41); }, u"GET"_s, u"/supply/mart/orders"_s, u"before_id=41"_s, {}, false},
-            {"supplyOrder", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyOrder(41); }, u"GET"_s, u"/supply/mart/orders/41"_s, {}, {}, false},
-            {"placeSupplyOrder", [](DiveVoz &a) -> QCoro::Task<void> { const QList<std::pair<qint64, double>> q{{5, 2}, {6, 0}, {7, 1.5}}; co_await a.placeSupplyOrder(q, u""_s, 2); }, u"POST"_s, u"/supply/mart/orders"_s, {},
-             R"({"supplier_id":2,"items":[{"product_id":5,"qty":2},{"product_id":7,"qty":1.5}]})", true},
-            {"placeSupplyOrder with memo", [](DiveVoz &a) -> QCoro::Task<void> { const QList<std::pair<qint64, double>> q{{5, 1}}; co_await a.placeSupplyOrder(q, u"오전 배송"_s, 2); }, u"POST"_s, u"/supply/mart/orders"_s, {},
-             R"({"supplier_id":2,"items":[{"product_id":5,"qty":1}],"memo":"오전 배송"})", true},
-            {"cancelSupplyOrder", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.cancelSupplyOrder(41); }, u"POST"_s, u"/supply/mart/orders/41/cancel"_s, {}, {}, false},
-            {"receiveSupplyOrder", [](DiveVoz &a) -> QCoro::Task<void> { co_await a.receiveSupplyOrder(41); }, u"POST"_s, u"/supply/mart/orders/41/receive"_s, {},
-             R"({"items":[],"codes":[]})", true},
+            {"me",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.me(); },
+             u"GET"_s,
+             u"/marts/me"_s,
+             {},
+             {},
+             false},
+            {"orders",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.orders(); },
+             u"GET"_s,
+             u"/marts/me/orders"_s,
+             u"limit=200&lang=ko"_s,
+             {},
+             false},
+            {"order",
+             [id](DiveVoz &a) -> QCoro::Task<void> { co_await a.order(id); },
+             u"GET"_s,
+             u"/marts/me/orders/%1"_s,
+             u"lang=ko"_s,
+             {},
+             false},
+            {"setPicked",
+             [id](DiveVoz &a) -> QCoro::Task<void> {
+                 const std::set<int> p{5, 2, 9};
+                 co_await a.setPicked(id, p);
+             },
+             u"PUT"_s,
+             u"/marts/me/orders/%1/picked"_s,
+             {},
+             R"({"picked":[2,5,9]})",
+             true},
+            {"courierSpot",
+             [id](DiveVoz &a) -> QCoro::Task<void> { co_await a.courierSpot(id); },
+             u"GET"_s,
+             u"/marts/me/orders/%1/spot"_s,
+             {},
+             {},
+             false},
+            {"settings",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.settings(); },
+             u"GET"_s,
+             u"/marts/me/settings"_s,
+             {},
+             {},
+             false},
+            {"saveSettings",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 const JsonFields f{
+                     {u"min_order"_s, 15000}, {u"delivery_fee"_s, 3000}, {u"delivers"_s, true}};
+                 co_await a.saveSettings(f);
+             },
+             u"PUT"_s,
+             u"/marts/me/settings"_s,
+             {},
+             R"({"min_order":15000,"delivery_fee":3000,"delivers":true})",
+             true},
+            {"products",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.products(); },
+             u"GET"_s,
+             u"/marts/me/products"_s,
+             u"lang=ko"_s,
+             {},
+             false},
+            {"addProduct",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 const QJsonObject p{{u"name"_s, u"두부"_s}, {u"price"_s, 1500}};
+                 co_await a.addProduct(p);
+             },
+             u"POST"_s,
+             u"/marts/me/products"_s,
+             {},
+             R"({"name":"두부","price":1500})",
+             true},
+            {"saveProduct",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 const QJsonObject p{{u"price"_s, 1800}};
+                 co_await a.saveProduct(12, p);
+             },
+             u"PATCH"_s,
+             u"/marts/me/products/12"_s,
+             {},
+             R"({"price":1800})",
+             true},
+            {"deleteProduct",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteProduct(12); },
+             u"DELETE"_s,
+             u"/marts/me/products/12"_s,
+             {},
+             {},
+             false},
+            {"setSale",
+             [saleEnd](DiveVoz &a) -> QCoro::Task<void> { co_await a.setSale(12, 990, saleEnd); },
+             u"PUT"_s,
+             u"/marts/me/products/12/sale"_s,
+             {},
+             R"({"price":990,"start":"","end":"2026-12-24T09:05"})",
+             true},
+            {"setSale without end",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.setSale(12, 990, std::nullopt); },
+             u"PUT"_s,
+             u"/marts/me/products/12/sale"_s,
+             {},
+             R"({"price":990,"start":"","end":""})",
+             true},
+            {"coupons",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.coupons(); },
+             u"GET"_s,
+             u"/marts/me/coupons"_s,
+             {},
+             {},
+             false},
+            {"new coupon",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 const JsonFields f{{u"title"_s, u"첫 주문"_s}};
+                 co_await a.saveCoupon(0, f);
+             },
+             u"POST"_s,
+             u"/marts/me/coupons"_s,
+             {},
+             R"({"title":"첫 주문"})",
+             true},
+            {"saved coupon",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 const JsonFields f{{u"title"_s, u"단골"_s}};
+                 co_await a.saveCoupon(4, f);
+             },
+             u"PUT"_s,
+             u"/marts/me/coupons/4"_s,
+             {},
+             R"({"title":"단골"})",
+             true},
+            {"dropCoupon",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.dropCoupon(4); },
+             u"DELETE"_s,
+             u"/marts/me/coupons/4"_s,
+             {},
+             {},
+             false},
+            {"stats",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.stats(2026); },
+             u"GET"_s,
+             u"/marts/me/stats"_s,
+             u"year=2026"_s,
+             {},
+             false},
+            {"statsDays",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.statsDays(2026, 3); },
+             u"GET"_s,
+             u"/marts/me/stats/days"_s,
+             u"year=2026&month=3"_s,
+             {},
+             false},
+            {"overview",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.overview(30); },
+             u"GET"_s,
+             u"/marts/me/stats/overview"_s,
+             u"days=30"_s,
+             {},
+             false},
+            {"promoPushOverview",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.promoPushOverview(); },
+             u"GET"_s,
+             u"/marts/me/promo-push"_s,
+             {},
+             {},
+             false},
+            {"sendPromoPush",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 co_await a.sendPromoPush(u"딸기 특가"_s, u"오늘만 \"반값\""_s);
+             },
+             u"POST"_s,
+             u"/marts/me/promo-push"_s,
+             {},
+             "{\"title\":\"딸기 특가\",\"body\":\"오늘만 \\\"반값\\\"\"}",
+             true},
+            {"flyers",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.flyers(); },
+             u"GET"_s,
+             u"/marts/me/flyers"_s,
+             {},
+             {},
+             false},
+            {"createFlyer",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 co_await a.createFlyer(QDate(2026, 12, 1), QDate(2026, 12, 7));
+             },
+             u"POST"_s,
+             u"/marts/me/flyers"_s,
+             {},
+             R"({"starts_on":"2026-12-01","ends_on":"2026-12-07"})",
+             true},
+            {"deleteFlyer",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteFlyer(3); },
+             u"DELETE"_s,
+             u"/marts/me/flyers/3"_s,
+             {},
+             {},
+             false},
+            {"reorderFlyerImages",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 const QList<qint64> ids{9, 7, 8};
+                 co_await a.reorderFlyerImages(3, ids);
+             },
+             u"PUT"_s,
+             u"/marts/me/flyers/3/order"_s,
+             {},
+             R"({"image_ids":[9,7,8]})",
+             true},
+            {"deleteFlyerImage",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteFlyerImage(3, 8); },
+             u"DELETE"_s,
+             u"/marts/me/flyers/3/images/8"_s,
+             {},
+             {},
+             false},
+            {"supplySuppliers",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplySuppliers(); },
+             u"GET"_s,
+             u"/supply/mart/suppliers"_s,
+             {},
+             {},
+             false},
+            {"supplyJoin",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyJoin(u"AB12"_s); },
+             u"POST"_s,
+             u"/supply/mart/join"_s,
+             {},
+             R"({"code":"AB12"})",
+             true},
+            {"supplyProducts",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyProducts(2); },
+             u"GET"_s,
+             u"/supply/mart/suppliers/2/products"_s,
+             {},
+             {},
+             false},
+            {"supplyOrders first page",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyOrders(); },
+             u"GET"_s,
+             u"/supply/mart/orders"_s,
+             {},
+             {},
+             false},
+            {"supplyOrders before",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyOrders(41); },
+             u"GET"_s,
+             u"/supply/mart/orders"_s,
+             u"before_id=41"_s,
+             {},
+             false},
+            {"supplyOrder",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.supplyOrder(41); },
+             u"GET"_s,
+             u"/supply/mart/orders/41"_s,
+             {},
+             {},
+             false},
+            {"placeSupplyOrder",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 const QList<std::pair<qint64, double>> q{{5, 2}, {6, 0}, {7, 1.5}};
+                 co_await a.placeSupplyOrder(q, u""_s, 2);
+             },
+             u"POST"_s,
+             u"/supply/mart/orders"_s,
+             {},
+             R"({"supplier_id":2,"items":[{"product_id":5,"qty":2},{"product_id":7,"qty":1.5}]})",
+             true},
+            {"placeSupplyOrder with memo",
+             [](DiveVoz &a) -> QCoro::Task<void> {
+                 const QList<std::pair<qint64, double>> q{{5, 1}};
+                 co_await a.placeSupplyOrder(q, u"오전 배송"_s, 2);
+             },
+             u"POST"_s,
+             u"/supply/mart/orders"_s,
+             {},
+             R"({"supplier_id":2,"items":[{"product_id":5,"qty":1}],"memo":"오전 배송"})",
+             true},
+            {"cancelSupplyOrder",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.cancelSupplyOrder(41); },
+             u"POST"_s,
+             u"/supply/mart/orders/41/cancel"_s,
+             {},
+             {},
+             false},
+            {"receiveSupplyOrder",
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.receiveSupplyOrder(41); },
+             u"POST"_s,
+             u"/supply/mart/orders/41/receive"_s,
+             {},
+             R"({"items":[],"codes":[]})",
+             true},
         };
 
         const QString bearer = u"Bearer "_s + api().token();
@@ -211,7 +457,8 @@ private Q_SLOTS:
             const QByteArray name = row.name;
             QVERIFY2(!r.isEmpty(), name);
             QCOMPARE(r.value("method"_L1).toString(), row.method);
-            QCOMPARE(r.value("path"_L1).toString(), row.path.contains(u"%1") ? row.path.arg(id) : row.path);
+            QCOMPARE(r.value("path"_L1).toString(),
+                     row.path.contains(u"%1") ? row.path.arg(id) : row.path);
             QCOMPARE(r.value("query"_L1).toString(), row.query);
             const QJsonObject headers = r.value("headers"_L1).toObject();
             QVERIFY2(headers.value("authorization"_L1).toString() == bearer, name);
@@ -240,7 +487,11 @@ private Q_SLOTS:
         }
         const QJsonObject r = lastRequest(*m_server);
         QCOMPARE(r.value("path"_L1).toString(), u"/marts/me/pos/import"_s);
-        QVERIFY(r.value("headers"_L1).toObject().value("content-type"_L1).toString().startsWith(u"multipart/form-data"_s));
+        QVERIFY(r.value("headers"_L1)
+                    .toObject()
+                    .value("content-type"_L1)
+                    .toString()
+                    .startsWith(u"multipart/form-data"_s));
         // name -> value for text parts, name -> "filename:size" for files
         const auto parts = [](const QJsonObject &entry) {
             QMap<QString, QString> out;
@@ -248,40 +499,50 @@ private Q_SLOTS:
                 const QJsonObject p = v.toObject();
                 const QString file = p.value("filename"_L1).toString();
                 out.insert(p.value("name"_L1).toString(),
-                           file.isEmpty() ? p.value("value"_L1).toString()
-                                          : file + u':' + QString::number(p.value("size"_L1).toInt()));
+                           file.isEmpty()
+                               ? p.value("value"_L1).toString()
+                               : file + u':' + QString::number(p.value("size"_L1).toInt()));
             }
             return out;
         };
-        const QMap<QString, QString> expected{{u"pos"_s, u"poson"_s}, {u"apply"_s, u"true"_s},
-                                              {u"file"_s, u"prices.csv:%1"_s.arg(QFileInfo(path).size())}};
+        const QMap<QString, QString> expected{
+            {u"pos"_s, u"poson"_s},
+            {u"apply"_s, u"true"_s},
+            {u"file"_s, u"prices.csv:%1"_s.arg(QFileInfo(path).size())}};
         QCOMPARE(parts(r), expected);
 
         for (const auto &[call, partPath] :
              std::initializer_list<std::pair<std::function<QCoro::Task<void>()>, QString>>{
-                 {[&]() -> QCoro::Task<void> { co_await api().uploadProductPhoto(12, path); }, u"/marts/me/products/12/photo"_s},
-                 {[&]() -> QCoro::Task<void> { co_await api().uploadFlyerImage(3, path); }, u"/marts/me/flyers/3/images"_s}}) {
+                 {[&]() -> QCoro::Task<void> { co_await api().uploadProductPhoto(12, path); },
+                  u"/marts/me/products/12/photo"_s},
+                 {[&]() -> QCoro::Task<void> { co_await api().uploadFlyerImage(3, path); },
+                  u"/marts/me/flyers/3/images"_s}}) {
             try {
                 awaitTask(call());
             } catch (const ApiError &) {
             }
             const QJsonObject upload = lastRequest(*m_server);
             QCOMPARE(upload.value("path"_L1).toString(), partPath);
-            QCOMPARE(parts(upload).value(u"image"_s), u"prices.csv:%1"_s.arg(QFileInfo(path).size()));
+            QCOMPARE(parts(upload).value(u"image"_s),
+                     u"prices.csv:%1"_s.arg(QFileInfo(path).size()));
         }
 
-        const auto missing = failureOf(api().uploadProductPhoto(12, dir.filePath(u"없는파일.jpg"_s)));
+        const auto missing =
+            failureOf(api().uploadProductPhoto(12, dir.filePath(u"없는파일.jpg"_s)));
         QVERIFY(missing && !missing->isNoNetwork());
     }
 
     void loginSendsNoBearer()
     {
         m_server->clearJournal();
-        awaitTask(api().login(u"  "_s + m_server->loginId(), m_server->password()).then([] {}, [](const std::exception &) {}));
+        awaitTask(api()
+                      .login(u"  "_s + m_server->loginId(), m_server->password())
+                      .then([] {}, [](const std::exception &) {}));
         const QJsonObject r = lastRequest(*m_server);
         QCOMPARE(r.value("path"_L1).toString(), u"/marts/auth/login"_s);
         QVERIFY(!r.value("headers"_L1).toObject().contains("authorization"_L1));
-        QCOMPARE(r.value("headers"_L1).toObject().value("content-type"_L1).toString(), u"application/json"_s);
+        QCOMPARE(r.value("headers"_L1).toObject().value("content-type"_L1).toString(),
+                 u"application/json"_s);
         QCOMPARE(parsed(r.value("body"_L1).toString()).toObject().value("login_id"_L1).toString(),
                  u"  "_s + m_server->loginId()); // trimming is the login screen's job
     }
@@ -291,12 +552,24 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("how");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("message");
-        QTest::newRow("500 without body") << QJsonObject{{"mode", "status"}, {"status", 500}} << "ko" << "서버가 잠깐 쉬고 있어요(500).";
-        QTest::newRow("503 in English") << QJsonObject{{"mode", "status"}, {"status", 503}} << "en" << "";
-        QTest::newRow("404 without detail") << QJsonObject{{"mode", "status"}, {"status", 404}} << "ko" << "요청이 안 됐어요(404).";
+        QTest::newRow("500 without body")
+            << QJsonObject{{"mode", "status"}, {"status", 500}} << "ko"
+            << "서버가 잠깐 쉬고 있어요(500).";
+        QTest::newRow("503 in English") << QJsonObject{{"mode", "status"}, {"status", 503}} << "en"
+                                        << "";
+        QTest::newRow("404 without detail")
+            << QJsonObject{{"mode", "status"}, {"status", 404}} << "ko"
+            << "요청이 안 됐어요(404).";
         QTest::newRow("404 with detail, untranslated")
-            << QJsonObject{{"mode", "status"}, {"status", 404}, {"detail", "주문을 찾을 수 없어요."}} << "en" << "주문을 찾을 수 없어요.";
-        QTest::newRow("409 with detail") << QJsonObject{{"mode", "status"}, {"status", 409}, {"detail", "이미 끝난 주문이에요."}} << "ko" << "이미 끝난 주문이에요.";
+            << QJsonObject{{"mode", "status"},
+                           {"status", 404},
+                           {"detail", "주문을 찾을 수 없어요."}}
+            << "en"
+            << "주문을 찾을 수 없어요.";
+        QTest::newRow("409 with detail")
+            << QJsonObject{{"mode", "status"}, {"status", 409}, {"detail", "이미 끝난 주문이에요."}}
+            << "ko"
+            << "이미 끝난 주문이에요.";
     }
 
     void refusals()
@@ -311,7 +584,8 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(error->kind(), ApiError::Refused);
         if (message.isEmpty()) // the generic text, translated
-            QCOMPARE(error->message(), ui("서버가 잠깐 쉬고 있어요({p0}).", {how.value("status"_L1).toInt()}));
+            QCOMPARE(error->message(),
+                     ui("서버가 잠깐 쉬고 있어요({p0}).", {how.value("status"_L1).toInt()}));
         else
             QCOMPARE(error->message(), message);
         QVERIFY(api().hasSession());
@@ -340,7 +614,8 @@ private Q_SLOTS:
 
         // 403 with the server's own words.
         logIn();
-        m_server->failNext(1, {{"mode", "status"}, {"status", 403}, {"detail", "계약이 끝났어요."}});
+        m_server->failNext(1,
+                           {{"mode", "status"}, {"status", 403}, {"detail", "계약이 끝났어요."}});
         QCOMPARE(failureOf(api().me())->message(), u"계약이 끝났어요."_s);
         QCOMPARE(m_expired, 2);
     }
@@ -471,7 +746,8 @@ private Q_SLOTS:
         m_profile.prefs().sync();
         QFile ini(m_profile.iniPath());
         QVERIFY(ini.open(QIODevice::ReadOnly));
-        QVERIFY(!ini.readAll().contains(api().token().toUtf8())); // the token never lands in the file
+        QVERIFY(
+            !ini.readAll().contains(api().token().toUtf8())); // the token never lands in the file
 
         // A 200 without a token changes nothing; a network failure neither.
         const QString current = api().token();
@@ -517,7 +793,8 @@ private Q_SLOTS:
         m_profile.restart();
         newClient(m_server->baseUrl());
         QVERIFY(api().cachedOrders());
-        for (const QString &damaged : {u"not json"_s, uR"({"at": "yesterday", "v": {}})"_s, uR"({"at": "2026-12-01T10:00:00"})"_s}) {
+        for (const QString &damaged : {u"not json"_s, uR"({"at": "yesterday", "v": {}})"_s,
+                                       uR"({"at": "2026-12-01T10:00:00"})"_s}) {
             m_profile.prefs().set(u"boss.cache.orders"_s, damaged);
             QVERIFY2(!api().cachedOrders(), qPrintable(damaged));
         }
@@ -550,11 +827,14 @@ private Q_SLOTS:
         QTest::newRow("items not a list") << QByteArray(R"({"items": "x", "live": "many"})") << -1;
         QTest::newRow("no items") << QByteArray(R"({"live": 2})") << -1;
         QTest::newRow("orders with garbage")
-            << QByteArray(R"({"items": [{"id": 1, "items": [7, {"qty": "x"}]}, {"id": 2}], "live": 1})") << 1;
+            << QByteArray(
+                   R"({"items": [{"id": 1, "items": [7, {"qty": "x"}]}, {"id": 2}], "live": 1})")
+            << 1;
         QTest::newRow("invalid utf-8") << QByteArray("{\"items\": [\"\xff\xfe\"]}") << -1;
         QByteArray huge = R"({"items": [)";
-        const QByteArray one = "{\"id\": 1, \"status\": \"new\", \"items\": [{\"name\": \"사과\", \"qty\": 1}], \"memo\": \""
-                               + QByteArray(400, 'x') + "\"},";
+        const QByteArray one = "{\"id\": 1, \"status\": \"new\", \"items\": [{\"name\": \"사과\", "
+                               "\"qty\": 1}], \"memo\": \"" +
+                               QByteArray(400, 'x') + "\"},";
         while (huge.size() < 10 * 1024 * 1024)
             huge += one;
         huge.chop(1);
@@ -595,23 +875,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("records"); // single records fail too
         const auto ok = [](const QByteArray &headers, const QByteArray &body) -> QByteArray {
-            return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(body.size())
-                   + "\r\nConnection: close\r\n\r\n" + body;
+            return "HTTP/1.1 200 OK\r\n" + headers +
+                   "Content-Length: " + QByteArray::number(body.size()) +
+                   "\r\nConnection: close\r\n\r\n" + body;
         };
         const QByteArray json = "Content-Type: application/json\r\n";
         // A zlib stream whose data is damaged half-way: its header still reads as deflate.
-        QByteArray corrupt = qCompress(QByteArray(R"({"items": [{"id": 1}], "live": 1})").repeated(50)).mid(4);
+        QByteArray corrupt =
+            qCompress(QByteArray(R"({"items": [{"id": 1}], "live": 1})").repeated(50)).mid(4);
         for (qsizetype i = corrupt.size() / 2; i < corrupt.size() / 2 + 8; ++i)
             corrupt[i] = char(~corrupt[i]);
-        QTest::newRow("corrupt compressed body") << ok(json + "Content-Encoding: deflate\r\n", corrupt)
-                                                 << int(ApiError::NoNetwork) << true;
-        QTest::newRow("cut short") << QByteArray("HTTP/1.1 200 OK\r\n" + json + "Content-Length: 500\r\nConnection: close\r\n\r\n{\"items\": [")
-                                   << int(ApiError::NoNetwork) << true;
+        QTest::newRow("corrupt compressed body")
+            << ok(json + "Content-Encoding: deflate\r\n", corrupt) << int(ApiError::NoNetwork)
+            << true;
+        QTest::newRow("cut short")
+            << QByteArray("HTTP/1.1 200 OK\r\n" + json +
+                          "Content-Length: 500\r\nConnection: close\r\n\r\n{\"items\": [")
+            << int(ApiError::NoNetwork) << true;
         QTest::newRow("html page") << ok("Content-Type: text/html\r\n", "<html>proxy login</html>")
                                    << int(ApiError::Unreadable) << true;
         QTest::newRow("empty body") << ok(json, "") << int(ApiError::Unreadable) << true;
-        QTest::newRow("object without the list") << ok(json, R"({"detail": "ok"})") << int(ApiError::Unreadable)
-                                                 << false;
+        QTest::newRow("object without the list")
+            << ok(json, R"({"detail": "ok"})") << int(ApiError::Unreadable) << false;
     }
 
     void unreadableSuccess()
@@ -640,13 +925,17 @@ private Q_SLOTS:
         for (const auto &[name, call] : calls) {
             const auto error = failureOf(call());
             QVERIFY2(error, name.constData());
-            QVERIFY2(error->kind() == ApiError::Kind(kind), qPrintable(name + ": " + error->message()));
+            QVERIFY2(error->kind() == ApiError::Kind(kind),
+                     qPrintable(name + ": " + error->message()));
         }
         if (records) {
             const QList<Call> singles{
                 {"me", [&]() -> QCoro::Task<void> { co_await api().me(); }},
                 {"order", [&]() -> QCoro::Task<void> { co_await api().order(1); }},
-                {"setPicked", [&]() -> QCoro::Task<void> { const std::set<int> one{1}; co_await api().setPicked(1, one); }}};
+                {"setPicked", [&]() -> QCoro::Task<void> {
+                     const std::set<int> one{1};
+                     co_await api().setPicked(1, one);
+                 }}};
             for (const auto &[name, call] : singles) {
                 const auto error = failureOf(call());
                 QVERIFY2(error && error->kind() == ApiError::Kind(kind), name.constData());
@@ -687,9 +976,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("text") << QByteArray(R"({"detail": "품절이에요."})") << u"품절이에요."_s;
         QTest::newRow("number") << QByteArray(R"({"detail": 42})") << u"요청이 안 됐어요(409)."_s;
-        QTest::newRow("object") << QByteArray(R"({"detail": {"loc": ["body"], "msg": "x"}})") << u"요청이 안 됐어요(409)."_s;
-        QTest::newRow("list") << QByteArray(R"({"detail": [{"msg": "x"}]})") << u"요청이 안 됐어요(409)."_s;
-        QTest::newRow("blank text") << QByteArray(R"({"detail": "  "})") << u"요청이 안 됐어요(409)."_s;
+        QTest::newRow("object") << QByteArray(R"({"detail": {"loc": ["body"], "msg": "x"}})")
+                                << u"요청이 안 됐어요(409)."_s;
+        QTest::newRow("list") << QByteArray(R"({"detail": [{"msg": "x"}]})")
+                              << u"요청이 안 됐어요(409)."_s;
+        QTest::newRow("blank text")
+            << QByteArray(R"({"detail": "  "})") << u"요청이 안 됐어요(409)."_s;
     }
 
     void detailThatIsNotText()
@@ -766,7 +1058,8 @@ private Q_SLOTS:
         const auto error = failureOf(api().logout());
         QVERIFY(error);
         QCOMPARE(error->kind(), ApiError::Local);
-        QCOMPARE(error->message(), u"저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다."_s);
+        QCOMPARE(error->message(),
+                 u"저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다."_s);
         QVERIFY(!api().hasSession());
         QVERIFY(m_secrets.contains(u"boss.token"_s));
 

@@ -43,9 +43,11 @@ class CatalogueServerTest : public QObject
     QByteArray m_token;
     QNetworkAccessManager m_net;
 
-    StandInServer::Answer api(const QByteArray &method, const QString &path, const QJsonObject &body = {})
+    StandInServer::Answer api(const QByteArray &method, const QString &path,
+                              const QJsonObject &body = {})
     {
-        return m_server->request(method, path, body.isEmpty() ? QByteArray() : jsonText(body), m_token);
+        return m_server->request(method, path, body.isEmpty() ? QByteArray() : jsonText(body),
+                                 m_token);
     }
 
     qint64 addProduct(const QJsonObject &fields)
@@ -61,7 +63,8 @@ class CatalogueServerTest : public QObject
 
     QJsonObject product(qint64 id)
     {
-        for (const QJsonValue &v : api("GET", u"/marts/me/products"_s).json().value(u"items"_s).toArray()) {
+        for (const QJsonValue &v :
+             api("GET", u"/marts/me/products"_s).json().value(u"items"_s).toArray()) {
             if (v[u"id"].toInteger() == id)
                 return v.toObject();
         }
@@ -70,7 +73,8 @@ class CatalogueServerTest : public QObject
 
     std::pair<int, QJsonObject> upload(qint64 id, const QByteArray &data, const QString &fileName)
     {
-        QNetworkRequest request(m_server->baseUrl().resolved(QUrl(u"/marts/me/products/%1/photo"_s.arg(id))));
+        QNetworkRequest request(
+            m_server->baseUrl().resolved(QUrl(u"/marts/me/products/%1/photo"_s.arg(id))));
         request.setRawHeader("Authorization", "Bearer " + m_token);
         auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         QHttpPart part;
@@ -114,8 +118,10 @@ private Q_SLOTS:
                                                {u"zh"_s, u"大葱"_s},
                                                {u"th"_s, u"ต้นหอมญี่ปุ่น"_s}};
         for (auto it = expected.begin(); it != expected.end(); ++it) {
-            const QJsonArray items =
-                api("GET", u"/marts/me/products?lang="_s + it.key()).json().value(u"items"_s).toArray();
+            const QJsonArray items = api("GET", u"/marts/me/products?lang="_s + it.key())
+                                         .json()
+                                         .value(u"items"_s)
+                                         .toArray();
             QVERIFY(!items.isEmpty());
             bool found = false;
             for (const QJsonValue &v : items) {
@@ -125,7 +131,8 @@ private Q_SLOTS:
                 }
                 // Every demo product has its own name in every language.
                 if (it.key() != u"ko")
-                    QVERIFY2(v[u"display_name"].toString() != v[u"name"].toString(), qPrintable(v[u"name"].toString()));
+                    QVERIFY2(v[u"display_name"].toString() != v[u"name"].toString(),
+                             qPrintable(v[u"name"].toString()));
             }
             QVERIFY(found);
         }
@@ -133,14 +140,18 @@ private Q_SLOTS:
 
     void updateRoutesNeverCreate()
     {
-        const qsizetype before = api("GET", u"/marts/me/products"_s).json().value(u"items"_s).toArray().size();
+        const qsizetype before =
+            api("GET", u"/marts/me/products"_s).json().value(u"items"_s).toArray().size();
         const QJsonObject edit{{u"name"_s, u"새 상품"_s}, {u"price"_s, 1000}};
         for (const QString &id : {u"0"_s, u"99999999999999999999"_s, u"987654"_s}) {
             QCOMPARE(api("PATCH", u"/marts/me/products/"_s + id, edit).status, 404);
             QCOMPARE(api("DELETE", u"/marts/me/products/"_s + id).status, 404);
-            QCOMPARE(api("PUT", u"/marts/me/products/"_s + id + u"/sale"_s, {{u"price"_s, 0}}).status, 404);
+            QCOMPARE(
+                api("PUT", u"/marts/me/products/"_s + id + u"/sale"_s, {{u"price"_s, 0}}).status,
+                404);
         }
-        QCOMPARE(api("GET", u"/marts/me/products"_s).json().value(u"items"_s).toArray().size(), before);
+        QCOMPARE(api("GET", u"/marts/me/products"_s).json().value(u"items"_s).toArray().size(),
+                 before);
     }
 
     void saleEndWithoutZoneIsTheServersLocalTime()
@@ -154,12 +165,14 @@ private Q_SLOTS:
         QCOMPARE(answer.status, 200);
         const QJsonObject item = answer.json().value(u"item"_s).toObject();
         QCOMPARE(item.value(u"on_sale"_s), QJsonValue(true));
-        const QDateTime saleTo = QDateTime::fromString(item.value(u"sale_to"_s).toString(), Qt::ISODate);
+        const QDateTime saleTo =
+            QDateTime::fromString(item.value(u"sale_to"_s).toString(), Qt::ISODate);
         QCOMPARE(saleTo.toSecsSinceEpoch(),
                  QDateTime::fromString(endText, u"yyyy-MM-dd'T'HH:mm"_s).toSecsSinceEpoch());
 
         // A time already past is refused with the server's words.
-        const QString past = QDateTime::currentDateTime().addSecs(-120).toString(u"yyyy-MM-dd'T'HH:mm"_s);
+        const QString past =
+            QDateTime::currentDateTime().addSecs(-120).toString(u"yyyy-MM-dd'T'HH:mm"_s);
         const auto late = api("PUT", u"/marts/me/products/%1/sale"_s.arg(id),
                               {{u"price"_s, 4000}, {u"start"_s, u""_s}, {u"end"_s, past}});
         QCOMPARE(late.status, 400);
@@ -173,15 +186,23 @@ private Q_SLOTS:
 
         const auto [status, body] = upload(id, imageBytes("PNG"), u"new.png"_s);
         QCOMPARE(status, 200);
-        const QString pending = body.value(u"item"_s).toObject().value(u"photo_pending"_s).toString();
+        const QString pending =
+            body.value(u"item"_s).toObject().value(u"photo_pending"_s).toString();
         QVERIFY(pending.startsWith(u"/uploads/products/"_s));
-        QCOMPARE(m_server->control("POST", u"/_control/products/%1/review"_s.arg(id), {{u"action"_s, u"publish"_s}}).status,
+        QCOMPARE(m_server
+                     ->control("POST", u"/_control/products/%1/review"_s.arg(id),
+                               {{u"action"_s, u"publish"_s}})
+                     .status,
                  200);
         QCOMPARE(product(id).value(u"photo_url"_s).toString(), pending);
 
         // The client saves a price with the product as it loaded it, old photo included.
-        QJsonObject edit{{u"name"_s, u"두부"_s}, {u"size"_s, u""_s}, {u"price"_s, 2200}, {u"in_stock"_s, true},
-                         {u"photo_url"_s, loaded.value(u"photo_url"_s)}, {u"sort"_s, loaded.value(u"sort"_s)}};
+        QJsonObject edit{{u"name"_s, u"두부"_s},
+                         {u"size"_s, u""_s},
+                         {u"price"_s, 2200},
+                         {u"in_stock"_s, true},
+                         {u"photo_url"_s, loaded.value(u"photo_url"_s)},
+                         {u"sort"_s, loaded.value(u"sort"_s)}};
         QCOMPARE(api("PATCH", u"/marts/me/products/%1"_s.arg(id), edit).status, 200);
         const QJsonObject after = product(id);
         QCOMPARE(after.value(u"price"_s).toInt(), 2200);
@@ -193,13 +214,19 @@ private Q_SLOTS:
         const qint64 id = addProduct({{u"photo_url"_s, u"/uploads/products/old.png"_s}});
         QCOMPARE(upload(id, imageBytes("PNG"), u"x.png"_s).first, 200);
         QCOMPARE(product(id).value(u"photo_status"_s).toString(), u"pending"_s);
-        QCOMPARE(m_server->control("POST", u"/_control/products/%1/review"_s.arg(id), {{u"action"_s, u"reject"_s}}).status,
+        QCOMPARE(m_server
+                     ->control("POST", u"/_control/products/%1/review"_s.arg(id),
+                               {{u"action"_s, u"reject"_s}})
+                     .status,
                  200);
         const QJsonObject after = product(id);
         QCOMPARE(after.value(u"photo_url"_s).toString(), u"/uploads/products/old.png"_s);
         QCOMPARE(after.value(u"photo_pending"_s).toString(), QString());
         // Nothing waits any more.
-        QCOMPARE(m_server->request("POST", u"/_control/products/%1/review"_s.arg(id), R"({"action": "publish"})").status,
+        QCOMPARE(m_server
+                     ->request("POST", u"/_control/products/%1/review"_s.arg(id),
+                               R"({"action": "publish"})")
+                     .status,
                  404);
     }
 
@@ -216,11 +243,15 @@ private Q_SLOTS:
         if (QImageWriter::supportedImageFormats().contains("webp"))
             QTest::newRow("webp") << imageBytes("WEBP") << u"a.webp"_s << 200 << u".webp"_s;
         // An iPhone photo: kept as sent, even where nothing here decodes it.
-        QByteArray heic("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24);
+        QByteArray heic("\0\0\0\x18"
+                        "ftypheic\0\0\0\0mif1heic",
+                        24);
         heic.append(QByteArray(2000, '\x11'));
         QTest::newRow("heic") << heic << u"IMG_0001.HEIC"_s << 200 << u".heic"_s;
-        QTest::newRow("text is refused") << "hello, not a photo"_ba << u"a.jpg"_s << 400 << QString();
-        QTest::newRow("over 10 MB is refused") << QByteArray(11 * 1024 * 1024, 'x') << u"big.jpg"_s << 413 << QString();
+        QTest::newRow("text is refused")
+            << "hello, not a photo"_ba << u"a.jpg"_s << 400 << QString();
+        QTest::newRow("over 10 MB is refused")
+            << QByteArray(11 * 1024 * 1024, 'x') << u"big.jpg"_s << 413 << QString();
     }
 
     void uploadTakesEveryOfferedType()
@@ -237,7 +268,8 @@ private Q_SLOTS:
             QCOMPARE(product(id).value(u"photo_pending"_s).toString(), QString());
             return;
         }
-        const QString pending = body.value(u"item"_s).toObject().value(u"photo_pending"_s).toString();
+        const QString pending =
+            body.value(u"item"_s).toObject().value(u"photo_pending"_s).toString();
         QVERIFY2(pending.endsWith(suffix), qPrintable(pending));
         // The file is served back as it was sent.
         QCOMPARE(m_server->request("GET", pending).body, data);

@@ -16,7 +16,8 @@ class KeychainTest : public QObject
 private Q_SLOTS:
     void tokenSurvivesANewStore()
     {
-        const QString service = u"kelbo-boss-test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString service =
+            u"kelbo-boss-test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QString secret = u"tok-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
         {
             KeychainSecretStore store(service);

@@ -1,7 +1,7 @@
 // The order detail's actions against the stand-in server, without any widget.
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/order_actions.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/printer_link.h"
 #include "services/sewoo_printer.h"
@@ -42,7 +42,8 @@ class OrderActionsTest : public QObject
 
     QString statusOf(qint64 id)
     {
-        const auto answer = m_server->request("GET", u"/marts/me/orders/%1"_s.arg(id), {}, m_api->token().toUtf8());
+        const auto answer =
+            m_server->request("GET", u"/marts/me/orders/%1"_s.arg(id), {}, m_api->token().toUtf8());
         return answer.json().value(u"status"_s).toString();
     }
 
@@ -52,8 +53,8 @@ class OrderActionsTest : public QObject
         int out = 0;
         for (const QJsonValue &v : m_server->journal()) {
             const QJsonObject r = v.toObject();
-            if (r.value(u"method"_s).toString() == u"PATCH"_s
-                && r.value(u"path"_s).toString().startsWith(u"/marts/me/orders/"_s))
+            if (r.value(u"method"_s).toString() == u"PATCH"_s &&
+                r.value(u"path"_s).toString().startsWith(u"/marts/me/orders/"_s))
                 ++out;
         }
         return out;
@@ -109,7 +110,8 @@ private Q_SLOTS:
         const OrderActions::Result result = awaitTask(actions->send(*move, u"재고가 없어요"_s));
         QCOMPARE(result.outcome, OrderActions::Outcome::changed);
         QCOMPARE(result.message,
-                 ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.", {asked.no()}));
+                 ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.",
+                    {asked.no()}));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(statusChanges(), 0);
         QCOMPARE(statusOf(asked.id), u"new"_s);
@@ -147,10 +149,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("how");
         QTest::addColumn<QString>("message");
-        QTest::newRow("409 with detail") << QJsonObject{{"mode", "status"}, {"status", 409},
+        QTest::newRow("409 with detail") << QJsonObject{{"mode", "status"},
+                                                        {"status", 409},
                                                         {"detail", "이미 다른 곳에서 처리했어요."}}
                                          << u"이미 다른 곳에서 처리했어요."_s;
-        QTest::newRow("connection cut") << QJsonObject{{"mode", "cut"}} << u"연결이 끊겼어요. 다시 해 주세요."_s;
+        QTest::newRow("connection cut")
+            << QJsonObject{{"mode", "cut"}} << u"연결이 끊겼어요. 다시 해 주세요."_s;
     }
 
     void refusalReturnsTheMessage()
@@ -163,7 +167,8 @@ private Q_SLOTS:
         how.insert(u"path"_s, u"/marts/me/orders/%1"_s.arg(order.id));
         m_server->failNext(1, how);
         QSignalSpy failed(actions.get(), &OrderActions::failed);
-        const OrderActions::Result result = awaitTask(actions->send(*actions->bindCancel(), u"재고 없음"_s));
+        const OrderActions::Result result =
+            awaitTask(actions->send(*actions->bindCancel(), u"재고 없음"_s));
         QCOMPARE(result.outcome, OrderActions::Outcome::refused);
         QCOMPARE(result.message, message);
         QCOMPARE(failed.size(), 1);
@@ -176,15 +181,20 @@ private Q_SLOTS:
     // The ticks show at once; a failed send puts back the ticks as they were.
     void failedTickIsTakenBack()
     {
-        const RazeVered order = add({{"status", "accepted"}, {"picked", QJsonArray{0}},
-                                     {"items", QJsonArray{QJsonObject{{"name", "a"}, {"qty", 1}, {"price", 100}},
-                                                          QJsonObject{{"name", "b"}, {"qty", 1}, {"price", 100}}}}});
+        const RazeVered order =
+            add({{"status", "accepted"},
+                 {"picked", QJsonArray{0}},
+                 {"items", QJsonArray{QJsonObject{{"name", "a"}, {"qty", 1}, {"price", 100}},
+                                      QJsonObject{{"name", "b"}, {"qty", 1}, {"price", 100}}}}});
         const auto actions = makeActions();
         actions->setOrder(order);
         QCOMPARE(actions->picked(), (std::set<int>{0}));
-        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", u"/marts/me/orders/%1/picked"_s.arg(order.id)}});
+        m_server->failNext(1, {{"mode", "status"},
+                               {"status", 500},
+                               {"path", u"/marts/me/orders/%1/picked"_s.arg(order.id)}});
         QList<std::set<int>> seen;
-        connect(actions.get(), &OrderActions::picksChanged, this, [&] { seen << actions->picked(); });
+        connect(actions.get(), &OrderActions::picksChanged, this,
+                [&] { seen << actions->picked(); });
         const OrderActions::Result result = awaitTask(actions->togglePick(1));
         QCOMPARE(result.outcome, OrderActions::Outcome::refused);
         QVERIFY(!result.message.isEmpty());

@@ -1,8 +1,8 @@
 // The POS price link: choosing the file, deciding when to upload, keeping the answer;
 // against a recording uploader, and once against the stand-in server with the sample export.
-#include "platform/secret_store.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "platform/secret_store.h"
 #include "services/boss_api.h"
 #include "services/pos_link.h"
 

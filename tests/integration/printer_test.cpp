@@ -1,7 +1,7 @@
 // Real orders along the whole path: PrinterLink lays them out, the bridge converts and
 // calls our substitute library, which speaks ESC/POS over TCP to the fake printer.
-#include "printer_sdk.h"
 #include "core/app_language.h"
+#include "printer_sdk.h"
 #include "services/printer_link.h"
 
 #include <QDir>
@@ -130,7 +130,8 @@ private Q_SLOTS:
     {
         FakePrinter printer({42});
         const auto link = linkTo(printer);
-        RazeVered order = orderFrom(R"({"id": 12, "address": "서울 마포구 연남로 12", "recipient": "김민지",
+        RazeVered order =
+            orderFrom(R"({"id": 12, "address": "서울 마포구 연남로 12", "recipient": "김민지",
             "phone": "010-1234-5678", "eta_min": 30, "memo": "문 앞에 놓아 주세요", "delivery_fee": 3000,
             "want_bag": true, "extra_fee": 100, "total": 8900,
             "items": [{"name": "국산 콩나물", "size": "300g", "qty": 2, "price": 1500},
@@ -138,36 +139,36 @@ private Q_SLOTS:
 
         QCOMPARE(awaitTask(link->printOrder(order, u"  켈보 동네마트 "_s)), SewooResult());
         const PrintedReceipt receipt = onlyReceipt(printer);
-        QCOMPARE(receipt.render(), (QStringList{
-            u"L"_s,
-            u"C **켈보 동네마트**"_s,
-            u"C **배달 주문서**"_s,
-            rule(u'=', 42),
-            u"L 주문번호  O-00000012"_s,
-            u"L 주문시각  2026-12-01 10:15"_s,
-            u"L 받는방법  배달"_s,
-            u"L 주소    서울 마포구 연남로 12"_s,
-            u"L 받는분  김민지"_s,
-            u"L 연락처  010-1234-5678"_s,
-            u"L 준비시간  약 30분"_s,
-            u"L 요청    문 앞에 놓아 주세요"_s,
-            rule(u'-', 42),
-            u"L 상품명"_s + sp(21) + u"수량"_s + sp(7) + u"금액"_s,
-            rule(u'-', 42),
-            u"L 국산 콩나물 300g"_s + sp(11) + u"   2"_s + sp(4) + u"3,000원"_s,
-            u"L Milk"_s + sp(23) + u"   1"_s + sp(4) + u"2,800원"_s,
-            rule(u'-', 42),
-            u"L 상품 합계"_s + sp(22) + sp(4) + u"5,800원"_s,
-            u"L 배달비"_s + sp(25) + sp(4) + u"3,000원"_s,
-            u"L 봉투"_s + sp(27) + sp(6) + u"100원"_s,
-            rule(u'=', 42),
-            u"L **합계"_s + sp(27) + sp(4) + u"8,900원**"_s,
-            u"L"_s,
-            u"C 발행 2026-12-01 10:30:00"_s,
-            u"C 감사합니다"_s,
-            u"L"_s,
-            u"L"_s, // the feed before the cut
-            kCut}));
+        QCOMPARE(receipt.render(),
+                 (QStringList{u"L"_s,
+                              u"C **켈보 동네마트**"_s,
+                              u"C **배달 주문서**"_s,
+                              rule(u'=', 42),
+                              u"L 주문번호  O-00000012"_s,
+                              u"L 주문시각  2026-12-01 10:15"_s,
+                              u"L 받는방법  배달"_s,
+                              u"L 주소    서울 마포구 연남로 12"_s,
+                              u"L 받는분  김민지"_s,
+                              u"L 연락처  010-1234-5678"_s,
+                              u"L 준비시간  약 30분"_s,
+                              u"L 요청    문 앞에 놓아 주세요"_s,
+                              rule(u'-', 42),
+                              u"L 상품명"_s + sp(21) + u"수량"_s + sp(7) + u"금액"_s,
+                              rule(u'-', 42),
+                              u"L 국산 콩나물 300g"_s + sp(11) + u"   2"_s + sp(4) + u"3,000원"_s,
+                              u"L Milk"_s + sp(23) + u"   1"_s + sp(4) + u"2,800원"_s,
+                              rule(u'-', 42),
+                              u"L 상품 합계"_s + sp(22) + sp(4) + u"5,800원"_s,
+                              u"L 배달비"_s + sp(25) + sp(4) + u"3,000원"_s,
+                              u"L 봉투"_s + sp(27) + sp(6) + u"100원"_s,
+                              rule(u'=', 42),
+                              u"L **합계"_s + sp(27) + sp(4) + u"8,900원**"_s,
+                              u"L"_s,
+                              u"C 발행 2026-12-01 10:30:00"_s,
+                              u"C 감사합니다"_s,
+                              u"L"_s,
+                              u"L"_s, // the feed before the cut
+                              kCut}));
         QVERIFY2(receipt.warnings.isEmpty(), qPrintable(receipt.warnings.join(u"; ")));
     }
 
@@ -182,28 +183,38 @@ private Q_SLOTS:
             << 24 << QByteArray(R"({"items": [{"name": "사과", "qty": 1, "price": 1000}]})")
             << QStringList{u"L 상품명"_s + sp(3) + u"수량"_s + sp(7) + u"금액"_s, rule(u'-', 24),
                            u"L 사과"_s + sp(5) + u"   1"_s + sp(4) + u"1,000원"_s}
-            // The order time's label and value do not fit the narrowest paper; the printer wraps it.
+            // The order time's label and value do not fit the narrowest paper; the printer wraps
+            // it.
             << QStringList{u"26 columns wide, over 24"_s};
         QTest::newRow("a long name is cut, one exactly as wide is not")
             << 42
-            << QByteArray(R"({"items": [{"name": "abcdefghijklmnopqrstuvwxyz0123", "qty": 1, "price": 500},
+            << QByteArray(
+                   R"({"items": [{"name": "abcdefghijklmnopqrstuvwxyz0123", "qty": 1, "price": 500},
                                         {"name": "abcdefghijklmnopqrstuvwxyz0", "qty": 1, "price": 500}]})")
             << QStringList{u"L abcdefghijklmnopqrstuvwx...   1"_s + sp(6) + u"500원"_s,
                            u"L abcdefghijklmnopqrstuvwxyz0   1"_s + sp(6) + u"500원"_s}
             << QStringList();
         QTest::newRow("hangul is cut on a whole syllable")
-            << 43 << QByteArray(R"({"items": [{"name": "가나다라마바사아자차카타파하거", "qty": 1, "price": 1000}]})")
-            << QStringList{u"L 가나다라마바사아자차카타...    1"_s + sp(4) + u"1,000원"_s} << QStringList();
+            << 43
+            << QByteArray(
+                   R"({"items": [{"name": "가나다라마바사아자차카타파하거", "qty": 1, "price": 1000}]})")
+            << QStringList{u"L 가나다라마바사아자차카타...    1"_s + sp(4) + u"1,000원"_s}
+            << QStringList();
         QTest::newRow("symbols the printer draws double-width keep the columns")
-            << 42 << QByteArray(R"({"items": [{"name": "콩두부·순두부 300g×2 ★특가", "qty": 1, "price": 1000},
+            << 42
+            << QByteArray(
+                   R"({"items": [{"name": "콩두부·순두부 300g×2 ★특가", "qty": 1, "price": 1000},
                                               {"name": "“유기농” 우유 1℃ ※", "qty": 2, "price": 1000}]})")
             << QStringList{u"L 콩두부·순두부 300g×2 ...    1"_s + sp(4) + u"1,000원"_s,
                            u"L “유기농” 우유 1℃ ※"_s + sp(5) + u"   2"_s + sp(4) + u"2,000원"_s}
             << QStringList();
         QTest::newRow("decomposed hangul prints composed")
-            << 42 << QByteArray("{\"memo\": \"\u1109\u1161\u1100\u116A \ubb38 \uc55e\", \"items\": "
-                                "[{\"name\": \"\u1103\u116e\u1107\u116e\", \"qty\": 1, \"price\": 1000}]}")
-            << QStringList{u"L 요청    사과 문 앞"_s, kGap, u"L 두부"_s + sp(23) + u"   1"_s + sp(4) + u"1,000원"_s}
+            << 42
+            << QByteArray(
+                   "{\"memo\": \"\u1109\u1161\u1100\u116A \ubb38 \uc55e\", \"items\": "
+                   "[{\"name\": \"\u1103\u116e\u1107\u116e\", \"qty\": 1, \"price\": 1000}]}")
+            << QStringList{u"L 요청    사과 문 앞"_s, kGap,
+                           u"L 두부"_s + sp(23) + u"   1"_s + sp(4) + u"1,000원"_s}
             << QStringList();
         QTest::newRow("an amount wider than its column widens the line")
             << 42 << QByteArray(R"({"items": [{"name": "금괴", "qty": 1, "price": 1000000000}]})")
@@ -212,21 +223,26 @@ private Q_SLOTS:
             << QStringList{u"46 columns wide, over 42"_s, u"46 columns wide, over 42"_s};
         QTest::newRow("a pickup prints no address line")
             << 42
-            << QByteArray(R"({"pickup": true, "address": "서울 마포구 연남로 12", "recipient": "김민지",
+            << QByteArray(
+                   R"({"pickup": true, "address": "서울 마포구 연남로 12", "recipient": "김민지",
                               "items": [{"name": "두부", "qty": 1, "price": 1000}]})")
-            << QStringList{u"C **픽업 주문서**"_s, kGap, u"L 받는방법  직접 수령"_s, u"L 받는분  김민지"_s}
+            << QStringList{u"C **픽업 주문서**"_s, kGap, u"L 받는방법  직접 수령"_s,
+                           u"L 받는분  김민지"_s}
             << QStringList();
         QTest::newRow("extras without a fee are a plain line")
-            << 42 << QByteArray(R"({"want_bag": true, "items": [{"name": "두부", "qty": 1, "price": 1000}]})")
-            << QStringList{u"L 상품 합계"_s + sp(26) + u"1,000원"_s, u"L 추가  봉투"_s, rule(u'=', 42)}
+            << 42
+            << QByteArray(
+                   R"({"want_bag": true, "items": [{"name": "두부", "qty": 1, "price": 1000}]})")
+            << QStringList{u"L 상품 합계"_s + sp(26) + u"1,000원"_s, u"L 추가  봉투"_s,
+                           rule(u'=', 42)}
             << QStringList();
         QTest::newRow("extras with a fee but no extras line")
             << 42 << QByteArray(R"({"extra_fee": 500, "items": []})")
             << QStringList{u"L 추가"_s + sp(27) + sp(6) + u"500원"_s} << QStringList();
         QTest::newRow("an empty list still prints and cuts")
             << 42 << QByteArray(R"({"items": []})")
-            << QStringList{u"L 상품명"_s + sp(21) + u"수량"_s + sp(7) + u"금액"_s, rule(u'-', 42), rule(u'-', 42),
-                           u"L 상품 합계"_s + sp(22) + sp(8) + u"0원"_s}
+            << QStringList{u"L 상품명"_s + sp(21) + u"수량"_s + sp(7) + u"금액"_s, rule(u'-', 42),
+                           rule(u'-', 42), u"L 상품 합계"_s + sp(22) + sp(8) + u"0원"_s}
             << QStringList();
     }
     void layoutEdgeCases()
@@ -243,7 +259,8 @@ private Q_SLOTS:
         const QStringList lines = receipt.render();
         QVERIFY2(containsInOrder(lines, expected), qPrintable(lines.join(u'\n')));
         QCOMPARE(lines.last(), kCut);
-        QVERIFY2(receipt.warnings.size() == warnings.size(), qPrintable(receipt.warnings.join(u"; ")));
+        QVERIFY2(receipt.warnings.size() == warnings.size(),
+                 qPrintable(receipt.warnings.join(u"; ")));
         for (qsizetype i = 0; i < warnings.size(); ++i)
             QVERIFY2(receipt.warnings[i].endsWith(warnings[i]), qPrintable(receipt.warnings[i]));
     }
@@ -266,13 +283,14 @@ private Q_SLOTS:
         const QString largest = u"9,223,372,036,854,775,807원"_s;
         // Characters code page 949 lacks come out as the default character, column for column;
         // e and its combining accent are composed first, into one é the code page lacks.
-        QVERIFY2(containsInOrder(receipt.render(),
-                                 {u"L 피자?"_s + sp(22) + u"   1"_s + sp(3) + u"15,000원"_s,
-                                  u"L ?clair"_s + sp(21) + u"   0"_s + sp(8) + u"0원"_s,
-                                  u"L "_s + u"가"_s.repeated(12) + u"...   2"_s + sp(4) + u"2,000원"_s,
-                                  u"L 쌀"_s + sp(25) + QString::number(most) + largest, kGap,
-                                  u"L 상품 합계"_s + sp(22) + largest, kGap, kCut}),
-                 qPrintable(receipt.render().join(u'\n')));
+        QVERIFY2(
+            containsInOrder(receipt.render(),
+                            {u"L 피자?"_s + sp(22) + u"   1"_s + sp(3) + u"15,000원"_s,
+                             u"L ?clair"_s + sp(21) + u"   0"_s + sp(8) + u"0원"_s,
+                             u"L "_s + u"가"_s.repeated(12) + u"...   2"_s + sp(4) + u"2,000원"_s,
+                             u"L 쌀"_s + sp(25) + QString::number(most) + largest, kGap,
+                             u"L 상품 합계"_s + sp(22) + largest, kGap, kCut}),
+            qPrintable(receipt.render().join(u'\n')));
         QVERIFY2(receipt.warnings.isEmpty(), qPrintable(receipt.warnings.join(u"; ")));
     }
 
@@ -292,10 +310,11 @@ private Q_SLOTS:
         for (int n = 10; n <= 60; n += 10)
             tens += sp(8) + QString::number(n);
         const PrintedReceipt receipt = onlyReceipt(printer);
-        QCOMPARE(receipt.render(), (QStringList{u"L"_s, u"C **폭 맞추기 눈금**"_s, u"L 안 끊기고 보이는 마지막 숫자 = 칸수"_s,
-                                               u"L "_s + tens + sp(4),
-                                               u"L "_s + u"1234567890"_s.repeated(6) + u"1234"_s, u"L"_s,
-                                               u"L"_s, kCut}));
+        QCOMPARE(
+            receipt.render(),
+            (QStringList{u"L"_s, u"C **폭 맞추기 눈금**"_s,
+                         u"L 안 끊기고 보이는 마지막 숫자 = 칸수"_s, u"L "_s + tens + sp(4),
+                         u"L "_s + u"1234567890"_s.repeated(6) + u"1234"_s, u"L"_s, u"L"_s, kCut}));
         QVERIFY(receipt.warnings.isEmpty());
     }
 
@@ -304,11 +323,12 @@ private Q_SLOTS:
         FakePrinter printer;
         const auto link = linkTo(printer);
         QCOMPARE(awaitTask(link->testPrint(u" "_s)), SewooResult());
-        QCOMPARE(onlyReceipt(printer).render(),
-                 (QStringList{u"L"_s, u"C **우리 마트**"_s, u"C 영수증 프린터 테스트"_s, rule(u'-', 42),
-                              u"L 연결  "_s + printer.setting(), u"L 시각  2026-12-01 10:30:00"_s, rule(u'-', 42),
-                              u"L 한글 출력이 보이면 정상입니다."_s, u"L 가나다라 ABCD 0123456789"_s, u"L"_s, u"L"_s,
-                              kCut}));
+        QCOMPARE(
+            onlyReceipt(printer).render(),
+            (QStringList{u"L"_s, u"C **우리 마트**"_s, u"C 영수증 프린터 테스트"_s, rule(u'-', 42),
+                         u"L 연결  "_s + printer.setting(), u"L 시각  2026-12-01 10:30:00"_s,
+                         rule(u'-', 42), u"L 한글 출력이 보이면 정상입니다."_s,
+                         u"L 가나다라 ABCD 0123456789"_s, u"L"_s, u"L"_s, kCut}));
     }
 
     void errorsOutsideResults()
@@ -318,7 +338,8 @@ private Q_SLOTS:
         const auto link = linkTo(u"10.0.0.9"_s);
         QCOMPARE(awaitTask(link->testPrint({})), SewooResult(-999, "crash"));
         QVERIFY(!link->busy());
-        QVERIFY_THROWS_EXCEPTION(SewooMissingFunction, awaitTask(link->printOrder(orderFrom("{}"), {})));
+        QVERIFY_THROWS_EXCEPTION(SewooMissingFunction,
+                                 awaitTask(link->printOrder(orderFrom("{}"), {})));
         QVERIFY_THROWS_EXCEPTION(SewooMissingFunction, awaitTask(link->printRuler()));
         QVERIFY(!link->busy());
     }
@@ -326,10 +347,12 @@ private Q_SLOTS:
     void failureStages()
     {
         const auto link = linkTo(u"127.0.0.1:%1"_s.arg(refusingPort()));
-        QCOMPARE(awaitTask(link->printOrder(orderFrom("{}"), {})), SewooResult(PSDK_ERR_REFUSED, "open"));
+        QCOMPARE(awaitTask(link->printOrder(orderFrom("{}"), {})),
+                 SewooResult(PSDK_ERR_REFUSED, "open"));
 
         SewooPrinter::setLibraryPath(m_dir.filePath(u"missing/printer.sdk.so"_s).toStdString());
-        QCOMPARE(awaitTask(link->printOrder(orderFrom("{}"), {})), SewooResult(SewooPrinter::loadFailed, "load"));
+        QCOMPARE(awaitTask(link->printOrder(orderFrom("{}"), {})),
+                 SewooResult(SewooPrinter::loadFailed, "load"));
     }
 
     void detection_data()
@@ -339,12 +362,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("printers");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("info");
-        QTest::newRow("answers") << "" << true << QStringList{u"SEWOO SLK-TS100"_s} << int(PrinterFound::connected)
-                                 << "";
+        QTest::newRow("answers") << "" << true << QStringList{u"SEWOO SLK-TS100"_s}
+                                 << int(PrinterFound::connected) << "";
         QTest::newRow("plugged in but cannot be opened")
             << "" << false << QStringList{u" SEWOO SLK-TS100 "_s} << int(PrinterFound::needsDriver)
             << "SEWOO SLK-TS100";
-        QTest::newRow("nothing there") << "" << false << QStringList() << int(PrinterFound::notFound) << "";
+        QTest::newRow("nothing there")
+            << "" << false << QStringList() << int(PrinterFound::notFound) << "";
         QTest::newRow("library missing") << "missing" << false << QStringList{u"SEWOO SLK-TS100"_s}
                                          << int(PrinterFound::sdkMissing) << "";
     }
@@ -377,7 +401,8 @@ private Q_SLOTS:
         const auto link = linkTo(u" "_s);
         link->setPlatform(PrinterLink::Platform::windows);
         // UTF-8, as the script asks of Windows PowerShell 5.1, with the mark some versions write.
-        m_devices.output = QByteArray("\xEF\xBB\xBF\r\n  SEWOO SLK-TS100 영수증  \r\nPOS Printer\r\n");
+        m_devices.output =
+            QByteArray("\xEF\xBB\xBF\r\n  SEWOO SLK-TS100 영수증  \r\nPOS Printer\r\n");
 
         const PrinterDetection found = awaitTask(link->detect());
         qunsetenv("RECORDING_SDK_LOG");
@@ -393,14 +418,16 @@ private Q_SLOTS:
                  (QStringList{u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s}));
         // Without this the shell answers in code page 949 and Korean names come out garbled.
         const QString script = m_devices.runs[0].arguments[3];
-        QVERIFY2(script.startsWith(u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"
-                                   "Get-CimInstance Win32_PnPEntity | Where-Object"_s),
+        QVERIFY2(script.startsWith(
+                     u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"
+                     "Get-CimInstance Win32_PnPEntity | Where-Object"_s),
                  qPrintable(script));
     }
 
     void linuxNamesTheMissingPermission()
     {
-        qputenv("RECORDING_SDK_OPEN", "-4"); // our library's answer for a device this user may not open
+        qputenv("RECORDING_SDK_OPEN",
+                "-4"); // our library's answer for a device this user may not open
         SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
         const auto link = linkTo(QString());
         link->setConn(u"USB"_s);
@@ -452,7 +479,8 @@ private Q_SLOTS:
         QTimer ui;
         connect(&ui, &QTimer::timeout, this, [&ticks] { ++ticks; });
         ui.start(10);
-        QCOMPARE(awaitTask(link->printOrder(order, {})), SewooResult(PSDK_ERR_WRITE_TIMEOUT, "write"));
+        QCOMPARE(awaitTask(link->printOrder(order, {})),
+                 SewooResult(PSDK_ERR_WRITE_TIMEOUT, "write"));
         // The job took at least one write time-out (300 ms), and the event loop kept turning.
         QVERIFY2(ticks >= 10, QByteArray::number(ticks).constData());
         QCOMPARE(printer.connections(), 1);

@@ -1,7 +1,7 @@
 // The stand-in server's coupons, pushes and flyers: names written for empty ones, updates
 // that never create, image types kept, the flyer period rule, and the control routes.
-#include "platform/secret_store.h"
 #include "core/app_language.h"
+#include "platform/secret_store.h"
 #include "services/boss_api.h"
 
 #include "await_task.h"
@@ -31,13 +31,18 @@ class PromotionServerTest : public QObject
     QByteArray m_token;
     QTemporaryDir m_dir;
 
-    StandInServer::Answer call(const QByteArray &method, const QString &path, const QJsonObject &body = {})
+    StandInServer::Answer call(const QByteArray &method, const QString &path,
+                               const QJsonObject &body = {})
     {
-        return m_server->request(method, path,
-                                 body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact),
-                                 m_token);
+        return m_server->request(
+            method, path,
+            body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact),
+            m_token);
     }
-    QJsonArray coupons() { return call("GET", u"/marts/me/coupons"_s).json().value("items").toArray(); }
+    QJsonArray coupons()
+    {
+        return call("GET", u"/marts/me/coupons"_s).json().value("items").toArray();
+    }
     QJsonObject newFlyer()
     {
         const QDate today = QDate::currentDate();
@@ -56,7 +61,8 @@ class PromotionServerTest : public QObject
     QByteArray typeOf(const QString &url)
     {
         QNetworkAccessManager network;
-        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(m_server->baseUrl().resolved(QUrl(url)))));
+        std::unique_ptr<QNetworkReply> reply(
+            network.get(QNetworkRequest(m_server->baseUrl().resolved(QUrl(url)))));
         QSignalSpy done(reply.get(), &QNetworkReply::finished);
         if (!done.wait(10000))
             return {};
@@ -75,17 +81,26 @@ private Q_SLOTS:
         awaitTask(m_api->login(m_server->loginId(), m_server->password()));
     }
 
-    void init() { QCOMPARE(m_server->control("POST", u"/_control/promotions/reset"_s).status, 200); }
+    void init()
+    {
+        QCOMPARE(m_server->control("POST", u"/_control/promotions/reset"_s).status, 200);
+    }
 
     void emptyCouponNameIsWrittenFromTheDiscount_data()
     {
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("title");
-        QTest::newRow("amount") << QJsonObject{{"title", ""}, {"kind", "amount"}, {"value", 3000}} << u"3,000원 할인"_s;
-        QTest::newRow("rate with cap") << QJsonObject{{"title", "  "}, {"kind", "percent"}, {"value", 10}, {"max_discount", 5000}}
+        QTest::newRow("amount") << QJsonObject{{"title", ""}, {"kind", "amount"}, {"value", 3000}}
+                                << u"3,000원 할인"_s;
+        QTest::newRow("rate with cap") << QJsonObject{{"title", "  "},
+                                                      {"kind", "percent"},
+                                                      {"value", 10},
+                                                      {"max_discount", 5000}}
                                        << u"10% 할인 (최대 5,000원)"_s;
-        QTest::newRow("rate, no title key") << QJsonObject{{"kind", "percent"}, {"value", 15}} << u"15% 할인"_s;
-        QTest::newRow("typed name kept") << QJsonObject{{"title", " 단골 "}, {"value", 1000}} << u"단골"_s;
+        QTest::newRow("rate, no title key")
+            << QJsonObject{{"kind", "percent"}, {"value", 15}} << u"15% 할인"_s;
+        QTest::newRow("typed name kept")
+            << QJsonObject{{"title", " 단골 "}, {"value", 1000}} << u"단골"_s;
     }
     void emptyCouponNameIsWrittenFromTheDiscount()
     {
@@ -116,16 +131,21 @@ private Q_SLOTS:
     void couponChecks()
     {
         const QString yesterday = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
-        auto answer = call("POST", u"/marts/me/coupons"_s, {{"value", 1000}, {"ends_on", yesterday}});
+        auto answer =
+            call("POST", u"/marts/me/coupons"_s, {{"value", 1000}, {"ends_on", yesterday}});
         QCOMPARE(answer.status, 400);
         QVERIFY(answer.json().value("detail").toString().contains(u"이미 지났어요"_s));
         answer = call("POST", u"/marts/me/coupons"_s, {{"kind", "percent"}, {"value", 91}});
         QCOMPARE(answer.status, 400);
         QVERIFY(coupons().isEmpty());
         // An existing coupon is updated in place, its uses set through the control route.
-        const qint64 id = call("POST", u"/marts/me/coupons"_s, {{"value", 1000}}).json().value("id").toInteger();
-        QCOMPARE(m_server->control("PUT", u"/_control/coupons/%1"_s.arg(id), {{"used_count", 7}}).status, 200);
-        answer = call("PUT", u"/marts/me/coupons/%1"_s.arg(id), {{"value", 2000}, {"active", true}});
+        const qint64 id =
+            call("POST", u"/marts/me/coupons"_s, {{"value", 1000}}).json().value("id").toInteger();
+        QCOMPARE(
+            m_server->control("PUT", u"/_control/coupons/%1"_s.arg(id), {{"used_count", 7}}).status,
+            200);
+        answer =
+            call("PUT", u"/marts/me/coupons/%1"_s.arg(id), {{"value", 2000}, {"active", true}});
         QCOMPARE(answer.status, 200);
         QCOMPARE(coupons().size(), 1);
         QCOMPARE(coupons().first().toObject().value("used_count").toInteger(), 7);
@@ -189,20 +209,33 @@ private Q_SLOTS:
                                   {"ends_on", start.addDays(days).toString(Qt::ISODate)}});
         QCOMPARE(answer.status, status);
         if (status != 200)
-            QCOMPARE(answer.json().value("detail").toString(), u"종료일은 시작일부터 365일 안으로 골라 주세요."_s);
+            QCOMPARE(answer.json().value("detail").toString(),
+                     u"종료일은 시작일부터 365일 안으로 골라 주세요."_s);
     }
 
     void controlRoutes()
     {
         // A review decided at once.
         const qint64 flyer = newFlyer().value("id").toInteger();
-        const QJsonObject withImage = awaitTask(m_api->uploadFlyerImage(flyer, picture("PNG", u"a.png"_s)));
+        const QJsonObject withImage =
+            awaitTask(m_api->uploadFlyerImage(flyer, picture("PNG", u"a.png"_s)));
         const qint64 image = withImage.value("images").toArray().first()["id"].toInteger();
         QCOMPARE(withImage.value("images").toArray().first()["review"].toString(), u"pending"_s);
-        QCOMPARE(m_server->control("POST", u"/_control/flyer-images/%1"_s.arg(image), {{"review", "rejected"}}).status, 200);
-        QCOMPARE(awaitTask(m_api->flyers()).first().value("images").toArray().first()["review"].toString(),
+        QCOMPARE(m_server
+                     ->control("POST", u"/_control/flyer-images/%1"_s.arg(image),
+                               {{"review", "rejected"}})
+                     .status,
+                 200);
+        QCOMPARE(awaitTask(m_api->flyers())
+                     .first()
+                     .value("images")
+                     .toArray()
+                     .first()["review"]
+                     .toString(),
                  u"rejected"_s);
-        QCOMPARE(m_server->request("POST", u"/_control/flyer-images/9999"_s, R"({"review":"ok"})").status, 404);
+        QCOMPARE(m_server->request("POST", u"/_control/flyer-images/9999"_s, R"({"review":"ok"})")
+                     .status,
+                 404);
 
         // Today's push counts as sent: the overview forbids another, the server refuses it.
         m_server->control("POST", u"/_control/config"_s, {{"night_rule", false}});
@@ -211,10 +244,13 @@ private Q_SLOTS:
         const QJsonObject overview = call("GET", u"/marts/me/promo-push"_s).json();
         QVERIFY(!overview.value("can_send").toBool());
         QCOMPARE(overview.value("history").toArray().size(), 1);
-        QCOMPARE(call("POST", u"/marts/me/promo-push"_s, {{"title", "t"}, {"body", "b"}}).status, 409);
+        QCOMPARE(call("POST", u"/marts/me/promo-push"_s, {{"title", "t"}, {"body", "b"}}).status,
+                 409);
 
         // Reset with the demo's data, then empty.
-        QCOMPARE(m_server->control("POST", u"/_control/promotions/reset"_s, {{"seeded", true}}).status, 200);
+        QCOMPARE(
+            m_server->control("POST", u"/_control/promotions/reset"_s, {{"seeded", true}}).status,
+            200);
         QCOMPARE(coupons().size(), 3);
         QCOMPARE(m_server->control("POST", u"/_control/promotions/reset"_s).status, 200);
         QVERIFY(coupons().isEmpty());

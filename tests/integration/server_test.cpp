@@ -11,10 +11,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSslCertificate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -97,7 +97,8 @@ Result posImport(QNetworkAccessManager &net, const StandInServer &server, const 
     QHttpMultiPart multipart(QHttpMultiPart::FormDataType);
     const auto field = [&multipart](const QByteArray &name, const QByteArray &value) {
         QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=\"" + name + "\""));
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QByteArray("form-data; name=\"" + name + "\""));
         part.setBody(value);
         multipart.append(part);
     };
@@ -314,7 +315,8 @@ private Q_SLOTS:
         QVERIFY(start.isValid() && end.isValid() && start < end);
         // The server counts in the store's own day, which may already be tomorrow here.
         const qint64 daysLeft = me.value(u"contract_days_left").toInteger();
-        QVERIFY2(std::abs(daysLeft - QDate::currentDate().daysTo(end)) <= 1, qPrintable(QString::number(daysLeft)));
+        QVERIFY2(std::abs(daysLeft - QDate::currentDate().daysTo(end)) <= 1,
+                 qPrintable(QString::number(daysLeft)));
         QVERIFY(std::abs(me.value(u"lat").toDouble() - 37.56) < 0.05);
         QVERIFY(std::abs(me.value(u"lng").toDouble() - 126.92) < 0.05);
     }
@@ -905,19 +907,22 @@ private Q_SLOTS:
             return q.value(0);
         };
         QSqlQuery products(side);
-        QVERIFY(products.exec(u"SELECT barcode, price FROM products WHERE barcode <> '' ORDER BY id LIMIT 2"_s));
+        QVERIFY(products.exec(
+            u"SELECT barcode, price FROM products WHERE barcode <> '' ORDER BY id LIMIT 2"_s));
         QList<std::pair<QString, int>> two;
         while (products.next())
             two.append({products.value(0).toString(), products.value(1).toInt()});
         QCOMPARE(two.size(), 2);
         products.finish();
         // A full disk, as far as the server can tell: these writes fail, the ones before pass.
-        for (const QString &sql :
-             {u"CREATE TRIGGER no_lines BEFORE INSERT ON order_lines BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s,
-              u"CREATE TRIGGER no_account BEFORE INSERT ON documents WHEN NEW.name = 'payout_account'"
-              " BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s,
-              u"CREATE TRIGGER no_price BEFORE INSERT ON products WHEN NEW.barcode = '%1'"
-              " BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s.arg(two[1].first)}) {
+        for (
+            const QString &sql :
+            {u"CREATE TRIGGER no_lines BEFORE INSERT ON order_lines BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s,
+             u"CREATE TRIGGER no_account BEFORE INSERT ON documents WHEN NEW.name = "
+             u"'payout_account'"
+             " BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s,
+             u"CREATE TRIGGER no_price BEFORE INSERT ON products WHEN NEW.barcode = '%1'"
+             " BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s.arg(two[1].first)}) {
             QSqlQuery q(side);
             QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
         }
@@ -926,13 +931,14 @@ private Q_SLOTS:
         const StandInServer::Answer order = server.request("POST", u"/_control/orders"_s, "{}");
         QCOMPARE(order.status, 500);
         QVERIFY(!order.json().value(u"detail").toString().isEmpty());
-        QCOMPARE(scalar(u"SELECT COUNT(*) FROM orders"_s).toLongLong(), orders); // no order without its lines
+        QCOMPARE(scalar(u"SELECT COUNT(*) FROM orders"_s).toLongLong(),
+                 orders); // no order without its lines
 
         const QJsonObject before = send(m_net, settingsRequest, "GET").json();
-        const Result save =
-            send(m_net, settingsRequest, "PUT",
-                 jsonText({{u"min_order"_s, 12340}, {u"bank_name"_s, u"우리은행"_s},
-                           {u"bank_account"_s, u"1002123456789"_s}}));
+        const Result save = send(m_net, settingsRequest, "PUT",
+                                 jsonText({{u"min_order"_s, 12340},
+                                           {u"bank_name"_s, u"우리은행"_s},
+                                           {u"bank_account"_s, u"1002123456789"_s}}));
         QCOMPARE(save.status, 500);
         QCOMPARE(save.detail(), u"서버에 저장하지 못했어요. 잠시 뒤 다시 해 주세요."_s);
         QCOMPARE(send(m_net, settingsRequest, "GET").json(), before); // not half of it
@@ -944,8 +950,9 @@ private Q_SLOTS:
         const Result import = posImport(m_net, server, token, csv);
         QCOMPARE(import.status, 500);
         QVERIFY(!import.detail().isEmpty());
-        QCOMPARE(scalar(u"SELECT price FROM products WHERE barcode = '%1'"_s.arg(two[0].first)).toInt(),
-                 two[0].second);
+        QCOMPARE(
+            scalar(u"SELECT price FROM products WHERE barcode = '%1'"_s.arg(two[0].first)).toInt(),
+            two[0].second);
 
         // Still serving, and writes that meet no refusal are kept.
         QSqlQuery(side).exec(u"DROP TRIGGER no_account"_s);
@@ -965,19 +972,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<int>("status");
         const QByteArray auth = "Authorization: Bearer <token>\r\n";
-        QTest::newRow("too large") << "POST /marts/me/pos/import HTTP/1.1\r\nHost: x\r\n" + auth
-                                          + "Content-Type: application/json\r\nContent-Length: 99999999999\r\n"
-                                            "Connection: close\r\n\r\n"
-                                   << 413;
+        QTest::newRow("too large")
+            << "POST /marts/me/pos/import HTTP/1.1\r\nHost: x\r\n" + auth +
+                   "Content-Type: application/json\r\nContent-Length: 99999999999\r\n"
+                   "Connection: close\r\n\r\n"
+            << 413;
         QTest::newRow("malformed multipart")
-            << "POST /marts/me/pos/import HTTP/1.1\r\nHost: x\r\n" + auth
-                   + "Content-Type: multipart/form-data; boundary=zz\r\nContent-Length: 11\r\n"
-                     "Connection: close\r\n\r\nnot a form!"
+            << "POST /marts/me/pos/import HTTP/1.1\r\nHost: x\r\n" + auth +
+                   "Content-Type: multipart/form-data; boundary=zz\r\nContent-Length: 11\r\n"
+                   "Connection: close\r\n\r\nnot a form!"
             << 400;
         QTest::newRow("no request line") << "GARBAGE\r\n\r\n"_ba << 400;
         // The library waits for the body until its read time-out, then refuses it.
-        QTest::newRow("no length") << "POST /marts/me/settings HTTP/1.1\r\nHost: x\r\n" + auth
-                                          + "Content-Type: application/json\r\n\r\n{\"min_order\": 1}"
+        QTest::newRow("no length") << "POST /marts/me/settings HTTP/1.1\r\nHost: x\r\n" + auth +
+                                          "Content-Type: application/json\r\n\r\n{\"min_order\": 1}"
                                    << 411;
     }
     void libraryRefusalsCarryADetail()
@@ -992,7 +1000,8 @@ private Q_SLOTS:
         const QString detail = QJsonDocument::fromJson(body).object().value(u"detail").toString();
         QVERIFY2(!detail.isEmpty(), body.constData());
         // The server's own bare answers stay bare (a scripted status without a detail).
-        m_server->failNext(1, {{u"mode"_s, u"status"_s}, {u"status"_s, 503}, {u"detail"_s, QJsonValue::Null}});
+        m_server->failNext(
+            1, {{u"mode"_s, u"status"_s}, {u"status"_s, 503}, {u"detail"_s, QJsonValue::Null}});
         QCOMPARE(api("GET", u"/marts/me"_s).body, QByteArray());
     }
 
@@ -1009,7 +1018,8 @@ private Q_SLOTS:
         QByteArray out;
         QTRY_VERIFY_WITH_TIMEOUT((out += server.readAllStandardOutput()).contains('\n'), 10000);
         const QRegularExpressionMatch match =
-            QRegularExpression(u"listening (http://127\\.0\\.0\\.1:\\d+)"_s).match(QString::fromUtf8(out));
+            QRegularExpression(u"listening (http://127\\.0\\.0\\.1:\\d+)"_s)
+                .match(QString::fromUtf8(out));
         QVERIFY2(match.hasMatch(), out.constData());
         const QUrl base(match.captured(1));
         {
@@ -1017,16 +1027,21 @@ private Q_SLOTS:
             side.setDatabaseName(path);
             QVERIFY(side.open());
             QSqlQuery q(side);
-            QVERIFY2(q.exec(u"CREATE TRIGGER no_orders BEFORE INSERT ON orders BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s),
-                     qPrintable(q.lastError().text()));
+            QVERIFY2(
+                q.exec(
+                    u"CREATE TRIGGER no_orders BEFORE INSERT ON orders BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s),
+                qPrintable(q.lastError().text()));
             side.close();
         }
         QSqlDatabase::removeDatabase(u"demo-side"_s);
 
         QByteArray err;
-        QTRY_VERIFY_WITH_TIMEOUT((err += server.readAllStandardError()).contains("demo order failed"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (err += server.readAllStandardError()).contains("demo order failed"), 10000);
         QCOMPARE(server.state(), QProcess::Running);
-        QCOMPARE(send(m_net, QNetworkRequest(base.resolved(QUrl(u"/marts/app/latest?platform=windows"_s))), "GET")
+        QCOMPARE(send(m_net,
+                      QNetworkRequest(base.resolved(QUrl(u"/marts/app/latest?platform=windows"_s))),
+                      "GET")
                      .status,
                  200);
         server.kill();

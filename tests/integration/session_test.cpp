@@ -42,7 +42,7 @@ class SessionTest : public QObject
     {
         awaitTask(m_session->login(m_server->loginId(), m_server->password()));
         QVERIFY(m_session->active());
-        QVERIFY(m_alerts.awake()); // the session started the watcher
+        QVERIFY(m_alerts.awake());     // the session started the watcher
         awaitTask(m_watcher->start()); // again, to know its first poll is done
         m_server->addOrder();
         awaitTask(m_watcher->pollNow());
@@ -94,7 +94,8 @@ private Q_SLOTS:
             ++m_checks;
             co_return std::nullopt;
         });
-        m_session = std::make_unique<Session>(Session::Parts{*m_api, *m_watcher, m_updates.get(), m_pos.get()});
+        m_session = std::make_unique<Session>(
+            Session::Parts{*m_api, *m_watcher, m_updates.get(), m_pos.get()});
     }
 
     void cleanup()

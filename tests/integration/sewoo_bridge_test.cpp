@@ -46,13 +46,17 @@ QByteArray drain(int fd)
 }
 
 // init, double-byte mode, centre, bold, 가 A CR LF, reset to left/normal, LF, partial cut 15
-const QByteArray kOneLineJob = QByteArray::fromHex("1B401C26" "1B61011B4501" "B0A1410D0A"
-                                                   "1B61001B4500" "0A1D56420F");
+const QByteArray kOneLineJob = QByteArray::fromHex("1B401C26"
+                                                   "1B61011B4501"
+                                                   "B0A1410D0A"
+                                                   "1B61001B4500"
+                                                   "0A1D56420F");
 const std::vector<RLine> kOneLine = {{u"가A", RLine::centre, true}};
 
 std::vector<RLine> manyLines(int n)
 {
-    return std::vector<RLine>(std::size_t(n), RLine{u"가나다라마바사아자차카타파하 0123456789", 0, false});
+    return std::vector<RLine>(std::size_t(n),
+                              RLine{u"가나다라마바사아자차카타파하 0123456789", 0, false});
 }
 
 } // namespace
@@ -73,9 +77,9 @@ private Q_SLOTS:
     {
         SewooPrinter::setLibraryPath({});
         qunsetenv("PRINTER_SDK_USB_DIR");
-        for (const char *name : {"RECORDING_SDK_NULL_HANDLE", "RECORDING_SDK_OPEN", "RECORDING_SDK_TEXT",
-                                 "RECORDING_SDK_THROW", "RECORDING_SDK_LOG", "RECORDING_SDK_SLOW_MS",
-                                 "RECORDING_SDK_ONE_PORT"})
+        for (const char *name : {"RECORDING_SDK_NULL_HANDLE", "RECORDING_SDK_OPEN",
+                                 "RECORDING_SDK_TEXT", "RECORDING_SDK_THROW", "RECORDING_SDK_LOG",
+                                 "RECORDING_SDK_SLOW_MS", "RECORDING_SDK_ONE_PORT"})
             qunsetenv(name);
     }
 
@@ -89,9 +93,9 @@ private Q_SLOTS:
     void callSequence()
     {
         QFETCH(int, index);
-        const std::string failure = bridge_scenarios::run(bridge_scenarios::scenarios()[std::size_t(index)],
-                                                          BOSS_RECORDING_SDK_PATH,
-                                                          m_dir.filePath(u"calls.log"_s).toStdString());
+        const std::string failure = bridge_scenarios::run(
+            bridge_scenarios::scenarios()[std::size_t(index)], BOSS_RECORDING_SDK_PATH,
+            m_dir.filePath(u"calls.log"_s).toStdString());
         QVERIFY2(failure.empty(), failure.c_str());
     }
 
@@ -106,7 +110,8 @@ private Q_SLOTS:
     void missingFunctionReachesTheAwaitingCaller()
     {
         SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_NOCUT_PATH);
-        QVERIFY_THROWS_EXCEPTION(SewooMissingFunction, awaitTask(SewooJobs::printReceipt(kOneLine, u"USB,"_s)));
+        QVERIFY_THROWS_EXCEPTION(SewooMissingFunction,
+                                 awaitTask(SewooJobs::printReceipt(kOneLine, u"USB,"_s)));
         // Probing needs only the four functions it calls.
         QCOMPARE(awaitTask(SewooJobs::probe(u"USB,"_s)), SewooResult());
     }
@@ -151,8 +156,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty is just the terminator") << QString() << QByteArray::fromHex("00");
-        QTest::newRow("hangul and ascii") << u"가나다라 ABCD"_s << QByteArray::fromHex("B0A1B3AAB4D9B6F32041424344");
-        QTest::newRow("syllable only in the extended set") << u"똠얌"_s << QByteArray::fromHex("8C63BEE4");
+        QTest::newRow("hangul and ascii")
+            << u"가나다라 ABCD"_s << QByteArray::fromHex("B0A1B3AAB4D9B6F32041424344");
+        QTest::newRow("syllable only in the extended set")
+            << u"똠얌"_s << QByteArray::fromHex("8C63BEE4");
         QTest::newRow("symbols the code page has") << u"×★"_s << QByteArray::fromHex("A1BFA1DA");
         QTest::newRow("emoji is one default character") << u"A🍕B"_s << QByteArray("A?B");
         QTest::newRow("combining mark") << u"e\u0301"_s << QByteArray("e?");
@@ -189,7 +196,8 @@ private Q_SLOTS:
         const QString port = fullPath ? device : device.mid(5); // "pts/N" under /dev
 
         SewooPrinter::setLibraryPath(BOSS_PRINTER_SDK_PATH);
-        QCOMPARE(SewooPrinter::printSync(QString(port + u",19200"_s).toStdU16String(), kOneLine), SewooResult());
+        QCOMPARE(SewooPrinter::printSync(QString(port + u",19200"_s).toStdU16String(), kOneLine),
+                 SewooResult());
         // A cooked terminal would have turned each 0A into 0D 0A.
         QCOMPARE(drain(master).toHex(' '), kOneLineJob.toHex(' '));
         ::close(master);
@@ -203,10 +211,12 @@ private Q_SLOTS:
         QCOMPARE(SewooPrinter::probeSync(u"USB,"), SewooResult(PSDK_ERR_NO_DEVICE, "open"));
 
         for (const char *node : {"lp10", "lp2"})
-            QCOMPARE(mkfifo(QByteArray(dev.path().toLocal8Bit() + "/" + node).constData(), 0600), 0);
+            QCOMPARE(mkfifo(QByteArray(dev.path().toLocal8Bit() + "/" + node).constData(), 0600),
+                     0);
         // lp2 sorts before lp10; a device nobody reads is not there.
         QCOMPARE(SewooPrinter::probeSync(u"USB,"), SewooResult(PSDK_ERR_NO_DEVICE, "open"));
-        const int printer = ::open(dev.filePath(u"lp2"_s).toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+        const int printer =
+            ::open(dev.filePath(u"lp2"_s).toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(printer >= 0);
         QCOMPARE(SewooPrinter::printSync(u"USB,", kOneLine), SewooResult());
         QCOMPARE(drain(printer).toHex(' '), kOneLineJob.toHex(' '));
@@ -227,7 +237,8 @@ private Q_SLOTS:
 
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(SewooPrinter::printSync(u"USB,", manyLines(400)), SewooResult(PSDK_ERR_WRITE_TIMEOUT, "write"));
+        QCOMPARE(SewooPrinter::printSync(u"USB,", manyLines(400)),
+                 SewooResult(PSDK_ERR_WRITE_TIMEOUT, "write"));
         // One time-out for the whole job, not one per line.
         QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()).constData());
         ::close(printer);
@@ -299,7 +310,8 @@ private Q_SLOTS:
                 sent = std::min<long long>(sent, stallAfter);
             return std::max<long long>(0, queued - sent);
         };
-        const bool result = psdk::drainSerial(baud, 1000, left, [&] { return clock; }, [&] { clock += 5; });
+        const bool result = psdk::drainSerial(
+            baud, 1000, left, [&] { return clock; }, [&] { clock += 5; });
         QCOMPARE(result, drained);
         QVERIFY2(clock <= maxWaitMs, QByteArray::number(clock).constData());
         if (drained)

@@ -15,7 +15,8 @@ class StatsServerTest : public QObject
     {
         const auto answer = server.request("GET", path, {}, token);
         if (answer.status != 200)
-            qWarning("%s answered %d: %s", qPrintable(path), answer.status, answer.body.constData());
+            qWarning("%s answered %d: %s", qPrintable(path), answer.status,
+                     answer.body.constData());
         return answer.json();
     }
 
@@ -38,11 +39,14 @@ private Q_SLOTS:
 
         // Two done orders whose creation time cannot be read.
         for (const char *time : {"not a time", ""})
-            server.addOrder({{u"status"_s, u"done"_s}, {u"created_at"_s, QString::fromLatin1(time)}});
+            server.addOrder(
+                {{u"status"_s, u"done"_s}, {u"created_at"_s, QString::fromLatin1(time)}});
 
         for (int days : {0, 1, 7, 90}) {
-            const QJsonObject o = get(server, token, u"/marts/me/stats/overview?days=%1"_s.arg(days));
-            QVERIFY2(QDate::fromString(o[u"from"].toString(), Qt::ISODate).isValid(), qPrintable(o[u"from"].toString()));
+            const QJsonObject o =
+                get(server, token, u"/marts/me/stats/overview?days=%1"_s.arg(days));
+            QVERIFY2(QDate::fromString(o[u"from"].toString(), Qt::ISODate).isValid(),
+                     qPrintable(o[u"from"].toString()));
             // Every kept order sits under one weekday and one hour, and only those.
             const qint64 kept = o[u"orders"].toInteger() - o[u"canceled"].toInteger();
             QCOMPARE(sum(o[u"weekday"].toArray(), "count"), kept);
@@ -74,8 +78,9 @@ private Q_SLOTS:
         QVERIFY(recent[u"prev"].isObject());
 
         // This year's months run up to the present month, the last one holding orders.
-        const QDate today = QDate::fromString(get(server, token, u"/marts/me/stats/overview?days=1"_s)[u"from"].toString(),
-                                              Qt::ISODate);
+        const QDate today = QDate::fromString(
+            get(server, token, u"/marts/me/stats/overview?days=1"_s)[u"from"].toString(),
+            Qt::ISODate);
         const QJsonObject year = get(server, token, u"/marts/me/stats?year=0"_s);
         const QJsonArray months = year[u"months"].toArray();
         QCOMPARE(months.size(), today.month());
@@ -86,9 +91,12 @@ private Q_SLOTS:
             withOrders += m[u"count"].toInteger() > 0 ? 1 : 0;
         QVERIFY(withOrders >= std::min(today.month(), 7));
 
-        const QJsonObject days = get(server, token, u"/marts/me/stats/days?year=%1&month=%2"_s.arg(today.year()).arg(today.month()));
+        const QJsonObject days =
+            get(server, token,
+                u"/marts/me/stats/days?year=%1&month=%2"_s.arg(today.year()).arg(today.month()));
         QCOMPARE(days[u"days"].toArray().size(), today.daysInMonth());
-        QCOMPARE(days[u"days"].toArray().first()[u"weekday"].toInt(), QDate(today.year(), today.month(), 1).dayOfWeek() - 1);
+        QCOMPARE(days[u"days"].toArray().first()[u"weekday"].toInt(),
+                 QDate(today.year(), today.month(), 1).dayOfWeek() - 1);
     }
 };
 

@@ -17,24 +17,28 @@ class SupplyServerTest : public QObject
     std::unique_ptr<StandInServer> m_server;
     QByteArray m_token;
 
-    StandInServer::Answer call(const QByteArray &method, const QString &path, const QJsonObject &body = {})
+    StandInServer::Answer call(const QByteArray &method, const QString &path,
+                               const QJsonObject &body = {})
     {
-        return m_server->request(method, path,
-                                 body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact),
-                                 m_token);
+        return m_server->request(
+            method, path,
+            body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact),
+            m_token);
     }
     QString invite(qint64 supplierId, qint64 validSeconds)
     {
-        return m_server->control("POST", u"/_control/supply/invites"_s,
-                                 {{"supplier_id", supplierId}, {"valid_seconds", validSeconds}})
+        return m_server
+            ->control("POST", u"/_control/supply/invites"_s,
+                      {{"supplier_id", supplierId}, {"valid_seconds", validSeconds}})
             .json()
             .value("code"_L1)
             .toString();
     }
     QList<SupplyOrder> page(qint64 beforeId)
     {
-        const auto answer = call("GET", beforeId > 0 ? u"/supply/mart/orders?before_id=%1"_s.arg(beforeId)
-                                                     : u"/supply/mart/orders"_s);
+        const auto answer =
+            call("GET", beforeId > 0 ? u"/supply/mart/orders?before_id=%1"_s.arg(beforeId)
+                                     : u"/supply/mart/orders"_s);
         QList<SupplyOrder> out;
         for (const QJsonValue &v : answer.json().value("items"_L1).toArray())
             out << SupplyOrder::fromJson(v.toObject());
@@ -52,25 +56,32 @@ private Q_SLOTS:
 
     void invitationCodes()
     {
-        QCOMPARE(call("GET", u"/supply/mart/suppliers"_s).json().value("items"_L1).toArray().size(), 2);
-        const auto join = [&](const QString &code) { return call("POST", u"/supply/mart/join"_s, {{"code", code}}); };
+        QCOMPARE(call("GET", u"/supply/mart/suppliers"_s).json().value("items"_L1).toArray().size(),
+                 2);
+        const auto join = [&](const QString &code) {
+            return call("POST", u"/supply/mart/join"_s, {{"code", code}});
+        };
 
         auto answer = join(u"ZZZZ-ZZZZ"_s);
         QCOMPARE(answer.status, 404);
-        QCOMPARE(answer.json().value("detail"_L1).toString(), u"초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요."_s);
+        QCOMPARE(answer.json().value("detail"_L1).toString(),
+                 u"초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요."_s);
 
         answer = join(invite(3, -60));
         QCOMPARE(answer.status, 410);
-        QCOMPARE(answer.json().value("detail"_L1).toString(), u"기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요."_s);
+        QCOMPARE(answer.json().value("detail"_L1).toString(),
+                 u"기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요."_s);
 
         // Typed in lower case with blanks: still the code.
         const QString code = invite(3, 3600);
         QCOMPARE(join(u" "_s + code.toLower().replace(u'-', u" - "_s) + u" "_s).status, 200);
-        QCOMPARE(call("GET", u"/supply/mart/suppliers"_s).json().value("items"_L1).toArray().size(), 3);
+        QCOMPARE(call("GET", u"/supply/mart/suppliers"_s).json().value("items"_L1).toArray().size(),
+                 3);
 
         answer = join(code);
         QCOMPARE(answer.status, 409);
-        QCOMPARE(answer.json().value("detail"_L1).toString(), u"이미 쓴 초대 코드예요. 공급사에 새 코드를 받아 주세요."_s);
+        QCOMPARE(answer.json().value("detail"_L1).toString(),
+                 u"이미 쓴 초대 코드예요. 공급사에 새 코드를 받아 주세요."_s);
         answer = join(invite(3, 3600));
         QCOMPARE(answer.status, 409);
         QCOMPARE(answer.json().value("detail"_L1).toString(), u"이미 연결된 공급사예요."_s);
@@ -106,7 +117,7 @@ private Q_SLOTS:
             QCOMPARE(all[i].total, double(std::llround(sum)));
         }
         QCOMPARE(ids.size(), all.size());
-        const QSet<QString> every{u"placed"_s, u"accepted"_s, u"shipped"_s, u"delivered"_s,
+        const QSet<QString> every{u"placed"_s,     u"accepted"_s,  u"shipped"_s,  u"delivered"_s,
                                   u"cancel_req"_s, u"cancelled"_s, u"rejected"_s, u"received"_s};
         QCOMPARE(keys, every);
     }
@@ -114,16 +125,21 @@ private Q_SLOTS:
     void orderMovesThroughTheSuppliersStatuses()
     {
         auto answer = call("POST", u"/supply/mart/orders"_s,
-                           {{"supplier_id", 2}, {"items", QJsonArray{QJsonObject{{"product_id", 206}, {"qty", 2.5}}}}});
+                           {{"supplier_id", 2},
+                            {"items", QJsonArray{QJsonObject{{"product_id", 206}, {"qty", 2.5}}}}});
         QCOMPARE(answer.status, 200);
         const SupplyOrder placed = SupplyOrder::fromJson(answer.json().value("item"_L1).toObject());
         QCOMPARE(placed.statusKey(), u"placed"_s);
         QCOMPARE(placed.total, 24500.0);
         const auto advance = [&](const char *status) {
-            return m_server->control("PATCH", u"/_control/supply/orders/%1"_s.arg(placed.id), {{"status", status}});
+            return m_server->control("PATCH", u"/_control/supply/orders/%1"_s.arg(placed.id),
+                                     {{"status", status}});
         };
         const auto current = [&] {
-            return SupplyOrder::fromJson(call("GET", u"/supply/mart/orders/%1"_s.arg(placed.id)).json().value("item"_L1).toObject());
+            return SupplyOrder::fromJson(call("GET", u"/supply/mart/orders/%1"_s.arg(placed.id))
+                                             .json()
+                                             .value("item"_L1)
+                                             .toObject());
         };
 
         QCOMPARE(advance("accepted").status, 200);
@@ -137,7 +153,8 @@ private Q_SLOTS:
         QCOMPARE(advance("shipped").status, 200);
         QCOMPARE(advance("delivered").status, 200);
         QCOMPARE(current().statusKey(), u"delivered"_s);
-        answer = call("POST", u"/supply/mart/orders/%1/receive"_s.arg(placed.id), {{"items", QJsonArray()}, {"codes", QJsonArray()}});
+        answer = call("POST", u"/supply/mart/orders/%1/receive"_s.arg(placed.id),
+                      {{"items", QJsonArray()}, {"codes", QJsonArray()}});
         QCOMPARE(answer.status, 200);
         const SupplyOrder received = current();
         QCOMPARE(received.statusKey(), u"received"_s);
@@ -148,8 +165,16 @@ private Q_SLOTS:
         QCOMPARE(advance("rejected").status, 200);
         QCOMPARE(current().statusKey(), u"rejected"_s);
         // (control() fails the test on a refusal; these ask the route directly.)
-        QCOMPARE(m_server->request("PATCH", u"/_control/supply/orders/999999"_s, R"({"status": "accepted"})").status, 404);
-        QCOMPARE(m_server->request("PATCH", u"/_control/supply/orders/%1"_s.arg(placed.id), R"({"status": " "})").status, 400);
+        QCOMPARE(
+            m_server
+                ->request("PATCH", u"/_control/supply/orders/999999"_s, R"({"status": "accepted"})")
+                .status,
+            404);
+        QCOMPARE(m_server
+                     ->request("PATCH", u"/_control/supply/orders/%1"_s.arg(placed.id),
+                               R"({"status": " "})")
+                     .status,
+                 400);
     }
 };
 

@@ -4,9 +4,9 @@
 #include "stand_in_server.h"
 #include "test_profile.h"
 
-#include "platform/installer_check.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "platform/installer_check.h"
 #include "services/updater.h"
 
 #include <QCryptographicHash>
@@ -31,7 +31,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kNotVerified = u"받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요."_s;
+const QString kNotVerified =
+    u"받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요."_s;
 const QString kUnsafe = u"설치 파일 주소가 안전하지 않아 받지 않았어요. 고객센터에 알려 주세요."_s;
 const QString kSlow = u"인터넷이 느려요. 신호를 확인하고 다시 해 주세요."_s;
 const QString kCut = u"연결이 끊겼어요. 다시 해 주세요."_s;
@@ -109,8 +110,9 @@ public:
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket, close] {
                 if (!socket->readAll().contains("\r\n\r\n"))
                     return;
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_body.size())
-                              + "\r\nConnection: close\r\n\r\n" + half());
+                socket->write(
+                    "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_body.size()) +
+                    "\r\nConnection: close\r\n\r\n" + half());
                 if (close)
                     socket->disconnectFromHost();
             });
@@ -247,12 +249,15 @@ private Q_SLOTS:
         const auto at = [](const char *url) {
             return QJsonObject{{u"version"_s, u"2.0.1"_s}, {u"url"_s, QString::fromUtf8(url)}};
         };
-        QTest::newRow("https") << at("https://downloads.kelbo.example/setup.exe") << QString() << u"2.0.1"_s;
-        QTest::newRow("plain http elsewhere") << at("http://downloads.kelbo.example/setup.exe") << QString()
-                                              << QString();
-        QTest::newRow("local file") << at("file:///C:/Windows/System32/calc.exe") << QString() << QString();
+        QTest::newRow("https") << at("https://downloads.kelbo.example/setup.exe") << QString()
+                               << u"2.0.1"_s;
+        QTest::newRow("plain http elsewhere")
+            << at("http://downloads.kelbo.example/setup.exe") << QString() << QString();
+        QTest::newRow("local file")
+            << at("file:///C:/Windows/System32/calc.exe") << QString() << QString();
         QTest::newRow("settings page") << at("ms-settings:windowsupdate") << QString() << QString();
-        QTest::newRow("network share") << at("\\\\attacker\\share\\setup.exe") << QString() << QString();
+        QTest::newRow("network share")
+            << at("\\\\attacker\\share\\setup.exe") << QString() << QString();
         QTest::newRow("javascript") << at("javascript:alert(1)") << QString() << QString();
     }
 
@@ -409,8 +414,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("browserMayHelp");
         // The owner's words only: no programmer's "Exception: " in front.
-        QTest::newRow("404") << QJsonObject{{u"download_status"_s, 404}} << u"다운로드 실패(404)"_s << true;
-        QTest::newRow("503") << QJsonObject{{u"download_status"_s, 503}} << u"다운로드 실패(503)"_s << true;
+        QTest::newRow("404") << QJsonObject{{u"download_status"_s, 404}} << u"다운로드 실패(404)"_s
+                             << true;
+        QTest::newRow("503") << QJsonObject{{u"download_status"_s, 503}} << u"다운로드 실패(503)"_s
+                             << true;
         QTest::newRow("wrong hash")
             << QJsonObject{{u"sha256"_s, QString(64, u'0')}} << kNotVerified << false;
         QTest::newRow("no hash") << QJsonObject{{u"sha256"_s, u""_s}} << kNotVerified << false;
@@ -552,8 +559,8 @@ private Q_SLOTS:
         HalfBodyServer peer(QByteArray(64 * 1024, 'x'), true);
         AppUpdate update = offer();
         update.url = peer.url();
-        update.sha256 =
-            QString::fromLatin1(QCryptographicHash::hash(peer.half(), QCryptographicHash::Sha256).toHex());
+        update.sha256 = QString::fromLatin1(
+            QCryptographicHash::hash(peer.half(), QCryptographicHash::Sha256).toHex());
         std::optional<UpdateError::Cause> cause;
         QCOMPARE(failureOf(updater().downloadAndInstall(update, {}), &cause), kCut);
         QCOMPARE(cause, UpdateError::download);
@@ -569,8 +576,10 @@ private Q_SLOTS:
         updater().setIdleTimeout(200ms);
         QList<double> reports;
         std::optional<UpdateError::Cause> cause;
-        QCOMPARE(failureOf(updater().downloadAndInstall(update, [&](double f) { reports.append(f); }), &cause),
-                 kSlow);
+        QCOMPARE(
+            failureOf(updater().downloadAndInstall(update, [&](double f) { reports.append(f); }),
+                      &cause),
+            kSlow);
         QCOMPARE(cause, UpdateError::download);
         QVERIFY(!reports.isEmpty());
         QVERIFY(m_launcher.started.isEmpty());
@@ -587,8 +596,9 @@ private Q_SLOTS:
         const QString failure = failureOf(
             updater().downloadAndInstall(update,
                                          [this](double) {
-                                             QTimer::singleShot(0, m_updater.get(),
-                                                                [this] { m_updater->cancelDownload(); });
+                                             QTimer::singleShot(0, m_updater.get(), [this] {
+                                                 m_updater->cancelDownload();
+                                             });
                                          }),
             &cause);
         QCOMPARE(failure, u"새 판 받기를 멈췄어요."_s);

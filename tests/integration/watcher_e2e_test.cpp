@@ -1,8 +1,8 @@
 // The new-order watcher against the stand-in server: orders added through its
 // control interface, failures scripted there, the journal as the wire's record.
 #include "await_task.h"
-#include "platform/secret_store.h"
 #include "core/app_language.h"
+#include "platform/secret_store.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
@@ -54,8 +54,8 @@ class WatcherE2eTest : public QObject
         timing.poll = poll;
         timing.ring = 50ms;
         timing.speechDelay = 20ms;
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), *m_alerts, m_printer.get(), timing,
-                                              [this] { return m_now; });
+        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), *m_alerts, m_printer.get(),
+                                              timing, [this] { return m_now; });
         // The test's clock only moves forward here: it serves as the monotonic one too.
         m_watcher->setTicks([this] { return m_t0.msecsTo(m_now); });
         m_watcher->repeat = 1;
@@ -114,7 +114,8 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QTRY_COMPARE_WITH_TIMEOUT(m_alerts->count(u"notify"_s), 1, 5000);
-        QVERIFY2(clock.elapsed() < pollMs + 600, qPrintable(u"announced after %1 ms"_s.arg(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < pollMs + 600,
+                 qPrintable(u"announced after %1 ms"_s.arg(clock.elapsed())));
         QCOMPARE(arrived.first().at(0).value<QList<qint64>>(), QList<qint64>{id});
 
         QTest::qWait(5 * pollMs);
@@ -133,7 +134,8 @@ private Q_SLOTS:
         const qint64 second = m_server->addOrder().value("id"_L1).toInteger();
         awaitTask(w.pollNow());
         QCOMPARE(w.arrivals(), 1);
-        QCOMPARE(m_alerts->lastText(u"notify"_s), u"새 주문 2건|켈보마트 사장님에서 확인해 주세요."_s);
+        QCOMPARE(m_alerts->lastText(u"notify"_s),
+                 u"새 주문 2건|켈보마트 사장님에서 확인해 주세요."_s);
         QTRY_COMPARE(m_alerts->lastText(u"say"_s), u"새 주문 2건이 들어왔습니다."_s);
         QTRY_COMPARE(m_printer->printed.size(), 2);
         QCOMPARE(m_printer->printed.at(0).first, first);
@@ -144,7 +146,8 @@ private Q_SLOTS:
     {
         Watcher &w = make(1h);
         awaitTask(w.start());
-        m_server->failNext(100, {{u"mode"_s, u"status"_s}, {u"status"_s, 502},
+        m_server->failNext(100, {{u"mode"_s, u"status"_s},
+                                 {u"status"_s, 502},
                                  {u"path"_s, u"/marts/me/orders/watch"_s}});
         m_now = m_t0.addSecs(29);
         awaitTask(w.pollNow());
@@ -155,7 +158,8 @@ private Q_SLOTS:
         m_now = m_t0.addSecs(40);
         awaitTask(w.pollNow());
         QCOMPARE(m_alerts->callsOf(u"say"_s).size(), 1);
-        QCOMPARE(m_alerts->lastText(u"say"_s), u"인터넷이 끊겼습니다. 새 주문을 받지 못하고 있습니다."_s);
+        QCOMPARE(m_alerts->lastText(u"say"_s),
+                 u"인터넷이 끊겼습니다. 새 주문을 받지 못하고 있습니다."_s);
 
         m_server->control("DELETE", u"/_control/fail"_s);
         m_now = m_t0.addSecs(45);

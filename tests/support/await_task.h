@@ -26,8 +26,7 @@ QCoro::Task<void> captureTask(QCoro::Task<T> task, Out &out, std::exception_ptr 
 }
 } // namespace detail
 
-template <typename T>
-T awaitTask(QCoro::Task<T> task)
+template <typename T> T awaitTask(QCoro::Task<T> task)
 {
     std::exception_ptr error;
     if constexpr (std::is_void_v<T>) {

@@ -2,8 +2,7 @@
 
 #include <QTcpSocket>
 
-CannedHttp::CannedHttp(QObject *parent)
-    : QObject(parent)
+CannedHttp::CannedHttp(QObject *parent) : QObject(parent)
 {
     m_server.listen(QHostAddress::LocalHost, 0);
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -17,8 +16,11 @@ CannedHttp::CannedHttp(QObject *parent)
                 // Requests of these tests carry small bodies; wait for them in full.
                 const QByteArray head = buffer->left(end).toLower();
                 const qsizetype at = head.indexOf("content-length:");
-                const qsizetype length =
-                    at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+                const qsizetype length = at < 0
+                                             ? 0
+                                             : head.mid(at + 15, head.indexOf('\r', at) - at - 15)
+                                                   .trimmed()
+                                                   .toLongLong();
                 if (buffer->size() < end + 4 + length)
                     return;
                 buffer->clear();
@@ -33,8 +35,10 @@ CannedHttp::CannedHttp(QObject *parent)
 
 void CannedHttp::setJson(const QByteArray &body, int status)
 {
-    m_response = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n"
-                 "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    m_response = "HTTP/1.1 " + QByteArray::number(status) +
+                 " X\r\nContent-Type: application/json\r\n"
+                 "Content-Length: " +
+                 QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 QUrl CannedHttp::baseUrl() const

@@ -48,10 +48,7 @@ QStringList PrintedReceipt::render() const
     return out;
 }
 
-EscPosDecoder::EscPosDecoder(int columns)
-    : m_columns(columns)
-{
-}
+EscPosDecoder::EscPosDecoder(int columns) : m_columns(columns) {}
 
 QString EscPosDecoder::fromCp949(const QByteArray &bytes)
 {
@@ -98,7 +95,9 @@ void EscPosDecoder::endLine()
     line.width = int(m_raw.size());
     line.text = fromCp949(m_raw);
     if (m_columns > 0 && line.width > m_columns)
-        warn(u"line %1 is %2 columns wide, over %3"_s.arg(m_open.lines.size() + 1).arg(line.width).arg(m_columns));
+        warn(u"line %1 is %2 columns wide, over %3"_s.arg(m_open.lines.size() + 1)
+                 .arg(line.width)
+                 .arg(m_columns));
     m_open.lines << line;
     m_raw.clear();
 }
@@ -292,26 +291,23 @@ QList<PrintedReceipt> EscPosDecoder::receipts() const
 
 // --- The network printer ----------------------------------------------------------
 
-FakePrinter::FakePrinter()
-    : FakePrinter(Options())
-{
-}
+FakePrinter::FakePrinter() : FakePrinter(Options()) {}
 
-FakePrinter::FakePrinter(Options options)
-    : m_options(options)
+FakePrinter::FakePrinter(Options options) : m_options(options)
 {
     m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int one = 1;
     setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     if (m_options.receiveBuffer > 0)
-        setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &m_options.receiveBuffer, sizeof m_options.receiveBuffer);
+        setsockopt(m_listen, SOL_SOCKET, SO_RCVBUF, &m_options.receiveBuffer,
+                   sizeof m_options.receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || ::listen(m_listen, 1) != 0
-        || getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(m_listen, 1) != 0 ||
+        getsockname(m_listen, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
         qFatal("fake printer: cannot listen on loopback: %s", strerror(errno));
     }
     m_port = ntohs(address.sin_port);

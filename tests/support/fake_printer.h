@@ -133,6 +133,7 @@ private:
 // Readable job results in test failures.
 inline char *toString(const SewooResult &result)
 {
-    return qstrdup(QByteArray("(" + QByteArray::number(result.code) + ", " + QByteArray::fromStdString(result.stage) + ")")
+    return qstrdup(QByteArray("(" + QByteArray::number(result.code) + ", " +
+                              QByteArray::fromStdString(result.stage) + ")")
                        .constData());
 }

@@ -10,8 +10,7 @@
 // Small helpers GUI tests share.
 
 // The named child; a missing one ends the test run at once with its name.
-template <typename T = QWidget>
-T *child(QObject *parent, const QString &name)
+template <typename T = QWidget> T *child(QObject *parent, const QString &name)
 {
     auto *w = parent->findChild<T *>(name);
     if (!w)
@@ -28,7 +27,8 @@ inline void answerConfirmLater(const QString &button, QString *seen, bool withBo
         (void)QTest::qWaitFor(
             [&] {
                 for (QWidget *w : QApplication::topLevelWidgets())
-                    if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible() && d->objectName() == u"confirmDialog")
+                    if (auto *d = qobject_cast<QDialog *>(w);
+                        d && d->isVisible() && d->objectName() == u"confirmDialog")
                         dialog = d;
                 return dialog != nullptr;
             },
@@ -37,7 +37,8 @@ inline void answerConfirmLater(const QString &button, QString *seen, bool withBo
             return;
         *seen = dialog->findChild<QLabel *>(QStringLiteral("confirmTitle"))->text();
         if (withBody)
-            *seen += QStringLiteral(" | ") + dialog->findChild<QLabel *>(QStringLiteral("confirmBody"))->text();
+            *seen += QStringLiteral(" | ") +
+                     dialog->findChild<QLabel *>(QStringLiteral("confirmBody"))->text();
         dialog->findChild<QPushButton *>(button)->click();
     });
 }

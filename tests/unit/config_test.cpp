@@ -1,7 +1,7 @@
-#include "services/config.h"
-#include "platform/secret_store.h"
 #include "core/app_language.h"
+#include "platform/secret_store.h"
 #include "services/boss_api.h"
+#include "services/config.h"
 
 #include <QTest>
 
@@ -30,7 +30,8 @@ double northBy(double lat, double metres)
 // Longitude difference that is d metres along the parallel of lat (haversine inverted).
 double eastBy(double lat, double metres)
 {
-    const double half = std::asin(std::sin(metres / (2 * kEarthRadiusM)) / std::cos(lat * std::numbers::pi / 180.0));
+    const double half = std::asin(std::sin(metres / (2 * kEarthRadiusM)) /
+                                  std::cos(lat * std::numbers::pi / 180.0));
     return 2 * half * 180.0 / std::numbers::pi;
 }
 
@@ -67,17 +68,23 @@ private Q_SLOTS:
             << kBase + u"/marts/photo-thumb?src=%2Fuploads%2Fa-b_c.d~e%2Af%281%29%21%27.jpg&w=96"_s;
         QTest::newRow("absolute: query delimiters and + escaped")
             << kBase << u"https://cdn.x/p+q.png?x=1&y=2#z"_s << 176
-            << kBase + u"/marts/photo-thumb?src=https%3A%2F%2Fcdn.x%2Fp%2Bq.png%3Fx%3D1%26y%3D2%23z&w=176"_s;
-        QTest::newRow("plain http") << kBase << u"http://h/a.png"_s << 0
-                                    << kBase + u"/marts/photo-thumb?src=http%3A%2F%2Fh%2Fa.png&w=0"_s;
+            << kBase +
+                   u"/marts/photo-thumb?src=https%3A%2F%2Fcdn.x%2Fp%2Bq.png%3Fx%3D1%26y%3D2%23z&w=176"_s;
+        QTest::newRow("plain http")
+            << kBase << u"http://h/a.png"_s << 0
+            << kBase + u"/marts/photo-thumb?src=http%3A%2F%2Fh%2Fa.png&w=0"_s;
         QTest::newRow("prefix http without scheme still a thumbnail")
-            << kBase << u"httpdocs/a.png"_s << 96 << kBase + u"/marts/photo-thumb?src=httpdocs%2Fa.png&w=96"_s;
-        QTest::newRow("relative path unchanged") << kBase << u"/static/a b.png"_s << 96 << kBase + u"/static/a b.png"_s;
+            << kBase << u"httpdocs/a.png"_s << 96
+            << kBase + u"/marts/photo-thumb?src=httpdocs%2Fa.png&w=96"_s;
+        QTest::newRow("relative path unchanged")
+            << kBase << u"/static/a b.png"_s << 96 << kBase + u"/static/a b.png"_s;
         QTest::newRow("uploads without trailing slash is relative")
             << kBase << u"/uploadsX/a.png"_s << 96 << kBase + u"/uploadsX/a.png"_s;
-        QTest::newRow("scheme test is case-sensitive") << kBase << u"HTTP://h/a.png"_s << 96 << kBase + u"HTTP://h/a.png"_s;
-        QTest::newRow("base with trailing slash") << kBase + u"/"_s << u"/uploads/a.jpg"_s << 96
-                                                  << kBase + u"/marts/photo-thumb?src=%2Fuploads%2Fa.jpg&w=96"_s;
+        QTest::newRow("scheme test is case-sensitive")
+            << kBase << u"HTTP://h/a.png"_s << 96 << kBase + u"HTTP://h/a.png"_s;
+        QTest::newRow("base with trailing slash")
+            << kBase + u"/"_s << u"/uploads/a.jpg"_s << 96
+            << kBase + u"/marts/photo-thumb?src=%2Fuploads%2Fa.jpg&w=96"_s;
     }
     void thumbUrlBuildsAddresses()
     {
@@ -95,14 +102,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("defaults");
         QTest::addColumn<QString>("expectedQuery");
 
-        QTest::newRow("whole longitude keeps .0, defaults") << 37.5665 << 127.0 << true
-                                                            << u"lat=37.5665&lng=127.0&w=1200&h=280&level=3"_s;
-        QTest::newRow("zeros and explicit size") << 0.0 << -0.0 << false << u"lat=0.0&lng=-0.0&w=600&h=200&level=5"_s;
-        QTest::newRow("negatives") << -37.5 << -122.0 << true << u"lat=-37.5&lng=-122.0&w=1200&h=280&level=3"_s;
-        QTest::newRow("shortest round-trip text") << 0.1 + 0.2 << 126.9780000000000001 << true
-                                                  << u"lat=0.30000000000000004&lng=126.978&w=1200&h=280&level=3"_s;
-        QTest::newRow("small value without exponent") << 0.00001 << 1e-7 << true
-                                                      << u"lat=0.00001&lng=0.0000001&w=1200&h=280&level=3"_s;
+        QTest::newRow("whole longitude keeps .0, defaults")
+            << 37.5665 << 127.0 << true << u"lat=37.5665&lng=127.0&w=1200&h=280&level=3"_s;
+        QTest::newRow("zeros and explicit size")
+            << 0.0 << -0.0 << false << u"lat=0.0&lng=-0.0&w=600&h=200&level=5"_s;
+        QTest::newRow("negatives")
+            << -37.5 << -122.0 << true << u"lat=-37.5&lng=-122.0&w=1200&h=280&level=3"_s;
+        QTest::newRow("shortest round-trip text")
+            << 0.1 + 0.2 << 126.9780000000000001 << true
+            << u"lat=0.30000000000000004&lng=126.978&w=1200&h=280&level=3"_s;
+        QTest::newRow("small value without exponent")
+            << 0.00001 << 1e-7 << true << u"lat=0.00001&lng=0.0000001&w=1200&h=280&level=3"_s;
     }
     void orderMapUrlWritesNumbers()
     {
@@ -110,13 +120,15 @@ private Q_SLOTS:
         QFETCH(double, lng);
         QFETCH(bool, defaults);
         QFETCH(QString, expectedQuery);
-        const QString url = defaults ? orderMapUrl(kBase, lat, lng) : orderMapUrl(kBase, lat, lng, 600, 200, 5);
+        const QString url =
+            defaults ? orderMapUrl(kBase, lat, lng) : orderMapUrl(kBase, lat, lng, 600, 200, 5);
         QCOMPARE(url, kBase + u"/marts/map?"_s + expectedQuery);
     }
 
     void orderMapUrlNumbersReadBackExactly()
     {
-        for (const double v : {37.123456789012345, 126.97812345678901, -0.1, 1.0 / 3.0, 33.450701, 5e-324}) {
+        for (const double v :
+             {37.123456789012345, 126.97812345678901, -0.1, 1.0 / 3.0, 33.450701, 5e-324}) {
             const QString url = orderMapUrl(kBase, v, -v);
             const QString lat = url.section(u"lat="_s, 1).section(u'&', 0, 0);
             const QString lng = url.section(u"lng="_s, 1).section(u'&', 0, 0);
@@ -138,8 +150,10 @@ private Q_SLOTS:
         QVERIFY(thumbUrl(u"/uploads/a.jpg"_s, 96).startsWith(base + u"/marts/photo-thumb?"_s));
         QCOMPARE(thumbUrl(u"/p.png"_s, 96), base + u"/p.png"_s);
         QCOMPARE(thumbUrl(QString(), 96), QString());
-        QCOMPARE(orderMapUrl(37.5, 127.0), base + u"/marts/map?lat=37.5&lng=127.0&w=1200&h=280&level=3"_s);
-        QCOMPARE(orderMapUrl(37.5, 127.0, 400, 300, 6), base + u"/marts/map?lat=37.5&lng=127.0&w=400&h=300&level=6"_s);
+        QCOMPARE(orderMapUrl(37.5, 127.0),
+                 base + u"/marts/map?lat=37.5&lng=127.0&w=1200&h=280&level=3"_s);
+        QCOMPARE(orderMapUrl(37.5, 127.0, 400, 300, 6),
+                 base + u"/marts/map?lat=37.5&lng=127.0&w=400&h=300&level=6"_s);
     }
 
     void kakaoRouteUrlEncodesName_data()
@@ -152,8 +166,10 @@ private Q_SLOTS:
         QTest::newRow("Korean as UTF-8 bytes, whole numbers with .0")
             << u"배달지"_s << 37.0 << 127.0 << u"%EB%B0%B0%EB%8B%AC%EC%A7%80,37.0,127.0"_s;
         QTest::newRow("space escaped, parentheses kept")
-            << u"홍길동 (101동)"_s << 37.5665 << 126.978 << u"%ED%99%8D%EA%B8%B8%EB%8F%99%20(101%EB%8F%99),37.5665,126.978"_s;
-        QTest::newRow("unreserved marks kept") << u"Az09-_.!~*'()"_s << -1.5 << 0.25 << u"Az09-_.!~*'(),-1.5,0.25"_s;
+            << u"홍길동 (101동)"_s << 37.5665 << 126.978
+            << u"%ED%99%8D%EA%B8%B8%EB%8F%99%20(101%EB%8F%99),37.5665,126.978"_s;
+        QTest::newRow("unreserved marks kept")
+            << u"Az09-_.!~*'()"_s << -1.5 << 0.25 << u"Az09-_.!~*'(),-1.5,0.25"_s;
         QTest::newRow("delimiters escaped so the comma list stays intact")
             << u"a,b/c?d&e+f#g%"_s << 1.0 << 2.0 << u"a%2Cb%2Fc%3Fd%26e%2Bf%23g%25,1.0,2.0"_s;
     }
@@ -165,7 +181,8 @@ private Q_SLOTS:
         QFETCH(QString, expectedTail);
         const QString url = kakaoRouteUrl(name, lat, lng);
         const QUrl parsed(url);
-        QVERIFY2(parsed.isValid() && parsed.scheme() == u"https"_s && !parsed.host().isEmpty(), qPrintable(url));
+        QVERIFY2(parsed.isValid() && parsed.scheme() == u"https"_s && !parsed.host().isEmpty(),
+                 qPrintable(url));
         const QString marker = u"/link/to/"_s;
         QCOMPARE(url.indexOf(marker), url.size() - expectedTail.size() - marker.size());
         QVERIFY2(url.endsWith(marker + expectedTail), qPrintable(url));
@@ -195,10 +212,13 @@ private Q_SLOTS:
         north("2 km keeps one decimal", 2000.2, u"마트에서 2.0km"_s);
         north("12,345 m", 12345, u"마트에서 12.3km"_s);
         north("12,351 m", 12351, u"마트에서 12.4km"_s);
-        QTest::newRow("south is the same distance") << lat << 127.0 << northBy(lat, -1049) << 127.0 << u"마트에서 1.0km"_s;
+        QTest::newRow("south is the same distance")
+            << lat << 127.0 << northBy(lat, -1049) << 127.0 << u"마트에서 1.0km"_s;
         // Along a parallel at 60° the cos(lat) factor halves the longitude's weight.
-        QTest::newRow("east at 60° uses cos(lat)") << 60.0 << 10.0 << 60.0 << 10.0 + eastBy(60.0, 1500) << u"마트에서 1.5km"_s;
-        QTest::newRow("across the equator") << northBy(0, -600) << 0.0 << northBy(0, 700) << 0.0 << u"마트에서 1.3km"_s;
+        QTest::newRow("east at 60° uses cos(lat)")
+            << 60.0 << 10.0 << 60.0 << 10.0 + eastBy(60.0, 1500) << u"마트에서 1.5km"_s;
+        QTest::newRow("across the equator")
+            << northBy(0, -600) << 0.0 << northBy(0, 700) << 0.0 << u"마트에서 1.3km"_s;
         // A coordinate that is not a finite number gives no distance, never a wrapped integer.
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double inf = std::numeric_limits<double>::infinity();
@@ -242,9 +262,11 @@ private Q_SLOTS:
     void distanceTextIsLookedUp()
     {
         AppLanguage::instance().setLanguage(u"en"_s);
-        const QString en = distanceText(37.5, 127.0, northBy(37.5, 1049), 127.0).value_or(QString());
+        const QString en =
+            distanceText(37.5, 127.0, northBy(37.5, 1049), 127.0).value_or(QString());
         QVERIFY2(!en.contains(u"마트에서"_s) && en.contains(u"1.0"_s), qPrintable(en));
-        const QString enM = distanceText(37.5, 127.0, northBy(37.5, 999.4), 127.0).value_or(QString());
+        const QString enM =
+            distanceText(37.5, 127.0, northBy(37.5, 999.4), 127.0).value_or(QString());
         QVERIFY2(!enM.contains(u"마트에서"_s) && enM.contains(u"1000"_s), qPrintable(enM));
     }
 
@@ -258,15 +280,24 @@ private Q_SLOTS:
         QTest::addColumn<double>("dx");
         QTest::addColumn<double>("dy");
 
-        QTest::newRow("same point is the centre") << 3 << 37.5 << 127.0 << 37.5 << 127.0 << 0.0 << 0.0;
-        QTest::newRow("0.001° east at level 3 ≈ 90.6 px") << 3 << 37.5 << 127.0 << 37.5 << 127.001 << 90.6027778 << 0.0;
-        QTest::newRow("west is negative") << 3 << 37.5 << 127.0 << 37.5 << 126.999 << -90.6027778 << 0.0;
-        QTest::newRow("level 1 is four times wider") << 1 << 37.5 << 127.0 << 37.5 << 127.001 << 362.4111111 << 0.0;
-        QTest::newRow("level 8 world is 1,019,281.25 px") << 8 << 37.5 << 127.0 << 37.5 << 127.001 << 2.8313368 << 0.0;
-        QTest::newRow("north at the equator is up") << 3 << 0.0 << 0.0 << 0.001 << 0.0 << 0.0 << -90.6027778;
-        QTest::newRow("at 60° north a degree of latitude is twice as tall") << 3 << 60.0 << 10.0 << 60.001 << 10.0 << 0.0 << -181.2082945;
-        QTest::newRow("pole clamped to sin 0.9999") << 3 << 0.0 << 0.0 << 90.0 << 0.0 << 0.0 << -25705148.4890313;
-        QTest::newRow("south pole clamped too") << 3 << 0.0 << 0.0 << -90.0 << 0.0 << 0.0 << 25705148.4890313;
+        QTest::newRow("same point is the centre")
+            << 3 << 37.5 << 127.0 << 37.5 << 127.0 << 0.0 << 0.0;
+        QTest::newRow("0.001° east at level 3 ≈ 90.6 px")
+            << 3 << 37.5 << 127.0 << 37.5 << 127.001 << 90.6027778 << 0.0;
+        QTest::newRow("west is negative")
+            << 3 << 37.5 << 127.0 << 37.5 << 126.999 << -90.6027778 << 0.0;
+        QTest::newRow("level 1 is four times wider")
+            << 1 << 37.5 << 127.0 << 37.5 << 127.001 << 362.4111111 << 0.0;
+        QTest::newRow("level 8 world is 1,019,281.25 px")
+            << 8 << 37.5 << 127.0 << 37.5 << 127.001 << 2.8313368 << 0.0;
+        QTest::newRow("north at the equator is up")
+            << 3 << 0.0 << 0.0 << 0.001 << 0.0 << 0.0 << -90.6027778;
+        QTest::newRow("at 60° north a degree of latitude is twice as tall")
+            << 3 << 60.0 << 10.0 << 60.001 << 10.0 << 0.0 << -181.2082945;
+        QTest::newRow("pole clamped to sin 0.9999")
+            << 3 << 0.0 << 0.0 << 90.0 << 0.0 << 0.0 << -25705148.4890313;
+        QTest::newRow("south pole clamped too")
+            << 3 << 0.0 << 0.0 << -90.0 << 0.0 << 0.0 << 25705148.4890313;
     }
     void mapOffsetPxProjects()
     {
@@ -279,9 +310,13 @@ private Q_SLOTS:
         QFETCH(double, dy);
         const QPointF p = mapOffsetPx(level, cLat, cLng, oLat, oLng);
         // Relative tolerance: 1e-6 of the value, at least a thousandth of a pixel.
-        const auto near = [](double got, double want) { return std::abs(got - want) <= std::max(1e-3, std::abs(want) * 1e-6); };
-        QVERIFY2(near(p.x(), dx), qPrintable(u"dx %1, want %2"_s.arg(p.x(), 0, 'g', 12).arg(dx, 0, 'g', 12)));
-        QVERIFY2(near(p.y(), dy), qPrintable(u"dy %1, want %2"_s.arg(p.y(), 0, 'g', 12).arg(dy, 0, 'g', 12)));
+        const auto near = [](double got, double want) {
+            return std::abs(got - want) <= std::max(1e-3, std::abs(want) * 1e-6);
+        };
+        QVERIFY2(near(p.x(), dx),
+                 qPrintable(u"dx %1, want %2"_s.arg(p.x(), 0, 'g', 12).arg(dx, 0, 'g', 12)));
+        QVERIFY2(near(p.y(), dy),
+                 qPrintable(u"dy %1, want %2"_s.arg(p.y(), 0, 'g', 12).arg(dy, 0, 'g', 12)));
     }
 
     void mapOffsetPxIsAntisymmetric()

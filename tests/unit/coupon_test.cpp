@@ -35,7 +35,8 @@ class CouponTest : public QObject
 private Q_SLOTS:
     void readsWithDefaults()
     {
-        const MartCoupon c = MartCoupon::fromJson(parse(R"({"id": 7.9, "value": 3000, "active": 0})"));
+        const MartCoupon c =
+            MartCoupon::fromJson(parse(R"({"id": 7.9, "value": 3000, "active": 0})"));
         QCOMPARE(c.id, 7);
         QCOMPARE(c.kind, u"amount"_s);
         QCOMPARE(c.perMemberLimit, 1);
@@ -64,11 +65,15 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("value");
         QTest::addColumn<qint64>("cap");
         QTest::addColumn<QString>("text");
-        QTest::newRow("rate with cap") << u"percent"_s << qint64(10) << qint64(5000) << u"10% 할인 (최대 5,000원)"_s;
-        QTest::newRow("rate without cap") << u"percent"_s << qint64(10) << qint64(0) << u"10% 할인"_s;
+        QTest::newRow("rate with cap")
+            << u"percent"_s << qint64(10) << qint64(5000) << u"10% 할인 (최대 5,000원)"_s;
+        QTest::newRow("rate without cap")
+            << u"percent"_s << qint64(10) << qint64(0) << u"10% 할인"_s;
         QTest::newRow("amount") << u"amount"_s << qint64(3000) << qint64(0) << u"3,000원 할인"_s;
-        QTest::newRow("amount ignores cap") << u"amount"_s << qint64(1234567) << qint64(500) << u"1,234,567원 할인"_s;
-        QTest::newRow("unknown kind as amount") << u"bogo"_s << qint64(1000) << qint64(0) << u"1,000원 할인"_s;
+        QTest::newRow("amount ignores cap")
+            << u"amount"_s << qint64(1234567) << qint64(500) << u"1,234,567원 할인"_s;
+        QTest::newRow("unknown kind as amount")
+            << u"bogo"_s << qint64(1000) << qint64(0) << u"1,000원 할인"_s;
     }
     void summary()
     {
@@ -90,12 +95,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         // The minimum order is written without grouping, unlike the summary.
         QTest::newRow("minimum and total")
-            << QByteArray(R"({"value": 3000, "min_order": 15000, "total_limit": 100, "used_count": 7})")
+            << QByteArray(
+                   R"({"value": 3000, "min_order": 15000, "total_limit": 100, "used_count": 7})")
             << u"3,000원"_s << u"15000원 이상 · 7/100장 쓰임"_s;
-        QTest::newRow("no total, no use") << QByteArray(R"({"kind": "percent", "value": 10})") << u"10%"_s << u""_s;
+        QTest::newRow("no total, no use")
+            << QByteArray(R"({"kind": "percent", "value": 10})") << u"10%"_s << u""_s;
         QTest::newRow("uses without total")
-            << QByteArray(R"({"value": 500, "used_count": 5, "ends_on": "2026-12-31"})") << u"500원"_s
-            << u"2026-12-31까지 · 5장 쓰임"_s;
+            << QByteArray(R"({"value": 500, "used_count": 5, "ends_on": "2026-12-31"})")
+            << u"500원"_s << u"2026-12-31까지 · 5장 쓰임"_s;
     }
     void rowDetailLine()
     {
@@ -111,7 +118,8 @@ private Q_SLOTS:
     {
         MartCoupon withdrawn = MartCoupon::fromJson(parse(
             R"({"id": 4, "starts_on": "2026-01-01", "used_count": 9, "active": false, "kind": "percent"})"));
-        const MartCoupon saved = withdrawn.copyWith(u"2026-02-01"_s, u"amount"_s, 0, 20000, 2, u"단골"_s, 50, 2000);
+        const MartCoupon saved =
+            withdrawn.copyWith(u"2026-02-01"_s, u"amount"_s, 0, 20000, 2, u"단골"_s, 50, 2000);
         QCOMPARE(saved.id, 4);
         QCOMPARE(saved.startsOn, u"2026-01-01"_s);
         QCOMPARE(saved.usedCount, 9);
@@ -119,9 +127,9 @@ private Q_SLOTS:
         QStringList keys;
         for (const auto &[key, value] : saved.toBody())
             keys << key;
-        QCOMPARE(keys, (QStringList{u"title"_s, u"kind"_s, u"value"_s, u"max_discount"_s, u"min_order"_s,
-                                    u"starts_on"_s, u"ends_on"_s, u"total_limit"_s, u"per_member_limit"_s,
-                                    u"active"_s}));
+        QCOMPARE(keys, (QStringList{u"title"_s, u"kind"_s, u"value"_s, u"max_discount"_s,
+                                    u"min_order"_s, u"starts_on"_s, u"ends_on"_s, u"total_limit"_s,
+                                    u"per_member_limit"_s, u"active"_s}));
         QCOMPARE(saved.toBody().last().second, QJsonValue(true));
     }
 
@@ -131,16 +139,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("minOrder");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("empty value") << u"amount"_s << u""_s << u""_s << u"얼마를 깎을지 적어 주세요."_s;
-        QTest::newRow("full-width digits are no digits") << u"amount"_s << u"１０"_s << u""_s
-                                                         << u"얼마를 깎을지 적어 주세요."_s;
+        QTest::newRow("empty value")
+            << u"amount"_s << u""_s << u""_s << u"얼마를 깎을지 적어 주세요."_s;
+        QTest::newRow("full-width digits are no digits")
+            << u"amount"_s << u"１０"_s << u""_s << u"얼마를 깎을지 적어 주세요."_s;
         QTest::newRow("rate 90") << u"percent"_s << u"90"_s << u""_s << u""_s;
         QTest::newRow("rate 91") << u"percent"_s << u"91"_s << u""_s << u"정률은 90%까지만 돼요."_s;
         QTest::newRow("percent sign typed") << u"percent"_s << u"10%"_s << u""_s << u""_s;
         QTest::newRow("amount equals minimum") << u"amount"_s << u"20000"_s << u"20000"_s
                                                << u"할인액이 최소 주문 금액보다 작아야 해요."_s;
         QTest::newRow("amount without minimum") << u"amount"_s << u"20000"_s << u""_s << u""_s;
-        QTest::newRow("rate above minimum is no amount") << u"percent"_s << u"50"_s << u"10"_s << u""_s;
+        QTest::newRow("rate above minimum is no amount")
+            << u"percent"_s << u"50"_s << u"10"_s << u""_s;
     }
     void editorChecks()
     {
@@ -168,8 +178,8 @@ private Q_SLOTS:
 
     void editorFieldsFromACoupon()
     {
-        const MartCoupon c = MartCoupon::fromJson(
-            parse(R"({"id": 3, "value": 3000, "min_order": 0, "per_member_limit": 0, "ends_on": "2026-03-01"})"));
+        const MartCoupon c = MartCoupon::fromJson(parse(
+            R"({"id": 3, "value": 3000, "min_order": 0, "per_member_limit": 0, "ends_on": "2026-03-01"})"));
         const CouponForm f = CouponForm::from(c);
         QCOMPARE(f.value, u"3000"_s);
         QCOMPARE(f.minOrder, u""_s);
@@ -211,7 +221,8 @@ private Q_SLOTS:
         QCOMPARE(f.perMember, u"1"_s);
         QCOMPARE(f.endsOn, u"2026-05-04"_s);
         QCOMPARE(f.discountText(), u"10% 할인 (최대 5,000원)"_s);
-        QCOMPARE(f.conditions(), (QStringList{u"15,000원 이상 주문 시"_s, u"한 사람당 1번"_s, u"2026-05-04까지"_s}));
+        QCOMPARE(f.conditions(), (QStringList{u"15,000원 이상 주문 시"_s, u"한 사람당 1번"_s,
+                                              u"2026-05-04까지"_s}));
         QCOMPARE(CouponForm::sampleLine(CouponForm::samples().at(3)),
                  u"2,000원 할인 · 10,000원 이상 주문 시 · 선착순 100장"_s);
     }

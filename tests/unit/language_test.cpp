@@ -135,7 +135,8 @@ private Q_SLOTS:
         QTest::newRow("not a number") << days << QVariant(u"–"_s) << u"– days ago"_s;
         QTest::newRow("single form") << u"{p0}{p0|건}"_s << QVariant(1) << u"1건"_s;
         QTest::newRow("short month") << u"{p0:MMM}"_s << QVariant(12) << u"Dec"_s;
-        QTest::newRow("full month") << u"No orders in {p0:MMMM}."_s << QVariant(3) << u"No orders in March."_s;
+        QTest::newRow("full month")
+            << u"No orders in {p0:MMMM}."_s << QVariant(3) << u"No orders in March."_s;
         QTest::newRow("month out of range") << u"{p0:MMMM}"_s << QVariant(13) << u"13"_s;
         QTest::newRow("unknown format") << u"{p0:xyz}"_s << QVariant(4) << u"4"_s;
         QTest::newRow("unclosed") << u"{p0|day"_s << QVariant(2) << u"{p0|day"_s;
@@ -241,11 +242,13 @@ private Q_SLOTS:
         // Rows not (yet) used by the code must still be safe to use.
         QStringList problems;
         for (const char *code : {"en", "vi", "zh", "th"}) {
-            QFile file(QStringLiteral(BOSS_SOURCE_DIR "/app/translations/boss_") + QLatin1StringView(code) + u".ts"_s);
+            QFile file(QStringLiteral(BOSS_SOURCE_DIR "/app/translations/boss_") +
+                       QLatin1StringView(code) + u".ts"_s);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString xml = QString::fromUtf8(file.readAll());
-            static const QRegularExpression row(u"<source>(.*?)</source>\\s*<translation>(.*?)</translation>"_s,
-                                                QRegularExpression::DotMatchesEverythingOption);
+            static const QRegularExpression row(
+                u"<source>(.*?)</source>\\s*<translation>(.*?)</translation>"_s,
+                QRegularExpression::DotMatchesEverythingOption);
             int rows = 0;
             for (auto m = row.globalMatch(xml); m.hasNext(); ++rows) {
                 const auto match = m.next();

@@ -1,8 +1,8 @@
 // The store settings model: reading, the seven order-hour days, the save body, number entry.
+#include "core/amount.h"
 #include "models/json_read.h"
 #include "models/mart_settings.h"
 #include "services/boss_api.h"
-#include "core/amount.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -39,7 +39,8 @@ private Q_SLOTS:
         QTest::newRow("empty") << u""_s << qint64(0);
         QTest::newRow("no digits") << u"원"_s << qint64(0);
         QTest::newRow("leading zeros") << u"007"_s << qint64(7);
-        QTest::newRow("largest 64-bit") << u"9223372036854775807"_s << qint64(9223372036854775807LL);
+        QTest::newRow("largest 64-bit")
+            << u"9223372036854775807"_s << qint64(9223372036854775807LL);
         QTest::newRow("too large") << u"9223372036854775808"_s << qint64(0);
         QTest::newRow("far too large") << u"99999999999999999999999"_s << qint64(0);
         // Other scripts' digits are not the digits 0 to 9.
@@ -67,12 +68,12 @@ private Q_SLOTS:
             "dongs": ["연남동", "", 7, null], "bank_name": 12, "bank_account": "1234567890",
             "order_hours": [{"day": 2, "closed": true}, "mon", {"day": 1, "open": "10:00"}]})"));
         QCOMPARE(s.minOrder, 15000);
-        QVERIFY(s.delivers);           // false only for JSON false
+        QVERIFY(s.delivers); // false only for JSON false
         QVERIFY(!s.pricePublic);
-        QVERIFY(!s.autoAccept);        // true only for JSON true
+        QVERIFY(!s.autoAccept); // true only for JSON true
         QCOMPARE(s.dongs, (QStringList{u"연남동"_s, u"7"_s}));
         QCOMPARE(s.bankName, u"12"_s);
-        QVERIFY(!s.bankAccount);       // never read from an answer
+        QVERIFY(!s.bankAccount); // never read from an answer
         QCOMPARE(s.orderHours.size(), 2);
         QCOMPARE(s.orderHours[0].day, 2);
         QCOMPARE(s.orderHours[0].open, u"09:00"_s);
@@ -133,10 +134,11 @@ private Q_SLOTS:
         const MartSettings changed = s.copyWith(edit);
         const auto body = changed.toSaveBody();
         QCOMPARE(keysOf(body),
-                 (QStringList{u"min_order"_s, u"delivery_fee"_s, u"delivers"_s, u"order_hours"_s, u"prep_min"_s,
-                              u"prep_extra_min"_s, u"auto_accept"_s, u"bag_offer"_s, u"bag_price"_s,
-                              u"ice_offer"_s, u"ice_price"_s, u"free_ship_over"_s, u"price_public"_s,
-                              u"meet_local"_s, u"bank_pay"_s, u"bank_name"_s, u"bank_holder"_s}));
+                 (QStringList{u"min_order"_s, u"delivery_fee"_s, u"delivers"_s, u"order_hours"_s,
+                              u"prep_min"_s, u"prep_extra_min"_s, u"auto_accept"_s, u"bag_offer"_s,
+                              u"bag_price"_s, u"ice_offer"_s, u"ice_price"_s, u"free_ship_over"_s,
+                              u"price_public"_s, u"meet_local"_s, u"bank_pay"_s, u"bank_name"_s,
+                              u"bank_holder"_s}));
         const QJsonObject wire = QJsonDocument::fromJson(toJsonText(body)).object();
         QCOMPARE(wire.value("delivery_fee"_L1).toInteger(), 2500);
         QCOMPARE(wire.value("min_order"_L1).toInteger(), 15000);
@@ -144,8 +146,9 @@ private Q_SLOTS:
         QCOMPARE(wire.value("ice_offer"_L1).toBool(), true);
         const QJsonArray hours = wire.value("order_hours"_L1).toArray();
         QCOMPARE(hours.size(), 7);
-        QCOMPARE(hours[0].toObject(), (QJsonObject{{"day", 0}, {"open", "08:00"}, {"close", "20:00"},
-                                                   {"closed", false}}));
+        QCOMPARE(
+            hours[0].toObject(),
+            (QJsonObject{{"day", 0}, {"open", "08:00"}, {"close", "20:00"}, {"closed", false}}));
         QCOMPARE(hours[6].toObject().value("day"_L1).toInt(), 6);
 
         // A newly typed number travels once, last; an edit of another field leaves it out.
@@ -159,14 +162,16 @@ private Q_SLOTS:
 
     void martInfo()
     {
-        const MartInfo m = MartInfo::fromJson(parse(R"({"name": "행복마트", "contract_start": "2024-01-01",
+        const MartInfo m =
+            MartInfo::fromJson(parse(R"({"name": "행복마트", "contract_start": "2024-01-01",
             "contract_end": "2025-12-31", "contract_days_left": 30})"));
         QVERIFY(m.hasContract());
         QCOMPARE(m.contractDaysLeft, std::optional<qint64>(30));
         const MartInfo half = MartInfo::fromJson(parse(R"({"contract_start": "2024-01-01"})"));
         QVERIFY(!half.hasContract());
         QVERIFY(!half.contractDaysLeft);
-        QVERIFY_THROWS_EXCEPTION(ModelParseError, MartInfo::fromJson(parse(R"({"contract_days_left": "30"})")));
+        QVERIFY_THROWS_EXCEPTION(ModelParseError,
+                                 MartInfo::fromJson(parse(R"({"contract_days_left": "30"})")));
     }
 
     void groupedAmounts()

@@ -1,6 +1,6 @@
+#include "core/app_language.h"
 #include "models/json_read.h"
 #include "models/order.h"
-#include "core/app_language.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,54 +51,125 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("misspelt status is a new order") << R"({"status": "cancelled"})" << "status" << "new";
-        QTest::newRow("canceled") << R"({"status": "canceled"})" << "status" << "canceled";
-        QTest::newRow("status is case-sensitive") << R"({"status": "Done"})" << "status" << "new";
-        QTest::newRow("real qty truncated") << R"({"items": [{"qty": 2.9}]})" << "qty0" << "2";
-        QTest::newRow("null qty is one") << R"({"items": [{"qty": null}]})" << "qty0" << "1";
-        QTest::newRow("null price is zero") << R"({"items": [{"price": null}]})" << "price0" << "0";
-        QTest::newRow("picked skips non-numbers") << R"({"picked": [0, 2.0, "x", 3]})" << "picked" << "0,2,3";
-        QTest::newRow("pickup only for true") << R"({"pickup": "true"})" << "pickup" << "false";
-        QTest::newRow("number in a text key") << R"({"phone": 1012345678})" << "phone" << "1012345678";
-        QTest::newRow("spec read when size missing") << R"({"items": [{"spec": "2L"}]})" << "size0" << "2L";
-        QTest::newRow("size preferred over spec") << R"({"items": [{"size": "1kg", "spec": "2L"}]})" << "size0" << "1kg";
-        QTest::newRow("non-object items skipped") << R"({"items": [1, "a", {"name": "b"}]})" << "count" << "1";
-        QTest::newRow("long id not cut") << R"({"id": 123456789})" << "no" << "O-123456789";
-        QTest::newRow("id 1234 padded") << R"({"id": 1234})" << "no" << "O-00001234";
-        QTest::newRow("three lines") << R"({"items": [{"name": "사과", "size": "1kg", "qty": 2}, {"name": "배", "qty": 1}, {"name": "감", "qty": 2}]})"
-                                     << "lines" << "3종류 5개|사과 1kg 외 2건";
+        QTest::newRow("misspelt status is a new order") << R"({"status": "cancelled"})"
+                                                        << "status"
+                                                        << "new";
+        QTest::newRow("canceled") << R"({"status": "canceled"})"
+                                  << "status"
+                                  << "canceled";
+        QTest::newRow("status is case-sensitive") << R"({"status": "Done"})"
+                                                  << "status"
+                                                  << "new";
+        QTest::newRow("real qty truncated") << R"({"items": [{"qty": 2.9}]})"
+                                            << "qty0"
+                                            << "2";
+        QTest::newRow("null qty is one") << R"({"items": [{"qty": null}]})"
+                                         << "qty0"
+                                         << "1";
+        QTest::newRow("null price is zero") << R"({"items": [{"price": null}]})"
+                                            << "price0"
+                                            << "0";
+        QTest::newRow("picked skips non-numbers") << R"({"picked": [0, 2.0, "x", 3]})"
+                                                  << "picked"
+                                                  << "0,2,3";
+        QTest::newRow("pickup only for true") << R"({"pickup": "true"})"
+                                              << "pickup"
+                                              << "false";
+        QTest::newRow("number in a text key") << R"({"phone": 1012345678})"
+                                              << "phone"
+                                              << "1012345678";
+        QTest::newRow("spec read when size missing") << R"({"items": [{"spec": "2L"}]})"
+                                                     << "size0"
+                                                     << "2L";
+        QTest::newRow("size preferred over spec") << R"({"items": [{"size": "1kg", "spec": "2L"}]})"
+                                                  << "size0"
+                                                  << "1kg";
+        QTest::newRow("non-object items skipped") << R"({"items": [1, "a", {"name": "b"}]})"
+                                                  << "count"
+                                                  << "1";
+        QTest::newRow("long id not cut") << R"({"id": 123456789})"
+                                         << "no"
+                                         << "O-123456789";
+        QTest::newRow("id 1234 padded") << R"({"id": 1234})"
+                                        << "no"
+                                        << "O-00001234";
+        QTest::newRow("three lines")
+            << R"({"items": [{"name": "사과", "size": "1kg", "qty": 2}, {"name": "배", "qty": 1}, {"name": "감", "qty": 2}]})"
+            << "lines"
+            << "3종류 5개|사과 1kg 외 2건";
         QTest::newRow("display name preferred, blank size dropped")
-            << R"({"items": [{"name": "우유", "display_name": "", "size": " "}]})" << "lines" << "1개|우유";
-        QTest::newRow("display name wins") << R"({"items": [{"name": "우유", "display_name": "Milk", "size": "1L", "qty": 3}]})"
-                                           << "lines" << "3개|Milk 1L";
-        QTest::newRow("extras") << R"({"want_bag": true, "want_ice": true})" << "extras" << "봉투 · 아이스팩";
-        QTest::newRow("ice only") << R"({"want_ice": true})" << "extras" << "아이스팩";
-        QTest::newRow("recipient blank phone") << R"({"recipient": "김민지", "phone": "  "})" << "recipient" << "김민지";
-        QTest::newRow("recipient and phone") << R"({"recipient": "김민지", "phone": "010-1234-5678"})" << "recipient" << "김민지 · 010-1234-5678";
-        QTest::newRow("near-zero spot") << R"({"lat": 0.005, "lng": 127.0})" << "spot" << "false";
-        QTest::newRow("southern spot") << R"({"lat": -37.5, "lng": 127.0})" << "spot" << "true";
-        QTest::newRow("pickup has no spot") << R"({"lat": 37.5, "lng": 127.0, "pickup": true})" << "spot" << "false";
-        QTest::newRow("one coordinate") << R"({"lat": 37.5})" << "spot" << "false";
-        QTest::newRow("bad time is absent") << R"({"accepted_at": "yesterday"})" << "accepted" << "absent";
-        QTest::newRow("date alone") << R"({"accepted_at": "2024-03-01"})" << "accepted" << "2024-03-01T00:00:00.000";
-        QTest::newRow("blank for T, no zone") << R"({"accepted_at": "2024-03-01 09:30:15"})" << "accepted" << "2024-03-01T09:30:15.000";
+            << R"({"items": [{"name": "우유", "display_name": "", "size": " "}]})"
+            << "lines"
+            << "1개|우유";
+        QTest::newRow("display name wins")
+            << R"({"items": [{"name": "우유", "display_name": "Milk", "size": "1L", "qty": 3}]})"
+            << "lines"
+            << "3개|Milk 1L";
+        QTest::newRow("extras") << R"({"want_bag": true, "want_ice": true})"
+                                << "extras"
+                                << "봉투 · 아이스팩";
+        QTest::newRow("ice only") << R"({"want_ice": true})"
+                                  << "extras"
+                                  << "아이스팩";
+        QTest::newRow("recipient blank phone") << R"({"recipient": "김민지", "phone": "  "})"
+                                               << "recipient"
+                                               << "김민지";
+        QTest::newRow("recipient and phone")
+            << R"({"recipient": "김민지", "phone": "010-1234-5678"})"
+            << "recipient"
+            << "김민지 · 010-1234-5678";
+        QTest::newRow("near-zero spot") << R"({"lat": 0.005, "lng": 127.0})"
+                                        << "spot"
+                                        << "false";
+        QTest::newRow("southern spot") << R"({"lat": -37.5, "lng": 127.0})"
+                                       << "spot"
+                                       << "true";
+        QTest::newRow("pickup has no spot") << R"({"lat": 37.5, "lng": 127.0, "pickup": true})"
+                                            << "spot"
+                                            << "false";
+        QTest::newRow("one coordinate") << R"({"lat": 37.5})"
+                                        << "spot"
+                                        << "false";
+        QTest::newRow("bad time is absent") << R"({"accepted_at": "yesterday"})"
+                                            << "accepted"
+                                            << "absent";
+        QTest::newRow("date alone") << R"({"accepted_at": "2024-03-01"})"
+                                    << "accepted"
+                                    << "2024-03-01T00:00:00.000";
+        QTest::newRow("blank for T, no zone") << R"({"accepted_at": "2024-03-01 09:30:15"})"
+                                              << "accepted"
+                                              << "2024-03-01T09:30:15.000";
         // Server figures past the qint64 range stop at its limit instead of wrapping round.
         QTest::newRow("goods are the total less the fees")
-            << R"({"total": 100000, "delivery_fee": 3000, "extra_fee": 500})" << "goods" << "96500";
+            << R"({"total": 100000, "delivery_fee": 3000, "extra_fee": 500})"
+            << "goods"
+            << "96500";
         QTest::newRow("goods less a huge fee stop at the bottom")
-            << R"({"total": -9223372036854775807, "delivery_fee": 9000000000000000000})" << "goods"
+            << R"({"total": -9223372036854775807, "delivery_fee": 9000000000000000000})"
+            << "goods"
             << "-9223372036854775808";
         QTest::newRow("goods less a huge negative fee stop at the top")
-            << R"({"total": 9000000000000000000, "extra_fee": -9000000000000000000})" << "goods"
+            << R"({"total": 9000000000000000000, "extra_fee": -9000000000000000000})"
+            << "goods"
             << "9223372036854775807";
         QTest::newRow("total quantity stops at the top")
-            << R"({"items": [{"qty": 9223372036854775807}, {"qty": 5}]})" << "totalQty" << "9223372036854775807";
+            << R"({"items": [{"qty": 9223372036854775807}, {"qty": 5}]})"
+            << "totalQty"
+            << "9223372036854775807";
         QTest::newRow("line amount stops at the top")
-            << R"({"items": [{"qty": 4611686018427387904, "price": 3}]})" << "amount0" << "9223372036854775807";
+            << R"({"items": [{"qty": 4611686018427387904, "price": 3}]})"
+            << "amount0"
+            << "9223372036854775807";
         QTest::newRow("line amount stops at the bottom")
-            << R"({"items": [{"qty": 4611686018427387904, "price": -3}]})" << "amount0" << "-9223372036854775808";
-        QTest::newRow("ordinary line amount") << R"({"items": [{"qty": 3, "price": 1500}]})" << "amount0" << "4500";
-        QTest::newRow("microseconds") << R"({"accepted_at": "2024-03-01T09:30:15.123456"})" << "accepted" << "2024-03-01T09:30:15.123";
+            << R"({"items": [{"qty": 4611686018427387904, "price": -3}]})"
+            << "amount0"
+            << "-9223372036854775808";
+        QTest::newRow("ordinary line amount") << R"({"items": [{"qty": 3, "price": 1500}]})"
+                                              << "amount0"
+                                              << "4500";
+        QTest::newRow("microseconds") << R"({"accepted_at": "2024-03-01T09:30:15.123456"})"
+                                      << "accepted"
+                                      << "2024-03-01T09:30:15.123";
     }
 
     void fields()
@@ -151,7 +222,8 @@ private Q_SLOTS:
 
     void utcTimeBecomesLocal()
     {
-        const RazeVered o = RazeVered::fromJson(obj(R"({"created_at": "2024-03-01T12:00:00Z", "done_at": "2024-03-01T21:00:00+09:00"})"));
+        const RazeVered o = RazeVered::fromJson(obj(
+            R"({"created_at": "2024-03-01T12:00:00Z", "done_at": "2024-03-01T21:00:00+09:00"})"));
         const QDateTime utc(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
         QCOMPARE(o.createdAt.offsetFromUtc(), utc.toLocalTime().offsetFromUtc());
         QCOMPARE(o.createdAt, utc);
@@ -188,14 +260,14 @@ private Q_SLOTS:
     void typeMismatchFailsTheOrder()
     {
         QFETCH(QString, json);
-        QVERIFY_THROWS_EXCEPTION(ModelParseError,
-                                 RazeVered::fromJson(QJsonDocument::fromJson(json.toUtf8()).object()));
+        QVERIFY_THROWS_EXCEPTION(
+            ModelParseError, RazeVered::fromJson(QJsonDocument::fromJson(json.toUtf8()).object()));
     }
 
     void pageKeepsReadableOrders()
     {
-        const OrderPage page = OrderPage::fromJson(
-            obj(R"({"items": [{"id": 1}, {"id": "bad"}, 5, {"id": 3, "items": "x"}, {"id": 4}], "live": 2.0})"));
+        const OrderPage page = OrderPage::fromJson(obj(
+            R"({"items": [{"id": 1}, {"id": "bad"}, 5, {"id": 3, "items": "x"}, {"id": 4}], "live": 2.0})"));
         QCOMPARE(page.items.size(), 2);
         QCOMPARE(page.items[0].id, 1);
         QCOMPARE(page.items[1].id, 4);
@@ -209,14 +281,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("pickup");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("next");
-        QTest::newRow("new") << int(OrderStatus::newOrder) << false << "새 주문" << "주문 접수";
-        QTest::newRow("accepted delivery") << int(OrderStatus::accepted) << false << "담는 중" << "배송 시작";
-        QTest::newRow("accepted pickup") << int(OrderStatus::accepted) << true << "담는 중" << "준비 완료";
-        QTest::newRow("delivering delivery") << int(OrderStatus::delivering) << false << "배달 중" << "배송 완료";
-        QTest::newRow("delivering pickup") << int(OrderStatus::delivering) << true << "준비 완료" << "수령 완료";
-        QTest::newRow("done delivery") << int(OrderStatus::done) << false << "배달 완료" << "";
-        QTest::newRow("done pickup") << int(OrderStatus::done) << true << "수령 완료" << "";
-        QTest::newRow("canceled") << int(OrderStatus::canceled) << true << "취소됨" << "";
+        QTest::newRow("new") << int(OrderStatus::newOrder) << false << "새 주문"
+                             << "주문 접수";
+        QTest::newRow("accepted delivery") << int(OrderStatus::accepted) << false << "담는 중"
+                                           << "배송 시작";
+        QTest::newRow("accepted pickup") << int(OrderStatus::accepted) << true << "담는 중"
+                                         << "준비 완료";
+        QTest::newRow("delivering delivery") << int(OrderStatus::delivering) << false << "배달 중"
+                                             << "배송 완료";
+        QTest::newRow("delivering pickup") << int(OrderStatus::delivering) << true << "준비 완료"
+                                           << "수령 완료";
+        QTest::newRow("done delivery") << int(OrderStatus::done) << false << "배달 완료"
+                                       << "";
+        QTest::newRow("done pickup") << int(OrderStatus::done) << true << "수령 완료"
+                                     << "";
+        QTest::newRow("canceled") << int(OrderStatus::canceled) << true << "취소됨"
+                                  << "";
     }
 
     void statusLabels()
@@ -234,7 +314,8 @@ private Q_SLOTS:
 
     void derivedTextsFollowTheLanguage()
     {
-        const RazeVered o = RazeVered::fromJson(obj(R"({"items": [{"name": "a", "qty": 2}, {"name": "b", "qty": 1}], "want_bag": true})"));
+        const RazeVered o = RazeVered::fromJson(obj(
+            R"({"items": [{"name": "a", "qty": 2}, {"name": "b", "qty": 1}], "want_bag": true})"));
         AppLanguage::instance().setLanguage(QStringLiteral("en"));
         QVERIFY(!o.qtyLine().contains(u"종류"));
         QVERIFY(o.qtyLine().contains(u'2') && o.qtyLine().contains(u'3'));

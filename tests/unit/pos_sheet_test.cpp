@@ -96,10 +96,10 @@ QByteArray cell(const QString &ref, const QString &text)
 // A sheet whose first row is the header and whose second row is one product.
 QByteArray sheet(const QByteArray &extraRows = {})
 {
-    return "<worksheet><sheetData><row r=\"1\">" + cell(u"A1"_s, u"바코드"_s)
-           + cell(u"B1"_s, u"상품명"_s) + cell(u"AA1"_s, u"판매가"_s) + "</row><row r=\"2\">"
-           + cell(u"A2"_s, u"8801234567890"_s) + cell(u"B2"_s, u"두부"_s) + cell(u"AA2"_s, u"2,500"_s)
-           + "</row>" + extraRows + "</sheetData></worksheet>";
+    return "<worksheet><sheetData><row r=\"1\">" + cell(u"A1"_s, u"바코드"_s) +
+           cell(u"B1"_s, u"상품명"_s) + cell(u"AA1"_s, u"판매가"_s) + "</row><row r=\"2\">" +
+           cell(u"A2"_s, u"8801234567890"_s) + cell(u"B2"_s, u"두부"_s) +
+           cell(u"AA2"_s, u"2,500"_s) + "</row>" + extraRows + "</sheetData></worksheet>";
 }
 
 QByteArray workbook(const QByteArray &sheetXml, bool deflate = true, qint64 declaredSize = -1)
@@ -166,7 +166,8 @@ private Q_SLOTS:
         QTest::newRow("nan") << "바코드,상품명,판매가\n8801234567890,두부,nan\n"_ba << 0;
         QTest::newRow("-nan") << "바코드,상품명,판매가\n8801234567890,두부,-nan\n"_ba << 0;
         QTest::newRow("inf") << "바코드,상품명,판매가\n8801234567890,두부,inf\n"_ba << 0;
-        QTest::newRow("plain") << "바코드,상품명,판매가\n8801234567890,두부,\"1,980원\"\n"_ba << 1980;
+        QTest::newRow("plain") << "바코드,상품명,판매가\n8801234567890,두부,\"1,980원\"\n"_ba
+                               << 1980;
         QTest::newRow("no header, nan") << "8801234567890,두부,nan\n"_ba << 0;
         QTest::newRow("no header, price last") << "8801234567890,nan,1500\n"_ba << 1500;
     }

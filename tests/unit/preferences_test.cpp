@@ -10,8 +10,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                       | QFile::WriteOther | QFile::ExeOther;
+constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 }
 
 class PreferencesTest : public QObject
@@ -42,7 +42,8 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("[General]\nwatch.volume=0.5\n");
         }
-        QVERIFY(QFile::setPermissions(old, QFile::permissions(old) | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(old, QFile::permissions(old) | QFile::ReadGroup |
+                                               QFile::ReadOther));
         {
             Preferences prefs(old);
             QCOMPARE(prefs.real(u"watch.volume"_s, 1.0), 0.5);

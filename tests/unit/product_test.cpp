@@ -49,32 +49,74 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("missing in_stock is in stock") << R"({})" << "inStock" << "true";
-        QTest::newRow("in_stock null is in stock") << R"({"in_stock": null})" << "inStock" << "true";
-        QTest::newRow("in_stock 0 is in stock") << R"({"in_stock": 0})" << "inStock" << "true";
-        QTest::newRow("in_stock false") << R"({"in_stock": false})" << "inStock" << "false";
-        QTest::newRow("missing on_sale") << R"({})" << "onSale" << "false";
-        QTest::newRow("on_sale 1 is not true") << R"({"on_sale": 1})" << "onSale" << "false";
-        QTest::newRow("on_sale true") << R"({"on_sale": true})" << "onSale" << "true";
-        QTest::newRow("price_now missing is price") << R"({"price": 3980})" << "priceNow" << "3980";
-        QTest::newRow("price_now null is price") << R"({"price": 3980, "price_now": null})" << "priceNow" << "3980";
-        QTest::newRow("price_now given") << R"({"price": 3980, "price_now": 3500})" << "priceNow" << "3500";
-        QTest::newRow("no prices") << R"({})" << "priceNow" << "0";
-        QTest::newRow("real price truncated") << R"({"price": 1999.9})" << "price" << "1999";
-        QTest::newRow("id") << R"({"id": 12.7})" << "id" << "12";
-        QTest::newRow("numeric name as text") << R"({"name": 7})" << "name" << "7";
-        QTest::newRow("numeric size as text") << R"({"size": 500})" << "size" << "500";
-        QTest::newRow("null name empty") << R"({"name": null})" << "name" << "";
-        QTest::newRow("sale_to unparsable") << R"({"sale_to": "soon"})" << "saleTo" << "none";
-        QTest::newRow("sale_to with zone to local")
-            << R"({"sale_to": "2026-03-07T18:05:00+09:00"})" << "saleTo" << "2026-03-07T09:05:00Z";
-        QTest::newRow("waiting photo shown") << R"({"photo_pending": "/uploads/p/new.png"})" << "shownPhoto"
+        QTest::newRow("missing in_stock is in stock") << R"({})"
+                                                      << "inStock"
+                                                      << "true";
+        QTest::newRow("in_stock null is in stock") << R"({"in_stock": null})"
+                                                   << "inStock"
+                                                   << "true";
+        QTest::newRow("in_stock 0 is in stock") << R"({"in_stock": 0})"
+                                                << "inStock"
+                                                << "true";
+        QTest::newRow("in_stock false") << R"({"in_stock": false})"
+                                        << "inStock"
+                                        << "false";
+        QTest::newRow("missing on_sale") << R"({})"
+                                         << "onSale"
+                                         << "false";
+        QTest::newRow("on_sale 1 is not true") << R"({"on_sale": 1})"
+                                               << "onSale"
+                                               << "false";
+        QTest::newRow("on_sale true") << R"({"on_sale": true})"
+                                      << "onSale"
+                                      << "true";
+        QTest::newRow("price_now missing is price") << R"({"price": 3980})"
+                                                    << "priceNow"
+                                                    << "3980";
+        QTest::newRow("price_now null is price") << R"({"price": 3980, "price_now": null})"
+                                                 << "priceNow"
+                                                 << "3980";
+        QTest::newRow("price_now given") << R"({"price": 3980, "price_now": 3500})"
+                                         << "priceNow"
+                                         << "3500";
+        QTest::newRow("no prices") << R"({})"
+                                   << "priceNow"
+                                   << "0";
+        QTest::newRow("real price truncated") << R"({"price": 1999.9})"
+                                              << "price"
+                                              << "1999";
+        QTest::newRow("id") << R"({"id": 12.7})"
+                            << "id"
+                            << "12";
+        QTest::newRow("numeric name as text") << R"({"name": 7})"
+                                              << "name"
+                                              << "7";
+        QTest::newRow("numeric size as text") << R"({"size": 500})"
+                                              << "size"
+                                              << "500";
+        QTest::newRow("null name empty") << R"({"name": null})"
+                                         << "name"
+                                         << "";
+        QTest::newRow("sale_to unparsable") << R"({"sale_to": "soon"})"
+                                            << "saleTo"
+                                            << "none";
+        QTest::newRow("sale_to with zone to local") << R"({"sale_to": "2026-03-07T18:05:00+09:00"})"
+                                                    << "saleTo"
+                                                    << "2026-03-07T09:05:00Z";
+        QTest::newRow("waiting photo shown") << R"({"photo_pending": "/uploads/p/new.png"})"
+                                             << "shownPhoto"
                                              << "/uploads/p/new.png";
-        QTest::newRow("published photo wins") << R"({"photo_url": "/a.png", "photo_pending": "/b.png"})"
-                                              << "shownPhoto" << "/a.png";
-        QTest::newRow("waiting") << R"({"photo_pending": "/b.png"})" << "photoWaiting" << "true";
-        QTest::newRow("not waiting with a photo") << R"({"photo_url": "/a.png", "photo_pending": "/b.png"})"
-                                                  << "photoWaiting" << "false";
+        QTest::newRow("published photo wins")
+            << R"({"photo_url": "/a.png", "photo_pending": "/b.png"})"
+            << "shownPhoto"
+            << "/a.png";
+        QTest::newRow("waiting") << R"({"photo_pending": "/b.png"})"
+                                 << "photoWaiting"
+                                 << "true";
+        QTest::newRow("not waiting with a photo")
+            << R"({"photo_url": "/a.png", "photo_pending": "/b.png"})"
+            << "photoWaiting"
+            << "false";
     }
 
     void reading()
@@ -85,16 +127,26 @@ private Q_SLOTS:
         const MartProduct p = MartProduct::fromJson(obj(json.toUtf8().constData()));
         const auto flag = [](bool b) { return b ? u"true"_s : u"false"_s; };
         QString actual;
-        if (field == u"inStock") actual = flag(p.inStock);
-        else if (field == u"onSale") actual = flag(p.onSale);
-        else if (field == u"priceNow") actual = QString::number(p.priceNow);
-        else if (field == u"price") actual = QString::number(p.price);
-        else if (field == u"id") actual = QString::number(p.id);
-        else if (field == u"name") actual = p.name;
-        else if (field == u"size") actual = p.size;
-        else if (field == u"saleTo") actual = p.saleTo ? p.saleTo->toUTC().toString(Qt::ISODate) : u"none"_s;
-        else if (field == u"shownPhoto") actual = p.shownPhoto();
-        else if (field == u"photoWaiting") actual = flag(p.photoWaiting());
+        if (field == u"inStock")
+            actual = flag(p.inStock);
+        else if (field == u"onSale")
+            actual = flag(p.onSale);
+        else if (field == u"priceNow")
+            actual = QString::number(p.priceNow);
+        else if (field == u"price")
+            actual = QString::number(p.price);
+        else if (field == u"id")
+            actual = QString::number(p.id);
+        else if (field == u"name")
+            actual = p.name;
+        else if (field == u"size")
+            actual = p.size;
+        else if (field == u"saleTo")
+            actual = p.saleTo ? p.saleTo->toUTC().toString(Qt::ISODate) : u"none"_s;
+        else if (field == u"shownPhoto")
+            actual = p.shownPhoto();
+        else if (field == u"photoWaiting")
+            actual = flag(p.photoWaiting());
         QCOMPARE(actual, expected);
     }
 
@@ -111,7 +163,8 @@ private Q_SLOTS:
     void wrongNumberFailsTheRead()
     {
         QFETCH(QString, json);
-        QVERIFY_THROWS_EXCEPTION(ModelParseError, MartProduct::fromJson(obj(json.toUtf8().constData())));
+        QVERIFY_THROWS_EXCEPTION(ModelParseError,
+                                 MartProduct::fromJson(obj(json.toUtf8().constData())));
     }
 
     void toJsonSendsExactlySixKeys()
@@ -120,7 +173,8 @@ private Q_SLOTS:
             R"({"id": 5, "name": "두부", "display_name": "Tofu", "size": "300g", "price": 1980, "in_stock": false,
                 "photo_url": "/u/t.png", "sort": 30, "sale_price": 1500, "on_sale": true, "photo_pending": "/u/x.png"})"));
         const QJsonObject body = p.toJson();
-        QCOMPARE(body.keys(), (QStringList{u"in_stock"_s, u"name"_s, u"photo_url"_s, u"price"_s, u"size"_s, u"sort"_s}));
+        QCOMPARE(body.keys(), (QStringList{u"in_stock"_s, u"name"_s, u"photo_url"_s, u"price"_s,
+                                           u"size"_s, u"sort"_s}));
         QCOMPARE(body.value(u"price"_s), QJsonValue(1980));
         QCOMPARE(body.value(u"in_stock"_s), QJsonValue(false));
         QCOMPARE(body.value(u"sort"_s), QJsonValue(30));
@@ -140,21 +194,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("empty shows all") << "" << "1,2,3,4,5";
-        QTest::newRow("only spaces shows all") << "   " << "1,2,3,4,5";
-        QTest::newRow("part of a name") << "라면" << "1,4";
-        QTest::newRow("spaces in the text ignored") << "서울라면" << "4";
-        QTest::newRow("spaces in the search ignored") << " 서 울 라 면 " << "4";
-        QTest::newRow("display name and size joined") << "Shin Ramyun 5개입" << "1";
-        QTest::newRow("name and size when no display name") << "비빔면 5개입" << "2";
-        QTest::newRow("case folded") << "MILK" << "3";
-        QTest::newRow("latin name case folded") << "cola zero" << "5";
-        QTest::newRow("no match") << "김치" << "";
-        QTest::newRow("initial consonants") << "ㅅㄹㅁ" << "1";
-        QTest::newRow("initials of two products") << "ㄹㅁ" << "1,4";
-        QTest::newRow("initials with spaces") << "ㅅ ㅇ ㄹ ㅁ" << "4";
-        QTest::newRow("initials never match whole syllables") << "ㅅ라면" << "";
-        QTest::newRow("initials of three syllables") << "ㅎㅇㅇ" << "3";
+        QTest::newRow("empty shows all") << ""
+                                         << "1,2,3,4,5";
+        QTest::newRow("only spaces shows all") << "   "
+                                               << "1,2,3,4,5";
+        QTest::newRow("part of a name") << "라면"
+                                        << "1,4";
+        QTest::newRow("spaces in the text ignored") << "서울라면"
+                                                    << "4";
+        QTest::newRow("spaces in the search ignored") << " 서 울 라 면 "
+                                                      << "4";
+        QTest::newRow("display name and size joined") << "Shin Ramyun 5개입"
+                                                      << "1";
+        QTest::newRow("name and size when no display name") << "비빔면 5개입"
+                                                            << "2";
+        QTest::newRow("case folded") << "MILK"
+                                     << "3";
+        QTest::newRow("latin name case folded") << "cola zero"
+                                                << "5";
+        QTest::newRow("no match") << "김치"
+                                  << "";
+        QTest::newRow("initial consonants") << "ㅅㄹㅁ"
+                                            << "1";
+        QTest::newRow("initials of two products") << "ㄹㅁ"
+                                                  << "1,4";
+        QTest::newRow("initials with spaces") << "ㅅ ㅇ ㄹ ㅁ"
+                                              << "4";
+        QTest::newRow("initials never match whole syllables") << "ㅅ라면"
+                                                              << "";
+        QTest::newRow("initials of three syllables") << "ㅎㅇㅇ"
+                                                     << "3";
     }
 
     void search()

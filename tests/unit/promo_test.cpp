@@ -28,26 +28,30 @@ private Q_SLOTS:
         QTest::addColumn<bool>("canSend");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty") << QByteArray("{}") << qint64(-1) << true << u""_s;
-        QTest::newRow("count when audience is missing") << QByteArray(R"({"count": 12})") << qint64(12) << true << u""_s;
+        QTest::newRow("count when audience is missing")
+            << QByteArray(R"({"count": 12})") << qint64(12) << true << u""_s;
         QTest::newRow("first number in key order")
-            << QByteArray(R"({"n": 3, "members": 40.7, "audience": "many"})") << qint64(40) << true << u""_s;
+            << QByteArray(R"({"n": 3, "members": 40.7, "audience": "many"})") << qint64(40) << true
+            << u""_s;
         QTest::newRow("the last bool key wins")
-            << QByteArray(R"({"can_send": false, "can_send_today": true})") << qint64(-1) << true << u""_s;
+            << QByteArray(R"({"can_send": false, "can_send_today": true})") << qint64(-1) << true
+            << u""_s;
         QTest::newRow("a later false wins")
-            << QByteArray(R"({"can_send": true, "sendable": false, "can_send_now": "yes"})") << qint64(-1) << false
-            << u""_s;
+            << QByteArray(R"({"can_send": true, "sendable": false, "can_send_now": "yes"})")
+            << qint64(-1) << false << u""_s;
         QTest::newRow("sent today blocks")
-            << QByteArray(R"({"can_send": false, "can_send_today": true, "sent_today": true})") << qint64(-1) << false
-            << u""_s;
-        QTest::newRow("night blocks, 1 is not true") << QByteArray(R"({"night": true, "blocked": 1})") << qint64(-1)
-                                                     << false << u""_s;
-        QTest::newRow("only exactly true blocks") << QByteArray(R"({"blocked": 1, "today_sent": "true"})")
-                                                  << qint64(-1) << true << u""_s;
+            << QByteArray(R"({"can_send": false, "can_send_today": true, "sent_today": true})")
+            << qint64(-1) << false << u""_s;
+        QTest::newRow("night blocks, 1 is not true")
+            << QByteArray(R"({"night": true, "blocked": 1})") << qint64(-1) << false << u""_s;
+        QTest::newRow("only exactly true blocks")
+            << QByteArray(R"({"blocked": 1, "today_sent": "true"})") << qint64(-1) << true << u""_s;
         QTest::newRow("empty reason, message used")
-            << QByteArray(R"({"reason": "", "message": "오늘은 보냈어요"})") << qint64(-1) << true << u"오늘은 보냈어요"_s;
-        QTest::newRow("the later text key wins")
-            << QByteArray(R"({"reason": "밤이에요", "message": "오늘은 보냈어요", "detail": 5})") << qint64(-1) << true
+            << QByteArray(R"({"reason": "", "message": "오늘은 보냈어요"})") << qint64(-1) << true
             << u"오늘은 보냈어요"_s;
+        QTest::newRow("the later text key wins")
+            << QByteArray(R"({"reason": "밤이에요", "message": "오늘은 보냈어요", "detail": 5})")
+            << qint64(-1) << true << u"오늘은 보냈어요"_s;
     }
     void overviewReader()
     {
@@ -104,7 +108,8 @@ private Q_SLOTS:
         QVERIFY(f.images[1].rejected());
         QCOMPARE(f.images[2].review, u"pending"_s);
         QVERIFY(!f.images[3].ok() && !f.images[3].rejected()); // anything else is under review
-        QVERIFY_THROWS_EXCEPTION(ModelParseError, Flyer::fromJson(parse(R"({"images": {"id": 1}})")));
+        QVERIFY_THROWS_EXCEPTION(ModelParseError,
+                                 Flyer::fromJson(parse(R"({"images": {"id": 1}})")));
         QVERIFY_THROWS_EXCEPTION(ModelParseError, Flyer::fromJson(parse(R"({"id": "2"})")));
     }
 

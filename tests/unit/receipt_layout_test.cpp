@@ -1,6 +1,6 @@
 // PrinterLink without a printer: column arithmetic, settings, port lists, messages.
-#include "platform/device_queries.h"
 #include "core/app_language.h"
+#include "platform/device_queries.h"
 #include "services/printer_link.h"
 
 #include <QDir>
@@ -87,11 +87,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("w");
         QTest::addColumn<QString>("expected");
         QTest::newRow("right pads hangul by columns") << "right" << u"사과"_s << 7 << u"사과   "_s;
-        QTest::newRow("right drops a syllable that straddles") << "right" << u"사과배"_s << 5 << u"사과 "_s;
+        QTest::newRow("right drops a syllable that straddles")
+            << "right" << u"사과배"_s << 5 << u"사과 "_s;
         QTest::newRow("right cuts ascii") << "right" << u"abcdef"_s << 3 << u"abc"_s;
         QTest::newRow("right keeps a surrogate pair whole") << "right" << u"a🍕b"_s << 2 << u"a🍕"_s;
         QTest::newRow("left pads") << "left" << u"1,000원"_s << 11 << (sp(4) + u"1,000원"_s);
-        QTest::newRow("left never cuts") << "left" << u"1,000,000,000원"_s << 11 << u"1,000,000,000원"_s;
+        QTest::newRow("left never cuts")
+            << "left" << u"1,000,000,000원"_s << 11 << u"1,000,000,000원"_s;
         QTest::newRow("fit keeps exact width") << "fit" << u"가나다"_s << 6 << u"가나다"_s;
         QTest::newRow("fit cuts to w-3 plus dots") << "fit" << u"가나다라"_s << 7 << u"가나..."_s;
         QTest::newRow("right drops a symbol that straddles") << "right" << u"×★"_s << 3 << u"× "_s;
@@ -99,7 +101,8 @@ private Q_SLOTS:
             << "right" << u"\u1109\u1161\u1100\u116A"_s << 5 << u"사과 "_s;
         QTest::newRow("fit counts symbols double") << "fit" << u"A·B·C·D"_s << 8 << u"A·B..."_s;
         QTest::newRow("left composes") << "left" << u"\u1100\u1161"_s << 3 << u" 가"_s;
-        QTest::newRow("a cut name leaves the odd column blank") << "fitted" << u"가나다라마"_s << 8 << u"가나... "_s;
+        QTest::newRow("a cut name leaves the odd column blank")
+            << "fitted" << u"가나다라마"_s << 8 << u"가나... "_s;
     }
     void padAndFit()
     {
@@ -123,7 +126,8 @@ private Q_SLOTS:
         QTest::newRow("thousand") << qint64(1000) << u"1,000원"_s;
         QTest::newRow("millions") << qint64(1234567) << u"1,234,567원"_s;
         QTest::newRow("negative") << qint64(-1500) << u"-1,500원"_s;
-        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << u"9,223,372,036,854,775,807원"_s;
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max()
+                                 << u"9,223,372,036,854,775,807원"_s;
     }
     void won()
     {
@@ -139,12 +143,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("baud");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("ready");
-        QTest::newRow("usb ignores target") << "USB" << "COM1" << 9600 << "USB," << true;
-        QTest::newRow("com trimmed with baud") << "COM" << "  COM3 " << 19200 << "COM3,19200" << true;
-        QTest::newRow("com without port") << "COM" << " " << 9600 << ",9600" << false;
-        QTest::newRow("net trimmed") << "NET" << " 192.168.0.50 " << 9600 << "NET,192.168.0.50" << true;
-        QTest::newRow("net without address") << "NET" << "" << 9600 << "NET," << false;
-        QTest::newRow("unknown kind prints over usb") << "BT" << "" << 9600 << "USB," << false;
+        QTest::newRow("usb ignores target") << "USB"
+                                            << "COM1" << 9600 << "USB," << true;
+        QTest::newRow("com trimmed with baud") << "COM"
+                                               << "  COM3 " << 19200 << "COM3,19200" << true;
+        QTest::newRow("com without port") << "COM"
+                                          << " " << 9600 << ",9600" << false;
+        QTest::newRow("net trimmed") << "NET"
+                                     << " 192.168.0.50 " << 9600 << "NET,192.168.0.50" << true;
+        QTest::newRow("net without address") << "NET"
+                                             << "" << 9600 << "NET," << false;
+        QTest::newRow("unknown kind prints over usb") << "BT"
+                                                      << "" << 9600 << "USB," << false;
     }
     void settingAndReady()
     {
@@ -253,12 +263,15 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(link.listComPorts()), (QStringList{u"COM2"_s, u"COM9"_s, u"COM10"_s}));
         QCOMPARE(devices.runs.size(), 1);
         QCOMPARE(devices.runs[0].program, u"powershell"_s);
-        QCOMPARE(devices.runs[0].arguments,
-                 (QStringList{u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s,
-                              u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"
-                              "$k='HKLM:\\HARDWARE\\DEVICEMAP\\SERIALCOMM';if(Test-Path $k){(Get-ItemProperty "
-                              "$k).PSObject.Properties|Where-Object{$_.Value -match '^COM\\d+$'}|ForEach-Object{$_"
-                              ".Value}}"_s}));
+        QCOMPARE(
+            devices.runs[0].arguments,
+            (QStringList{
+                u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s,
+                u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"
+                "$k='HKLM:\\HARDWARE\\DEVICEMAP\\SERIALCOMM';if(Test-Path $k){(Get-ItemProperty "
+                "$k).PSObject.Properties|Where-Object{$_.Value -match "
+                "'^COM\\d+$'}|ForEach-Object{$_"
+                ".Value}}"_s}));
 
         devices.output.reset();
         QCOMPARE(awaitTask(link.listComPorts()), QStringList());
@@ -293,15 +306,18 @@ private Q_SLOTS:
         QTemporaryDir root;
         const QString usbmisc = root.filePath(u"sys/class/usbmisc"_s);
         // lp0 names itself; lp1's interface has no id, so the USB device above it speaks.
-        writeFile(usbmisc + u"/lp0/device/ieee1284_id"_s, "MFG:SEWOO;CMD:ESC/POS;MDL:SLK-TS100;CLS:PRINTER;\n");
+        writeFile(usbmisc + u"/lp0/device/ieee1284_id"_s,
+                  "MFG:SEWOO;CMD:ESC/POS;MDL:SLK-TS100;CLS:PRINTER;\n");
         QDir().mkpath(root.filePath(u"sys/devices/usb1/1-2/1-2:1.0"_s));
         writeFile(root.filePath(u"sys/devices/usb1/1-2/manufacturer"_s), "WOOSIM\n");
         writeFile(root.filePath(u"sys/devices/usb1/1-2/product"_s), "Receipt Printer\n");
         QDir().mkpath(usbmisc + u"/lp10"_s);
-        QVERIFY(QFile::link(root.filePath(u"sys/devices/usb1/1-2/1-2:1.0"_s), usbmisc + u"/lp10/device"_s));
+        QVERIFY(QFile::link(root.filePath(u"sys/devices/usb1/1-2/1-2:1.0"_s),
+                            usbmisc + u"/lp10/device"_s));
 
         SystemDeviceQueries queries(root.path());
-        QCOMPARE(queries.usbPrinters(), (QStringList{u"SEWOO SLK-TS100"_s, u"WOOSIM Receipt Printer"_s}));
+        QCOMPARE(queries.usbPrinters(),
+                 (QStringList{u"SEWOO SLK-TS100"_s, u"WOOSIM Receipt Printer"_s}));
 
         QTemporaryDir bare;
         writeFile(bare.filePath(u"dev/usb/lp0"_s), {});
@@ -316,20 +332,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const int reprint = int(PrinterLink::Job::reprint);
         QTest::newRow("reprint ok") << 0 << "ok" << reprint << u"영수증을 출력했어요."_s;
-        QTest::newRow("test ok") << 0 << "ok" << int(PrinterLink::Job::test) << u"테스트 출력을 보냈어요."_s;
-        QTest::newRow("ruler ok") << 0 << "ok" << int(PrinterLink::Job::ruler) << u"눈금을 출력했어요."_s;
-        QTest::newRow("not windows") << -100 << "notwindows" << reprint << u"Windows 에서만 영수증을 뽑을 수 있어요."_s;
-        QTest::newRow("load") << -101 << "load" << reprint << u"프린터 SDK(printer.sdk.dll)를 못 불렀어요."_s;
-        QTest::newRow("open") << -9 << "open" << reprint << u"프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요."_s;
+        QTest::newRow("test ok") << 0 << "ok" << int(PrinterLink::Job::test)
+                                 << u"테스트 출력을 보냈어요."_s;
+        QTest::newRow("ruler ok") << 0 << "ok" << int(PrinterLink::Job::ruler)
+                                  << u"눈금을 출력했어요."_s;
+        QTest::newRow("not windows")
+            << -100 << "notwindows" << reprint << u"Windows 에서만 영수증을 뽑을 수 있어요."_s;
+        QTest::newRow("load") << -101 << "load" << reprint
+                              << u"프린터 SDK(printer.sdk.dll)를 못 불렀어요."_s;
+        QTest::newRow("open") << -9 << "open" << reprint
+                              << u"프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요."_s;
         QTest::newRow("write") << -3 << "write" << reprint << u"보내지 못했어요: write:-3"_s;
-        QTest::newRow("crash") << -999 << "crash" << int(PrinterLink::Job::test) << u"보내지 못했어요: crash:-999"_s;
+        QTest::newRow("crash") << -999 << "crash" << int(PrinterLink::Job::test)
+                               << u"보내지 못했어요: crash:-999"_s;
     }
     void messages()
     {
         QFETCH(int, code);
         QFETCH(QString, stage);
         QFETCH(int, job);
-        QTEST(PrinterLink::message(SewooResult{code, stage.toStdString()}, PrinterLink::Job(job)), "message");
+        QTEST(PrinterLink::message(SewooResult{code, stage.toStdString()}, PrinterLink::Job(job)),
+              "message");
     }
 };
 

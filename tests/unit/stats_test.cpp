@@ -1,12 +1,12 @@
 // The statistics figures: reading the server's records, the derived figures the screen
 // paints (busiest hour, bar heights, calendar cells, daily average), the comparison line
 // and the CSV tables.
+#include "core/app_language.h"
 #include "models/json_read.h"
 #include "models/stats.h"
 #include "screens/stats_charts.h"
 #include "screens/stats_format.h"
 #include "screens/stats_monthly.h"
-#include "core/app_language.h"
 #include "theme.h"
 
 #include <QJsonDocument>
@@ -71,12 +71,12 @@ private Q_SLOTS:
             "prev": {"orders": 5}
         })"));
         QCOMPARE(o.days, 7);
-        QCOMPARE(o.orders, 12);          // truncated
+        QCOMPARE(o.orders, 12); // truncated
         QCOMPARE(o.amount, 345600);
-        QCOMPARE(o.avg, 0);              // null
-        QCOMPARE(o.discount, 0);         // -0.5 truncates toward zero
+        QCOMPARE(o.avg, 0);      // null
+        QCOMPARE(o.discount, 0); // -0.5 truncates toward zero
         QCOMPARE(o.cancelRate, 14.3);
-        QCOMPARE(o.byPay.size(), 2);     // entries that are not objects are skipped
+        QCOMPARE(o.byPay.size(), 2); // entries that are not objects are skipped
         QCOMPARE(o.byPay[0].amount, 300000);
         QCOMPARE(o.byPay[1].label, u"계좌이체"_s);
         QCOMPARE(o.deliveryCount, 9);
@@ -111,7 +111,8 @@ private Q_SLOTS:
     void refusesWrongTypes()
     {
         QFETCH(QByteArray, body);
-        QVERIFY_THROWS_EXCEPTION(ModelParseError, Overview::fromJson(QJsonDocument::fromJson(body).object()));
+        QVERIFY_THROWS_EXCEPTION(ModelParseError,
+                                 Overview::fromJson(QJsonDocument::fromJson(body).object()));
     }
 
     void weekdayAndHourSlots()
@@ -122,7 +123,8 @@ private Q_SLOTS:
                         {"weekday": 0, "count": 6, "amount": 61000}, {"weekday": 6.7, "count": 2}],
             "hour": [{"hour": 23, "count": 5}, {"hour": 24, "count": 7}, 8]
         })"));
-        QCOMPARE(o.weekdayCount, (std::array<qint64, 7>{6, 0, 0, 0, 0, 0, 2})); // the later one wins
+        QCOMPARE(o.weekdayCount,
+                 (std::array<qint64, 7>{6, 0, 0, 0, 0, 0, 2})); // the later one wins
         QCOMPARE(o.weekdayAmount[0], 61000);
         QCOMPARE(o.hourCount[23], 5);
         QCOMPARE(o.hourMax(), 5);
@@ -131,7 +133,8 @@ private Q_SLOTS:
     void yearsAndMonths()
     {
         const OrderStats s = OrderStats::fromJson(
-            parse(R"({"years": ["2025", 2026, null, 2024.0, {"y": 1}], "months": [{"month": 3, "amount": 50},
+            parse(
+                R"({"years": ["2025", 2026, null, 2024.0, {"y": 1}], "months": [{"month": 3, "amount": 50},
                       7, {"month": 4, "amount": 120.5}], "count": 9})"),
             2031);
         QCOMPARE(s.year, 2031); // missing: the current year
@@ -140,8 +143,10 @@ private Q_SLOTS:
         QCOMPARE(s.maxAmount(), 120);
         QCOMPARE(OrderStats::fromJson(parse(R"({"months": [{"amount": 0}]})")).maxAmount(), 1);
         QCOMPARE(OrderStats::fromJson(parse(R"({"year": 2025})"), 2031).year, 2025);
-        QVERIFY_THROWS_EXCEPTION(ModelParseError, OrderStats::fromJson(parse(R"({"years": 2026})")));
-        QVERIFY_THROWS_EXCEPTION(ModelParseError, MonthDays::fromJson(parse(R"({"days": [{"day": "1"}]})")));
+        QVERIFY_THROWS_EXCEPTION(ModelParseError,
+                                 OrderStats::fromJson(parse(R"({"years": 2026})")));
+        QVERIFY_THROWS_EXCEPTION(ModelParseError,
+                                 MonthDays::fromJson(parse(R"({"days": [{"day": "1"}]})")));
     }
 
     void busiestHourAndBars()
@@ -215,15 +220,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("color");
         const QColor green = Zede::color::brandText;
-        QTest::newRow("today up") << qint64(7) << std::optional<qint64>(5) << qint64(1) << u"어제보다 +40%"_s << green;
-        QTest::newRow("none yesterday") << qint64(3) << std::optional<qint64>(0) << qint64(1) << u"어제엔 없었어요"_s
-                                        << Zede::color::muted;
-        QTest::newRow("unchanged") << qint64(5) << std::optional<qint64>(5) << qint64(7) << u"직전 7일보다 +0%"_s << green;
+        QTest::newRow("today up") << qint64(7) << std::optional<qint64>(5) << qint64(1)
+                                  << u"어제보다 +40%"_s << green;
+        QTest::newRow("none yesterday") << qint64(3) << std::optional<qint64>(0) << qint64(1)
+                                        << u"어제엔 없었어요"_s << Zede::color::muted;
+        QTest::newRow("unchanged")
+            << qint64(5) << std::optional<qint64>(5) << qint64(7) << u"직전 7일보다 +0%"_s << green;
         QTest::newRow("down, half away from zero")
-            << qint64(1) << std::optional<qint64>(8) << qint64(30) << u"직전 30일보다 -88%"_s << Zede::color::red;
-        QTest::newRow("both zero") << qint64(0) << std::optional<qint64>(0) << qint64(7) << QString() << QColor();
-        QTest::newRow("all time") << qint64(9) << std::optional<qint64>(5) << qint64(0) << QString() << QColor();
-        QTest::newRow("no previous") << qint64(9) << std::optional<qint64>() << qint64(7) << QString() << QColor();
+            << qint64(1) << std::optional<qint64>(8) << qint64(30) << u"직전 30일보다 -88%"_s
+            << Zede::color::red;
+        QTest::newRow("both zero")
+            << qint64(0) << std::optional<qint64>(0) << qint64(7) << QString() << QColor();
+        QTest::newRow("all time") << qint64(9) << std::optional<qint64>(5) << qint64(0) << QString()
+                                  << QColor();
+        QTest::newRow("no previous")
+            << qint64(9) << std::optional<qint64>() << qint64(7) << QString() << QColor();
     }
     void comparisonLine()
     {
@@ -262,7 +273,8 @@ private Q_SLOTS:
         QCOMPARE(texts(rows[0]), (QStringList{u"기간"_s, u"전체"_s}));
         QCOMPARE(rows[5][1], QVariant(33.3));
         QVERIFY(rows[11].isEmpty()); // no "prev": the payment block follows at once
-        QCOMPARE(texts(rows[13]), (QStringList{u"카드"_s, u"3"_s, u"9000"_s, u"9000"_s, u"0"_s, u"0"_s}));
+        QCOMPARE(texts(rows[13]),
+                 (QStringList{u"카드"_s, u"3"_s, u"9000"_s, u"9000"_s, u"0"_s, u"0"_s}));
         // Every best seller, not only the ones shown, ranked from 1.
         QCOMPARE(rows[16][0], QVariant(1));
         QCOMPARE(rows[27][0], QVariant(12));
@@ -301,7 +313,8 @@ private Q_SLOTS:
         QCOMPARE(statsfmt::monthlyFileName(s, days, 11), u"통계_2026-11.csv"_s);
         const CsvTable withDays = statsfmt::monthlyTable(s, days, 11);
         QCOMPARE(withDays.size(), 4 + 2 + 30 + 1);
-        QCOMPARE(texts(withDays[6]), (QStringList{u"2026-11-01"_s, u"일"_s, u"1"_s, u"12000"_s, u"0"_s, u"0"_s}));
+        QCOMPARE(texts(withDays[6]),
+                 (QStringList{u"2026-11-01"_s, u"일"_s, u"1"_s, u"12000"_s, u"0"_s, u"0"_s}));
         QVERIFY(!withDays.last()[1].isValid()); // the empty cell of the total row
         s.depositWait = 2;
         s.depositWaitAmount = 31000;

@@ -1,7 +1,7 @@
 // Purchasing records: the lenient readers, the status categories and what each allows.
-#include "models/supply.h"
-#include "core/app_language.h"
 #include "core/amount.h"
+#include "core/app_language.h"
+#include "models/supply.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -59,7 +59,8 @@ private Q_SLOTS:
     {
         QCOMPARE(_int(parse(R"({"a": "2.9"})"), {"a"_L1}), std::optional<qint64>(2));
         QCOMPARE(_int(parse(R"({"a": -2.9})"), {"a"_L1}), std::optional<qint64>(-2));
-        QCOMPARE(_int(parse(R"({"a": 1e300})"), {"a"_L1}), std::optional<qint64>(std::numeric_limits<qint64>::max()));
+        QCOMPARE(_int(parse(R"({"a": 1e300})"), {"a"_L1}),
+                 std::optional<qint64>(std::numeric_limits<qint64>::max()));
         QVERIFY(!_int(parse(R"({"a": "x"})"), {"a"_L1}));
     }
 
@@ -72,7 +73,8 @@ private Q_SLOTS:
         QTest::newRow("real") << R"({"a": 2.5})"_ba << u"2.5"_s;
         QTest::newRow("empty falls through") << R"({"a": "", "b": "둘째"})"_ba << u"둘째"_s;
         QTest::newRow("null falls through") << R"({"a": null, "b": 3})"_ba << u"3"_s;
-        QTest::newRow("list and object skipped") << R"({"a": ["x"], "b": {"name": "y"}})"_ba << QString();
+        QTest::newRow("list and object skipped")
+            << R"({"a": ["x"], "b": {"name": "y"}})"_ba << QString();
         QTest::newRow("none") << R"({})"_ba << QString();
     }
     void str()
@@ -86,13 +88,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("lines") << R"({"lines": [{"name": "a"}], "items": [{"name": "b"}]})"_ba << QStringList{u"a"_s};
+        QTest::newRow("lines") << R"({"lines": [{"name": "a"}], "items": [{"name": "b"}]})"_ba
+                               << QStringList{u"a"_s};
         QTest::newRow("order_lines when lines and items are missing")
-            << R"({"order_lines": [{"name": "c"}, {"name": "d"}]})"_ba << QStringList{u"c"_s, u"d"_s};
-        QTest::newRow("lines not a list is skipped") << R"({"lines": "x", "items": [{"name": "e"}]})"_ba
-                                                     << QStringList{u"e"_s};
-        QTest::newRow("non-objects dropped") << R"({"products": [1, "x", {"name": "f"}, null]})"_ba
-                                             << QStringList{u"f"_s};
+            << R"({"order_lines": [{"name": "c"}, {"name": "d"}]})"_ba
+            << QStringList{u"c"_s, u"d"_s};
+        QTest::newRow("lines not a list is skipped")
+            << R"({"lines": "x", "items": [{"name": "e"}]})"_ba << QStringList{u"e"_s};
+        QTest::newRow("non-objects dropped")
+            << R"({"products": [1, "x", {"name": "f"}, null]})"_ba << QStringList{u"f"_s};
         QTest::newRow("none") << R"({"rows": [{"name": "g"}]})"_ba << QStringList();
     }
     void rows()
@@ -114,24 +118,42 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("receive");
         using T = SupplyOrder::Tone;
-        QTest::newRow("CANCEL_REQUESTED") << u"CANCEL_REQUESTED"_s << u"cancel_req"_s << u"취소 요청"_s << int(T::orange) << false << false;
-        QTest::newRow("cancelling") << u"cancelling"_s << u"cancel_req"_s << u"취소 요청"_s << int(T::orange) << false << false;
-        QTest::newRow("cancelled") << u"cancelled"_s << u"cancelled"_s << u"취소됨"_s << int(T::red) << false << false;
-        QTest::newRow("void") << u"VOIDED"_s << u"cancelled"_s << u"취소됨"_s << int(T::red) << false << false;
-        QTest::newRow("rejected") << u"rejected"_s << u"rejected"_s << u"거절됨"_s << int(T::red) << false << false;
-        QTest::newRow("missed") << u"missed"_s << u"rejected"_s << u"거절됨"_s << int(T::red) << false << false;
-        QTest::newRow("partially_received") << u"partially_received"_s << u"received"_s << u"입고 완료"_s << int(T::green) << false << false;
-        QTest::newRow("in stock") << u"in_stock"_s << u"received"_s << u"입고 완료"_s << int(T::green) << false << false;
-        QTest::newRow("delivered") << u"delivered"_s << u"delivered"_s << u"도착"_s << int(T::green) << false << true;
-        QTest::newRow("arrived") << u"Arrived"_s << u"delivered"_s << u"도착"_s << int(T::green) << false << true;
-        QTest::newRow("shipped") << u"shipped"_s << u"shipped"_s << u"배송 중"_s << int(T::green) << false << true;
-        QTest::newRow("dispatched") << u"dispatched"_s << u"shipped"_s << u"배송 중"_s << int(T::green) << false << true;
-        QTest::newRow("accepted") << u"accepted"_s << u"accepted"_s << u"접수됨"_s << int(T::green) << true << true;
-        QTest::newRow("confirmed") << u"confirmed"_s << u"accepted"_s << u"접수됨"_s << int(T::green) << true << true;
-        QTest::newRow("placed") << u"placed"_s << u"placed"_s << u"주문 넣음"_s << int(T::orange) << true << false;
-        QTest::newRow("pending") << u"PENDING"_s << u"placed"_s << u"주문 넣음"_s << int(T::orange) << true << false;
-        QTest::newRow("empty") << QString() << u"placed"_s << u"주문 넣음"_s << int(T::orange) << true << false;
-        QTest::newRow("ready is other, shown as sent") << u"ready"_s << u"other"_s << u"ready"_s << int(T::grey) << false << true;
+        QTest::newRow("CANCEL_REQUESTED") << u"CANCEL_REQUESTED"_s << u"cancel_req"_s
+                                          << u"취소 요청"_s << int(T::orange) << false << false;
+        QTest::newRow("cancelling") << u"cancelling"_s << u"cancel_req"_s << u"취소 요청"_s
+                                    << int(T::orange) << false << false;
+        QTest::newRow("cancelled")
+            << u"cancelled"_s << u"cancelled"_s << u"취소됨"_s << int(T::red) << false << false;
+        QTest::newRow("void") << u"VOIDED"_s << u"cancelled"_s << u"취소됨"_s << int(T::red)
+                              << false << false;
+        QTest::newRow("rejected") << u"rejected"_s << u"rejected"_s << u"거절됨"_s << int(T::red)
+                                  << false << false;
+        QTest::newRow("missed") << u"missed"_s << u"rejected"_s << u"거절됨"_s << int(T::red)
+                                << false << false;
+        QTest::newRow("partially_received") << u"partially_received"_s << u"received"_s
+                                            << u"입고 완료"_s << int(T::green) << false << false;
+        QTest::newRow("in stock") << u"in_stock"_s << u"received"_s << u"입고 완료"_s
+                                  << int(T::green) << false << false;
+        QTest::newRow("delivered")
+            << u"delivered"_s << u"delivered"_s << u"도착"_s << int(T::green) << false << true;
+        QTest::newRow("arrived") << u"Arrived"_s << u"delivered"_s << u"도착"_s << int(T::green)
+                                 << false << true;
+        QTest::newRow("shipped") << u"shipped"_s << u"shipped"_s << u"배송 중"_s << int(T::green)
+                                 << false << true;
+        QTest::newRow("dispatched")
+            << u"dispatched"_s << u"shipped"_s << u"배송 중"_s << int(T::green) << false << true;
+        QTest::newRow("accepted") << u"accepted"_s << u"accepted"_s << u"접수됨"_s << int(T::green)
+                                  << true << true;
+        QTest::newRow("confirmed")
+            << u"confirmed"_s << u"accepted"_s << u"접수됨"_s << int(T::green) << true << true;
+        QTest::newRow("placed") << u"placed"_s << u"placed"_s << u"주문 넣음"_s << int(T::orange)
+                                << true << false;
+        QTest::newRow("pending") << u"PENDING"_s << u"placed"_s << u"주문 넣음"_s << int(T::orange)
+                                 << true << false;
+        QTest::newRow("empty") << QString() << u"placed"_s << u"주문 넣음"_s << int(T::orange)
+                               << true << false;
+        QTest::newRow("ready is other, shown as sent")
+            << u"ready"_s << u"other"_s << u"ready"_s << int(T::grey) << false << true;
     }
     void statuses()
     {
@@ -161,7 +183,8 @@ private Q_SLOTS:
         QCOMPARE(s.address, u"서울"_s);
         const Supplier empty = Supplier::fromJson({});
         QCOMPARE(empty.id, 0);
-        QVERIFY(empty.name.isEmpty() && empty.tier.isEmpty() && empty.tel.isEmpty() && empty.address.isEmpty());
+        QVERIFY(empty.name.isEmpty() && empty.tier.isEmpty() && empty.tel.isEmpty() &&
+                empty.address.isEmpty());
     }
 
     void productUnderAlternativeKeys()
@@ -197,9 +220,12 @@ private Q_SLOTS:
         QCOMPARE(o.lines[0].recvQty, std::optional<double>(1.0));
         QCOMPARE(o.lines[0].lineTotal(), 10000.0);
         // A text under "supplier" is itself the name; "supplier_name" comes first.
-        QCOMPARE(SupplyOrder::fromJson(parse(R"({"supplier": "바다수산"})")).supplierName, u"바다수산"_s);
-        QCOMPARE(SupplyOrder::fromJson(parse(R"({"supplier_name": "가", "supplier": {"name": "나"}})")).supplierName,
-                 u"가"_s);
+        QCOMPARE(SupplyOrder::fromJson(parse(R"({"supplier": "바다수산"})")).supplierName,
+                 u"바다수산"_s);
+        QCOMPARE(
+            SupplyOrder::fromJson(parse(R"({"supplier_name": "가", "supplier": {"name": "나"}})"))
+                .supplierName,
+            u"가"_s);
     }
 
     // Every key of the wrong type: defaults, never a throw.
@@ -212,7 +238,8 @@ private Q_SLOTS:
         QCOMPARE(o.statusKey(), u"placed"_s);
         QCOMPARE(o.total, 0.0);
         QVERIFY(o.lines.isEmpty());
-        const SupplyOrderLine line = SupplyOrderLine::fromJson(parse(R"({"qty": "많이", "recv_qty": null})"));
+        const SupplyOrderLine line =
+            SupplyOrderLine::fromJson(parse(R"({"qty": "많이", "recv_qty": null})"));
         QCOMPARE(line.qty, 0.0);
         QVERIFY(!line.recvQty);
     }

@@ -1,10 +1,10 @@
 // The new-order watcher against a scripted loopback peer, with recording alerts,
 // a clock the test moves and intervals in milliseconds.
 #include "await_task.h"
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
-#include "core/app_language.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
@@ -13,7 +13,6 @@
 #include "test_profile.h"
 
 #include <QAudioDevice>
-#include <cstring>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMediaDevices>
@@ -25,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -38,7 +38,12 @@ namespace {
 class WatchPeer final : public QObject
 {
 public:
-    enum Mode { Answer, Hold, Cut };
+    enum Mode
+    {
+        Answer,
+        Hold,
+        Cut
+    };
     Mode mode = Answer;
     int status = 200;
     QByteArray body = R"({"latest_id":0,"live":0,"new_ids":[]})";
@@ -120,8 +125,10 @@ private:
 
     static void reply(QTcpSocket *socket, int status, const QByteArray &body)
     {
-        socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n"
-                      "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + QByteArray::number(status) +
+                      " X\r\nContent-Type: application/json\r\n"
+                      "Content-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 
@@ -234,8 +241,8 @@ class WatcherTest : public QObject
 
     Watcher &make(Watcher::Timing timing)
     {
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), *m_alerts, m_printer.get(), timing,
-                                              [this] { return m_now; });
+        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), *m_alerts, m_printer.get(),
+                                              timing, [this] { return m_now; });
         m_watcher->setTicks([this] { return m_mono; });
         return *m_watcher;
     }
@@ -263,10 +270,7 @@ class WatcherTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        AppLanguage::instance().setInstallTranslators(false);
-    }
+    void initTestCase() { AppLanguage::instance().setInstallTranslators(false); }
 
     void init()
     {
@@ -305,8 +309,10 @@ private Q_SLOTS:
         QCOMPARE(w.arrivals(), 0);
         QCOMPARE(m_printer->loads, 1);
         QVERIFY(m_printer->attempts.isEmpty());
-        QCOMPARE(m_alerts->ops(), (QStringList{u"setVoiceLocale"_s, u"setVoiceRate"_s, u"setAppName"_s, u"showTray"_s,
-                                                u"setTrayTip"_s, u"keepAwake"_s, u"prepareSound"_s, u"setTrayTip"_s}));
+        QCOMPARE(
+            m_alerts->ops(),
+            (QStringList{u"setVoiceLocale"_s, u"setVoiceRate"_s, u"setAppName"_s, u"showTray"_s,
+                         u"setTrayTip"_s, u"keepAwake"_s, u"prepareSound"_s, u"setTrayTip"_s}));
         QCOMPARE(m_alerts->lastText(u"setAppName"_s), u"켈보마트 사장님"_s);
         QCOMPARE(m_alerts->callsOf(u"setTrayTip"_s).first().text, u"켈보마트 사장님"_s);
         // The baseline's pending orders show at once.
@@ -334,7 +340,8 @@ private Q_SLOTS:
         QCOMPARE(m_alerts->lastText(u"say"_s), u"새 주문이 들어왔습니다."_s);
         const auto rings = m_alerts->callsOf(u"playChime"_s);
         for (qsizetype i = 1; i < rings.size(); ++i)
-            QVERIFY2(rings[i].atMs - rings[i - 1].atMs >= 19, "rings came faster than the ring interval");
+            QVERIFY2(rings[i].atMs - rings[i - 1].atMs >= 19,
+                     "rings came faster than the ring interval");
         QVERIFY(m_alerts->callsOf(u"say"_s).first().atMs - rings.first().atMs >= 29);
         QCOMPARE(rings.first().volume, 0.6);
         QCOMPARE(m_alerts->callsOf(u"say"_s).first().volume, 0.6);
@@ -357,20 +364,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
 
         const QString one = u"새 주문이 들어왔습니다."_s;
-        QTest::newRow("two orders in one answer") << true << true << true << 3 << true << QList<qint64>{11, 12} << 3
-                                                  << u"새 주문 2건이 들어왔습니다."_s << u"새 주문 2건"_s;
-        QTest::newRow("sound off") << false << true << true << 5 << true << QList<qint64>{11} << 0 << QString()
-                                   << u"새 주문 1건"_s;
-        QTest::newRow("voice off") << true << false << true << 2 << true << QList<qint64>{11} << 2 << QString()
-                                   << u"새 주문 1건"_s;
-        QTest::newRow("window stays") << true << true << false << 1 << true << QList<qint64>{11} << 1 << one
-                                      << u"새 주문 1건"_s;
-        QTest::newRow("repeat 1") << true << true << true << 1 << true << QList<qint64>{11} << 1 << one
-                                  << u"새 주문 1건"_s;
-        QTest::newRow("repeat 99") << true << true << true << 99 << true << QList<qint64>{11} << 99 << one
-                                   << u"새 주문 1건"_s;
-        QTest::newRow("no desktop notifications") << true << true << true << 1 << false << QList<qint64>{11} << 1
-                                                  << one << u"새 주문 1건"_s;
+        QTest::newRow("two orders in one answer")
+            << true << true << true << 3 << true << QList<qint64>{11, 12} << 3
+            << u"새 주문 2건이 들어왔습니다."_s << u"새 주문 2건"_s;
+        QTest::newRow("sound off") << false << true << true << 5 << true << QList<qint64>{11} << 0
+                                   << QString() << u"새 주문 1건"_s;
+        QTest::newRow("voice off") << true << false << true << 2 << true << QList<qint64>{11} << 2
+                                   << QString() << u"새 주문 1건"_s;
+        QTest::newRow("window stays") << true << true << false << 1 << true << QList<qint64>{11}
+                                      << 1 << one << u"새 주문 1건"_s;
+        QTest::newRow("repeat 1") << true << true << true << 1 << true << QList<qint64>{11} << 1
+                                  << one << u"새 주문 1건"_s;
+        QTest::newRow("repeat 99") << true << true << true << 99 << true << QList<qint64>{11} << 99
+                                   << one << u"새 주문 1건"_s;
+        QTest::newRow("no desktop notifications")
+            << true << true << true << 1 << false << QList<qint64>{11} << 1 << one
+            << u"새 주문 1건"_s;
     }
 
     void alertVariants()
@@ -455,7 +464,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("server error") << int(WatchPeer::Answer) << 503 << QByteArray("{}");
-        QTest::newRow("not JSON") << int(WatchPeer::Answer) << 200 << QByteArray("<html>busy</html>");
+        QTest::newRow("not JSON") << int(WatchPeer::Answer) << 200
+                                  << QByteArray("<html>busy</html>");
         QTest::newRow("JSON but no object") << int(WatchPeer::Answer) << 200 << QByteArray("[1,2]");
         QTest::newRow("connection cut") << int(WatchPeer::Cut) << 0 << QByteArray();
         QTest::newRow("no answer in time") << int(WatchPeer::Hold) << 0 << QByteArray();
@@ -531,9 +541,10 @@ private Q_SLOTS:
         at(40s);
         awaitTask(w.pollNow());
         QVERIFY(!w.offline());
-        QTRY_VERIFY(std::any_of(m_peer->requests.cbegin(), m_peer->requests.cend(), [](const auto &r) {
-            return r.method == u"POST" && r.path == u"/marts/me/refresh";
-        }));
+        QTRY_VERIFY(
+            std::any_of(m_peer->requests.cbegin(), m_peer->requests.cend(), [](const auto &r) {
+                return r.method == u"POST" && r.path == u"/marts/me/refresh";
+            }));
 
         // The 401 counted as an answer: 20 s of failures after it are not yet an outage.
         m_peer->status = 500;
@@ -551,14 +562,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("speaks");
-        QTest::newRow("English voice") << QStringList{u"ko_KR"_s, u"en_US"_s} << u"en"_s << QStringList{u"en_US"_s}
-                                       << true;
-        QTest::newRow("no Thai voice: Korean") << QStringList{u"ko_KR"_s} << u"th"_s
-                                               << QStringList{u"th_TH"_s, u"ko_KR"_s} << true;
-        QTest::newRow("Chinese voice") << QStringList{u"ko_KR"_s, u"zh_CN"_s} << u"zh"_s << QStringList{u"zh_CN"_s}
-                                       << true;
-        QTest::newRow("engine without voices") << QStringList{} << u"vi"_s << QStringList{u"vi_VN"_s, u"ko_KR"_s}
-                                               << false;
+        QTest::newRow("English voice")
+            << QStringList{u"ko_KR"_s, u"en_US"_s} << u"en"_s << QStringList{u"en_US"_s} << true;
+        QTest::newRow("no Thai voice: Korean")
+            << QStringList{u"ko_KR"_s} << u"th"_s << QStringList{u"th_TH"_s, u"ko_KR"_s} << true;
+        QTest::newRow("Chinese voice")
+            << QStringList{u"ko_KR"_s, u"zh_CN"_s} << u"zh"_s << QStringList{u"zh_CN"_s} << true;
+        QTest::newRow("engine without voices")
+            << QStringList{} << u"vi"_s << QStringList{u"vi_VN"_s, u"ko_KR"_s} << false;
     }
 
     void voiceFollowsTheLanguage()
@@ -695,24 +706,28 @@ private Q_SLOTS:
 
         QTest::newRow("keys missing") << QByteArray("{}") << QString() << qint64(10) << 0;
         QTest::newRow("keys of the wrong type")
-            << QByteArray(R"({"latest_id":"12","live":"3","new_ids":"11"})") << QString() << qint64(10) << 0;
+            << QByteArray(R"({"latest_id":"12","live":"3","new_ids":"11"})") << QString()
+            << qint64(10) << 0;
         QTest::newRow("ids that are not numbers")
-            << QByteArray(R"({"latest_id":12,"new_ids":[{"id":11},null,true,"12"]})") << QString() << qint64(12) << 0;
+            << QByteArray(R"({"latest_id":12,"new_ids":[{"id":11},null,true,"12"]})") << QString()
+            << qint64(12) << 0;
         QTest::newRow("negative, zero and fractional ids")
-            << QByteArray(R"({"latest_id":12,"new_ids":[-3,0,2.5,12]})") << u"새 주문 1건"_s << qint64(12) << 1;
-        QTest::newRow("absurd latest id")
-            << QByteArray(R"({"latest_id":1e300,"new_ids":[11]})") << u"새 주문 1건"_s << qint64(11) << 1;
-        QTest::newRow("the id it was asked since") << QByteArray(R"({"latest_id":10,"new_ids":[10]})") << QString()
-                                                   << qint64(10) << 0;
-        QTest::newRow("ids below since") << QByteArray(R"({"latest_id":12,"new_ids":[4,9,12]})") << u"새 주문 1건"_s
-                                         << qint64(12) << 1;
+            << QByteArray(R"({"latest_id":12,"new_ids":[-3,0,2.5,12]})") << u"새 주문 1건"_s
+            << qint64(12) << 1;
+        QTest::newRow("absurd latest id") << QByteArray(R"({"latest_id":1e300,"new_ids":[11]})")
+                                          << u"새 주문 1건"_s << qint64(11) << 1;
+        QTest::newRow("the id it was asked since")
+            << QByteArray(R"({"latest_id":10,"new_ids":[10]})") << QString() << qint64(10) << 0;
+        QTest::newRow("ids below since") << QByteArray(R"({"latest_id":12,"new_ids":[4,9,12]})")
+                                         << u"새 주문 1건"_s << qint64(12) << 1;
         QTest::newRow("the same id twice") << QByteArray(R"({"latest_id":12,"new_ids":[11,12,11]})")
                                            << u"새 주문 2건"_s << qint64(12) << 2;
-        QTest::newRow("latest id going back") << QByteArray(R"({"latest_id":3,"new_ids":[]})") << QString()
-                                              << qint64(10) << 0;
+        QTest::newRow("latest id going back")
+            << QByteArray(R"({"latest_id":3,"new_ids":[]})") << QString() << qint64(10) << 0;
         QTest::newRow("latest id behind its ids") << QByteArray(R"({"latest_id":5,"new_ids":[13]})")
                                                   << u"새 주문 1건"_s << qint64(13) << 1;
-        QTest::newRow("hundreds of ids, all printed") << many << u"새 주문 200건"_s << qint64(1200) << 200;
+        QTest::newRow("hundreds of ids, all printed")
+            << many << u"새 주문 200건"_s << qint64(1200) << 200;
     }
 
     void announcedOnce()
@@ -864,7 +879,8 @@ private Q_SLOTS:
             QVERIFY(awaitTask(speech.setRate(0.5))); // after the three sentences
         }
         QMutexLocker hold(&probe->lock);
-        // The engine gets the chime's gain: perceived half loudness is far below half the amplitude.
+        // The engine gets the chime's gain: perceived half loudness is far below half the
+        // amplitude.
         QCOMPARE(probe->gains, (QList<double>{loudnessGain(0.5), 1.0, 0.0}));
         QVERIFY(loudnessGain(0.5) > 0.05 && loudnessGain(0.5) < 0.3);
         QVERIFY(loudnessGain(0.25) < loudnessGain(0.5) && loudnessGain(0.75) > loudnessGain(0.5));
@@ -979,7 +995,8 @@ private Q_SLOTS:
     {
         if (!QMediaDevices::audioOutputs().isEmpty())
             QSKIP("this computer has an audio output");
-        SoundPlayer player(QUrl::fromLocalFile(QStringLiteral(BOSS_SOURCE_DIR "/app/assets/sounds/new_order.wav")));
+        SoundPlayer player(QUrl::fromLocalFile(
+            QStringLiteral(BOSS_SOURCE_DIR "/app/assets/sounds/new_order.wav")));
         QVERIFY(!player.audible());
         player.prepare();
         player.play(1.0);

@@ -44,8 +44,8 @@ std::string expectResult(const SewooResult &got, const SewooResult &expected)
 {
     if (got == expected)
         return {};
-    return "result (" + std::to_string(got.code) + ", " + got.stage + "), expected ("
-           + std::to_string(expected.code) + ", " + expected.stage + ")";
+    return "result (" + std::to_string(got.code) + ", " + got.stage + "), expected (" +
+           std::to_string(expected.code) + ", " + expected.stage + ")";
 }
 
 } // namespace
@@ -73,7 +73,8 @@ int main(int argc, char **argv)
     check("a job on a worker thread", threaded);
 
     SewooPrinter::setLibraryPath("missing\\printer.sdk.dll");
-    check("missing library, print", expectResult(SewooPrinter::printSync(u"USB,", {}), {-101, "load"}));
+    check("missing library, print",
+          expectResult(SewooPrinter::printSync(u"USB,", {}), {-101, "load"}));
     check("missing library, probe", expectResult(SewooPrinter::probeSync(u"USB,"), {-101, "load"}));
 
     SewooPrinter::setLibraryPath("nocut\\printer.sdk.dll");
@@ -93,8 +94,8 @@ int main(int argc, char **argv)
     check("cp949: line end", expectBytes(u"가\r\n", "B0A10D0A00"));
 
     // Where Windows' conversion may differ from iconv's (best fit, surrogate pairs), show it.
-    for (const std::u16string_view text : {std::u16string_view(u"A🍕B"), std::u16string_view(u"é"),
-                                           std::u16string_view(u"\u20A9")}) {
+    for (const std::u16string_view text :
+         {std::u16string_view(u"A🍕B"), std::u16string_view(u"é"), std::u16string_view(u"\u20A9")}) {
         const std::string bytes = SewooPrinter::cp949(text);
         std::string units;
         for (const char16_t unit : text)

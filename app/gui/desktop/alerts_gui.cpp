@@ -1,9 +1,9 @@
 #include "desktop/system_alerts.h"
 
+#include "core/app_language.h"
 #include "platform/alerts_os.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
-#include "core/app_language.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -14,10 +14,9 @@
 using namespace Qt::StringLiterals;
 
 SystemAlerts::SystemAlerts(QObject *parent)
-    : Alerts(parent)
-    , m_icon(u":/assets/images/tray.png"_s)
-    , m_sound(new SoundPlayer(QUrl(u"qrc:/assets/sounds/new_order.wav"_s), this))
-    , m_speech(new Speech(makeSystemSpeechEngine, std::chrono::seconds(10), this))
+    : Alerts(parent), m_icon(u":/assets/images/tray.png"_s),
+      m_sound(new SoundPlayer(QUrl(u"qrc:/assets/sounds/new_order.wav"_s), this)),
+      m_speech(new Speech(makeSystemSpeechEngine, std::chrono::seconds(10), this))
 {
     connect(m_sound, &SoundPlayer::outputsChanged, this, &Alerts::audioOutputsChanged);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SystemAlerts::shutdown);
@@ -63,10 +62,11 @@ bool SystemAlerts::showTray()
         return false;
     if (!m_tray) {
         m_tray = std::make_unique<QSystemTrayIcon>(m_icon);
-        connect(m_tray.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-            if (why == QSystemTrayIcon::Trigger)
-                Q_EMIT trayClicked();
-        });
+        connect(m_tray.get(), &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason why) {
+                    if (why == QSystemTrayIcon::Trigger)
+                        Q_EMIT trayClicked();
+                });
     }
     m_tray->setToolTip(m_tip);
     m_tray->show();
@@ -88,7 +88,8 @@ void SystemAlerts::setTrayTip(const QString &text)
 
 bool SystemAlerts::notify(const QString &title, const QString &body)
 {
-    if (!m_appName.isEmpty() && os::desktopNotify(m_appName.toStdString(), title.toStdString(), body.toStdString()))
+    if (!m_appName.isEmpty() &&
+        os::desktopNotify(m_appName.toStdString(), title.toStdString(), body.toStdString()))
         return true;
     if (!m_tray || !m_tray->isVisible() || !QSystemTrayIcon::supportsMessages())
         return false;

@@ -38,14 +38,15 @@ QCoro::Task<std::optional<QString>> ask(QFileDialog *dialog)
 // Whether the owner lets `target` be replaced. The name is the owner's own text: plain.
 QCoro::Task<bool> confirmReplace(QString target)
 {
-    QPointer<ConfirmDialog> dialog =
-        new ConfirmDialog(QApplication::activeWindow(), ui("같은 이름의 파일이 벌써 있어요. 바꿀까요?"),
-                          QDir::toNativeSeparators(target), ui("바꿔 저장"), ConfirmDialog::Danger,
-                          ui("다른 이름으로"));
+    QPointer<ConfirmDialog> dialog = new ConfirmDialog(
+        QApplication::activeWindow(), ui("같은 이름의 파일이 벌써 있어요. 바꿀까요?"),
+        QDir::toNativeSeparators(target), ui("바꿔 저장"), ConfirmDialog::Danger,
+        ui("다른 이름으로"));
     for (QLabel *label : dialog->findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
     int answer = QDialog::Rejected;
-    QObject::connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
+    QObject::connect(dialog.data(), &QDialog::finished, dialog.data(),
+                     [&answer](int r) { answer = r; });
     dialog->open();
     co_await qCoro(dialog.data(), &QDialog::finished);
     if (dialog)

@@ -1,8 +1,8 @@
 #include "screens/coupon_editor.h"
 
+#include "core/app_language.h"
 #include "platform/date_picker.h"
 #include "screens/promo_label.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -15,10 +15,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -66,8 +66,7 @@ private:
 class ClickCard final : public QFrame
 {
 public:
-    explicit ClickCard(std::function<void()> onClick)
-        : m_onClick(std::move(onClick))
+    explicit ClickCard(std::function<void()> onClick) : m_onClick(std::move(onClick))
     {
         Zede::card(this);
         setCursor(Qt::PointingHandCursor);
@@ -102,10 +101,7 @@ QPushButton *button(const QString &text, const QString &role, const QString &obj
 } // namespace
 
 CouponEditor::CouponEditor(DiveVoz &api, std::optional<MartCoupon> coupon, QWidget *parent)
-    : QWidget(parent)
-    , m_api(api)
-    , m_coupon(std::move(coupon))
-    , m_form(CouponForm::from(m_coupon))
+    : QWidget(parent), m_api(api), m_coupon(std::move(coupon)), m_form(CouponForm::from(m_coupon))
 {
     setObjectName(u"couponEditor"_s);
     m_column = new QVBoxLayout(this);
@@ -139,7 +135,8 @@ void CouponEditor::build()
     bar->setPalette(QPalette(Zede::color::white));
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(24, 12, 16, 12);
-    barRow->addWidget(label(isNew ? ui("쿠폰 만들기") : ui("쿠폰 고치기"), Zede::font(22, Zede::ExtraBold)), 1);
+    barRow->addWidget(
+        label(isNew ? ui("쿠폰 만들기") : ui("쿠폰 고치기"), Zede::font(22, Zede::ExtraBold)), 1);
     m_closeIcon = new QToolButton;
     m_closeIcon->setObjectName(u"couponEditorCloseIcon"_s);
     m_closeIcon->setIcon(Zede::icon(u"close"_s, Zede::color::secondary));
@@ -157,7 +154,8 @@ void CouponEditor::build()
 
     if (isNew) {
         list->addRow(heading(ui("예시로 시작하기")));
-        list->addRow(label(ui("누르면 아래 칸이 채워져요. 숫자만 고쳐 쓰세요."), Zede::font(16), Zede::color::muted));
+        list->addRow(label(ui("누르면 아래 칸이 채워져요. 숫자만 고쳐 쓰세요."), Zede::font(16),
+                           Zede::color::muted));
         auto *samples = new QWidget;
         auto *sampleColumn = new QVBoxLayout(samples);
         sampleColumn->setContentsMargins(0, 4, 0, 0);
@@ -177,7 +175,8 @@ void CouponEditor::build()
     auto *pv = new QVBoxLayout(preview);
     pv->setContentsMargins(20, 16, 20, 16);
     pv->setSpacing(4);
-    pv->addWidget(label(ui("손님에게 이렇게 보여요"), Zede::font(14, Zede::SemiBold), Zede::color::brandText));
+    pv->addWidget(label(ui("손님에게 이렇게 보여요"), Zede::font(14, Zede::SemiBold),
+                        Zede::color::brandText));
     m_previewTitle = label({}, Zede::font(22, Zede::ExtraBold));
     m_previewTitle->setObjectName(u"couponPreviewTitle"_s);
     m_previewTitle->setWordWrap(true);
@@ -205,8 +204,8 @@ void CouponEditor::build()
     connect(m_amountButton, &QPushButton::clicked, this, [this] { setKind(u"amount"_s); });
     connect(m_percentButton, &QPushButton::clicked, this, [this] { setKind(u"percent"_s); });
     howMuch->body()->addLayout(kinds);
-    howMuch->body()->addWidget(numberField(m_value, u"couponValue"_s, ui("얼마"), ui("예) 3000"), ui("원"), {},
-                                           &m_valueLabel, &m_valueSuffix));
+    howMuch->body()->addWidget(numberField(m_value, u"couponValue"_s, ui("얼마"), ui("예) 3000"),
+                                           ui("원"), {}, &m_valueLabel, &m_valueSuffix));
     m_maxDcRow = numberField(m_maxDc, u"couponMaxDc"_s, ui("최대 할인"), ui("예) 5000"), ui("원"),
                              ui("큰 주문에서 너무 많이 깎이지 않게 막아요."));
     howMuch->body()->addWidget(m_maxDcRow);
@@ -215,12 +214,12 @@ void CouponEditor::build()
     // Who and when
     list->addRow(heading(ui("누가, 언제 쓸 수 있나요")));
     auto *who = new Card;
-    who->body()->addWidget(numberField(m_minOrder, u"couponMinOrder"_s, ui("최소 주문 금액"), ui("예) 20000"),
-                                       ui("원"), ui("비우면 제한 없음")));
-    who->body()->addWidget(numberField(m_perMember, u"couponPerMember"_s, ui("한 사람당 몇 번"), u"1"_s, ui("번"),
-                                       ui("0 이면 제한 없음")));
-    who->body()->addWidget(numberField(m_total, u"couponTotal"_s, ui("전체 몇 장"), ui("예) 100"), ui("장"),
-                                       ui("비우면 제한 없음 · 정하면 선착순")));
+    who->body()->addWidget(numberField(m_minOrder, u"couponMinOrder"_s, ui("최소 주문 금액"),
+                                       ui("예) 20000"), ui("원"), ui("비우면 제한 없음")));
+    who->body()->addWidget(numberField(m_perMember, u"couponPerMember"_s, ui("한 사람당 몇 번"),
+                                       u"1"_s, ui("번"), ui("0 이면 제한 없음")));
+    who->body()->addWidget(numberField(m_total, u"couponTotal"_s, ui("전체 몇 장"), ui("예) 100"),
+                                       ui("장"), ui("비우면 제한 없음 · 정하면 선착순")));
     auto *dateRow = new QHBoxLayout;
     dateRow->addWidget(label(ui("언제까지"), Zede::font(17, Zede::SemiBold)), 1);
     m_dateButton = button({}, u"outlined"_s, u"couponEndsOn"_s);
@@ -253,7 +252,8 @@ void CouponEditor::build()
     // Name
     auto *nameHead = new QHBoxLayout;
     nameHead->addWidget(heading(ui("쿠폰 이름")));
-    nameHead->addWidget(label(ui("비워 두면 자동으로 적어요"), Zede::font(15), Zede::color::muted), 1);
+    nameHead->addWidget(label(ui("비워 두면 자동으로 적어요"), Zede::font(15), Zede::color::muted),
+                        1);
     auto *nameHeadRow = new QWidget;
     nameHeadRow->setLayout(nameHead);
     nameHead->setContentsMargins(0, 0, 0, 0);
@@ -307,9 +307,10 @@ void CouponEditor::build()
     refresh();
 }
 
-QWidget *CouponEditor::numberField(QLineEdit *&edit, const QString &objectName, const QString &labelText,
-                                   const QString &hint, const QString &suffix, const QString &help,
-                                   QLabel **labelOut, QLabel **suffixOut, QLabel **)
+QWidget *CouponEditor::numberField(QLineEdit *&edit, const QString &objectName,
+                                   const QString &labelText, const QString &hint,
+                                   const QString &suffix, const QString &help, QLabel **labelOut,
+                                   QLabel **suffixOut, QLabel **)
 {
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
@@ -364,7 +365,8 @@ QWidget *CouponEditor::sampleCard(int index, const CouponForm::Sample &sample)
     row->addLayout(texts, 1);
     row->addWidget(label(ui("채우기"), Zede::font(16, Zede::Bold), Zede::color::brandText));
     auto *chevron = new QLabel;
-    chevron->setPixmap(Zede::pixmap(u"chevron"_s, Zede::color::brand, 22, false, devicePixelRatioF()));
+    chevron->setPixmap(
+        Zede::pixmap(u"chevron"_s, Zede::color::brand, 22, false, devicePixelRatioF()));
     row->addWidget(chevron);
     card->body()->addLayout(row);
     return card;

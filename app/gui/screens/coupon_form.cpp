@@ -1,8 +1,8 @@
 #include "screens/coupon_form.h"
 #include "core/amount.h"
 
-#include "models/mart_settings.h"
 #include "core/app_language.h"
+#include "models/mart_settings.h"
 
 using namespace Qt::StringLiterals;
 

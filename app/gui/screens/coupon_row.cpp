@@ -1,8 +1,8 @@
 #include "screens/coupon_row.h"
 #include "core/amount.h"
 
-#include "screens/promo_label.h"
 #include "core/app_language.h"
+#include "screens/promo_label.h"
 #include "theme.h"
 
 #include <QHBoxLayout>
@@ -27,9 +27,7 @@ QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
 } // namespace
 
 CouponRow::CouponRow(const MartCoupon &coupon, bool selected, QWidget *parent)
-    : QWidget(parent)
-    , m_coupon(coupon)
-    , m_selected(selected)
+    : QWidget(parent), m_coupon(coupon), m_selected(selected)
 {
     setObjectName(u"couponRow%1"_s.arg(coupon.id));
     setCursor(Qt::PointingHandCursor);
@@ -52,7 +50,8 @@ CouponRow::CouponRow(const MartCoupon &coupon, bool selected, QWidget *parent)
         titleLine->addWidget(off);
     }
     lines->addLayout(titleLine);
-    auto *summary = plainLabel(coupon.summary(), Zede::font(16, Zede::SemiBold), Zede::color::secondary);
+    auto *summary =
+        plainLabel(coupon.summary(), Zede::font(16, Zede::SemiBold), Zede::color::secondary);
     summary->setObjectName(u"couponSummary"_s);
     lines->addWidget(summary);
     const QString detail = detailLine(coupon);

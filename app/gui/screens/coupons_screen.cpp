@@ -1,10 +1,10 @@
 #include "screens/coupons_screen.h"
 
+#include "core/app_language.h"
 #include "models/json_read.h"
 #include "screens/coupon_editor.h"
 #include "screens/coupon_row.h"
 #include "screens/promo_label.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
@@ -15,10 +15,10 @@
 #include "widgets/spinner.h"
 
 #include <QEvent>
-#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -36,9 +36,7 @@ QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede
 } // namespace
 
 CouponsScreen::CouponsScreen(DiveVoz &api, QWidget *parent)
-    : QWidget(parent)
-    , m_api(api)
-    , m_root(new QVBoxLayout(this))
+    : QWidget(parent), m_api(api), m_root(new QVBoxLayout(this))
 {
     setObjectName(u"couponsScreen"_s);
     m_root->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +73,8 @@ QCoro::Task<void> CouponsScreen::load()
                 coupons.append(MartCoupon::fromJson(row));
         } catch (const ModelParseError &e) {
             qWarning("coupons: unreadable answer (%s)", e.what());
-            throw ApiError(ApiError::Unreadable, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
+            throw ApiError(ApiError::Unreadable,
+                           ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
         }
         m_coupons = coupons;
         m_error.clear();
@@ -130,9 +129,10 @@ void CouponsScreen::closeEditor(bool reload)
 QCoro::Task<void> CouponsScreen::drop(qint64 id)
 {
     QPointer<CouponsScreen> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, ui("쿠폰을 내릴까요?"),
-                                                 ui("손님이 더는 못 씁니다. 이미 이 쿠폰으로 깎인 주문은 그대로 남아요."),
-                                                 ui("내리기"), ConfirmDialog::Danger, ui("그만두기"));
+    const bool yes = co_await ConfirmDialog::ask(
+        this, ui("쿠폰을 내릴까요?"),
+        ui("손님이 더는 못 씁니다. 이미 이 쿠폰으로 깎인 주문은 그대로 남아요."), ui("내리기"),
+        ConfirmDialog::Danger, ui("그만두기"));
     if (!self || !yes)
         co_return;
     try {
@@ -292,12 +292,16 @@ QWidget *CouponsScreen::buildGuide()
     };
     const Step steps[] = {
         {"coupons", uiKey("1. 얼마를 깎을지"),
-         uiKey("정액은 3,000원처럼 딱 정한 금액, 정률은 10%처럼 비율이에요. 정률은 최대 할인을 꼭 정하세요.")},
+         uiKey("정액은 3,000원처럼 딱 정한 금액, 정률은 10%처럼 비율이에요. 정률은 최대 할인을 꼭 "
+               "정하세요.")},
         {"basket", uiKey("2. 얼마 이상 살 때"),
          uiKey("최소 주문 금액을 걸면 장바구니가 커져요. 할인액의 5~10배가 무난해요.")},
-        {"person", uiKey("3. 몇 번까지"), uiKey("한 사람당 1번이 기본이에요. 전체 장수를 정하면 선착순이 돼요.")},
-        {"calendar", uiKey("4. 언제까지"), uiKey("기한을 두면 손님이 미루지 않고 바로 써요. 보통 1~2주.")},
-        {"check-circle", uiKey("손님은 받을 필요 없어요"), uiKey("조건이 맞는 주문이면 주문서에서 바로 골라 써요.")},
+        {"person", uiKey("3. 몇 번까지"),
+         uiKey("한 사람당 1번이 기본이에요. 전체 장수를 정하면 선착순이 돼요.")},
+        {"calendar", uiKey("4. 언제까지"),
+         uiKey("기한을 두면 손님이 미루지 않고 바로 써요. 보통 1~2주.")},
+        {"check-circle", uiKey("손님은 받을 필요 없어요"),
+         uiKey("조건이 맞는 주문이면 주문서에서 바로 골라 써요.")},
     };
     for (const Step &step : steps) {
         auto *row = new QHBoxLayout;

@@ -52,8 +52,8 @@ private:
     QString m_error;
     bool m_errorNoNetwork = false;
     std::optional<MartCoupon> m_open; // the coupon in the editor
-    bool m_making = false;             // a new coupon is in the editor
-    QPointer<CouponEditor> m_editor;   // kept across renders while its key stays
+    bool m_making = false;            // a new coupon is in the editor
+    QPointer<CouponEditor> m_editor;  // kept across renders while its key stays
     QVBoxLayout *m_root;
     QWidget *m_body = nullptr;
     QVBoxLayout *m_rightPane = nullptr;

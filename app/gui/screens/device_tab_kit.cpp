@@ -81,10 +81,8 @@ QWidget *loadingPage(const QString &spinnerName)
 } // namespace devicetab
 
 DeviceTab::DeviceTab(const QString &name, const QString &spinnerName, Link link, QWidget *parent)
-    : QWidget(parent)
-    , m_link(std::move(link))
-    , m_pages(new QStackedWidget(this))
-    , m_list(new ReadableList(760, 24, 32))
+    : QWidget(parent), m_link(std::move(link)), m_pages(new QStackedWidget(this)),
+      m_list(new ReadableList(760, 24, 32))
 {
     setObjectName(name);
     m_pages->addWidget(devicetab::loadingPage(spinnerName));

@@ -1,7 +1,7 @@
 #include "screens/flyer_images.h"
 
-#include "services/config.h"
 #include "core/app_language.h"
+#include "services/config.h"
 #include "theme.h"
 #include "widgets/net_image.h"
 
@@ -20,8 +20,7 @@ constexpr int kThumbH = 90;
 constexpr int kGap = 8;
 } // namespace
 
-FlyerImageList::FlyerImageList(QWidget *parent)
-    : QWidget(parent)
+FlyerImageList::FlyerImageList(QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"flyerImageList"_s);
     setMouseTracking(true);
@@ -126,17 +125,20 @@ void FlyerImageList::paintEvent(QPaintEvent *)
         if (!img.isNull()) {
             p.save();
             p.setClipPath(thumbShape);
-            const QImage scaled = img.scaled(thumb.size() * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding,
-                                             Qt::SmoothTransformation);
+            const QImage scaled =
+                img.scaled(thumb.size() * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding,
+                           Qt::SmoothTransformation);
             const QRect src((scaled.width() - thumb.width() * devicePixelRatioF()) / 2,
                             (scaled.height() - thumb.height() * devicePixelRatioF()) / 2,
-                            qRound(thumb.width() * devicePixelRatioF()), qRound(thumb.height() * devicePixelRatioF()));
+                            qRound(thumb.width() * devicePixelRatioF()),
+                            qRound(thumb.height() * devicePixelRatioF()));
             p.drawImage(thumb, scaled, src);
             p.restore();
         } else {
             p.fillPath(thumbShape, Zede::color::page);
-            p.drawPixmap(thumb.center().x() - 14, thumb.center().y() - 14,
-                         Zede::pixmap(u"image"_s, Zede::color::muted, 28, false, devicePixelRatioF()));
+            p.drawPixmap(
+                thumb.center().x() - 14, thumb.center().y() - 14,
+                Zede::pixmap(u"image"_s, Zede::color::muted, 28, false, devicePixelRatioF()));
         }
         // Review badge on a light tint of its colour
         const QString badge = badgeText(image);
@@ -145,7 +147,8 @@ void FlyerImageList::paintEvent(QPaintEvent *)
         const QFontMetrics fm(badgeFont);
         const int maxBadge = std::max(60, deleteRect(0).left() - thumb.right() - 28);
         const QString shown = fm.elidedText(badge, Qt::ElideRight, maxBadge - 20);
-        const QRect pill(thumb.right() + 16, row.center().y() - 16, fm.horizontalAdvance(shown) + 20, 32);
+        const QRect pill(thumb.right() + 16, row.center().y() - 16,
+                         fm.horizontalAdvance(shown) + 20, 32);
         p.setPen(Qt::NoPen);
         p.setBrush(Zede::alpha(color, 0.12));
         p.drawRoundedRect(pill, 16, 16);
@@ -154,8 +157,9 @@ void FlyerImageList::paintEvent(QPaintEvent *)
         p.drawText(pill, Qt::AlignCenter, shown);
         // Delete button
         const QRect del(row.right() - 52, row.center().y() - 22, 44, 44);
-        p.drawPixmap(del.center().x() - 12, del.center().y() - 12,
-                     Zede::pixmap(u"close"_s, Zede::color::secondary, 24, false, devicePixelRatioF()));
+        p.drawPixmap(
+            del.center().x() - 12, del.center().y() - 12,
+            Zede::pixmap(u"close"_s, Zede::color::secondary, 24, false, devicePixelRatioF()));
     };
     for (int slot = 0; slot < order.size(); ++slot) {
         const int index = order[slot];

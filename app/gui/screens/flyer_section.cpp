@@ -1,11 +1,11 @@
 #include "screens/flyer_section.h"
 
+#include "core/app_language.h"
 #include "models/json_read.h"
 #include "platform/date_picker.h"
 #include "platform/file_dialogs.h"
 #include "screens/flyer_images.h"
 #include "screens/promo_label.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
@@ -13,11 +13,11 @@
 #include "widgets/snack_bar.h"
 
 #include <QEvent>
-#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,22 +45,22 @@ Flyer readFlyer(const QJsonObject &o)
         return Flyer::fromJson(o);
     } catch (const ModelParseError &e) {
         qWarning("flyers: unreadable answer (%s)", e.what());
-        throw ApiError(ApiError::Unreadable, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
+        throw ApiError(ApiError::Unreadable,
+                       ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
     }
 }
 
 // Kept out of the coroutine: GCC 12 cannot keep a braced list in a coroutine frame.
 QList<FileTypeGroup> photoTypes()
 {
-    return {FileTypeGroup{ui("사진"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s, u"bmp"_s}}};
+    return {
+        FileTypeGroup{ui("사진"), {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s, u"bmp"_s}}};
 }
 
 } // namespace
 
 FlyerSection::FlyerSection(DiveVoz &api, QWidget *parent)
-    : QWidget(parent)
-    , m_api(api)
-    , m_column(new QVBoxLayout(this))
+    : QWidget(parent), m_api(api), m_column(new QVBoxLayout(this))
 {
     setObjectName(u"flyerSection"_s);
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +126,8 @@ QCoro::Task<void> FlyerSection::newFlyer()
     QPointer<FlyerSection> self(this);
     const QDate today = now().date();
     // Each pick is built before it is awaited: GCC 12 loses temporaries inside co_await.
-    const DatePick first{ui("시작일"), now().addSecs(-24 * 3600).date(), today, now().addDays(365).date()};
+    const DatePick first{ui("시작일"), now().addSecs(-24 * 3600).date(), today,
+                         now().addDays(365).date()};
     const std::optional<QDate> start = co_await DatePicker::i().pickDate(first);
     if (!self || !start)
         co_return;
@@ -193,8 +194,9 @@ QCoro::Task<void> FlyerSection::reorder(qint64 flyerId, int from, int to)
 QCoro::Task<void> FlyerSection::dropImage(qint64 flyerId, qint64 imageId)
 {
     QPointer<FlyerSection> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, ui("이 이미지를 지울까요?"), ui("손님 앱에서 더는 안 보여요."),
-                                                 ui("지우기"), ConfirmDialog::Danger, ui("그만두기"));
+    const bool yes = co_await ConfirmDialog::ask(this, ui("이 이미지를 지울까요?"),
+                                                 ui("손님 앱에서 더는 안 보여요."), ui("지우기"),
+                                                 ConfirmDialog::Danger, ui("그만두기"));
     if (!self || !yes)
         co_return;
     try {
@@ -213,8 +215,9 @@ QCoro::Task<void> FlyerSection::dropImage(qint64 flyerId, qint64 imageId)
 QCoro::Task<void> FlyerSection::dropFlyer(qint64 flyerId)
 {
     QPointer<FlyerSection> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, ui("이 전단지를 지울까요?"), ui("손님 앱에서 더는 안 보여요."),
-                                                 ui("지우기"), ConfirmDialog::Danger, ui("그만두기"));
+    const bool yes = co_await ConfirmDialog::ask(this, ui("이 전단지를 지울까요?"),
+                                                 ui("손님 앱에서 더는 안 보여요."), ui("지우기"),
+                                                 ConfirmDialog::Danger, ui("그만두기"));
     if (!self || !yes)
         co_return;
     try {
@@ -266,8 +269,9 @@ void FlyerSection::render()
         auto *row = new QHBoxLayout;
         row->setSpacing(12);
         row->addWidget(iconLabel(u"info"_s, Zede::color::orange, 26, this), 0, Qt::AlignTop);
-        auto *text = label(ui("서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요."), Zede::font(16),
-                           Zede::color::secondary);
+        auto *text =
+            label(ui("서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요."),
+                  Zede::font(16), Zede::color::secondary);
         text->setWordWrap(true);
         row->addWidget(text, 1);
         banner->body()->addLayout(row);
@@ -281,8 +285,8 @@ void FlyerSection::render()
         row->addWidget(iconLabel(u"promotions"_s, Zede::color::muted, 32, this), 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->addWidget(label(ui("아직 올린 전단지가 없어요."), Zede::font(18, Zede::Bold)));
-        auto *sub = label(ui("「전단지 올리기」로 기간을 정하고 이미지를 올리세요. 최대 10장."), Zede::font(16),
-                          Zede::color::muted);
+        auto *sub = label(ui("「전단지 올리기」로 기간을 정하고 이미지를 올리세요. 최대 10장."),
+                          Zede::font(16), Zede::color::muted);
         sub->setWordWrap(true);
         texts->addWidget(sub);
         row->addLayout(texts, 1);
@@ -302,11 +306,12 @@ QWidget *FlyerSection::flyerCard(const Flyer &flyer)
     auto *first = new QHBoxLayout;
     first->setSpacing(10);
     first->addWidget(iconLabel(u"calendar"_s, Zede::color::brand, 24, this));
-    auto *period = label(ui("{p0} ~ {p1}", {flyer.startsOn, flyer.endsOn}), Zede::font(19, Zede::Bold));
+    auto *period =
+        label(ui("{p0} ~ {p1}", {flyer.startsOn, flyer.endsOn}), Zede::font(19, Zede::Bold));
     period->setObjectName(u"flyerPeriod"_s);
     first->addWidget(period);
-    auto *count = label(ui("이미지 {p0}/10", {qint64(flyer.images.size())}), Zede::font(16, Zede::SemiBold),
-                        Zede::color::muted);
+    auto *count = label(ui("이미지 {p0}/10", {qint64(flyer.images.size())}),
+                        Zede::font(16, Zede::SemiBold), Zede::color::muted);
     count->setObjectName(u"flyerCount"_s);
     first->addWidget(count);
     first->addStretch(1);
@@ -324,7 +329,8 @@ QWidget *FlyerSection::flyerCard(const Flyer &flyer)
     if (!flyer.images.isEmpty()) {
         auto *images = new FlyerImageList;
         images->setImages(flyer.images);
-        connect(images, &FlyerImageList::moved, this, [this, id](int from, int to) { run(reorder(id, from, to)); });
+        connect(images, &FlyerImageList::moved, this,
+                [this, id](int from, int to) { run(reorder(id, from, to)); });
         connect(images, &FlyerImageList::deleteAsked, this,
                 [this, id](qint64 imageId) { run(dropImage(id, imageId)); });
         card->body()->addWidget(images);
@@ -332,13 +338,15 @@ QWidget *FlyerSection::flyerCard(const Flyer &flyer)
 
     auto *last = new QHBoxLayout;
     last->setSpacing(12);
-    auto *add = new QPushButton(Zede::icon(u"add-photo"_s, Zede::color::brand), ui("이미지 고르기"));
+    auto *add =
+        new QPushButton(Zede::icon(u"add-photo"_s, Zede::color::brand), ui("이미지 고르기"));
     add->setObjectName(u"flyerAddImage"_s);
     add->setIconSize(QSize(24, 24));
     add->setEnabled(!flyer.isFull());
     connect(add, &QPushButton::clicked, this, [this, id] { run(addImage(id)); });
     last->addWidget(add);
-    auto *note = label(ui("검수를 거쳐요. 통과하면 손님 앱에 떠요."), Zede::font(15), Zede::color::muted);
+    auto *note =
+        label(ui("검수를 거쳐요. 통과하면 손님 앱에 떠요."), Zede::font(15), Zede::color::muted);
     note->setWordWrap(true);
     last->addWidget(note, 1);
     card->body()->addLayout(last);

@@ -17,15 +17,9 @@
 using namespace Qt::StringLiterals;
 
 LoginScreen::LoginScreen(DiveVoz &client, QWidget *parent)
-    : QWidget(parent)
-    , m_client(client)
-    , m_title(new QLabel(this))
-    , m_lead(new QLabel(this))
-    , m_id(new QLineEdit(this))
-    , m_pw(new QLineEdit(this))
-    , m_errorLabel(new QLabel(this))
-    , m_button(new QPushButton(this))
-    , m_note(new QLabel(this))
+    : QWidget(parent), m_client(client), m_title(new QLabel(this)), m_lead(new QLabel(this)),
+      m_id(new QLineEdit(this)), m_pw(new QLineEdit(this)), m_errorLabel(new QLabel(this)),
+      m_button(new QPushButton(this)), m_note(new QLabel(this))
 {
     setObjectName(u"loginScreen"_s);
     m_id->setObjectName(u"loginId"_s);

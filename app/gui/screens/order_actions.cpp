@@ -2,8 +2,8 @@
 
 #include "core/api_error.h"
 #include "core/app_language.h"
-#include "services/boss_api.h"
 #include "core/log.h"
+#include "services/boss_api.h"
 #include "services/printer_link.h"
 
 #include <QPointer>
@@ -29,10 +29,7 @@ QString failureText()
 } // namespace
 
 OrderActions::OrderActions(DiveVoz &api, PrinterLink *printer, Changed onChanged, QObject *parent)
-    : QObject(parent)
-    , m_api(api)
-    , m_printer(printer)
-    , m_onChanged(std::move(onChanged))
+    : QObject(parent), m_api(api), m_printer(printer), m_onChanged(std::move(onChanged))
 {
 }
 
@@ -71,12 +68,16 @@ void OrderActions::setBusy(bool busy)
 QCoro::Task<OrderActions::Result> OrderActions::send(Move move, QString reason)
 {
     if (m_busy) {
-        qCInfo(lcUi) << "status change for order" << move.order.id << "ignored: another one is running";
+        qCInfo(lcUi) << "status change for order" << move.order.id
+                     << "ignored: another one is running";
         co_return Result{Outcome::busy, {}};
     }
     if (!stillShows(move.order)) {
-        qCWarning(lcUi) << "order" << move.order.id << "changed while its question was open; nothing sent";
-        const QString text = ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.", {move.order.no()});
+        qCWarning(lcUi) << "order" << move.order.id
+                        << "changed while its question was open; nothing sent";
+        const QString text =
+            ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.",
+               {move.order.no()});
         Q_EMIT failed(text);
         co_return Result{Outcome::changed, text};
     }
@@ -91,7 +92,8 @@ QCoro::Task<OrderActions::Result> OrderActions::send(Move move, QString reason)
     if (!self)
         co_return result;
     if (result.outcome == Outcome::refused) {
-        qCWarning(lcUi) << "status change for order" << move.order.id << "refused:" << result.message;
+        qCWarning(lcUi) << "status change for order" << move.order.id
+                        << "refused:" << result.message;
         Q_EMIT failed(result.message);
     }
     // The list reloads either way, so a refused change shows the server's state.
@@ -188,6 +190,7 @@ QCoro::Task<QString> OrderActions::reprint()
         }
     }
     if (result.code != 0)
-        qCWarning(lcPrinter) << "reprint of order" << order.id << "not printed:" << result.stage.c_str() << result.code;
+        qCWarning(lcPrinter) << "reprint of order" << order.id
+                             << "not printed:" << result.stage.c_str() << result.code;
     co_return PrinterLink::message(result, PrinterLink::Job::reprint, conn);
 }

@@ -42,7 +42,8 @@ public:
     std::optional<Move> bindNext() const;
     std::optional<Move> bindCancel() const;
 
-    enum class Outcome {
+    enum class Outcome
+    {
         sent,    // the server took it
         refused, // the server or the network said no; message says why
         changed, // the shown order is no longer the one asked about, or its status moved on

@@ -1,7 +1,7 @@
 #include "screens/order_cancel_dialog.h"
 
-#include "screens/order_cards.h"
 #include "core/app_language.h"
+#include "screens/order_cards.h"
 #include "theme.h"
 
 #include <QHBoxLayout>
@@ -13,8 +13,7 @@
 using namespace Qt::StringLiterals;
 
 OrderCancelDialog::OrderCancelDialog(bool reject, QWidget *parent)
-    : QDialog(parent)
-    , m_field(new QLineEdit)
+    : QDialog(parent), m_field(new QLineEdit)
 {
     setObjectName(u"cancelDialog"_s);
     setModal(true);
@@ -24,10 +23,12 @@ OrderCancelDialog::OrderCancelDialog(bool reject, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 20);
     column->setSpacing(12);
-    column->addWidget(OrderCards::text(title, 20, Zede::ExtraBold, Zede::color::ink, u"cancelTitle"_s));
+    column->addWidget(
+        OrderCards::text(title, 20, Zede::ExtraBold, Zede::color::ink, u"cancelTitle"_s));
     if (!reject)
-        column->addWidget(OrderCards::text(ui("손님에게 이미 접수 알림이 갔어요. 되돌릴 수 없습니다."), 16,
-                                           Zede::SemiBold, Zede::color::red, u"cancelWarning"_s));
+        column->addWidget(
+            OrderCards::text(ui("손님에게 이미 접수 알림이 갔어요. 되돌릴 수 없습니다."), 16,
+                             Zede::SemiBold, Zede::color::red, u"cancelWarning"_s));
     m_field->setObjectName(u"cancelReason"_s);
     m_field->setPlaceholderText(ui("예: 재고가 없어요"));
     m_field->setFont(Zede::font(17));

@@ -1,7 +1,5 @@
 #include "screens/order_cards.h"
 
-#include "services/config.h"
-#include "screens/order_row.h"
 #include "core/app_language.h"
 
 #include <QEvent>
@@ -100,7 +98,8 @@ QString timelineTime(const std::optional<QDateTime> &at)
 
 QString courierDistance(const RazeVered &order)
 {
-    return distanceFigure(order.courierLat, order.courierLng, order.lat, order.lng).value_or(QString());
+    return distanceFigure(order.courierLat, order.courierLng, order.lat, order.lng)
+        .value_or(QString());
 }
 
 QString courierLine(const RazeVered &o, const QDateTime &now)

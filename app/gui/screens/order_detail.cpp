@@ -1,15 +1,15 @@
 #include "screens/order_detail.h"
 
-#include "services/config.h"
+#include "core/app_language.h"
+#include "core/log.h"
 #include "platform/launcher.h"
 #include "screens/order_actions.h"
 #include "screens/order_cancel_dialog.h"
 #include "screens/order_cards.h"
 #include "screens/order_detail_cards.h"
 #include "screens/order_map.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
-#include "core/log.h"
+#include "services/config.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
@@ -40,23 +40,19 @@ constexpr int kCompactBelow = 560;
 } // namespace
 
 OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
-    : QWidget(parent)
-    , m_services(services)
-    , m_now([] { return QDateTime::currentDateTime(); })
-    , m_mapState(new OrderMapState(this))
-    , m_actions(new OrderActions(services.api, services.printer, std::move(onChanged), this))
-    , m_courierTimer(new QTimer(this))
-    , m_pages(new QStackedWidget(this))
-    , m_scroll(new QScrollArea)
-    , m_cancel(new QPushButton)
-    , m_main(new QPushButton)
+    : QWidget(parent), m_services(services), m_now([] { return QDateTime::currentDateTime(); }),
+      m_mapState(new OrderMapState(this)),
+      m_actions(new OrderActions(services.api, services.printer, std::move(onChanged), this)),
+      m_courierTimer(new QTimer(this)), m_pages(new QStackedWidget(this)),
+      m_scroll(new QScrollArea), m_cancel(new QPushButton), m_main(new QPushButton)
 {
     setObjectName(u"orderDetail"_s);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_pages);
 
-    auto *empty = new EmptyState(u"touch"_s, ui("왼쪽에서 주문을 골라 주세요"), ui("자판 ↑ ↓ 로도 고를 수 있어요."));
+    auto *empty = new EmptyState(u"touch"_s, ui("왼쪽에서 주문을 골라 주세요"),
+                                 ui("자판 ↑ ↓ 로도 고를 수 있어요."));
     empty->setObjectName(u"detailEmpty"_s);
     m_pages->addWidget(empty);
 
@@ -117,11 +113,11 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
         if (m_order)
             rebuild();
     });
-    connect(m_actions, &OrderActions::failed, this, [this](const QString &message) { SnackBar::show(this, message); });
+    connect(m_actions, &OrderActions::failed, this,
+            [this](const QString &message) { SnackBar::show(this, message); });
     // A spot whose map failed leaves the card after the current frame, with its courier line.
-    connect(m_mapState, &OrderMapState::died, this, [this] {
-        QTimer::singleShot(0, this, [this] { rebuild(); });
-    });
+    connect(m_mapState, &OrderMapState::died, this,
+            [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); });
     sync();
 }
 
@@ -166,7 +162,8 @@ void OrderDetail::setOrder(std::optional<RazeVered> order, bool soon)
 {
     if (order == m_order && !m_rebuildPending)
         return; // a reload that changed nothing keeps the pane as it is
-    const bool moved = !order || !m_order || order->id != m_order->id || order->status != m_order->status;
+    const bool moved =
+        !order || !m_order || order->id != m_order->id || order->status != m_order->status;
     const bool sameOrder = order && m_order && order->id == m_order->id;
     const int scroll = m_scroll->verticalScrollBar()->value();
     m_order = std::move(order);
@@ -215,12 +212,13 @@ QCoro::Task<void> OrderDetail::pollCourier()
         spot = answer;
     } catch (...) {
         // The client answers none on failure; anything else is no spot as well.
-        qCWarning(lcUi) << "courier position for order" << id << "not read:" << BossLog::currentError();
+        qCWarning(lcUi) << "courier position for order" << id
+                        << "not read:" << BossLog::currentError();
     }
     if (!self || serial != m_courierSerial || !m_order || m_order->id != id)
         co_return;
-    const bool same = (!spot && !m_spot)
-                      || (spot && m_spot && spot->lat == m_spot->lat && spot->lng == m_spot->lng);
+    const bool same = (!spot && !m_spot) ||
+                      (spot && m_spot && spot->lat == m_spot->lat && spot->lng == m_spot->lng);
     if (same)
         co_return;
     m_spot = spot;
@@ -311,11 +309,14 @@ void OrderDetail::renderActions()
     m_main->setEnabled(live && !isBusy);
     if (live) {
         const QColor c = StatusChip::colorFor(o.status);
-        m_main->setText(isBusy ? ui("보내는 중…") : o.status.nextLabel(o.pickup).value_or(QString()));
+        m_main->setText(isBusy ? ui("보내는 중…")
+                               : o.status.nextLabel(o.pickup).value_or(QString()));
         Zede::button(m_main, Zede::Role::Filled, OrderCards::buttonLook(c, 60, -1, 12));
     } else {
-        m_main->setText(o.status == OrderStatus::canceled ? ui("취소된 주문이에요") : ui("끝난 주문이에요"));
-        Zede::button(m_main, Zede::Role::Outlined, OrderCards::buttonLook(Zede::color::muted, 60, -1, 12));
+        m_main->setText(o.status == OrderStatus::canceled ? ui("취소된 주문이에요")
+                                                          : ui("끝난 주문이에요"));
+        Zede::button(m_main, Zede::Role::Outlined,
+                     OrderCards::buttonLook(Zede::color::muted, 60, -1, 12));
     }
 }
 
@@ -335,19 +336,24 @@ QCoro::Task<void> OrderDetail::confirmMove()
         // Nothing ticked at all: the owner does not use the ticks, so no warning.
         if (!packed.empty() && unpacked > 0) {
             const QString title = ui("아직 안 담은 것이 있어요");
-            const QString body = ui("{p0}가지가 표가 안 되어 있습니다.\n그대로 보내시겠어요?", {unpacked});
+            const QString body =
+                ui("{p0}가지가 표가 안 되어 있습니다.\n그대로 보내시겠어요?", {unpacked});
             const QString no = ui("다시 볼게요");
-            const bool yes = co_await ConfirmDialog::ask(this, title, body, label, ConfirmDialog::Filled, no);
+            const bool yes =
+                co_await ConfirmDialog::ask(this, title, body, label, ConfirmDialog::Filled, no);
             if (!yes || !self)
                 co_return;
         }
     }
     if (move->to == OrderStatus::done) {
         const QString title = ui("{p0} 처리할까요?", {label});
-        const QString body = order.pickup ? ui("손님이 물건을 가져가신 게 맞나요?\n누르면 되돌릴 수 없어요.")
-                                          : ui("문 앞에 두고 오셨나요?\n손님에게 도착 알림이 가고, 되돌릴 수 없어요.");
+        const QString body =
+            order.pickup
+                ? ui("손님이 물건을 가져가신 게 맞나요?\n누르면 되돌릴 수 없어요.")
+                : ui("문 앞에 두고 오셨나요?\n손님에게 도착 알림이 가고, 되돌릴 수 없어요.");
         const QString no = ui("아직이에요");
-        const bool yes = co_await ConfirmDialog::ask(this, title, body, label, ConfirmDialog::Filled, no);
+        const bool yes =
+            co_await ConfirmDialog::ask(this, title, body, label, ConfirmDialog::Filled, no);
         if (!yes || !self)
             co_return;
     }
@@ -362,7 +368,8 @@ QCoro::Task<void> OrderDetail::cancel()
     const std::optional<OrderActions::Move> move = m_actions->bindCancel();
     if (!move)
         co_return;
-    QPointer<OrderCancelDialog> dialog = new OrderCancelDialog(move->order.status == OrderStatus::newOrder, this);
+    QPointer<OrderCancelDialog> dialog =
+        new OrderCancelDialog(move->order.status == OrderStatus::newOrder, this);
     int answer = QDialog::Rejected;
     connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->openFocused();

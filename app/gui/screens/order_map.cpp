@@ -1,9 +1,9 @@
 #include "screens/order_map.h"
 
-#include "services/config.h"
-#include "screens/order_cards.h"
 #include "core/app_language.h"
 #include "core/log.h"
+#include "screens/order_cards.h"
+#include "services/config.h"
 #include "theme.h"
 #include "widgets/net_image.h"
 #include "widgets/spinner.h"
@@ -32,8 +32,7 @@ constexpr qint64 kWheelGapMs = 180;
 
 // --- OrderMapState ---
 
-OrderMapState::OrderMapState(QObject *parent)
-    : QObject(parent)
+OrderMapState::OrderMapState(QObject *parent) : QObject(parent)
 {
     // Milliseconds on the monotonic clock: the wheel throttle must not stall or race
     // when the wall clock is set back or forward.
@@ -75,7 +74,8 @@ bool OrderMapState::wheel(int deltaY, const std::optional<RazeVered> &order)
 
 void OrderMapState::warm(int level, const RazeVered &order)
 {
-    const QString url = orderMapUrl(*order.lat, *order.lng, m_bigMapSize.width(), m_bigMapSize.height(), level);
+    const QString url =
+        orderMapUrl(*order.lat, *order.lng, m_bigMapSize.width(), m_bigMapSize.height(), level);
     ImageCache::i().get(QUrl(url), 0, this, [level](const QImage &image) {
         // Only a head start: the map asks again when it is shown.
         if (image.isNull())
@@ -99,10 +99,7 @@ QString OrderMapState::deadKey(const RazeVered &order)
 // --- OrderMapView ---
 
 OrderMapView::OrderMapView(Kind kind, const RazeVered &order, OrderMapState &state, QWidget *parent)
-    : QWidget(parent)
-    , m_kind(kind)
-    , m_order(order)
-    , m_state(&state)
+    : QWidget(parent), m_kind(kind), m_order(order), m_state(&state)
 {
     const bool big = kind == Kind::big;
     setObjectName(big ? u"bigMap"_s : u"smallMap"_s);
@@ -252,17 +249,19 @@ int OrderMapView::snap(int step, int lo, int hi, int x)
     return qBound(lo, up, hi);
 }
 
-std::optional<QPointF> OrderMapView::markerAt(int level, double lat, double lng, const CourierSpot &spot,
-                                              QSize shown, QSize requested)
+std::optional<QPointF> OrderMapView::markerAt(int level, double lat, double lng,
+                                              const CourierSpot &spot, QSize shown, QSize requested)
 {
     if (requested.isEmpty())
         return std::nullopt;
     const QPointF d = mapOffsetPx(level, lat, lng, spot.lat, spot.lng);
-    const double f = std::max(double(shown.width()) / requested.width(), double(shown.height()) / requested.height());
+    const double f = std::max(double(shown.width()) / requested.width(),
+                              double(shown.height()) / requested.height());
     const double x = d.x() * f;
     const double y = d.y() * f;
     // A NaN would pass the bounds test below (every comparison with it is false).
-    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > shown.width() / 2.0 || std::abs(y) > shown.height() / 2.0)
+    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > shown.width() / 2.0 ||
+        std::abs(y) > shown.height() / 2.0)
         return std::nullopt;
     return QPointF(shown.width() / 2.0 + x, shown.height() / 2.0 + y);
 }
@@ -300,7 +299,9 @@ void OrderMapView::paintEvent(QPaintEvent *)
     if (!shown.isNull()) {
         // The image was asked a little larger than shown: scale to cover, centred.
         const QSize scaled = shown.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-        p.drawImage(QRect(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled), shown);
+        p.drawImage(
+            QRect(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled),
+            shown);
     }
     if (m_failed)
         return;
@@ -359,11 +360,13 @@ void OrderMapView::placeChildren()
     if (m_directions->width() > room) {
         m_directions->setToolTip(m_directionsText.toHtmlEscaped());
         const QFontMetrics fm = m_directions->fontMetrics();
-        const int textRoom = fm.horizontalAdvance(m_directionsText) - (m_directions->width() - room);
+        const int textRoom =
+            fm.horizontalAdvance(m_directionsText) - (m_directions->width() - room);
         m_directions->setText(fm.elidedText(m_directionsText, Qt::ElideRight, qMax(20, textRoom)));
         m_directions->adjustSize();
     }
-    m_directions->move(width() - m_directions->width() - 12, height() - m_directions->height() - 12);
+    m_directions->move(width() - m_directions->width() - 12,
+                       height() - m_directions->height() - 12);
     if (m_kind == Kind::big) {
         m_zoomIn->move(width() - 56, 12);
         m_zoomOut->move(width() - 56, 64);
@@ -386,7 +389,8 @@ QDialog *OrderMapView::openBig(QWidget *owner, const RazeVered &order, OrderMapS
     column->setContentsMargins(24, 16, 24, 24);
     column->setSpacing(12);
     auto *head = new QHBoxLayout;
-    head->addWidget(OrderCards::text(address, 19, Zede::Bold, Zede::color::ink, u"bigMapTitle"_s), 1);
+    head->addWidget(OrderCards::text(address, 19, Zede::Bold, Zede::color::ink, u"bigMapTitle"_s),
+                    1);
     auto *close = new QToolButton; // borderless, icon only
     close->setIcon(Zede::icon(u"close"_s, Zede::color::ink));
     close->setIconSize(QSize(24, 24));

@@ -4,8 +4,8 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -79,12 +79,17 @@ class OrderMapView final : public QWidget
     Q_OBJECT
 
 public:
-    enum class Kind { small, big };
+    enum class Kind
+    {
+        small,
+        big
+    };
     static constexpr int kSmallHeight = 200;
     static constexpr int kBigHeight = 560;
 
     // The order must have a spot (hasSpot).
-    OrderMapView(Kind kind, const RazeVered &order, OrderMapState &state, QWidget *parent = nullptr);
+    OrderMapView(Kind kind, const RazeVered &order, OrderMapState &state,
+                 QWidget *parent = nullptr);
 
     int level() const;
     QString url() const { return m_url; }
@@ -105,8 +110,8 @@ public:
     static int snap(int step, int lo, int hi, int x);
     // Where the courier marker sits on a map image shown at `shown` that was asked for
     // at `requested` around the order's spot; none when it falls off the image.
-    static std::optional<QPointF> markerAt(int level, double lat, double lng, const CourierSpot &spot, QSize shown,
-                                           QSize requested);
+    static std::optional<QPointF> markerAt(int level, double lat, double lng,
+                                           const CourierSpot &spot, QSize shown, QSize requested);
 
     // The big map in its dialog (24 px of margin, at most 1,100 wide), headed by the address.
     static QDialog *openBig(QWidget *window, const RazeVered &order, OrderMapState &state,

@@ -15,10 +15,10 @@ namespace {
 
 struct Metrics
 {
-    int pad;     // inner space above and below
-    int gap;     // between the lines
-    int line2;   // height of the items line
-    int tag;     // height of the tags line
+    int pad;   // inner space above and below
+    int gap;   // between the lines
+    int line2; // height of the items line
+    int tag;   // height of the tags line
     QFont items;
     QFont time;
     QFont tag_;
@@ -28,11 +28,23 @@ struct Metrics
 
 const Metrics &metrics(bool finished)
 {
-    static const Metrics live{12, 8, 24, 26, Zede::font(17, Zede::Medium), Zede::font(14, Zede::Medium),
-                              Zede::font(13.5, Zede::Medium), Zede::font(13.5, Zede::Bold),
+    static const Metrics live{12,
+                              8,
+                              24,
+                              26,
+                              Zede::font(17, Zede::Medium),
+                              Zede::font(14, Zede::Medium),
+                              Zede::font(13.5, Zede::Medium),
+                              Zede::font(13.5, Zede::Bold),
                               Zede::font(18, Zede::Bold)};
-    static const Metrics past{9, 5, 21, 24, Zede::font(15, Zede::Regular), Zede::font(13, Zede::Regular),
-                              Zede::font(12.5, Zede::Medium), Zede::font(12.5, Zede::Medium),
+    static const Metrics past{9,
+                              5,
+                              21,
+                              24,
+                              Zede::font(15, Zede::Regular),
+                              Zede::font(13, Zede::Regular),
+                              Zede::font(12.5, Zede::Medium),
+                              Zede::font(12.5, Zede::Medium),
                               Zede::font(16, Zede::SemiBold)};
     return finished ? past : live;
 }
@@ -42,8 +54,8 @@ constexpr int kStripe = 4;
 constexpr int kSide = 14;
 
 // A rounded tag with its text; returns its width.
-int drawTag(QPainter &p, int x, int top, int height, const QString &text, const QFont &font, const QColor &bg,
-            const QColor &fg, int maxWidth)
+int drawTag(QPainter &p, int x, int top, int height, const QString &text, const QFont &font,
+            const QColor &bg, const QColor &fg, int maxWidth)
 {
     const QFontMetrics fm(font);
     const QString shown = fm.elidedText(text, Qt::ElideRight, qMax(0, maxWidth - 16));
@@ -92,8 +104,8 @@ int OrderRow::heightFor(const RazeVered &order)
     return 2 * kVerticalGap + 2 * m.pad + kChipHeight + m.gap + m.line2 + m.gap + m.tag;
 }
 
-void OrderRow::paint(QPainter &p, const QRect &rect, const RazeVered &order, bool selected, bool showDate,
-                     const QDateTime &now)
+void OrderRow::paint(QPainter &p, const QRect &rect, const RazeVered &order, bool selected,
+                     bool showDate, const QDateTime &now)
 {
     const bool finished = order.status.finished();
     const bool waiting = order.status == OrderStatus::newOrder;
@@ -137,7 +149,8 @@ void OrderRow::paint(QPainter &p, const QRect &rect, const RazeVered &order, boo
     const int timeWidth = QFontMetrics(timeFont).horizontalAdvance(time);
     p.setFont(timeFont);
     p.setPen(waiting ? Zede::color::orange : Zede::color::muted);
-    p.drawText(QRect(right - timeWidth, y, timeWidth, kChipHeight), Qt::AlignRight | Qt::AlignVCenter, time);
+    p.drawText(QRect(right - timeWidth, y, timeWidth, kChipHeight),
+               Qt::AlignRight | Qt::AlignVCenter, time);
     if (order.pickup) {
         drawTag(p, left + chip.width() + 6, y + 2, kChipHeight - 4, ui("직접 수령"), m.tag_,
                 Zede::alpha(Zede::color::secondary, 0.12), Zede::color::secondary,
@@ -148,7 +161,8 @@ void OrderRow::paint(QPainter &p, const QRect &rect, const RazeVered &order, boo
     // Line 2: what was ordered.
     p.setFont(m.items);
     p.setPen(finished ? Zede::color::secondary : Zede::color::ink);
-    const QString items = QFontMetrics(m.items).elidedText(order.itemsLine(), Qt::ElideRight, right - left);
+    const QString items =
+        QFontMetrics(m.items).elidedText(order.itemsLine(), Qt::ElideRight, right - left);
     p.drawText(QRect(left, y, right - left, m.line2), Qt::AlignLeft | Qt::AlignVCenter, items);
     y += m.line2 + m.gap;
 
@@ -157,22 +171,22 @@ void OrderRow::paint(QPainter &p, const QRect &rect, const RazeVered &order, boo
     p.setFont(m.total);
     const int totalWidth = QFontMetrics(m.total).horizontalAdvance(total);
     p.setPen(finished ? Zede::color::secondary : Zede::color::ink);
-    p.drawText(QRect(right - totalWidth, y, totalWidth, m.tag), Qt::AlignRight | Qt::AlignVCenter, total);
+    p.drawText(QRect(right - totalWidth, y, totalWidth, m.tag), Qt::AlignRight | Qt::AlignVCenter,
+               total);
     const int tagsRight = right - totalWidth - 8;
     int x = left;
     x += drawTag(p, x, y, m.tag, order.qtyLine(), finished ? m.tag_ : m.tagBold,
-                 Zede::alpha(Zede::color::ink, 0.06), finished ? Zede::color::secondary : Zede::color::ink,
-                 tagsRight - x);
+                 Zede::alpha(Zede::color::ink, 0.06),
+                 finished ? Zede::color::secondary : Zede::color::ink, tagsRight - x);
     const QString extras = order.extrasLine();
     if (!extras.isEmpty() && tagsRight - x > 30)
-        drawTag(p, x + 6, y, m.tag, extras, m.tag_, Zede::alpha(Zede::color::blue, 0.10), Zede::color::blue,
-                tagsRight - x - 6);
+        drawTag(p, x + 6, y, m.tag, extras, m.tag_, Zede::alpha(Zede::color::blue, 0.10),
+                Zede::color::blue, tagsRight - x - 6);
     p.restore();
 }
 
 OrderListModel::OrderListModel(QObject *parent)
-    : QAbstractListModel(parent)
-    , m_now(QDateTime::currentDateTime())
+    : QAbstractListModel(parent), m_now(QDateTime::currentDateTime())
 {
 }
 
@@ -187,16 +201,22 @@ QVariant OrderListModel::data(const QModelIndex &index, int role) const
         return {};
     const RazeVered &order = m_orders.at(index.row());
     switch (role) {
-    case OrderIdRole: return order.id;
-    case SelectedRole: return m_selected == order.id;
-    case Qt::DisplayRole: return order.no();
+    case OrderIdRole:
+        return order.id;
+    case SelectedRole:
+        return m_selected == order.id;
+    case Qt::DisplayRole:
+        return order.no();
     case Qt::AccessibleTextRole:
-        return QString(order.status.label(order.pickup) + u" · "_s + order.itemsLine() + u" · "_s + won(order.total));
-    default: return {};
+        return QString(order.status.label(order.pickup) + u" · "_s + order.itemsLine() + u" · "_s +
+                       won(order.total));
+    default:
+        return {};
     }
 }
 
-void OrderListModel::setOrders(QList<RazeVered> orders, std::optional<qint64> selectedId, bool showDate)
+void OrderListModel::setOrders(QList<RazeVered> orders, std::optional<qint64> selectedId,
+                               bool showDate)
 {
     beginResetModel();
     m_orders = std::move(orders);
@@ -235,12 +255,12 @@ void OrderListModel::setNow(const QDateTime &now)
 }
 
 OrderRowDelegate::OrderRowDelegate(OrderListModel *model, QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_model(model)
+    : QStyledItemDelegate(parent), m_model(model)
 {
 }
 
-void OrderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void OrderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
 {
     if (!index.isValid() || index.row() >= m_model->rowCount())
         return;

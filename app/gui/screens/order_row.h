@@ -23,8 +23,8 @@ public:
 
     static int heightFor(const RazeVered &order);
     // showDate: finished orders show "M/d HH:mm" rather than "HH:mm".
-    static void paint(QPainter &p, const QRect &rect, const RazeVered &order, bool selected, bool showDate,
-                      const QDateTime &now);
+    static void paint(QPainter &p, const QRect &rect, const RazeVered &order, bool selected,
+                      bool showDate, const QDateTime &now);
     // The text at the right end of the first line.
     static QString timeText(const RazeVered &order, bool showDate, const QDateTime &now);
     // How long ago: "방금", "{p0}분 전", "{p0}시간 전" and, with days, "{p0}일 전".
@@ -37,7 +37,11 @@ class OrderListModel final : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role { OrderIdRole = Qt::UserRole + 1, SelectedRole };
+    enum Role
+    {
+        OrderIdRole = Qt::UserRole + 1,
+        SelectedRole
+    };
 
     explicit OrderListModel(QObject *parent = nullptr);
 
@@ -67,7 +71,8 @@ class OrderRowDelegate final : public QStyledItemDelegate
 
 public:
     explicit OrderRowDelegate(OrderListModel *model, QObject *parent = nullptr);
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:

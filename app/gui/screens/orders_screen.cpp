@@ -5,6 +5,8 @@
 #include "screens/orders_segments.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "screens/order_detail.h"
+#include "screens/order_row.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
 #include "theme.h"
@@ -35,8 +37,8 @@ namespace {
 
 constexpr int kListWidth = 400;
 
-const char *const kFilterLabels[OrdersScreen::kFilters] = {uiKey("전체"), uiKey("새 주문"), uiKey("담는 중"),
-                                                           uiKey("배달 중"), uiKey("오늘 끝")};
+const char *const kFilterLabels[OrdersScreen::kFilters] = {
+    uiKey("전체"), uiKey("새 주문"), uiKey("담는 중"), uiKey("배달 중"), uiKey("오늘 끝")};
 
 bool sameDay(const QDateTime &a, const QDateTime &b)
 {
@@ -56,12 +58,9 @@ QLabel *makeLabel(const QFont &font, const QColor &color, const QString &name)
 } // namespace
 
 OrdersScreen::OrdersScreen(Services services, OnLive onLive, OnToday onToday, QWidget *parent)
-    : QWidget(parent)
-    , m_services(services)
-    , m_onLive(std::move(onLive))
-    , m_onToday(std::move(onToday))
-    , m_now([] { return QDateTime::currentDateTime(); })
-    , m_pages(new QStackedWidget(this))
+    : QWidget(parent), m_services(services), m_onLive(std::move(onLive)),
+      m_onToday(std::move(onToday)), m_now([] { return QDateTime::currentDateTime(); }),
+      m_pages(new QStackedWidget(this))
 {
     setObjectName(u"ordersScreen"_s);
     // The screen is the focus node of its shortcuts; they work while it or anything
@@ -149,7 +148,8 @@ QWidget *OrdersScreen::buildSplit()
     offlineRow->setContentsMargins(16, 10, 12, 10);
     offlineRow->setSpacing(10);
     auto *offlineIcon = new QLabel;
-    offlineIcon->setPixmap(Zede::pixmap(u"wifi-off"_s, Zede::color::white, 24, false, devicePixelRatioF()));
+    offlineIcon->setPixmap(
+        Zede::pixmap(u"wifi-off"_s, Zede::color::white, 24, false, devicePixelRatioF()));
     offlineRow->addWidget(offlineIcon, 0, Qt::AlignTop);
     auto *offlineTexts = new QVBoxLayout;
     offlineTexts->setSpacing(2);
@@ -161,8 +161,9 @@ QWidget *OrdersScreen::buildSplit()
     offlineRow->addLayout(offlineTexts, 1);
     m_offlineRetry = new QPushButton;
     m_offlineRetry->setObjectName(u"offlineRetry"_s);
-    Zede::button(m_offlineRetry, Zede::Role::DangerOutlined,
-                 {.accent = Zede::color::white, .padding = 14, .radius = 8, .fill = Qt::transparent});
+    Zede::button(
+        m_offlineRetry, Zede::Role::DangerOutlined,
+        {.accent = Zede::color::white, .padding = 14, .radius = 8, .fill = Qt::transparent});
     connect(m_offlineRetry, &QPushButton::clicked, this, [this] { load(); });
     offlineRow->addWidget(m_offlineRetry, 0, Qt::AlignVCenter);
     leftColumn->addWidget(m_offlineBar);
@@ -254,11 +255,16 @@ QString OrdersScreen::savedAge(const QDateTime &at, const QDateTime &now)
 bool OrdersScreen::passes(const RazeVered &order, Filter filter) const
 {
     switch (filter) {
-    case Filter::all: return true;
-    case Filter::isNew: return order.status == OrderStatus::newOrder;
-    case Filter::working: return order.status == OrderStatus::accepted;
-    case Filter::delivering: return order.status == OrderStatus::delivering;
-    case Filter::doneToday: return order.status.finished() && sameDay(order.createdAt, now());
+    case Filter::all:
+        return true;
+    case Filter::isNew:
+        return order.status == OrderStatus::newOrder;
+    case Filter::working:
+        return order.status == OrderStatus::accepted;
+    case Filter::delivering:
+        return order.status == OrderStatus::delivering;
+    case Filter::doneToday:
+        return order.status.finished() && sameDay(order.createdAt, now());
     }
     return false;
 }
@@ -476,12 +482,15 @@ void OrdersScreen::renderBars()
     // Offline: the saved-copy wording; the server failed: the list was not refreshed.
     const bool offline = m_refreshFailure ? m_refreshFailure->noNetwork : true;
     const QString age = savedAge(*m_listAt, now());
-    m_cachedText->setText(offline ? ui("인터넷이 안 잡혀요 · {p0} 받은 주문입니다", {age})
-                                  : ui("주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다", {age}));
-    m_cachedText->setToolTip(m_refreshFailure && !offline ? plainToolTip(m_refreshFailure->text) : QString());
+    m_cachedText->setText(offline
+                              ? ui("인터넷이 안 잡혀요 · {p0} 받은 주문입니다", {age})
+                              : ui("주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다", {age}));
+    m_cachedText->setToolTip(m_refreshFailure && !offline ? plainToolTip(m_refreshFailure->text)
+                                                          : QString());
     const QString icon = offline ? u"wifi-off"_s : u"error"_s;
     if (m_cachedIcon->property("iconName").toString() != icon) {
-        m_cachedIcon->setPixmap(Zede::pixmap(icon, Zede::color::orange, 20, false, devicePixelRatioF()));
+        m_cachedIcon->setPixmap(
+            Zede::pixmap(icon, Zede::color::orange, 20, false, devicePixelRatioF()));
         m_cachedIcon->setProperty("iconName", icon);
     }
 }
@@ -492,11 +501,13 @@ void OrdersScreen::renderList()
     const bool empty = m_model->rowCount() == 0;
     m_listPages->setCurrentIndex(empty ? 1 : 0);
     if (empty) {
-        static const char *const titles[kFilters] = {uiKey("아직 들어온 주문이 없어요."), uiKey("새 주문이 없어요."),
-                                                     uiKey("담는 중인 주문이 없어요."), uiKey("배달 중인 주문이 없어요."),
-                                                     uiKey("오늘 끝낸 주문이 없어요.")};
+        static const char *const titles[kFilters] = {
+            uiKey("아직 들어온 주문이 없어요."), uiKey("새 주문이 없어요."),
+            uiKey("담는 중인 주문이 없어요."), uiKey("배달 중인 주문이 없어요."),
+            uiKey("오늘 끝낸 주문이 없어요.")};
         m_empty->setTexts(ui(titles[int(m_filter)]),
-                          m_filter == Filter::all ? ui("주문이 들어오면 소리와 함께 여기에 뜹니다.") : QString());
+                          m_filter == Filter::all ? ui("주문이 들어오면 소리와 함께 여기에 뜹니다.")
+                                                  : QString());
         return;
     }
     const int row = m_model->rowOf(m_selectedId);

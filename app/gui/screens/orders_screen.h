@@ -29,7 +29,14 @@ class OrdersScreen final : public QWidget
     Q_OBJECT
 
 public:
-    enum class Filter { all, isNew, working, delivering, doneToday };
+    enum class Filter
+    {
+        all,
+        isNew,
+        working,
+        delivering,
+        doneToday
+    };
     static constexpr int kFilters = 5;
 
     struct Services
@@ -115,9 +122,9 @@ private:
     bool m_loading = true;
     std::optional<Failure> m_error;
     std::optional<QDateTime> m_cachedAt;
-    std::optional<QDateTime> m_listAt;           // when the shown list was received (or saved)
-    std::optional<Failure> m_refreshFailure;    // the last reload failed; the list is kept
-    int m_loadSerial = 0; // only the newest load writes its outcome
+    std::optional<QDateTime> m_listAt;       // when the shown list was received (or saved)
+    std::optional<Failure> m_refreshFailure; // the last reload failed; the list is kept
+    int m_loadSerial = 0;                    // only the newest load writes its outcome
     bool m_focusedOnce = false;
 
     QStackedWidget *m_pages;

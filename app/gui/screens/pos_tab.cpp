@@ -1,11 +1,11 @@
 #include "screens/pos_tab.h"
 #include "core/amount.h"
 
+#include "core/app_language.h"
+#include "core/log.h"
 #include "platform/file_dialogs.h"
 #include "screens/device_tab_kit.h"
-#include "core/app_language.h"
 #include "services/export.h"
-#include "core/log.h"
 #include "services/pos_link.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -60,9 +60,9 @@ QString errorText(const QString &error)
 
 PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
     : DeviceTab(u"posTab"_s, u"posLoading"_s,
-                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcDevices}, parent)
-    , m_link(link)
-    , m_dialogs(dialogs)
+                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcDevices},
+                parent),
+      m_link(link), m_dialogs(dialogs)
 {
     ReadableList *list = this->list();
 

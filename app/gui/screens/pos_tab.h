@@ -22,7 +22,6 @@ public:
     PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent = nullptr);
     ~PosTab() override;
 
-
     // The three lists of the result card.
     enum class List
     {

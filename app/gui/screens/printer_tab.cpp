@@ -2,10 +2,10 @@
 
 #include "screens/device_tab_kit.h"
 
-#include "platform/launcher.h"
 #include "core/app_language.h"
-#include "services/boss_api.h"
 #include "core/log.h"
+#include "platform/launcher.h"
+#include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
@@ -96,10 +96,9 @@ QString statusText(std::optional<PrinterFound> found, const QString &conn)
 
 PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     : DeviceTab(u"printerTab"_s, u"printerLoading"_s,
-                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcPrinter}, parent)
-    , m_link(link)
-    , m_launcher(launcher)
-    , m_martName([] { return DiveVoz::i().martName(); })
+                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcPrinter},
+                parent),
+      m_link(link), m_launcher(launcher), m_martName([] { return DiveVoz::i().martName(); })
 {
     ReadableList *list = this->list();
 
@@ -427,7 +426,8 @@ void PrinterTab::renderStatus()
     m_statusIcon->setPixmap(
         Zede::pixmap(look.icon, look.color, kStatusIconSize, false, devicePixelRatioF()));
     m_statusIcon->setProperty("iconName", look.icon);
-    m_statusText->setText(m_scanning ? ui("프린터를 찾는 중…") : statusText(m_found, m_link.conn()));
+    m_statusText->setText(m_scanning ? ui("프린터를 찾는 중…")
+                                     : statusText(m_found, m_link.conn()));
     Zede::tone(m_statusText, look.color);
     m_rescan->setText(ui("다시 찾기"));
     m_rescan->setEnabled(!m_scanning);

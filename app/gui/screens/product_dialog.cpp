@@ -1,10 +1,10 @@
 #include "screens/product_dialog.h"
 
-#include "services/config.h"
-#include "platform/file_dialogs.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "platform/file_dialogs.h"
 #include "services/boss_api.h"
+#include "services/config.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/net_image.h"
@@ -42,8 +42,7 @@ QStringList photoExtensions()
 } // namespace
 
 TintedText::TintedText(const QColor &colour, const QFont &font, QWidget *parent)
-    : QWidget(parent)
-    , m_colour(colour)
+    : QWidget(parent), m_colour(colour)
 {
     setFont(font);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -60,7 +59,9 @@ int TintedText::heightForWidth(int width) const
 {
     if (m_text.isEmpty())
         return 0;
-    return QFontMetrics(font()).boundingRect(QRect(0, 0, qMax(1, width), 10000), Qt::TextWordWrap, m_text).height();
+    return QFontMetrics(font())
+        .boundingRect(QRect(0, 0, qMax(1, width), 10000), Qt::TextWordWrap, m_text)
+        .height();
 }
 
 QSize TintedText::sizeHint() const
@@ -90,8 +91,7 @@ std::optional<qint64> typedAmount(const QString &typed)
     return value;
 }
 
-RedTextButton::RedTextButton(const QString &text, QWidget *parent)
-    : QAbstractButton(parent)
+RedTextButton::RedTextButton(const QString &text, QWidget *parent) : QAbstractButton(parent)
 {
     setText(text);
     setCursor(Qt::PointingHandCursor);
@@ -118,9 +118,7 @@ void RedTextButton::paintEvent(QPaintEvent *)
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
-PhotoBox::PhotoBox(QWidget *parent)
-    : QWidget(parent)
-    , m_net(new NetImage(this))
+PhotoBox::PhotoBox(QWidget *parent) : QWidget(parent), m_net(new NetImage(this))
 {
     setFixedSize(kPhoto, kPhoto);
     m_net->setRadius(12);
@@ -162,8 +160,8 @@ void PhotoBox::paintEvent(QPaintEvent *)
     p.setClipPath(clip);
     if (!m_local.isNull()) {
         const QSizeF scaled = QSizeF(m_local.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
-        p.drawImage(QRectF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
-                           scaled.height()),
+        p.drawImage(QRectF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2,
+                           scaled.width(), scaled.height()),
                     m_local);
         return;
     }
@@ -173,9 +171,7 @@ void PhotoBox::paintEvent(QPaintEvent *)
 }
 
 ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product)
-    : QDialog(parent)
-    , m_api(api)
-    , m_product(std::move(product))
+    : QDialog(parent), m_api(api), m_product(std::move(product))
 {
     setObjectName(u"productDialog"_s);
     setModal(true);
@@ -216,7 +212,8 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     connect(m_pick, &QPushButton::clicked, this, [this] { pick(); });
     photoSide->addWidget(m_pick, 0, Qt::AlignLeft);
     auto *note = new TintedText(Zede::color::muted, Zede::font(13.5));
-    note->setText(ui("사진은 검수를 거친 뒤 손님 앱에 나갑니다.\n값과 품절은 검수와 상관없이 바로 돕니다."));
+    note->setText(
+        ui("사진은 검수를 거친 뒤 손님 앱에 나갑니다.\n값과 품절은 검수와 상관없이 바로 돕니다."));
     photoSide->addWidget(note);
     photoRow->addLayout(photoSide, 1);
     column->addLayout(photoRow);
@@ -295,7 +292,8 @@ void ProductDialog::sync()
     m_errorLabel->setVisible(!m_error.isEmpty());
 }
 
-QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product)
+QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api,
+                                     std::optional<MartProduct> product)
 {
     QPointer<ProductDialog> dialog = new ProductDialog(parent, api, std::move(product));
     int answer = QDialog::Rejected;
@@ -396,9 +394,10 @@ QCoro::Task<void> ProductDialog::remove()
     if (m_busy || !m_product)
         co_return;
     QPointer<ProductDialog> self(this);
-    const bool yes = co_await ConfirmDialog::ask(this, ui("이 상품을 지울까요?"),
-                                                 ui("내일 다시 들어올 물건이면 지우지 말고 품절로 꺼 두세요."),
-                                                 ui("지우기"), ConfirmDialog::Danger, ui("닫기"));
+    const bool yes =
+        co_await ConfirmDialog::ask(this, ui("이 상품을 지울까요?"),
+                                    ui("내일 다시 들어올 물건이면 지우지 말고 품절로 꺼 두세요."),
+                                    ui("지우기"), ConfirmDialog::Danger, ui("닫기"));
     if (!self || !yes)
         co_return;
     m_busy = true;

@@ -1,9 +1,9 @@
 #include "screens/product_row.h"
 #include "core/amount.h"
 
-#include "services/config.h"
-#include "screens/order_row.h"
 #include "core/app_language.h"
+#include "screens/order_row.h"
+#include "services/config.h"
 #include "theme.h"
 #include "widgets/net_image.h"
 #include "widgets/pane.h"
@@ -21,13 +21,34 @@ const QColor kReviewOrange{0xCC, 0x4E, 0x0A};
 constexpr int kThumbDecode = 96;
 constexpr int kButtonHeight = 40;
 
-QFont nameFont() { return Zede::font(18, Zede::SemiBold); }
-QFont sizeFont() { return Zede::font(14.5); }
-QFont pillFont() { return Zede::font(13, Zede::Bold); }
-QFont priceFont() { return Zede::font(20, Zede::Bold); }
-QFont oldPriceFont() { return Zede::font(13.5); }
-QFont buttonFont() { return Zede::font(15.5, Zede::Bold); }
-QFont wordFont() { return Zede::font(15.5, Zede::Bold); }
+QFont nameFont()
+{
+    return Zede::font(18, Zede::SemiBold);
+}
+QFont sizeFont()
+{
+    return Zede::font(14.5);
+}
+QFont pillFont()
+{
+    return Zede::font(13, Zede::Bold);
+}
+QFont priceFont()
+{
+    return Zede::font(20, Zede::Bold);
+}
+QFont oldPriceFont()
+{
+    return Zede::font(13.5);
+}
+QFont buttonFont()
+{
+    return Zede::font(15.5, Zede::Bold);
+}
+QFont wordFont()
+{
+    return Zede::font(15.5, Zede::Bold);
+}
 
 int pillWidth(const QString &text)
 {
@@ -56,8 +77,8 @@ void drawPill(QPainter &p, const QRect &r, const QString &text, const QColor &co
     p.drawText(r, Qt::AlignCenter, text);
 }
 
-void drawButton(QPainter &p, const QRect &r, const QString &icon, const QString &text, const QColor &colour,
-                const QColor &border)
+void drawButton(QPainter &p, const QRect &r, const QString &icon, const QString &text,
+                const QColor &colour, const QColor &border)
 {
     p.setPen(QPen(border, 1.2));
     p.setBrush(Qt::white);
@@ -66,11 +87,13 @@ void drawButton(QPainter &p, const QRect &r, const QString &icon, const QString 
     const int textWidth = fm.horizontalAdvance(text);
     const int total = 20 + 6 + textWidth;
     int x = r.center().x() - total / 2;
-    p.drawPixmap(QRect(x, r.center().y() - 10, 20, 20),
-                 Zede::pixmap(icon, colour, 20, false, p.device() ? p.device()->devicePixelRatioF() : 1.0));
+    p.drawPixmap(
+        QRect(x, r.center().y() - 10, 20, 20),
+        Zede::pixmap(icon, colour, 20, false, p.device() ? p.device()->devicePixelRatioF() : 1.0));
     p.setFont(buttonFont());
     p.setPen(colour);
-    p.drawText(QRect(x + 26, r.top(), textWidth + 2, r.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+    p.drawText(QRect(x + 26, r.top(), textWidth + 2, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               text);
 }
 
 } // namespace
@@ -89,7 +112,8 @@ ProductRow::Parts ProductRow::layout(const QRect &item, const MartProduct &p)
 {
     Parts parts;
     const int side = ReadableList::sidePaddingFor(item.width(), kMaxWidth);
-    parts.box = QRect(item.left() + side, item.top() + kGap / 2, item.width() - 2 * side, item.height() - kGap);
+    parts.box = QRect(item.left() + side, item.top() + kGap / 2, item.width() - 2 * side,
+                      item.height() - kGap);
     const QRect in = parts.box.adjusted(14, 0, -14, 0);
     const int mid = in.center().y();
     parts.thumb = QRect(in.left(), mid - 24, 48, 48);
@@ -102,11 +126,13 @@ ProductRow::Parts ProductRow::layout(const QRect &item, const MartProduct &p)
     parts.sale = QRect(right - saleWidth, mid - kButtonHeight / 2, saleWidth, kButtonHeight);
     right = parts.sale.left() - 16;
     const QFontMetrics wm(wordFont());
-    const int wordWidth = qMax(wm.horizontalAdvance(toggleWord(true)), wm.horizontalAdvance(toggleWord(false)));
+    const int wordWidth =
+        qMax(wm.horizontalAdvance(toggleWord(true)), wm.horizontalAdvance(toggleWord(false)));
     const int toggleWidth = 52 + 8 + wordWidth;
     parts.toggle = QRect(right - toggleWidth, mid - 20, toggleWidth, 40);
     right = parts.toggle.left() - 20;
-    parts.price = QRect(right - kPriceWidth, parts.box.top() + 6, kPriceWidth, parts.box.height() - 12);
+    parts.price =
+        QRect(right - kPriceWidth, parts.box.top() + 6, kPriceWidth, parts.box.height() - 12);
     right = parts.price.left() - 12;
 
     const auto addPill = [&](const QString &text) {
@@ -119,12 +145,13 @@ ProductRow::Parts ProductRow::layout(const QRect &item, const MartProduct &p)
     if (p.photoWaiting())
         addPill(ui("사진 확인 중"));
     const int namesLeft = parts.thumb.right() + 1 + 14;
-    parts.names = QRect(namesLeft, parts.box.top(), qMax(0, right - 6 - namesLeft), parts.box.height());
+    parts.names =
+        QRect(namesLeft, parts.box.top(), qMax(0, right - 6 - namesLeft), parts.box.height());
     return parts;
 }
 
-void ProductRow::paint(QPainter &painter, const QRect &item, const MartProduct &p, const QImage &thumb,
-                       bool editing)
+void ProductRow::paint(QPainter &painter, const QRect &item, const MartProduct &p,
+                       const QImage &thumb, bool editing)
 {
     const Parts parts = layout(item, p);
     painter.save();
@@ -164,14 +191,16 @@ void ProductRow::paint(QPainter &painter, const QRect &item, const MartProduct &
     int y = parts.names.center().y() - block / 2;
     painter.setFont(nameFont());
     painter.setPen(ink);
-    painter.drawText(QRect(parts.names.left(), y, parts.names.width(), nm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(parts.names.left(), y, parts.names.width(), nm.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      nm.elidedText(p.shownName(), Qt::ElideRight, parts.names.width()));
     if (hasSize) {
         y += nm.height() + 2;
         painter.setFont(sizeFont());
         painter.setPen(Zede::color::muted);
         painter.drawText(QRect(parts.names.left(), y, parts.names.width(), sm.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, sm.elidedText(p.size, Qt::ElideRight, parts.names.width()));
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         sm.elidedText(p.size, Qt::ElideRight, parts.names.width()));
     }
 
     // Labels, right to left: time sale, then the photo under review.
@@ -196,8 +225,9 @@ void ProductRow::paint(QPainter &painter, const QRect &item, const MartProduct &
                              Qt::AlignRight | Qt::AlignVCenter, won(p.price));
             painter.setFont(priceFont());
             painter.setPen(Zede::color::red);
-            painter.drawText(QRect(parts.price.left(), top + om.height(), parts.price.width(), pm.height()),
-                             Qt::AlignRight | Qt::AlignVCenter, won(p.priceNow));
+            painter.drawText(
+                QRect(parts.price.left(), top + om.height(), parts.price.width(), pm.height()),
+                Qt::AlignRight | Qt::AlignVCenter, won(p.priceNow));
         } else {
             painter.setFont(priceFont());
             painter.setPen(ink);
@@ -222,16 +252,14 @@ void ProductRow::paint(QPainter &painter, const QRect &item, const MartProduct &
                            parts.toggle.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, toggleWord(p.inStock));
 
-    drawButton(painter, parts.sale, u"tag"_s, saleLabel(p.onSale), p.onSale ? Zede::color::red : Zede::color::ink,
+    drawButton(painter, parts.sale, u"tag"_s, saleLabel(p.onSale),
+               p.onSale ? Zede::color::red : Zede::color::ink,
                p.onSale ? Zede::color::red : Zede::color::line);
     drawButton(painter, parts.edit, u"edit"_s, ui("고치기"), Zede::color::ink, Zede::color::line);
     painter.restore();
 }
 
-ProductListModel::ProductListModel(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+ProductListModel::ProductListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 int ProductListModel::rowCount(const QModelIndex &parent) const
 {
@@ -244,10 +272,13 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
         return {};
     const MartProduct &p = at(index.row());
     switch (role) {
-    case ProductIdRole: return p.id;
+    case ProductIdRole:
+        return p.id;
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return QString(p.shownName() + u" · "_s + won(p.priceNow));
-    default: return {};
+    case Qt::AccessibleTextRole:
+        return QString(p.shownName() + u" · "_s + won(p.priceNow));
+    default:
+        return {};
     }
 }
 
@@ -337,7 +368,7 @@ QImage ProductListModel::thumb(int row)
         m_asked.insert(url);
         ImageCache::i().get(QUrl(url), kThumbDecode, this, [this, url](const QImage &image) {
             m_thumbs.insert(url, image); // a null image: failed, the icon stays
-            if (!m_shown.isEmpty()) // only the visible rows repaint
+            if (!m_shown.isEmpty())      // only the visible rows repaint
                 Q_EMIT dataChanged(index(0), index(int(m_shown.size()) - 1));
         });
     }
@@ -345,12 +376,12 @@ QImage ProductListModel::thumb(int row)
 }
 
 ProductRowDelegate::ProductRowDelegate(ProductListModel *model, QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_model(model)
+    : QStyledItemDelegate(parent), m_model(model)
 {
 }
 
-void ProductRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ProductRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
 {
     if (!index.isValid())
         return;

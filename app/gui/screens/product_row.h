@@ -30,8 +30,8 @@ public:
     };
     static Parts layout(const QRect &item, const MartProduct &p);
 
-    static void paint(QPainter &painter, const QRect &item, const MartProduct &p, const QImage &thumb,
-                      bool editing);
+    static void paint(QPainter &painter, const QRect &item, const MartProduct &p,
+                      const QImage &thumb, bool editing);
     // "{p0}원" with the amount grouped by thousands.
     static QString toggleWord(bool inStock);
     static QString saleLabel(bool onSale);
@@ -43,7 +43,10 @@ class ProductListModel final : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Role { ProductIdRole = Qt::UserRole + 1 };
+    enum Role
+    {
+        ProductIdRole = Qt::UserRole + 1
+    };
 
     explicit ProductListModel(QObject *parent = nullptr);
 
@@ -88,7 +91,8 @@ class ProductRowDelegate final : public QStyledItemDelegate
 
 public:
     explicit ProductRowDelegate(ProductListModel *model, QObject *parent = nullptr);
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:

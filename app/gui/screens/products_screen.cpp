@@ -1,10 +1,10 @@
 #include "screens/products_screen.h"
 
+#include "core/api_error.h"
+#include "core/app_language.h"
 #include "screens/product_dialog.h"
 #include "screens/product_row.h"
 #include "screens/sale_dialog.h"
-#include "core/api_error.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -30,8 +30,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Page { LoadingPage, ErrorPage, ContentPage };
-enum Body { ListBody, EmptyBody };
+enum Page
+{
+    LoadingPage,
+    ErrorPage,
+    ContentPage
+};
+enum Body
+{
+    ListBody,
+    EmptyBody
+};
 
 QString failureText(const std::exception &e)
 {
@@ -67,10 +76,8 @@ QCoro::Task<void> detached(QCoro::Task<void> task)
 } // namespace
 
 ProductsScreen::ProductsScreen(DiveVoz &api, QWidget *parent)
-    : QWidget(parent)
-    , m_api(api)
-    , m_now([] { return QDateTime::currentDateTime(); })
-    , m_pages(new QStackedWidget(this))
+    : QWidget(parent), m_api(api), m_now([] { return QDateTime::currentDateTime(); }),
+      m_pages(new QStackedWidget(this))
 {
     setObjectName(u"productsScreen"_s);
     setFocusPolicy(Qt::StrongFocus);
@@ -97,7 +104,8 @@ ProductsScreen::ProductsScreen(DiveVoz &api, QWidget *parent)
     clear->setContext(Qt::WidgetWithChildrenShortcut);
     connect(clear, &QShortcut::activated, this, [this] { m_search->clear(); });
 
-    connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this, [this] { detached(load()); });
+    connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this,
+            [this] { detached(load()); });
     retranslate();
     sync();
     detached(load());
@@ -121,7 +129,8 @@ QWidget *ProductsScreen::buildContent()
     m_search->setFixedWidth(260);
     m_search->setClearButtonEnabled(true);
     m_search->addAction(Zede::icon(u"search"_s, Zede::color::muted), QLineEdit::LeadingPosition);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) { setSearch(text); });
+    connect(m_search, &QLineEdit::textChanged, this,
+            [this](const QString &text) { setSearch(text); });
     m_header->addAction(m_search);
     m_export = new QPushButton;
     m_export->setObjectName(u"productsExport"_s);
@@ -156,7 +165,8 @@ QWidget *ProductsScreen::buildContent()
     m_list->setPalette(pal);
     m_list->viewport()->installEventFilter(this);
     m_model->editingPainted = [this](const QRect &item) { placeEditorAt(item); };
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeEditor(); });
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { placeEditor(); });
     m_body->addWidget(m_list);
     m_empty = new EmptyState(u"products"_s, QString());
     m_empty->setObjectName(u"productsEmpty"_s);
@@ -375,7 +385,8 @@ void ProductsScreen::placeEditorAt(const QRect &item)
         return;
     const ProductRow::Parts parts = ProductRow::layout(item, *product);
     const int height = qMin(parts.box.height() - 8, 56);
-    const QRect at(parts.price.left() - 24, parts.box.center().y() - height / 2, parts.price.width() + 24, height);
+    const QRect at(parts.price.left() - 24, parts.box.center().y() - height / 2,
+                   parts.price.width() + 24, height);
     if (m_editor->geometry() != at)
         m_editor->setGeometry(at);
 }
@@ -473,20 +484,22 @@ QCoro::Task<void> ProductsScreen::openSale(qint64 id)
 CsvTable ProductsScreen::exportTable(const QList<MartProduct> &products)
 {
     const auto when = [](const std::optional<QDateTime> &at) {
-        return at ? QVariant(at->toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s)) : QVariant(QString());
+        return at ? QVariant(at->toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s))
+                  : QVariant(QString());
     };
     CsvTable rows;
     rows.reserve(products.size() + 1);
-    rows.append({ui("번호"), ui("상품 이름"), ui("중량·개수"), ui("평소 값"), ui("지금 값"), ui("판매"),
-                 ui("타임세일"), ui("세일 값"), ui("세일 시작"), ui("세일 끝"), ui("사진")});
+    rows.append({ui("번호"), ui("상품 이름"), ui("중량·개수"), ui("평소 값"), ui("지금 값"),
+                 ui("판매"), ui("타임세일"), ui("세일 값"), ui("세일 시작"), ui("세일 끝"),
+                 ui("사진")});
     for (const MartProduct &p : products) {
         const QString photo = !p.photoUrl.isEmpty()       ? ui("있음")
                               : !p.photoPending.isEmpty() ? ui("확인 중")
                                                           : ui("없음");
         rows.append({p.id, p.name, p.size, p.price, p.priceNow, p.inStock ? ui("판매") : ui("품절"),
                      p.onSale ? ui("세일 중") : QString(),
-                     p.salePrice != 0 ? QVariant(p.salePrice) : QVariant(QString()), when(p.saleFrom),
-                     when(p.saleTo), photo});
+                     p.salePrice != 0 ? QVariant(p.salePrice) : QVariant(QString()),
+                     when(p.saleFrom), when(p.saleTo), photo});
     }
     return rows;
 }
@@ -548,8 +561,9 @@ bool ProductsScreen::eventFilter(QObject *watched, QEvent *event)
             return QWidget::eventFilter(watched, event);
         m_lastPress = press;
         auto *target = qobject_cast<QWidget *>(watched);
-        if (target && target->window() == window() && !m_editor->isAncestorOf(target) && target != m_editor
-            && !m_editor->rect().contains(m_editor->mapFromGlobal(mouse->globalPosition().toPoint())))
+        if (target && target->window() == window() && !m_editor->isAncestorOf(target) &&
+            target != m_editor &&
+            !m_editor->rect().contains(m_editor->mapFromGlobal(mouse->globalPosition().toPoint())))
             detached(saveEdit());
     }
     return QWidget::eventFilter(watched, event);

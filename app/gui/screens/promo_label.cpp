@@ -5,8 +5,7 @@
 #include <QPainter>
 
 ToneLabel::ToneLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
-    : QLabel(parent)
-    , m_color(color)
+    : QLabel(parent), m_color(color)
 {
     setTextFormat(Qt::PlainText);
     Zede::setElides(this);

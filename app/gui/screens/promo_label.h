@@ -10,7 +10,8 @@ class ToneLabel final : public QLabel
     Q_OBJECT
 
 public:
-    ToneLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr);
+    ToneLabel(const QString &text, const QFont &font, const QColor &color,
+              QWidget *parent = nullptr);
     void setColor(const QColor &color);
     QColor color() const { return m_color; }
 

@@ -1,8 +1,8 @@
 #include "screens/promotions_screen.h"
 
+#include "core/app_language.h"
 #include "screens/flyer_section.h"
 #include "screens/promo_label.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
@@ -12,7 +12,6 @@
 #include "widgets/spinner.h"
 
 #include <QEvent>
-#include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,11 +46,7 @@ QLabel *iconLabel(const QString &name, const QColor &tint, int size, QWidget *re
 class Tinted final : public QFrame
 {
 public:
-    Tinted(const QColor &fill, const QColor &border = {})
-        : m_fill(fill)
-        , m_border(border)
-    {
-    }
+    Tinted(const QColor &fill, const QColor &border = {}) : m_fill(fill), m_border(border) {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -84,10 +80,8 @@ void limitText(QPlainTextEdit *edit, int max)
 } // namespace
 
 PromotionsScreen::PromotionsScreen(Services services, QWidget *parent)
-    : QWidget(parent)
-    , m_services(std::move(services))
-    , m_root(new QVBoxLayout(this))
-    , m_flyers(new FlyerSection(m_services.api))
+    : QWidget(parent), m_services(std::move(services)), m_root(new QVBoxLayout(this)),
+      m_flyers(new FlyerSection(m_services.api))
 {
     setObjectName(u"promotionsScreen"_s);
     m_root->setContentsMargins(0, 0, 0, 0);
@@ -151,9 +145,9 @@ QCoro::Task<void> PromotionsScreen::sendPush()
     QPointer<PromotionsScreen> self(this);
     if (!canSend())
         co_return;
-    const bool yes = co_await ConfirmDialog::ask(this, ui("배달 되는 회원에게 보낼까요?"),
-                                                 ui("하루에 한 번만 보낼 수 있어요. 바로 갑니다."), ui("보내기"),
-                                                 ConfirmDialog::Filled, ui("그만두기"));
+    const bool yes = co_await ConfirmDialog::ask(
+        this, ui("배달 되는 회원에게 보낼까요?"), ui("하루에 한 번만 보낼 수 있어요. 바로 갑니다."),
+        ui("보내기"), ConfirmDialog::Filled, ui("그만두기"));
     if (!self || !yes || m_sending)
         co_return;
     m_sending = true;
@@ -224,8 +218,9 @@ void PromotionsScreen::build()
     m_audience->setObjectName(u"pushAudience"_s);
     first->addWidget(m_audience);
     card->body()->addLayout(first);
-    auto *note = label(ui("제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요."),
-                       Zede::font(15), Zede::color::muted);
+    auto *note = label(
+        ui("제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요."),
+        Zede::font(15), Zede::color::muted);
     note->setWordWrap(true);
     card->body()->addWidget(note);
 
@@ -269,7 +264,8 @@ void PromotionsScreen::build()
     auto *pv = new QVBoxLayout(preview);
     pv->setContentsMargins(16, 12, 16, 12);
     pv->setSpacing(4);
-    pv->addWidget(label(ui("손님에게 이렇게 가요"), Zede::font(14, Zede::SemiBold), Zede::color::brandText));
+    pv->addWidget(
+        label(ui("손님에게 이렇게 가요"), Zede::font(14, Zede::SemiBold), Zede::color::brandText));
     m_previewTitle = label({}, Zede::font(18, Zede::Bold));
     m_previewTitle->setObjectName(u"pushPreviewTitle"_s);
     m_previewTitle->setWordWrap(true);
@@ -356,7 +352,8 @@ void PromotionsScreen::renderHistory()
         column->setContentsMargins(16, 10, 16, 10);
         column->setSpacing(4);
         auto *line = new QHBoxLayout;
-        const QString titleText = log.title.isEmpty() ? ui("(광고)") : ui("(광고)") + u' ' + log.title;
+        const QString titleText =
+            log.title.isEmpty() ? ui("(광고)") : ui("(광고)") + u' ' + log.title;
         auto *title = label(titleText, Zede::font(17, Zede::Bold));
         title->setObjectName(u"pushLogTitle"_s);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

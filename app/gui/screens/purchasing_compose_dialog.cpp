@@ -1,11 +1,11 @@
 #include "core/amount.h"
-#include "screens/purchasing_dialogs.h"
 #include "screens/purchasing_dialog_parts.h"
+#include "screens/purchasing_dialogs.h"
 
-#include "services/config.h"
-#include "screens/supply_widgets.h"
 #include "core/app_language.h"
+#include "screens/supply_widgets.h"
 #include "services/boss_api.h"
+#include "services/config.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/net_image.h"
@@ -32,9 +32,7 @@ namespace {
 class StepButton final : public QAbstractButton
 {
 public:
-    StepButton(bool plus, QWidget *parent = nullptr)
-        : QAbstractButton(parent)
-        , m_plus(plus)
+    StepButton(bool plus, QWidget *parent = nullptr) : QAbstractButton(parent), m_plus(plus)
     {
         setFixedSize(40, 40);
         setCursor(Qt::PointingHandCursor);
@@ -75,12 +73,11 @@ private:
 // --- composing a purchase order
 
 SupplyComposeDialog::SupplyComposeDialog(DiveVoz &api, Supplier supplier, QWidget *parent)
-    : QDialog(parent)
-    , m_api(api)
-    , m_supplier(std::move(supplier))
+    : QDialog(parent), m_api(api), m_supplier(std::move(supplier))
 {
     auto *column = framed(this, u"supplyCompose"_s, parent, {560, 680});
-    const QString title = m_supplier.name.isEmpty() ? ui("발주하기") : ui("{p0}에 발주", {m_supplier.name});
+    const QString title =
+        m_supplier.name.isEmpty() ? ui("발주하기") : ui("{p0}에 발주", {m_supplier.name});
     setWindowTitle(title);
     auto *titleLabel = plainLabel(Zede::font(20, Zede::ExtraBold), u"composeTitle"_s);
     titleLabel->setText(title);
@@ -278,4 +275,3 @@ QCoro::Task<void> SupplyComposeDialog::send()
     }
     SnackBar::show(this, failure);
 }
-

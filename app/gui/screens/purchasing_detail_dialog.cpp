@@ -1,9 +1,9 @@
 #include "core/amount.h"
-#include "screens/purchasing_dialogs.h"
 #include "screens/purchasing_dialog_parts.h"
+#include "screens/purchasing_dialogs.h"
 
-#include "screens/supply_widgets.h"
 #include "core/app_language.h"
+#include "screens/supply_widgets.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
@@ -32,9 +32,7 @@ QCoro::Task<void> receiveOrder(DiveVoz &api, qint64 id)
 // --- one purchase order
 
 SupplyDetailDialog::SupplyDetailDialog(DiveVoz &api, SupplyOrder listed, QWidget *parent)
-    : QDialog(parent)
-    , m_api(api)
-    , m_o(std::move(listed))
+    : QDialog(parent), m_api(api), m_o(std::move(listed))
 {
     auto *column = framed(this, u"supplyDetail"_s, parent, {520, 640});
     auto *titleBox = new QWidget;
@@ -140,8 +138,9 @@ void SupplyDetailDialog::render()
         auto *qty = new ToneText(Zede::font(16), Zede::color::secondary);
         qty->setObjectName(u"lineQty"_s);
         const bool asOrdered = !l.recvQty || *l.recvQty == l.qty;
-        qty->setText(asOrdered ? ui("{p0}개", {supplyQtyText(l.qty)})
-                               : ui("{p0} → 받음 {p1}", {supplyQtyText(l.qty), supplyQtyText(*l.recvQty)}));
+        qty->setText(
+            asOrdered ? ui("{p0}개", {supplyQtyText(l.qty)})
+                      : ui("{p0} → 받음 {p1}", {supplyQtyText(l.qty), supplyQtyText(*l.recvQty)}));
         if (!asOrdered)
             qty->setColor(Zede::color::orange);
         line->addWidget(qty, 0, Qt::AlignVCenter);
@@ -211,7 +210,8 @@ QCoro::Task<void> SupplyDetailDialog::confirmThenRun(Step step)
     QPointer<SupplyDetailDialog> self(this);
     // Arguments as locals: GCC 12 mishandles temporaries (above all of a ?:) inside co_await.
     const QString noText = ui("그만두기");
-    const bool yes = co_await ConfirmDialog::ask(this, step.title, step.body, step.yes, step.kind, noText);
+    const bool yes =
+        co_await ConfirmDialog::ask(this, step.title, step.body, step.yes, step.kind, noText);
     if (!self || !yes || m_busy)
         co_return;
     m_busy = true;

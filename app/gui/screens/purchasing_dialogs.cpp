@@ -1,9 +1,9 @@
 #include "screens/purchasing_dialogs.h"
 #include "screens/purchasing_dialog_parts.h"
 
-#include "screens/supply_widgets.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "screens/supply_widgets.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -85,9 +85,7 @@ using namespace supply_dialog;
 
 // --- linking a supplier
 
-SupplyJoinDialog::SupplyJoinDialog(DiveVoz &api, QWidget *parent)
-    : QDialog(parent)
-    , m_api(api)
+SupplyJoinDialog::SupplyJoinDialog(DiveVoz &api, QWidget *parent) : QDialog(parent), m_api(api)
 {
     setObjectName(u"supplyJoin"_s);
     setWindowTitle(ui("초대 코드 넣기"));
@@ -162,4 +160,3 @@ QCoro::Task<void> SupplyJoinDialog::link()
     m_code->setFocus();
     m_code->selectAll();
 }
-

@@ -1,8 +1,8 @@
 #include "screens/purchasing_screen.h"
 
+#include "core/app_language.h"
 #include "screens/purchasing_dialogs.h"
 #include "screens/supply_widgets.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -33,9 +33,7 @@ QLabel *iconLabel(const QString &icon, const QColor &tint, int size, QWidget *ow
 } // namespace
 
 PurchasingScreen::PurchasingScreen(DiveVoz &api, QWidget *parent)
-    : QWidget(parent)
-    , m_api(api)
-    , m_pages(new QStackedWidget(this))
+    : QWidget(parent), m_api(api), m_pages(new QStackedWidget(this))
 {
     setObjectName(u"purchasingScreen"_s);
     auto *column = new QVBoxLayout(this);
@@ -165,15 +163,19 @@ void PurchasingScreen::render()
     m_historyTitle->setText(ui("발주 내역"));
     renderSuppliers();
 
-    m_historyEmpty->findChild<ToneText *>(u"emptyTitle"_s)->setText(ui("아직 발주한 내역이 없어요."));
-    m_historyEmpty->findChild<ToneText *>(u"emptyLine"_s)->setText(ui("위에서 공급사를 골라 발주하세요."));
+    m_historyEmpty->findChild<ToneText *>(u"emptyTitle"_s)
+        ->setText(ui("아직 발주한 내역이 없어요."));
+    m_historyEmpty->findChild<ToneText *>(u"emptyLine"_s)
+        ->setText(ui("위에서 공급사를 골라 발주하세요."));
     m_historyEmpty->setVisible(m_orders.isEmpty());
     m_history->setVisible(!m_orders.isEmpty());
-    if (m_model->orders().size() != m_orders.size() || m_model->orders().isEmpty() != m_orders.isEmpty())
+    if (m_model->orders().size() != m_orders.size() ||
+        m_model->orders().isEmpty() != m_orders.isEmpty())
         m_model->setOrders(m_orders);
     else
         m_model->refresh();
-    m_history->setFixedHeight(int(m_orders.size()) * (SupplyOrderDelegate::kRowHeight + SupplyOrderDelegate::kGap));
+    m_history->setFixedHeight(int(m_orders.size()) *
+                              (SupplyOrderDelegate::kRowHeight + SupplyOrderDelegate::kGap));
     m_more->setVisible(m_moreToLoad);
     m_more->setEnabled(!m_loadingMore);
     m_more->setText(m_loadingMore ? ui("불러오는 중…") : ui("더 보기"));
@@ -186,8 +188,9 @@ void PurchasingScreen::renderSuppliers()
         delete item;
     }
     if (m_suppliers.isEmpty()) {
-        m_supplierCards->addWidget(emptyCard(u"suppliersEmpty"_s, ui("아직 연결된 공급사가 없어요."),
-                                             ui("공급사에게 받은 초대 코드를 「공급사 연결」로 넣으세요.")));
+        m_supplierCards->addWidget(
+            emptyCard(u"suppliersEmpty"_s, ui("아직 연결된 공급사가 없어요."),
+                      ui("공급사에게 받은 초대 코드를 「공급사 연결」로 넣으세요.")));
         return;
     }
     for (qsizetype i = 0; i < m_suppliers.size(); ++i) {
@@ -197,7 +200,8 @@ void PurchasingScreen::renderSuppliers()
         auto *row = new QHBoxLayout;
         row->setSpacing(14);
         auto *iconBox = new QLabel;
-        iconBox->setPixmap(Zede::pixmap(u"purchasing"_s, Zede::color::brand, 26, false, devicePixelRatioF()));
+        iconBox->setPixmap(
+            Zede::pixmap(u"purchasing"_s, Zede::color::brand, 26, false, devicePixelRatioF()));
         iconBox->setFixedSize(26, 26);
         row->addWidget(iconBox, 0, Qt::AlignVCenter);
         auto *texts = new QVBoxLayout;
@@ -212,7 +216,8 @@ void PurchasingScreen::renderSuppliers()
         name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         nameRow->addWidget(name);
         if (!s.tier.isEmpty()) {
-            auto *tier = new Pill(ui("{p0} 등급", {s.tier}), Zede::alpha(Zede::color::brand, 0.12), Zede::color::brandText);
+            auto *tier = new Pill(ui("{p0} 등급", {s.tier}), Zede::alpha(Zede::color::brand, 0.12),
+                                  Zede::color::brandText);
             tier->setObjectName(u"supplierTier"_s);
             nameRow->addWidget(tier, 0, Qt::AlignVCenter);
         }

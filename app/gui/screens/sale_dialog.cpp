@@ -1,8 +1,8 @@
 #include "screens/sale_dialog.h"
 
-#include "screens/product_dialog.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "screens/product_dialog.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -19,10 +19,7 @@
 using namespace Qt::StringLiterals;
 
 SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock now)
-    : QDialog(parent)
-    , m_api(api)
-    , m_product(std::move(product))
-    , m_now(std::move(now))
+    : QDialog(parent), m_api(api), m_product(std::move(product)), m_now(std::move(now))
 {
     setObjectName(u"saleDialog"_s);
     setModal(true);
@@ -35,8 +32,9 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     auto *title = new QLabel(windowTitle());
     title->setFont(Zede::font(21, Zede::ExtraBold));
     column->addWidget(title);
-    auto *line = new QLabel(ui("{p0} · 평소 {p1}원", {m_product.shownName(),
-                                                  QLocale(QLocale::English).toString(m_product.price)}));
+    auto *line =
+        new QLabel(ui("{p0} · 평소 {p1}원", {m_product.shownName(),
+                                             QLocale(QLocale::English).toString(m_product.price)}));
     line->setObjectName(u"saleProduct"_s);
     line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
@@ -45,7 +43,8 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
 
     column->addSpacing(4);
     auto *priceRow = new QHBoxLayout;
-    m_price = new QLineEdit(m_product.salePrice > 0 ? QString::number(m_product.salePrice) : QString());
+    m_price =
+        new QLineEdit(m_product.salePrice > 0 ? QString::number(m_product.salePrice) : QString());
     m_price->setObjectName(u"salePrice"_s);
     m_price->setFont(Zede::font(24, Zede::Bold));
     Zede::fieldLabel(m_price, ui("세일 값"));

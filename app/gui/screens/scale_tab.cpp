@@ -1,10 +1,10 @@
 #include "screens/scale_tab.h"
 
+#include "core/app_language.h"
+#include "core/log.h"
 #include "platform/file_dialogs.h"
 #include "screens/device_tab_kit.h"
-#include "core/app_language.h"
 #include "services/export.h"
-#include "core/log.h"
 #include "services/scale_link.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -49,9 +49,9 @@ QString recordLine(const ScaleRecord &r)
 
 ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     : DeviceTab(u"scaleTab"_s, u"scaleLoading"_s,
-                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcDevices}, parent)
-    , m_link(link)
-    , m_dialogs(dialogs)
+                {[&link] { return link.load(); }, [&link] { return link.save(); }, lcDevices},
+                parent),
+      m_link(link), m_dialogs(dialogs)
 {
     ReadableList *list = this->list();
 

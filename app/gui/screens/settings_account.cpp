@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 using namespace Qt::StringLiterals;
 using namespace settingsrows;
@@ -48,15 +48,16 @@ public:
 
 QStringList AccountPage::banks()
 {
-    return {u"KB국민은행"_s,  u"신한은행"_s,   u"우리은행"_s,     u"하나은행"_s,   u"NH농협은행"_s, u"IBK기업은행"_s,
-            u"카카오뱅크"_s,  u"토스뱅크"_s,   u"케이뱅크"_s,     u"SC제일은행"_s, u"한국씨티은행"_s, u"iM뱅크(대구)"_s,
-            u"부산은행"_s,    u"경남은행"_s,   u"광주은행"_s,     u"전북은행"_s,   u"제주은행"_s,   u"KDB산업은행"_s,
-            u"Sh수협은행"_s,  u"지역농축협"_s, u"새마을금고"_s,   u"신협"_s,       u"우체국"_s,     u"산림조합"_s};
+    return {u"KB국민은행"_s, u"신한은행"_s,    u"우리은행"_s,     u"하나은행"_s,
+            u"NH농협은행"_s, u"IBK기업은행"_s, u"카카오뱅크"_s,   u"토스뱅크"_s,
+            u"케이뱅크"_s,   u"SC제일은행"_s,  u"한국씨티은행"_s, u"iM뱅크(대구)"_s,
+            u"부산은행"_s,   u"경남은행"_s,    u"광주은행"_s,     u"전북은행"_s,
+            u"제주은행"_s,   u"KDB산업은행"_s, u"Sh수협은행"_s,   u"지역농축협"_s,
+            u"새마을금고"_s, u"신협"_s,        u"우체국"_s,       u"산림조합"_s};
 }
 
 AccountPage::AccountPage(SettingsHost &host, QWidget *parent)
-    : SettingsPage(u"accountTab"_s, parent)
-    , m_host(host)
+    : SettingsPage(u"accountTab"_s, parent), m_host(host)
 {
     auto *form = new QWidget;
     form->setObjectName(u"bankForm"_s);
@@ -122,8 +123,9 @@ AccountPage::AccountPage(SettingsHost &host, QWidget *parent)
         const QString chosen = chosenBank();
         m_bank->setPlaceholderText(chosen.isEmpty() ? ui("은행 고르기") : chosen);
         const bool set = settings && settings->bankAccountSet;
-        m_account->setPlaceholderText(set ? ui("{p0} (바꿀 때만 넣으세요)", {settings->bankAccountMasked})
-                                          : ui("숫자만 넣어 주세요"));
+        m_account->setPlaceholderText(
+            set ? ui("{p0} (바꿀 때만 넣으세요)", {settings->bankAccountMasked})
+                : ui("숫자만 넣어 주세요"));
         bankLabel->setText(ui("은행"));
         accountLabel->setText(ui("계좌번호"));
         holderLabel->setText(ui("예금주"));
@@ -137,7 +139,8 @@ AccountPage::AccountPage(SettingsHost &host, QWidget *parent)
 QString AccountPage::chosenBank() const
 {
     const int index = m_bank->currentIndex();
-    return index >= 0 && index < banks().size() ? banks().at(index) : m_bank->property("chosen").toString();
+    return index >= 0 && index < banks().size() ? banks().at(index)
+                                                : m_bank->property("chosen").toString();
 }
 
 QCoro::Task<void> AccountPage::submit()

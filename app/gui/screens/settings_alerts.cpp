@@ -32,13 +32,13 @@ QCoro::Task<void> detached(QCoro::Task<void> task)
 } // namespace
 
 AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
-    : SettingsPage(u"alertsTab"_s, parent)
-    , m_watcher(watcher)
+    : SettingsPage(u"alertsTab"_s, parent), m_watcher(watcher)
 {
     Watcher &w = m_watcher;
 
     auto *warning = text(16.5, Zede::Bold, Zede::color::red, u"settingsSilentWarning"_s);
-    Zede::pill(warning, Zede::alpha(Zede::color::red, 0.10), Zede::color::red, 10, {16, 12, 16, 12});
+    Zede::pill(warning, Zede::alpha(Zede::color::red, 0.10), Zede::color::red, 10,
+               {16, 12, 16, 12});
     list()->addRow(warning);
     onRender([&w, warning] {
         warning->setText(ui("소리가 안 나요 — 스피커를 확인해 주세요"));
@@ -103,18 +103,22 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
 
     // How many rings: 1, 3, 5, 10 or "계속" (99).
     rows << pillRow(
-        u"repeat"_s, {1, 3, 5, 10, 99}, [](int n) { return n == 99 ? ui("계속") : ui("{p0}번", {n}); },
+        u"repeat"_s, {1, 3, 5, 10, 99},
+        [](int n) { return n == 99 ? ui("계속") : ui("{p0}번", {n}); },
         [&w](int n) { return n == 99 ? w.repeat > 98 : w.repeat == n; },
         [this, &w](int n) { changeAlerts([&w, n] { w.repeat = n; }, false, false); },
         [] { return ui("몇 번 울릴까요"); },
-        [] { return ui("접수할 때까지 10초마다 다시 울립니다. 한 번만 울리면 계산대 소음에 묻혀요."); });
+        [] {
+            return ui("접수할 때까지 10초마다 다시 울립니다. 한 번만 울리면 계산대 소음에 묻혀요.");
+        });
 
     rows << switchRow(
         u"speak"_s, [&w] { return w.speak; },
         [this, &w](bool on) { changeAlerts([&w, on] { w.speak = on; }, false, on); },
         [] { return ui("말로도 알리기"); },
         [] {
-            return ui("「새 주문 2건이 들어왔습니다」처럼 말해 줍니다. 인터넷이 끊겨도 말로 알려요 — 소리만으로는 주문이 온 것과 끊긴 것을 못 가립니다.");
+            return ui("「새 주문 2건이 들어왔습니다」처럼 말해 줍니다. 인터넷이 끊겨도 말로 알려요 "
+                      "— 소리만으로는 주문이 온 것과 끊긴 것을 못 가립니다.");
         });
     rows << switchRow(
         u"pop"_s, [&w] { return w.pop; },
@@ -138,7 +142,8 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
         h->addWidget(sound);
         h->addWidget(voice);
         onRender([note, sound, voice] {
-            note->setText(ui("스피커가 없거나 음소거인 컴퓨터가 있어요. 한 번 눌러 확인해 주세요."));
+            note->setText(
+                ui("스피커가 없거나 음소거인 컴퓨터가 있어요. 한 번 눌러 확인해 주세요."));
             sound->setText(ui("소리"));
             voice->setText(ui("말"));
         });
@@ -149,7 +154,8 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
     list()->addStretch();
 }
 
-QCoro::Task<void> AlertsPage::changeAlerts(std::function<void()> change, bool quietFirst, bool testVoiceAfter)
+QCoro::Task<void> AlertsPage::changeAlerts(std::function<void()> change, bool quietFirst,
+                                           bool testVoiceAfter)
 {
     QPointer<AlertsPage> self(this);
     Watcher &watcher = m_watcher;

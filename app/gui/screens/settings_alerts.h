@@ -17,7 +17,8 @@ Q_SIGNALS:
     void alertsChanged();
 
 private:
-    QCoro::Task<void> changeAlerts(std::function<void()> change, bool quietFirst, bool testVoiceAfter);
+    QCoro::Task<void> changeAlerts(std::function<void()> change, bool quietFirst,
+                                   bool testVoiceAfter);
 
     Watcher &m_watcher;
 };

@@ -37,7 +37,8 @@ public:
             b->setLayoutDirection(Qt::RightToLeft); // the check mark at the end
             b->setIconSize(QSize(24, 24));
             const QString code = option.code;
-            connect(b, &QPushButton::clicked, this, [code] { AppLanguage::instance().setLanguage(code); });
+            connect(b, &QPushButton::clicked, this,
+                    [code] { AppLanguage::instance().setLanguage(code); });
             column->addWidget(divider());
             column->addWidget(b);
             m_rows.append({code, b});
@@ -73,8 +74,7 @@ private:
 
 } // namespace
 
-LanguagePage::LanguagePage(QWidget *parent)
-    : SettingsPage(u"languageTab"_s, parent)
+LanguagePage::LanguagePage(QWidget *parent) : SettingsPage(u"languageTab"_s, parent)
 {
     list()->addRow(card({new LanguagePicker}));
     list()->addStretch();

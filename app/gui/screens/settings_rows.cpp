@@ -170,7 +170,8 @@ protected:
     {
         QLineEdit::focusOutEvent(event);
         // Another window or a menu taking the focus is not the owner leaving the field.
-        if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        if (event->reason() == Qt::ActiveWindowFocusReason ||
+            event->reason() == Qt::PopupFocusReason)
             return;
         const qint64 n = digitsNumber(QLineEdit::text());
         if (n != m_value) {
@@ -187,7 +188,10 @@ protected:
     }
 
 private:
-    void placeUnit() { m_unit->move(width() - m_unit->width() - 12, (height() - m_unit->height()) / 2); }
+    void placeUnit()
+    {
+        m_unit->move(width() - m_unit->width() - 12, (height() - m_unit->height()) / 2);
+    }
 
     std::function<void(qint64)> m_changed;
     QLabel *m_unit;
@@ -197,8 +201,7 @@ private:
 } // namespace
 
 SettingsPage::SettingsPage(const QString &name, QWidget *parent)
-    : QWidget(parent)
-    , m_list(new ReadableList(760, 16, 32))
+    : QWidget(parent), m_list(new ReadableList(760, 16, 32))
 {
     m_list->setObjectName(name);
     m_list->rows()->setSpacing(12);
@@ -244,9 +247,10 @@ QWidget *SettingsPage::numRow(const QString &name, std::function<qint64()> value
     return row(lh.box, field);
 }
 
-QWidget *SettingsPage::pillRow(const QString &name, const QList<int> &values, std::function<QString(int)> pillText,
-                               std::function<bool(int)> selected, std::function<void(int)> pressed, Text label,
-                               Text hint)
+QWidget *SettingsPage::pillRow(const QString &name, const QList<int> &values,
+                               std::function<QString(int)> pillText,
+                               std::function<bool(int)> selected, std::function<void(int)> pressed,
+                               Text label, Text hint)
 {
     const LabelHint lh = labelHint(name);
     auto *pills = new QWidget;

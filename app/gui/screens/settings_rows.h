@@ -79,15 +79,16 @@ protected:
     ReadableList *list() const { return m_list; }
     void onRender(std::function<void()> renderer) { m_renderers << std::move(renderer); }
 
-    QWidget *switchRow(const QString &name, std::function<bool()> value, std::function<void(bool)> changed,
-                       Text label, Text hint);
+    QWidget *switchRow(const QString &name, std::function<bool()> value,
+                       std::function<void(bool)> changed, Text label, Text hint);
     // A number field 150 wide with its unit inside. Enter passes the number even when it
     // did not change; leaving the field passes it only when it differs from the shown value.
-    QWidget *numRow(const QString &name, std::function<qint64()> value, std::function<void(qint64)> changed,
-                    Text label, Text unit, Text hint);
+    QWidget *numRow(const QString &name, std::function<qint64()> value,
+                    std::function<void(qint64)> changed, Text label, Text unit, Text hint);
     // A label with a row of pills under it, one per value (named name + "Pill" + value).
-    QWidget *pillRow(const QString &name, const QList<int> &values, std::function<QString(int)> pillText,
-                     std::function<bool(int)> selected, std::function<void(int)> pressed, Text label, Text hint);
+    QWidget *pillRow(const QString &name, const QList<int> &values,
+                     std::function<QString(int)> pillText, std::function<bool(int)> selected,
+                     std::function<void(int)> pressed, Text label, Text hint);
 
 private:
     ReadableList *m_list;

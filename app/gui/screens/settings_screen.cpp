@@ -1,8 +1,11 @@
 #include "screens/settings_screen.h"
 
+#include "core/api_error.h"
+#include "core/app_language.h"
+#include "core/log.h"
+#include "core/preferences.h"
 #include "platform/file_dialogs.h"
 #include "platform/launcher.h"
-#include "core/preferences.h"
 #include "screens/pos_tab.h"
 #include "screens/printer_tab.h"
 #include "screens/scale_tab.h"
@@ -11,9 +14,6 @@
 #include "screens/settings_language.h"
 #include "screens/settings_orders.h"
 #include "screens/settings_store.h"
-#include "core/api_error.h"
-#include "core/app_language.h"
-#include "core/log.h"
 #include "services/pos_link.h"
 #include "services/printer_link.h"
 #include "services/scale_link.h"
@@ -47,9 +47,11 @@ struct TabEntry
 };
 // "POS" is a name, not a word: it is shown as it is.
 constexpr TabEntry kTabEntries[SettingsScreen::kTabs] = {
-    {uiKey("알림"), "bell"},        {uiKey("주문 받기"), "shopping-bag"}, {uiKey("결제"), "payments"},
-    {uiKey("정산 계좌"), "bank"},   {"POS", "cash-register"},             {uiKey("저울"), "scale"},
-    {uiKey("영수증"), "print"},     {uiKey("가게"), "store"},             {uiKey("언어"), "language"},
+    {uiKey("알림"), "bell"},     {uiKey("주문 받기"), "shopping-bag"},
+    {uiKey("결제"), "payments"}, {uiKey("정산 계좌"), "bank"},
+    {"POS", "cash-register"},    {uiKey("저울"), "scale"},
+    {uiKey("영수증"), "print"},  {uiKey("가게"), "store"},
+    {uiKey("언어"), "language"},
 };
 
 QString tabName(int index)
@@ -65,10 +67,8 @@ QStringList SettingsScreen::banks()
 }
 
 SettingsScreen::SettingsScreen(Services services, QWidget *parent)
-    : QWidget(parent)
-    , m_services(std::move(services))
-    , m_states(new QStackedWidget(this))
-    , m_spinnerPage(new QWidget)
+    : QWidget(parent), m_services(std::move(services)), m_states(new QStackedWidget(this)),
+      m_spinnerPage(new QWidget)
 {
     setObjectName(u"settingsScreen"_s);
     if (!m_services.deviceTab) {
@@ -302,7 +302,8 @@ void SettingsScreen::render()
         const bool selected = i == m_tabBar->currentIndex();
         m_tabBar->setTabText(i, tabName(i));
         m_tabBar->setTabIcon(i, Zede::icon(QString::fromLatin1(kTabEntries[i].icon),
-                                           selected ? Zede::color::brand : Zede::color::secondary, selected));
+                                           selected ? Zede::color::brand : Zede::color::secondary,
+                                           selected));
     }
     for (SettingsPage *page : std::as_const(m_ownPages))
         page->render();
@@ -347,8 +348,9 @@ QWidget *SettingsScreen::buildMain()
                   new AccountPage(*this),
                   new StorePage(*this, m_services.api, m_services.watcher, m_services.logout),
                   new LanguagePage};
-    const QList<QWidget *> pages{m_ownPages[0], m_ownPages[1], m_ownPages[2], m_ownPages[3], new QWidget,
-                                 new QWidget,   new QWidget,   m_ownPages[4], m_ownPages[5]};
+    const QList<QWidget *> pages{m_ownPages[0], m_ownPages[1], m_ownPages[2],
+                                 m_ownPages[3], new QWidget,   new QWidget,
+                                 new QWidget,   m_ownPages[4], m_ownPages[5]};
     for (int i = 0; i < kTabs; ++i) {
         m_tabBar->addTab(tabName(i));
         if (i >= 4 && i <= 6) {

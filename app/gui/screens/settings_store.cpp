@@ -2,8 +2,8 @@
 
 #include "core/api_error.h"
 #include "core/app_language.h"
-#include "services/boss_api.h"
 #include "core/log.h"
+#include "services/boss_api.h"
 #include "services/watcher.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
@@ -19,13 +19,10 @@
 using namespace Qt::StringLiterals;
 using namespace settingsrows;
 
-StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher, std::function<void()> endSession,
-                     QWidget *parent)
-    : SettingsPage(u"storeTab"_s, parent)
-    , m_host(host)
-    , m_api(api)
-    , m_watcher(watcher)
-    , m_endSession(std::move(endSession))
+StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher,
+                     std::function<void()> endSession, QWidget *parent)
+    : SettingsPage(u"storeTab"_s, parent), m_host(host), m_api(api), m_watcher(watcher),
+      m_endSession(std::move(endSession))
 {
     // A label 64 wide and the value, which comes from the server.
     const auto info = [](const QString &name) {
@@ -68,8 +65,8 @@ StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher, std::fu
     list()->addRow(buttonRow);
     list()->addStretch();
 
-    onRender([this, nameLabel, nameValue, telRow, telLabel, telValue, contractRow, contractLabel, contractValue, note,
-              logoutButton] {
+    onRender([this, nameLabel, nameValue, telRow, telLabel, telValue, contractRow, contractLabel,
+              contractValue, note, logoutButton] {
         const std::optional<MartInfo> mart = m_host.mart();
         const auto orDash = [](const QString &v) { return v.isEmpty() ? u"—"_s : v; };
         nameLabel->setText(ui("마트"));
@@ -86,7 +83,8 @@ StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher, std::fu
         }
         contractValue->setText(contract);
         contractRow->setVisible(!contract.isEmpty());
-        note->setText(ui("가게 사진·소개·서류와 배달 가능 지역·택배는 폰 앱에서 고쳐 주세요.\n사진을 찍어 올리고 지도에 그려야 해서 그쪽이 편합니다."));
+        note->setText(ui("가게 사진·소개·서류와 배달 가능 지역·택배는 폰 앱에서 고쳐 "
+                         "주세요.\n사진을 찍어 올리고 지도에 그려야 해서 그쪽이 편합니다."));
         logoutButton->setText(ui("로그아웃"));
     });
 }
@@ -96,8 +94,9 @@ QCoro::Task<void> StorePage::logout()
     // The services outlive this screen, which goes with the session.
     DiveVoz &api = m_api;
     Watcher &watcher = m_watcher;
-    auto asking = ConfirmDialog::ask(this, ui("로그아웃할까요?"), ui("나가면 새 주문 알림도 멈춥니다."),
-                                     ui("로그아웃"), ConfirmDialog::Danger, ui("닫기"));
+    auto asking =
+        ConfirmDialog::ask(this, ui("로그아웃할까요?"), ui("나가면 새 주문 알림도 멈춥니다."),
+                           ui("로그아웃"), ConfirmDialog::Danger, ui("닫기"));
     const bool yes = co_await asking;
     if (!yes)
         co_return;

@@ -11,8 +11,8 @@ class Watcher;
 class StorePage final : public SettingsPage
 {
 public:
-    StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher, std::function<void()> endSession = {},
-              QWidget *parent = nullptr);
+    StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher,
+              std::function<void()> endSession = {}, QWidget *parent = nullptr);
 
 private:
     QCoro::Task<void> logout();

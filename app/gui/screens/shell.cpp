@@ -11,8 +11,8 @@
 #include "screens/shell_update_bar.h"
 #include "screens/stats_screen.h"
 
-#include "core/preferences.h"
 #include "core/app_language.h"
+#include "core/preferences.h"
 #include "services/update_offer.h"
 #include "services/watcher.h"
 #include "widgets/controls.h"
@@ -51,26 +51,27 @@ QWidget *placeholderScreen(int index)
 } // namespace
 
 Shell::Shell(Services services, QWidget *parent)
-    : QWidget(parent)
-    , m_services(services)
-    , m_nowSource([] { return QDateTime::currentDateTime(); })
-    , m_clock(new QTimer(this))
-    , m_content(new QStackedWidget(this))
+    : QWidget(parent), m_services(services),
+      m_nowSource([] { return QDateTime::currentDateTime(); }), m_clock(new QTimer(this)),
+      m_content(new QStackedWidget(this))
 {
     setObjectName(u"shell"_s);
-    m_versionText = u"v"_s + QStringLiteral(BOSS_VERSION) + u"("_s + QStringLiteral(BOSS_BUILD_NUMBER) + u")"_s;
+    m_versionText =
+        u"v"_s + QStringLiteral(BOSS_VERSION) + u"("_s + QStringLiteral(BOSS_BUILD_NUMBER) + u")"_s;
     m_figures.now = m_nowSource();
 
     // The session's offer and its schedule; a shell on its own keeps one of its own.
     const bool ownOffer = !m_services.updates;
-    m_updates = ownOffer ? new UpdateOffer(m_services.updater, m_services.launcher, this) : m_services.updates;
+    m_updates = ownOffer ? new UpdateOffer(m_services.updater, m_services.launcher, this)
+                         : m_services.updates;
 
     m_topBar = new ShellTopBar(m_services.api, m_services.watcher, m_services.history, this);
     connect(m_topBar, &ShellTopBar::soundClicked, this, &Shell::toggleSound);
     connect(m_topBar, &ShellTopBar::historyClicked, this,
             [this] { showHistoryPopup(this, m_topBar->bell(), m_services.history); });
     m_updateBar = new ShellUpdateBar(*m_updates, m_versionText, this);
-    connect(m_updates, &UpdateOffer::notice, this, [this](const QString &text) { SnackBar::show(this, text); });
+    connect(m_updates, &UpdateOffer::notice, this,
+            [this](const QString &text) { SnackBar::show(this, text); });
     m_rail = new ShellRail(this);
     connect(m_rail, &ShellRail::chosen, this, &Shell::select);
     connect(m_rail, &ShellRail::soundClicked, this, &Shell::toggleSound);
@@ -93,7 +94,8 @@ Shell::Shell(Services services, QWidget *parent)
     // window appears sooner. All seven then live for the whole session.
     auto *orders = new OrdersScreen(
         {m_services.api, m_services.watcher, m_services.launcher, m_services.printer},
-        [this](qint64 live) { onLive(live); }, [this](qint64 count, qint64 amount) { onToday(count, amount); });
+        [this](qint64 live) { onLive(live); },
+        [this](qint64 count, qint64 amount) { onToday(count, amount); });
     m_content->addWidget(orders);
     QTimer::singleShot(0, this, [this] {
         for (int i = m_content->count(); i < kEntries; ++i)
@@ -104,14 +106,18 @@ Shell::Shell(Services services, QWidget *parent)
     // One state for every sound control: the rail's, the top bar's and the settings switch.
     connect(&m_services.watcher, &Watcher::prefsChanged, this, &Shell::render);
     // Without a desktop tray the arrival notice shows in the window.
-    connect(&m_services.watcher, &Watcher::notice, this, [this](const QString &title, const QString &body) {
-        SnackBar::show(this, title + u"\n"_s + body);
-    });
+    connect(&m_services.watcher, &Watcher::notice, this,
+            [this](const QString &title, const QString &body) {
+                SnackBar::show(this, title + u"\n"_s + body);
+            });
     // A receipt that did not come out by itself stays on screen until the owner closes it.
-    connect(&m_services.watcher, &Watcher::printFailed, this, [this](qint64, const QString &reason) {
-        SnackBar::show(this, ui("새 주문 영수증을 뽑지 못했어요. 주문 화면에서 다시 뽑아 주세요.") + u"\n"_s + reason,
-                       std::nullopt, std::chrono::milliseconds(0));
-    });
+    connect(
+        &m_services.watcher, &Watcher::printFailed, this, [this](qint64, const QString &reason) {
+            SnackBar::show(this,
+                           ui("새 주문 영수증을 뽑지 못했어요. 주문 화면에서 다시 뽑아 주세요.") +
+                               u"\n"_s + reason,
+                           std::nullopt, std::chrono::milliseconds(0));
+        });
 
     // Set-up: the clock, then the folded state remembered from the last run.
     connect(m_clock, &QTimer::timeout, this, &Shell::tick);
@@ -139,7 +145,8 @@ QWidget *Shell::buildScreen(int index)
     if (index == 2) // "상품"
         return new ProductsScreen(m_services.api);
     if (index == kSettingsEntry) {
-        auto *settings = new SettingsScreen({m_services.api, m_services.watcher, m_services.prefs, {}, m_services.logout});
+        auto *settings = new SettingsScreen(
+            {m_services.api, m_services.watcher, m_services.prefs, {}, m_services.logout});
         connect(settings, &SettingsScreen::alertsChanged, this, &Shell::render);
         return settings;
     }
@@ -263,7 +270,8 @@ void Shell::renderTopBar()
 
 void Shell::renderRail()
 {
-    m_rail->render({m_index, m_railFolded, m_figures.pending, m_services.watcher.sound, m_versionText});
+    m_rail->render(
+        {m_index, m_railFolded, m_figures.pending, m_services.watcher.sound, m_versionText});
 }
 
 std::optional<AppUpdate> Shell::offeredUpdate() const

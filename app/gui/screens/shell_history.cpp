@@ -1,8 +1,8 @@
 #include "screens/shell_history.h"
 
+#include "core/app_language.h"
 #include "models/order.h"
 #include "services/alert_history.h"
-#include "core/app_language.h"
 #include "theme.h"
 
 #include <QFrame>
@@ -68,7 +68,8 @@ QFrame *showHistoryPopup(QWidget *parent, QWidget *anchor, AlertHistory &history
                 numbers << RazeVered::numberFor(id);
             if (entry.orderIds.size() > 5)
                 numbers << u"…"_s;
-            text->setText(ui("새 주문 {p0}건", {qint64(entry.orderIds.size())}) + u"\n"_s + numbers.join(u", "_s));
+            text->setText(ui("새 주문 {p0}건", {qint64(entry.orderIds.size())}) + u"\n"_s +
+                          numbers.join(u", "_s));
             break;
         }
         case AlertHistory::ConnectionLost:

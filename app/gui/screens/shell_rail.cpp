@@ -22,8 +22,8 @@ struct MenuEntry
     const char *icon;
 };
 constexpr MenuEntry kMenu[ShellMenu::kEntries] = {
-    {uiKey("주문"), "orders"},      {uiKey("통계"), "stats"},     {uiKey("상품"), "products"},
-    {uiKey("발주"), "purchasing"},  {uiKey("쿠폰"), "coupons"},   {uiKey("프로모션"), "promotions"},
+    {uiKey("주문"), "orders"},     {uiKey("통계"), "stats"},   {uiKey("상품"), "products"},
+    {uiKey("발주"), "purchasing"}, {uiKey("쿠폰"), "coupons"}, {uiKey("프로모션"), "promotions"},
     {uiKey("설정"), "settings"},
 };
 
@@ -65,9 +65,7 @@ QString ShellMenu::icon(int index)
     return QString::fromLatin1(kMenu[qBound(0, index, kEntries - 1)].icon);
 }
 
-RailItem::RailItem(int index, QWidget *parent)
-    : QAbstractButton(parent)
-    , m_index(index)
+RailItem::RailItem(int index, QWidget *parent) : QAbstractButton(parent), m_index(index)
 {
     setObjectName(u"railItem%1"_s.arg(index));
     setCursor(Qt::PointingHandCursor);
@@ -153,7 +151,8 @@ void RailItem::paintEvent(QPaintEvent *)
         p.drawRoundedRect(r, 10, 10);
     }
     const QColor tint = m_selected ? Zede::color::brand : Zede::color::secondary;
-    const QPixmap icon = Zede::pixmap(ShellMenu::icon(m_index), tint, kIconSize, m_selected, devicePixelRatioF());
+    const QPixmap icon =
+        Zede::pixmap(ShellMenu::icon(m_index), tint, kIconSize, m_selected, devicePixelRatioF());
     const QString badgeText = QString::number(m_badge);
     if (m_folded) {
         const QPoint at((width() - kIconSize) / 2, (height() - kIconSize) / 2);
@@ -186,8 +185,7 @@ void RailItem::leaveEvent(QEvent *event)
     QAbstractButton::leaveEvent(event);
 }
 
-SoundState::SoundState(QWidget *parent)
-    : QAbstractButton(parent)
+SoundState::SoundState(QWidget *parent) : QAbstractButton(parent)
 {
     setObjectName(u"soundState"_s);
     setCursor(Qt::PointingHandCursor);
@@ -200,8 +198,9 @@ void SoundState::set(bool on, bool folded, bool compact)
     m_folded = folded;
     setText(on ? ui("소리 켜짐") : ui("소리 꺼짐"));
     m_hint = on ? QString() : ui("주문을 놓칠 수 있어요");
-    setToolTip(folded ? (on ? ui("소리 켜짐 — 누르면 끕니다") : ui("소리 꺼짐 — 주문을 놓칠 수 있어요"))
-                      : QString());
+    setToolTip(
+        folded ? (on ? ui("소리 켜짐 — 누르면 끕니다") : ui("소리 꺼짐 — 주문을 놓칠 수 있어요"))
+               : QString());
     const int closeUp = compact ? RailItem::kHeight - RailItem::kCompactHeight : 0;
     setFixedHeight((folded ? 52 : (on ? 56 : 68)) - closeUp);
     update();
@@ -217,28 +216,32 @@ void SoundState::paintEvent(QPaintEvent *)
     p.setBrush(Zede::alpha(c, m_on ? 0.10 : 0.12));
     p.drawRoundedRect(r, 12, 12);
     const int iconSize = 24;
-    const QPixmap icon = Zede::pixmap(m_on ? u"sound-on"_s : u"sound-off"_s, c, iconSize, true, devicePixelRatioF());
+    const QPixmap icon =
+        Zede::pixmap(m_on ? u"sound-on"_s : u"sound-off"_s, c, iconSize, true, devicePixelRatioF());
     if (m_folded) {
         p.drawPixmap((width() - iconSize) / 2, (height() - iconSize) / 2, icon);
         return;
     }
     const int hintTop = qMax(4, (r.height() - 48) / 2);
-    p.drawPixmap(r.left() + 14, r.top() + (m_hint.isEmpty() ? (r.height() - iconSize) / 2 : hintTop + 2), icon);
+    p.drawPixmap(r.left() + 14,
+                 r.top() + (m_hint.isEmpty() ? (r.height() - iconSize) / 2 : hintTop + 2), icon);
     const int textLeft = r.left() + 14 + iconSize + 10;
     p.setFont(Zede::font(16.5, Zede::Bold));
     p.setPen(m_on ? Zede::color::brandText : Zede::color::red);
     if (m_hint.isEmpty()) {
-        p.drawText(QRect(textLeft, r.top(), r.right() - textLeft, r.height()), Qt::AlignVCenter, text());
+        p.drawText(QRect(textLeft, r.top(), r.right() - textLeft, r.height()), Qt::AlignVCenter,
+                   text());
         return;
     }
-    p.drawText(QRect(textLeft, r.top() + hintTop, r.right() - textLeft, 26), Qt::AlignVCenter, text());
+    p.drawText(QRect(textLeft, r.top() + hintTop, r.right() - textLeft, 26), Qt::AlignVCenter,
+               text());
     p.setFont(Zede::font(13));
-    p.drawText(QRect(textLeft, r.top() + hintTop + 26, r.right() - textLeft - 4, 22), Qt::AlignVCenter,
+    p.drawText(QRect(textLeft, r.top() + hintTop + 26, r.right() - textLeft - 4, 22),
+               Qt::AlignVCenter,
                p.fontMetrics().elidedText(m_hint, Qt::ElideRight, r.right() - textLeft - 4));
 }
 
-ShellRail::ShellRail(QWidget *parent)
-    : QFrame(parent)
+ShellRail::ShellRail(QWidget *parent) : QFrame(parent)
 {
     setObjectName(u"rail"_s);
     Zede::surface(this, Zede::color::white);
@@ -274,7 +277,8 @@ ShellRail::ShellRail(QWidget *parent)
     hint->setContentsMargins(22, 0, 12, 0);
     m_keyboardIcon = new QLabel;
     m_keyboardIcon->setObjectName(u"keyboardHint"_s);
-    m_keyboardIcon->setPixmap(Zede::pixmap(u"keyboard"_s, Zede::color::muted, 22, false, devicePixelRatioF()));
+    m_keyboardIcon->setPixmap(
+        Zede::pixmap(u"keyboard"_s, Zede::color::muted, 22, false, devicePixelRatioF()));
     hint->addWidget(m_keyboardIcon, 0, Qt::AlignTop);
     m_keyboardText = makeLabel(u"keyboardText"_s, Zede::font(13));
     Zede::tone(m_keyboardText, Zede::color::muted);
@@ -327,8 +331,10 @@ void ShellRail::render(const State &state)
     m_soundState->set(state.soundOn, state.folded, m_compact);
     m_keyboardText->setText(ui("↑ ↓ 고르기\nF5 새로고침"));
     m_keyboardText->setVisible(!state.folded);
-    m_keyboardIcon->setToolTip(state.folded ? ui("↑ ↓ 주문 고르기 · F5 새로고침 · Esc 소리 멈춤") : QString());
-    m_foldButton->setIcon(Zede::icon(state.folded ? u"unfold"_s : u"fold"_s, Zede::color::secondary));
+    m_keyboardIcon->setToolTip(state.folded ? ui("↑ ↓ 주문 고르기 · F5 새로고침 · Esc 소리 멈춤")
+                                            : QString());
+    m_foldButton->setIcon(
+        Zede::icon(state.folded ? u"unfold"_s : u"fold"_s, Zede::color::secondary));
     m_foldButton->setText(state.folded ? QString() : ui("메뉴 접기"));
     m_foldButton->setToolTip(state.folded ? ui("메뉴 펴기") : QString());
     m_version->setText(state.versionText);

@@ -1,9 +1,9 @@
 #include "screens/shell_top_bar.h"
 #include "core/amount.h"
 
+#include "core/app_language.h"
 #include "screens/order_row.h"
 #include "services/alert_history.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
 #include "theme.h"
@@ -27,10 +27,7 @@ QLabel *makeLabel(const QString &objectName, const QFont &font)
 } // namespace
 
 ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, QWidget *parent)
-    : QFrame(parent)
-    , m_api(api)
-    , m_watcher(watcher)
-    , m_history(history)
+    : QFrame(parent), m_api(api), m_watcher(watcher), m_history(history)
 {
     setObjectName(u"topBar"_s);
     setFixedHeight(kHeight);
@@ -80,7 +77,8 @@ ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, 
     separator();
     m_clockLabel = makeLabel(u"clock"_s, Zede::font(20, Zede::ExtraBold));
     // Qt 6.4 cannot ask the font for tabular digits; a reserved width keeps the bar still.
-    m_clockLabel->setMinimumWidth(QFontMetrics(m_clockLabel->font()).horizontalAdvance(u"00:00"_s) + 4);
+    m_clockLabel->setMinimumWidth(QFontMetrics(m_clockLabel->font()).horizontalAdvance(u"00:00"_s) +
+                                  4);
     m_clockLabel->setAlignment(Qt::AlignCenter);
     row->addWidget(m_clockLabel);
     row->addSpacing(14);
@@ -147,7 +145,8 @@ void ShellTopBar::render(const Figures &figures)
     m_silentWarning->setVisible(silent);
     if (silent) {
         m_silentWarning->setText(ui("소리가 안 나요 — 스피커를 확인해 주세요"));
-        Zede::pill(m_silentWarning, offline ? Zede::color::white : Zede::alpha(Zede::color::red, 0.12),
+        Zede::pill(m_silentWarning,
+                   offline ? Zede::color::white : Zede::alpha(Zede::color::red, 0.12),
                    Zede::color::red);
     }
 
@@ -163,17 +162,21 @@ void ShellTopBar::render(const Figures &figures)
         Zede::surface(bar, offline ? Zede::alpha(Qt::white, 0.30) : Zede::color::line);
     m_clockLabel->setText(figures.now.toString(u"HH:mm"_s));
 
-    const QColor soundColor = offline ? QColor(Qt::white) : (soundOn ? Zede::color::brandText : Zede::color::red);
-    const QColor soundBg = offline ? Zede::alpha(Qt::white, 0.18)
-                                   : Zede::alpha(soundOn ? Zede::color::brand : Zede::color::red, 0.08);
+    const QColor soundColor =
+        offline ? QColor(Qt::white) : (soundOn ? Zede::color::brandText : Zede::color::red);
+    const QColor soundBg = offline
+                               ? Zede::alpha(Qt::white, 0.18)
+                               : Zede::alpha(soundOn ? Zede::color::brand : Zede::color::red, 0.08);
     m_soundButton->setText(soundOn ? ui("소리 켬") : ui("소리 끔"));
     m_soundButton->setIcon(Zede::icon(soundOn ? u"sound-on"_s : u"sound-off"_s, soundColor, true));
-    m_soundButton->setToolTip(soundOn ? ui("새 주문 소리 켜짐 — 누르면 끕니다") : ui("소리 꺼짐 — 주문을 놓칠 수 있어요"));
+    m_soundButton->setToolTip(soundOn ? ui("새 주문 소리 켜짐 — 누르면 끕니다")
+                                      : ui("소리 꺼짐 — 주문을 놓칠 수 있어요"));
     Zede::ButtonLook soundLook;
     soundLook.accent = soundColor;
     soundLook.fill = soundBg;
     Zede::button(m_soundButton, Zede::Role::Tonal, soundLook);
     const int unseen = m_history.unseen();
-    m_bell->setIcon(Zede::icon(u"bell"_s, offline ? QColor(Qt::white) : Zede::color::secondary, unseen > 0));
+    m_bell->setIcon(
+        Zede::icon(u"bell"_s, offline ? QColor(Qt::white) : Zede::color::secondary, unseen > 0));
     m_bell->setToolTip(ui("알림 내역"));
 }

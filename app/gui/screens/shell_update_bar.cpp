@@ -23,9 +23,7 @@ QLabel *makeLabel(const QString &objectName, const QFont &font)
 } // namespace
 
 ShellUpdateBar::ShellUpdateBar(UpdateOffer &offer, QString versionText, QWidget *parent)
-    : QFrame(parent)
-    , m_offer(offer)
-    , m_versionText(std::move(versionText))
+    : QFrame(parent), m_offer(offer), m_versionText(std::move(versionText))
 {
     setObjectName(u"updateBar"_s);
     Zede::surface(this, Zede::alpha(Zede::color::brand, 0.12));
@@ -33,7 +31,8 @@ ShellUpdateBar::ShellUpdateBar(UpdateOffer &offer, QString versionText, QWidget 
     row->setContentsMargins(20, 6, 16, 6);
     row->setSpacing(10);
     auto *icon = new QLabel;
-    icon->setPixmap(Zede::pixmap(u"update"_s, Zede::color::brandText, 22, false, devicePixelRatioF()));
+    icon->setPixmap(
+        Zede::pixmap(u"update"_s, Zede::color::brandText, 22, false, devicePixelRatioF()));
     row->addWidget(icon);
     m_text = makeLabel(u"updateText"_s, Zede::font(16.5, Zede::SemiBold));
     m_text->setTextFormat(Qt::PlainText); // the server's notes
@@ -110,7 +109,8 @@ void ShellUpdateBar::render()
     // The band keeps the height of its tallest state, so pressing "받기" moves nothing below it.
     int tallest = 0;
     for (QWidget *w : {static_cast<QWidget *>(m_text), static_cast<QWidget *>(m_progressText),
-                       static_cast<QWidget *>(m_get), static_cast<QWidget *>(m_later), static_cast<QWidget *>(m_cancel)})
+                       static_cast<QWidget *>(m_get), static_cast<QWidget *>(m_later),
+                       static_cast<QWidget *>(m_cancel)})
         tallest = qMax(tallest, w->sizeHint().height());
     const QMargins margins = layout()->contentsMargins();
     setFixedHeight(tallest + margins.top() + margins.bottom());

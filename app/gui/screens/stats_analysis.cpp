@@ -1,10 +1,10 @@
 #include "screens/stats_analysis.h"
 #include "core/amount.h"
 
+#include "core/app_language.h"
 #include "screens/stats_cards.h"
 #include "screens/stats_charts.h"
 #include "screens/stats_format.h"
-#include "core/app_language.h"
 #include "theme.h"
 #include "widgets/load_error.h"
 #include "widgets/spinner.h"
@@ -27,10 +27,7 @@ constexpr int kSpinner = 18;
 class CentredNote final : public QWidget
 {
 public:
-    explicit CentredNote(QWidget *parent)
-        : QWidget(parent)
-    {
-    }
+    explicit CentredNote(QWidget *parent) : QWidget(parent) {}
     void setText(const QString &text)
     {
         m_text = text;
@@ -42,8 +39,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        drawWrapped(p, rect().adjusted(0, 40, 0, 0), Zede::font(18, Zede::Bold), Zede::color::secondary, m_text,
-                    Qt::AlignHCenter);
+        drawWrapped(p, rect().adjusted(0, 40, 0, 0), Zede::font(18, Zede::Bold),
+                    Zede::color::secondary, m_text, Qt::AlignHCenter);
     }
 
 private:
@@ -63,9 +60,7 @@ QWidget *spinnerPage(QWidget *parent)
 
 // ---- PeriodLine ----
 
-PeriodLine::PeriodLine(QWidget *parent)
-    : QWidget(parent)
-    , m_spinner(new Spinner(kSpinner, this))
+PeriodLine::PeriodLine(QWidget *parent) : QWidget(parent), m_spinner(new Spinner(kSpinner, this))
 {
     setObjectName(u"statsPeriodLine"_s);
     m_spinner->hide();
@@ -106,18 +101,17 @@ void PeriodLine::paintEvent(QPaintEvent *)
     drawElided(p, QRect(0, 0, periodW, height()), f, Zede::color::secondary, m_period);
     if (!m_failure.isEmpty()) {
         const int x = periodW + 14;
-        drawElided(p, QRect(x, 0, std::max(0, width() - x), height()), Zede::font(15, Zede::SemiBold),
-                   Zede::color::red, ui("새로 못 불러왔어요 — 아래는 앞서 받은 숫자예요. ({p0})", {m_failure}));
+        drawElided(p, QRect(x, 0, std::max(0, width() - x), height()),
+                   Zede::font(15, Zede::SemiBold), Zede::color::red,
+                   ui("새로 못 불러왔어요 — 아래는 앞서 받은 숫자예요. ({p0})", {m_failure}));
     }
 }
 
 // ---- AnalysisView ----
 
 AnalysisView::AnalysisView(QWidget *parent)
-    : QStackedWidget(parent)
-    , m_spinnerPage(spinnerPage(this))
-    , m_scroll(new QScrollArea(this))
-    , m_body(new QWidget)
+    : QStackedWidget(parent), m_spinnerPage(spinnerPage(this)), m_scroll(new QScrollArea(this)),
+      m_body(new QWidget)
 {
     setObjectName(u"statsAnalysis"_s);
     addWidget(m_spinnerPage);
@@ -185,10 +179,12 @@ void AnalysisView::render(const State &s)
     if (m_hasFigures) {
         const auto orders = statsfmt::delta(o.orders, o.prevOrders, o.days);
         const auto amount = statsfmt::delta(o.amount, o.prevAmount, o.days);
-        m_figures[0]->setFigure(ui("주문"), ui("{p0}건", {groupedNumber(o.orders)}), Zede::color::ink,
-                                orders ? orders->text : QString(), orders ? orders->color : QColor());
+        m_figures[0]->setFigure(ui("주문"), ui("{p0}건", {groupedNumber(o.orders)}),
+                                Zede::color::ink, orders ? orders->text : QString(),
+                                orders ? orders->color : QColor());
         m_figures[1]->setFigure(ui("주문 금액"), won(o.amount), Zede::color::brandText,
-                                amount ? amount->text : QString(), amount ? amount->color : QColor());
+                                amount ? amount->text : QString(),
+                                amount ? amount->color : QColor());
         m_figures[2]->setFigure(ui("평균 주문"), won(o.avg), Zede::color::ink, {}, {});
         m_figures[3]->setFigure(ui("취소|state"), ui("{p0}건", {groupedNumber(o.canceled)}),
                                 o.canceled >= 1 ? Zede::color::red : Zede::color::ink,
@@ -213,8 +209,8 @@ void AnalysisView::relayout()
     m_period->setGeometry(kSide, y, w, m_period->sizeHint().height());
     y += m_period->height() + 14;
 
-    QList<QWidget *> cards{m_figures[0], m_figures[1], m_figures[2], m_figures[3], m_pay, m_fulfil,
-                           m_weekdays, m_hours, m_sellers};
+    QList<QWidget *> cards{m_figures[0], m_figures[1], m_figures[2], m_figures[3], m_pay,
+                           m_fulfil,     m_weekdays,   m_hours,      m_sellers};
     m_empty->setVisible(!m_hasFigures);
     for (QWidget *card : std::as_const(cards))
         card->setVisible(m_hasFigures);
@@ -231,7 +227,8 @@ void AnalysisView::relayout()
         for (int i = 0; i < 4; ++i) {
             const int row = i / perRow;
             const int col = i % perRow;
-            m_figures[i]->setGeometry(kSide + col * (figW + kGap), y + row * (figH + kGap), figW, figH);
+            m_figures[i]->setGeometry(kSide + col * (figW + kGap), y + row * (figH + kGap), figW,
+                                      figH);
         }
         y += (4 / perRow) * (figH + kGap);
 

@@ -1,9 +1,9 @@
 #include "screens/stats_cards.h"
 #include "core/amount.h"
 
-#include "services/config.h"
-#include "screens/stats_format.h"
 #include "core/app_language.h"
+#include "screens/stats_format.h"
+#include "services/config.h"
 #include "theme.h"
 #include "widgets/net_image.h"
 
@@ -33,21 +33,23 @@ int wrappedHeight(const QFont &font, int width, const QString &text)
     const QFontMetrics fm(font);
     if (text.isEmpty() || width <= 0)
         return fm.height();
-    return std::max(fm.height(), fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height());
+    return std::max(fm.height(),
+                    fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height());
 }
 
-int drawWrapped(QPainter &p, const QRect &rect, const QFont &font, const QColor &color, const QString &text,
-                int flags)
+int drawWrapped(QPainter &p, const QRect &rect, const QFont &font, const QColor &color,
+                const QString &text, int flags)
 {
     const int h = wrappedHeight(font, rect.width(), text);
     p.setFont(font);
     p.setPen(color);
-    p.drawText(QRect(rect.left(), rect.top(), rect.width(), h), flags | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.drawText(QRect(rect.left(), rect.top(), rect.width(), h),
+               flags | Qt::AlignTop | Qt::TextWordWrap, text);
     return h;
 }
 
-void drawElided(QPainter &p, const QRect &rect, const QFont &font, const QColor &color, const QString &text,
-                int flags)
+void drawElided(QPainter &p, const QRect &rect, const QFont &font, const QColor &color,
+                const QString &text, int flags)
 {
     const QFontMetrics fm(font);
     p.setFont(font);
@@ -75,17 +77,19 @@ void drawCard(QPainter &p, const QRectF &rect)
 
 int figureHeight(int width, const QString &label, qreal valuePx, const QString &line)
 {
-    return wrappedHeight(Zede::font(16, Zede::SemiBold), width, label) + 6
-           + QFontMetrics(Zede::font(valuePx, Zede::ExtraBold)).height() + 6
-           + wrappedHeight(Zede::font(15, Zede::SemiBold), width, line);
+    return wrappedHeight(Zede::font(16, Zede::SemiBold), width, label) + 6 +
+           QFontMetrics(Zede::font(valuePx, Zede::ExtraBold)).height() + 6 +
+           wrappedHeight(Zede::font(15, Zede::SemiBold), width, line);
 }
 
 void drawFigure(QPainter &p, const QRect &rect, const QString &label, const QString &value,
-                const QColor &valueColor, const QString &line, const QColor &lineColor, qreal valuePx)
+                const QColor &valueColor, const QString &line, const QColor &lineColor,
+                qreal valuePx)
 {
     int y = rect.top();
     y += drawWrapped(p, QRect(rect.left(), y, rect.width(), 0), Zede::font(16, Zede::SemiBold),
-                     Zede::color::secondary, label) + 6;
+                     Zede::color::secondary, label) +
+         6;
     const QFont big = fitted(valuePx, Zede::ExtraBold, value, rect.width());
     const int bigH = QFontMetrics(Zede::font(valuePx, Zede::ExtraBold)).height();
     p.setFont(big);
@@ -93,7 +97,8 @@ void drawFigure(QPainter &p, const QRect &rect, const QString &label, const QStr
     p.drawText(QRect(rect.left(), y, rect.width(), bigH), Qt::AlignLeft | Qt::AlignVCenter, value);
     y += bigH + 6;
     if (!line.isEmpty()) // long languages take a second line
-        drawWrapped(p, QRect(rect.left(), y, rect.width(), 0), Zede::font(15, Zede::SemiBold), lineColor, line);
+        drawWrapped(p, QRect(rect.left(), y, rect.width(), 0), Zede::font(15, Zede::SemiBold),
+                    lineColor, line);
 }
 
 void drawBar(QPainter &p, const QRectF &track, qreal share, const QColor &fill)
@@ -106,8 +111,8 @@ void drawBar(QPainter &p, const QRectF &track, qreal share, const QColor &fill)
     if (share <= 0)
         return;
     p.setBrush(fill);
-    p.drawRoundedRect(QRectF(track.left(), track.top(), std::max(track.height(), track.width() * share),
-                             track.height()),
+    p.drawRoundedRect(QRectF(track.left(), track.top(),
+                             std::max(track.height(), track.width() * share), track.height()),
                       r, r);
 }
 
@@ -115,8 +120,7 @@ void drawBar(QPainter &p, const QRectF &track, qreal share, const QColor &fill)
 
 // ---- StatsCard ----
 
-StatsCard::StatsCard(QWidget *parent)
-    : QWidget(parent)
+StatsCard::StatsCard(QWidget *parent) : QWidget(parent)
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -167,12 +171,10 @@ void StatsCard::paintEvent(QPaintEvent *)
 
 // ---- FigureCard ----
 
-FigureCard::FigureCard(QWidget *parent)
-    : StatsCard(parent)
-{
-}
+FigureCard::FigureCard(QWidget *parent) : StatsCard(parent) {}
 
-void FigureCard::setFigure(QString label, QString value, QColor valueColor, QString line, QColor lineColor)
+void FigureCard::setFigure(QString label, QString value, QColor valueColor, QString line,
+                           QColor lineColor)
 {
     m_label = std::move(label);
     m_value = std::move(value);
@@ -195,7 +197,8 @@ int FigureCard::bodyHeight(int width) const
 
 void FigureCard::paintBody(QPainter &p, const QRect &)
 {
-    drawFigure(p, rect().adjusted(kPad, 18, -kPad, -18), m_label, m_value, m_valueColor, m_line, m_lineColor);
+    drawFigure(p, rect().adjusted(kPad, 18, -kPad, -18), m_label, m_value, m_valueColor, m_line,
+               m_lineColor);
 }
 
 // ---- PayCard ----
@@ -216,10 +219,7 @@ int lineH(const QFont &f)
 }
 } // namespace
 
-PayCard::PayCard(QWidget *parent)
-    : StatsCard(parent)
-{
-}
+PayCard::PayCard(QWidget *parent) : StatsCard(parent) {}
 
 void PayCard::setOverview(const Overview &overview)
 {
@@ -251,12 +251,14 @@ int PayCard::layout(QPainter *p, const QRect &body) const
     const int half = (w - 16) / 2;
     const QString receivedLabel = ui("받은 돈");
     const QString pendingLabel = ui("아직 못 받은 돈");
-    const int figH = std::max(figureHeight(half, receivedLabel, 24), figureHeight(half, pendingLabel, 24));
+    const int figH =
+        std::max(figureHeight(half, receivedLabel, 24), figureHeight(half, pendingLabel, 24));
     if (p) {
         drawFigure(*p, QRect(body.left(), y, half, figH), receivedLabel, won(m_data.received),
                    Zede::color::brandText, {}, {}, 24);
-        drawFigure(*p, QRect(body.left() + half + 16, y, half, figH), pendingLabel, won(m_data.pending),
-                   m_data.pending > 0 ? Zede::color::orange : Zede::color::ink, {}, {}, 24);
+        drawFigure(*p, QRect(body.left() + half + 16, y, half, figH), pendingLabel,
+                   won(m_data.pending), m_data.pending > 0 ? Zede::color::orange : Zede::color::ink,
+                   {}, {}, 24);
     }
     y += figH - lineH(Zede::font(15)) + 4;
 
@@ -273,29 +275,34 @@ int PayCard::layout(QPainter *p, const QRect &body) const
             const QString amountText = won(s.amount);
             const int amountW = QFontMetrics(amount).horizontalAdvance(amountText);
             p->drawPixmap(body.left(), y + (rowH - 22) / 2,
-                          Zede::pixmap(payIcon(s.method), Zede::color::secondary, 22, false, p->device()->devicePixelRatioF()));
+                          Zede::pixmap(payIcon(s.method), Zede::color::secondary, 22, false,
+                                       p->device()->devicePixelRatioF()));
             int x = body.left() + 30;
             const int right = body.right() - amountW - 12;
             const QString countText = ui("{p0}건", {s.count});
             const QString cancelText = s.canceled > 0 ? ui("취소 {p0}", {s.canceled}) : QString();
             const int countW = QFontMetrics(small).horizontalAdvance(countText);
-            const int cancelW = cancelText.isEmpty() ? 0 : QFontMetrics(small).horizontalAdvance(cancelText) + 8;
+            const int cancelW =
+                cancelText.isEmpty() ? 0 : QFontMetrics(small).horizontalAdvance(cancelText) + 8;
             const int labelW = std::clamp(QFontMetrics(name).horizontalAdvance(s.label) + 2, 0,
                                           std::max(0, right - x - countW - cancelW - 8));
             drawElided(*p, QRect(x, y, labelW, rowH), name, Zede::color::ink, s.label);
             x += labelW + 8;
-            drawElided(*p, QRect(x, y, std::max(0, right - x), rowH), small, Zede::color::secondary, countText);
+            drawElided(*p, QRect(x, y, std::max(0, right - x), rowH), small, Zede::color::secondary,
+                       countText);
             x += countW + 8;
             if (!cancelText.isEmpty())
-                drawElided(*p, QRect(x, y, std::max(0, right - x), rowH), small, Zede::color::red, cancelText);
+                drawElided(*p, QRect(x, y, std::max(0, right - x), rowH), small, Zede::color::red,
+                           cancelText);
             p->setFont(amount);
             p->setPen(Zede::color::ink);
-            p->drawText(QRect(body.right() - amountW, y, amountW + 1, rowH), Qt::AlignRight | Qt::AlignVCenter,
-                        amountText);
+            p->drawText(QRect(body.right() - amountW, y, amountW + 1, rowH),
+                        Qt::AlignRight | Qt::AlignVCenter, amountText);
         }
         y += rowH + 6;
         if (p) {
-            // The bar's length is the method's share of the largest; its fill splits received : pending.
+            // The bar's length is the method's share of the largest; its fill splits received :
+            // pending.
             const QRectF track(body.left(), y, w, 8);
             p->setPen(Qt::NoPen);
             p->setBrush(Zede::color::line);
@@ -311,7 +318,8 @@ int PayCard::layout(QPainter *p, const QRect &body) const
                 if (s.received > 0)
                     p->fillRect(QRectF(track.left(), track.top(), greenW, 8), Zede::color::brand);
                 if (s.pending > 0)
-                    p->fillRect(QRectF(track.left() + greenW, track.top(), length - greenW, 8), Zede::color::orange);
+                    p->fillRect(QRectF(track.left() + greenW, track.top(), length - greenW, 8),
+                                Zede::color::orange);
                 p->restore();
             }
         }
@@ -320,9 +328,10 @@ int PayCard::layout(QPainter *p, const QRect &body) const
             y += 6;
             if (p) {
                 const bool pending = s.pending > 0;
-                const QString text = pending ? ui("받음 {p0}원 · 아직 {p1}원",
-                                                  {groupedNumber(s.received), groupedNumber(s.pending)})
-                                             : ui("받음 {p0}원", {groupedNumber(s.received)});
+                const QString text = pending
+                                         ? ui("받음 {p0}원 · 아직 {p1}원",
+                                              {groupedNumber(s.received), groupedNumber(s.pending)})
+                                         : ui("받음 {p0}원", {groupedNumber(s.received)});
                 drawElided(*p, QRect(body.left(), y, w, lineH(small)), small,
                            pending ? Zede::color::orange : Zede::color::muted, text);
             }
@@ -331,7 +340,8 @@ int PayCard::layout(QPainter *p, const QRect &body) const
     }
     if (m_data.refundDue > 0) {
         y += 14;
-        const QString text = ui("손님에게 돌려줄 돈 {p0}원이 남아 있어요.", {groupedNumber(m_data.refundDue)});
+        const QString text =
+            ui("손님에게 돌려줄 돈 {p0}원이 남아 있어요.", {groupedNumber(m_data.refundDue)});
         const QFont f = Zede::font(15, Zede::Bold);
         const int h = wrappedHeight(f, w - 24, text) + 20;
         if (p) {
@@ -348,7 +358,8 @@ int PayCard::layout(QPainter *p, const QRect &body) const
     const int legendH = lineH(legend);
     if (p) {
         int x = body.left();
-        for (const auto &[color, text] : {std::pair{Zede::color::brand, ui("받음")}, std::pair{Zede::color::orange, ui("아직")}}) {
+        for (const auto &[color, text] : {std::pair{Zede::color::brand, ui("받음")},
+                                          std::pair{Zede::color::orange, ui("아직")}}) {
             p->setPen(Qt::NoPen);
             p->setBrush(color);
             p->drawRoundedRect(QRectF(x, y + legendH / 2.0 - 5, 10, 10), 3, 3);
@@ -369,10 +380,7 @@ int PayCard::layout(QPainter *p, const QRect &body) const
 
 // ---- FulfilCard ----
 
-FulfilCard::FulfilCard(QWidget *parent)
-    : StatsCard(parent)
-{
-}
+FulfilCard::FulfilCard(QWidget *parent) : StatsCard(parent) {}
 
 void FulfilCard::setOverview(const Overview &overview)
 {
@@ -427,15 +435,17 @@ void FulfilCard::paintBody(QPainter &p, const QRect &body)
     int y = body.top();
     for (const auto &[name, text] : rows()) {
         if (name.isEmpty()) {
-            p.fillRect(QRectF(body.left(), y + kFulfilDivider / 2, body.width(), 1), Zede::color::line);
+            p.fillRect(QRectF(body.left(), y + kFulfilDivider / 2, body.width(), 1),
+                       Zede::color::line);
             y += kFulfilDivider;
             continue;
         }
-        const int valueW = std::min(QFontMetrics(value).horizontalAdvance(text) + 1, body.width() * 2 / 3);
-        drawElided(p, QRect(body.right() - valueW, y, valueW + 1, kFulfilRow), value, Zede::color::ink, text,
-                   Qt::AlignRight | Qt::AlignVCenter);
-        drawElided(p, QRect(body.left(), y, body.width() - valueW - 12, kFulfilRow), label, Zede::color::secondary,
-                   name);
+        const int valueW =
+            std::min(QFontMetrics(value).horizontalAdvance(text) + 1, body.width() * 2 / 3);
+        drawElided(p, QRect(body.right() - valueW, y, valueW + 1, kFulfilRow), value,
+                   Zede::color::ink, text, Qt::AlignRight | Qt::AlignVCenter);
+        drawElided(p, QRect(body.left(), y, body.width() - valueW - 12, kFulfilRow), label,
+                   Zede::color::secondary, name);
         y += kFulfilRow;
     }
 }
@@ -447,10 +457,7 @@ constexpr int kSellerRow = 78;
 constexpr int kThumb = 44;
 } // namespace
 
-BestSellers::BestSellers(QWidget *parent)
-    : StatsCard(parent)
-{
-}
+BestSellers::BestSellers(QWidget *parent) : StatsCard(parent) {}
 
 void BestSellers::setProducts(const QList<ProductStat> &products)
 {
@@ -538,11 +545,13 @@ void BestSellers::paintBody(QPainter &p, const QRect &body)
     for (int c = 0; c < columns.size(); ++c) {
         const int x = body.left() + c * (colW + gap);
         for (int r = 0; r < columns[c]; ++r, ++index)
-            paintRow(p, QRect(x, body.top() + r * kSellerRow, colW, kSellerRow), index + 1, items.at(index), top);
+            paintRow(p, QRect(x, body.top() + r * kSellerRow, colW, kSellerRow), index + 1,
+                     items.at(index), top);
     }
 }
 
-void BestSellers::paintRow(QPainter &p, const QRect &row, int rank, const ProductStat &item, qint64 top)
+void BestSellers::paintRow(QPainter &p, const QRect &row, int rank, const ProductStat &item,
+                           qint64 top)
 {
     const int midY = row.top() + kSellerRow / 2;
     drawElided(p, QRect(row.left(), midY - 14, 30, 28), Zede::font(18, Zede::ExtraBold),
@@ -557,11 +566,13 @@ void BestSellers::paintRow(QPainter &p, const QRect &row, int rank, const Produc
     if (!image.isNull()) {
         p.fillRect(thumbRect, Qt::white);
         const QSizeF size = QSizeF(image.size()).scaled(thumbRect.size(), Qt::KeepAspectRatio);
-        p.drawImage(QRectF(thumbRect.center() - QPointF(size.width() / 2, size.height() / 2), size), image);
+        p.drawImage(QRectF(thumbRect.center() - QPointF(size.width() / 2, size.height() / 2), size),
+                    image);
     } else {
         p.fillRect(thumbRect, Zede::color::page);
         p.drawPixmap(QPointF(thumbRect.left() + 10, thumbRect.top() + 10),
-                     Zede::pixmap(u"basket"_s, Zede::color::muted, 24, false, p.device()->devicePixelRatioF()));
+                     Zede::pixmap(u"basket"_s, Zede::color::muted, 24, false,
+                                  p.device()->devicePixelRatioF()));
     }
     p.restore();
 

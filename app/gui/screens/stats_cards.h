@@ -20,18 +20,19 @@ QFont noteFont();
 // The height of a text wrapped to a width (at least one line).
 int wrappedHeight(const QFont &font, int width, const QString &text);
 // Draws a wrapped text from the top-left of rect and returns its height.
-int drawWrapped(QPainter &p, const QRect &rect, const QFont &font, const QColor &color, const QString &text,
-                int flags = Qt::AlignLeft);
+int drawWrapped(QPainter &p, const QRect &rect, const QFont &font, const QColor &color,
+                const QString &text, int flags = Qt::AlignLeft);
 // One line, cut with an ellipsis when it does not fit.
-void drawElided(QPainter &p, const QRect &rect, const QFont &font, const QColor &color, const QString &text,
-                int flags = Qt::AlignLeft | Qt::AlignVCenter);
+void drawElided(QPainter &p, const QRect &rect, const QFont &font, const QColor &color,
+                const QString &text, int flags = Qt::AlignLeft | Qt::AlignVCenter);
 // The largest font of the given size and weight, scaled down, at which text fits width.
 QFont fitted(qreal px, int weight, const QString &text, int width);
 // White fill, 1-pixel line border, radius 12.
 void drawCard(QPainter &p, const QRectF &rect);
 // A label, a large value and an optional line under it; the height figureHeight() gives.
 void drawFigure(QPainter &p, const QRect &rect, const QString &label, const QString &value,
-                const QColor &valueColor, const QString &line, const QColor &lineColor, qreal valuePx = 30);
+                const QColor &valueColor, const QString &line, const QColor &lineColor,
+                qreal valuePx = 30);
 int figureHeight(int width, const QString &label, qreal valuePx = 30, const QString &line = {});
 // A bar on a grey track: the filled share (0..1) of the width.
 void drawBar(QPainter &p, const QRectF &track, qreal share, const QColor &fill);

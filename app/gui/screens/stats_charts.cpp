@@ -1,8 +1,8 @@
 #include "screens/stats_charts.h"
 #include "core/amount.h"
 
-#include "screens/stats_format.h"
 #include "core/app_language.h"
+#include "screens/stats_format.h"
 #include "theme.h"
 
 #include <QMouseEvent>
@@ -27,8 +27,7 @@ void showTip(QWidget *w, const QPoint &pos, const QString &text, const QRect &ar
 
 // ---- WeekdayChart ----
 
-WeekdayChart::WeekdayChart(QWidget *parent)
-    : StatsCard(parent)
+WeekdayChart::WeekdayChart(QWidget *parent) : StatsCard(parent)
 {
     setMouseTracking(true);
 }
@@ -98,8 +97,9 @@ void WeekdayChart::paintBody(QPainter &p, const QRect &body)
         p.setPen(Qt::NoPen);
         p.setBrush(solid(count, max) ? Zede::color::brand : Zede::alpha(Zede::color::brand, kPale));
         p.drawRoundedRect(bar, 5, 5);
-        drawElided(p, QRect(col.left(), int(bar.top()) - countH - 2, col.width(), countH), countFont,
-                   Zede::color::ink, QString::number(count), Qt::AlignHCenter | Qt::AlignBottom);
+        drawElided(p, QRect(col.left(), int(bar.top()) - countH - 2, col.width(), countH),
+                   countFont, Zede::color::ink, QString::number(count),
+                   Qt::AlignHCenter | Qt::AlignBottom);
         drawElided(p, QRect(col.left(), base + 4, col.width(), kLabelH - 4), dayFont,
                    statsfmt::weekdayColor(d, Zede::color::secondary), statsfmt::weekdayName(d),
                    Qt::AlignHCenter | Qt::AlignVCenter);
@@ -128,8 +128,7 @@ void WeekdayChart::leaveEvent(QEvent *event)
 
 // ---- HourChart ----
 
-HourChart::HourChart(QWidget *parent)
-    : StatsCard(parent)
+HourChart::HourChart(QWidget *parent) : StatsCard(parent)
 {
     setMouseTracking(true);
 }
@@ -202,8 +201,9 @@ void HourChart::paintBody(QPainter &p, const QRect &body)
         p.setBrush(busiest == h ? Zede::color::brand : Zede::alpha(Zede::color::brand, kPale));
         p.drawRoundedRect(bar, std::min(3.0, barW / 2), std::min(3.0, barW / 2));
         if (h % 3 == 0)
-            drawElided(p, QRect(int(body.left() + h * w - w), base + 4, int(3 * w), kLabelH - 4), hourFont,
-                       Zede::color::muted, QString::number(h), Qt::AlignHCenter | Qt::AlignVCenter);
+            drawElided(p, QRect(int(body.left() + h * w - w), base + 4, int(3 * w), kLabelH - 4),
+                       hourFont, Zede::color::muted, QString::number(h),
+                       Qt::AlignHCenter | Qt::AlignVCenter);
     }
 }
 

@@ -13,7 +13,10 @@ public:
     explicit WeekdayChart(QWidget *parent = nullptr);
     void setOverview(const Overview &overview);
 
-    static int barHeight(qint64 count, qint64 max) { return int(count * 110 / std::max<qint64>(1, max)) + 3; }
+    static int barHeight(qint64 count, qint64 max)
+    {
+        return int(count * 110 / std::max<qint64>(1, max)) + 3;
+    }
     // Columns at the top count (above 0) are solid.
     static bool solid(qint64 count, qint64 max) { return count > 0 && count == max; }
     // The hover text of a weekday.

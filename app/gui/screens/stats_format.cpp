@@ -51,7 +51,8 @@ std::optional<Delta> delta(qint64 current, std::optional<qint64> previous, qint6
     const qint64 p = *previous;
     if (p != 0) {
         const auto change = qint64(std::round(double(current - p) * 100.0 / double(p)));
-        const QString signedChange = change >= 0 ? QString(u"+"_s + QString::number(change)) : QString::number(change);
+        const QString signedChange =
+            change >= 0 ? QString(u"+"_s + QString::number(change)) : QString::number(change);
         return Delta{ui("{p0}보다 {p1}%", {period, signedChange}),
                      change < 0 ? Zede::color::red : Zede::color::brandText};
     }
@@ -120,7 +121,8 @@ CsvTable analysisTable(const Overview &o, const QDate &today)
         rows.append(pair("직전 기간 주문 금액", *o.prevAmount));
 
     rows.append(CsvRow());
-    rows.append({ui("결제 방식"), ui("주문 수"), ui("주문 금액"), ui("받음"), ui("아직"), ui("취소|state")});
+    rows.append({ui("결제 방식"), ui("주문 수"), ui("주문 금액"), ui("받음"), ui("아직"),
+                 ui("취소|state")});
     for (const PayStat &p : o.byPay)
         rows.append({p.label, p.count, p.amount, p.received, p.pending, p.canceled});
 
@@ -168,7 +170,8 @@ QString monthlyFileName(const OrderStats &stats, const std::optional<MonthDays> 
 CsvTable monthlyTable(const OrderStats &s, const std::optional<MonthDays> &days, int month)
 {
     CsvTable rows;
-    rows.append({ui("{p0}년", {s.year}), ui("주문 수"), ui("주문 금액"), ui("완료"), ui("취소|state")});
+    rows.append(
+        {ui("{p0}년", {s.year}), ui("주문 수"), ui("주문 금액"), ui("완료"), ui("취소|state")});
     for (const MonthStat &m : s.months)
         rows.append({ui("{p0}월", {m.month}), m.count, m.amount, m.done, m.canceled});
     rows.append({ui("합계"), s.count, s.amount, s.done, s.canceled});
@@ -178,14 +181,16 @@ CsvTable monthlyTable(const OrderStats &s, const std::optional<MonthDays> &days,
     }
     if (daysBelong(s, days, month)) {
         rows.append(CsvRow());
-        rows.append({ui("날짜"), ui("요일"), ui("주문 수"), ui("매출"), ui("완료"), ui("취소|state")});
+        rows.append(
+            {ui("날짜"), ui("요일"), ui("주문 수"), ui("매출"), ui("완료"), ui("취소|state")});
         for (const DayStat &d : days->days) {
             const QString date = u"%1-%2-%3"_s.arg(days->year)
                                      .arg(days->month, 2, 10, QChar(u'0'))
                                      .arg(d.day, 2, 10, QChar(u'0'));
             rows.append({date, weekdayName(d.weekday), d.count, d.amount, d.done, d.canceled});
         }
-        rows.append({ui("합계"), QVariant(), days->count, days->amount, days->done, days->canceled});
+        rows.append(
+            {ui("합계"), QVariant(), days->count, days->amount, days->done, days->canceled});
     }
     return rows;
 }

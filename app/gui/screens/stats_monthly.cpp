@@ -1,9 +1,9 @@
 #include "screens/stats_monthly.h"
 #include "core/amount.h"
 
+#include "core/app_language.h"
 #include "screens/stats_cards.h"
 #include "screens/stats_format.h"
-#include "core/app_language.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/load_error.h"
@@ -46,7 +46,8 @@ protected:
         const QFont f = Zede::font(18, Zede::Bold);
         const QString t = text ? text() : QString();
         const int h = wrappedHeight(f, width() - 48, t);
-        drawWrapped(p, QRect(24, (height() - h) / 2, width() - 48, h), f, Zede::color::secondary, t, Qt::AlignHCenter);
+        drawWrapped(p, QRect(24, (height() - h) / 2, width() - 48, h), f, Zede::color::secondary, t,
+                    Qt::AlignHCenter);
     }
 };
 
@@ -65,25 +66,26 @@ QScrollArea *scrollFor(QWidget *body, const QString &name)
 constexpr int kGridGap = 12;
 int gridCellHeight(int width)
 {
-    return wrappedHeight(Zede::font(15, Zede::SemiBold), width, u"A"_s) + 4 + lineH(Zede::font(20, Zede::ExtraBold));
+    return wrappedHeight(Zede::font(15, Zede::SemiBold), width, u"A"_s) + 4 +
+           lineH(Zede::font(20, Zede::ExtraBold));
 }
-void drawGridCell(QPainter &p, const QRect &r, const QString &label, const QString &value, const QColor &color)
+void drawGridCell(QPainter &p, const QRect &r, const QString &label, const QString &value,
+                  const QColor &color)
 {
-    drawElided(p, QRect(r.left(), r.top(), r.width(), lineH(Zede::font(15))), Zede::font(15, Zede::SemiBold),
-               Zede::color::secondary, label);
+    drawElided(p, QRect(r.left(), r.top(), r.width(), lineH(Zede::font(15))),
+               Zede::font(15, Zede::SemiBold), Zede::color::secondary, label);
     const int y = r.top() + lineH(Zede::font(15)) + 4;
     const QFont f = fitted(20, Zede::ExtraBold, value, r.width());
     p.setFont(f);
     p.setPen(color);
-    p.drawText(QRect(r.left(), y, r.width(), lineH(Zede::font(20, Zede::ExtraBold))), Qt::AlignLeft | Qt::AlignVCenter,
-               value);
+    p.drawText(QRect(r.left(), y, r.width(), lineH(Zede::font(20, Zede::ExtraBold))),
+               Qt::AlignLeft | Qt::AlignVCenter, value);
 }
 } // namespace
 
 // ---- MonthList ----
 
-MonthList::MonthList(QWidget *parent)
-    : QWidget(parent)
+MonthList::MonthList(QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"statsMonthList"_s);
     setCursor(Qt::PointingHandCursor);
@@ -109,10 +111,11 @@ int MonthList::headHeight(int width) const
     int h = 20 + lineH(Zede::font(22, Zede::ExtraBold)) + 14;
     h += 2 * gridCellHeight(inner) + kGridGap + 16;
     if (m_stats.depositWait > 0)
-        h += wrappedHeight(Zede::font(15, Zede::SemiBold), inner,
-                           ui("입금 대기 {p0}건 · {p1}원은 주문 금액에 들어 있지만 아직 입금되지 않았어요.",
-                              {m_stats.depositWait, groupedNumber(m_stats.depositWaitAmount)}))
-             + 12;
+        h += wrappedHeight(
+                 Zede::font(15, Zede::SemiBold), inner,
+                 ui("입금 대기 {p0}건 · {p1}원은 주문 금액에 들어 있지만 아직 입금되지 않았어요.",
+                    {m_stats.depositWait, groupedNumber(m_stats.depositWaitAmount)})) +
+             12;
     h += wrappedHeight(Zede::font(14), inner, ui("달을 누르면 오른쪽에 그 달 달력이 나와요.")) + 14;
     return h;
 }
@@ -161,7 +164,8 @@ void MonthList::paintEvent(QPaintEvent *)
     const int inner = width() - 2 * kSide;
     int y = 20;
     const QFont title = Zede::font(22, Zede::ExtraBold);
-    drawElided(p, QRect(kSide, y, inner, lineH(title)), title, Zede::color::ink, ui("{p0}년", {m_stats.year}));
+    drawElided(p, QRect(kSide, y, inner, lineH(title)), title, Zede::color::ink,
+               ui("{p0}년", {m_stats.year}));
     y += lineH(title) + 14;
 
     const int cellW = (inner - kGridGap) / 2;
@@ -178,17 +182,20 @@ void MonthList::paintEvent(QPaintEvent *)
          m_stats.canceled >= 1 ? Zede::color::red : Zede::color::ink},
     };
     for (int i = 0; i < 4; ++i)
-        drawGridCell(p, QRect(kSide + (i % 2) * (cellW + kGridGap), y + (i / 2) * (cellH + kGridGap), cellW, cellH),
+        drawGridCell(p,
+                     QRect(kSide + (i % 2) * (cellW + kGridGap), y + (i / 2) * (cellH + kGridGap),
+                           cellW, cellH),
                      grid[i].label, grid[i].value, grid[i].color);
     y += 2 * cellH + kGridGap + 16;
     if (m_stats.depositWait > 0)
-        y += drawWrapped(p, QRect(kSide, y, inner, 0), Zede::font(15, Zede::SemiBold), Zede::color::red,
-                         ui("입금 대기 {p0}건 · {p1}원은 주문 금액에 들어 있지만 아직 입금되지 않았어요.",
-                            {m_stats.depositWait, groupedNumber(m_stats.depositWaitAmount)}))
-             + 12;
+        y += drawWrapped(
+                 p, QRect(kSide, y, inner, 0), Zede::font(15, Zede::SemiBold), Zede::color::red,
+                 ui("입금 대기 {p0}건 · {p1}원은 주문 금액에 들어 있지만 아직 입금되지 않았어요.",
+                    {m_stats.depositWait, groupedNumber(m_stats.depositWaitAmount)})) +
+             12;
     y += drawWrapped(p, QRect(kSide, y, inner, 0), Zede::font(14), Zede::color::muted,
-                     ui("달을 누르면 오른쪽에 그 달 달력이 나와요."))
-         + 14;
+                     ui("달을 누르면 오른쪽에 그 달 달력이 나와요.")) +
+         14;
 
     const qint64 max = m_stats.maxAmount();
     const QFont monthFont = Zede::font(18, Zede::ExtraBold);
@@ -205,19 +212,23 @@ void MonthList::paintEvent(QPaintEvent *)
         const int textY = y + 9;
         const int rowH = lineH(monthFont);
         const QString amount = won(m.amount);
-        const int amountW = std::min(QFontMetrics(amountFont).horizontalAdvance(amount) + 1, (right - left) * 2 / 3);
-        drawElided(p, QRect(right - amountW, textY, amountW, rowH), amountFont, Zede::color::ink, amount,
-                   Qt::AlignRight | Qt::AlignVCenter);
-        drawElided(p, QRect(left, textY, right - amountW - 10 - left, rowH), monthFont, Zede::color::ink,
-                   ui("{p0}월", {m.month}));
+        const int amountW = std::min(QFontMetrics(amountFont).horizontalAdvance(amount) + 1,
+                                     (right - left) * 2 / 3);
+        drawElided(p, QRect(right - amountW, textY, amountW, rowH), amountFont, Zede::color::ink,
+                   amount, Qt::AlignRight | Qt::AlignVCenter);
+        drawElided(p, QRect(left, textY, right - amountW - 10 - left, rowH), monthFont,
+                   Zede::color::ink, ui("{p0}월", {m.month}));
         // Count and cancellations on a line of their own: the list is narrow.
         const int smallY = textY + rowH + 1;
         const QString count = ui("{p0}건", {groupedNumber(m.count)});
         const int countW = std::min(QFontMetrics(small).horizontalAdvance(count) + 1, right - left);
-        drawElided(p, QRect(left, smallY, countW, lineH(small)), small, Zede::color::secondary, count);
+        drawElided(p, QRect(left, smallY, countW, lineH(small)), small, Zede::color::secondary,
+                   count);
         if (m.canceled > 0)
-            drawElided(p, QRect(left + countW + 10, smallY, std::max(0, right - left - countW - 10), lineH(small)), small,
-                       Zede::color::red, ui("취소 {p0}", {m.canceled}));
+            drawElided(p,
+                       QRect(left + countW + 10, smallY, std::max(0, right - left - countW - 10),
+                             lineH(small)),
+                       small, Zede::color::red, ui("취소 {p0}", {m.canceled}));
         drawBar(p, QRectF(left, y + kMonthRow - 17, right - left, 7), qreal(m.amount) / qreal(max),
                 chosen ? Zede::color::brand : Zede::alpha(Zede::color::brand, 0.45));
         y += kMonthRow + kMonthGap;
@@ -226,9 +237,7 @@ void MonthList::paintEvent(QPaintEvent *)
 
 // ---- DayPane ----
 
-DayPane::DayPane(QWidget *parent)
-    : QWidget(parent)
-    , m_spinner(new Spinner(36, this))
+DayPane::DayPane(QWidget *parent) : QWidget(parent), m_spinner(new Spinner(36, this))
 {
     setObjectName(u"statsDayPane"_s);
     setMouseTracking(true);
@@ -244,7 +253,8 @@ DayPane::Shows DayPane::shows() const
     return Shows::Month;
 }
 
-void DayPane::set(const std::optional<MonthDays> &days, bool loading, int chosenMonth, const QDate &today)
+void DayPane::set(const std::optional<MonthDays> &days, bool loading, int chosenMonth,
+                  const QDate &today)
 {
     m_days = days;
     m_cells = days ? days->calendarCells() : QList<int>();
@@ -301,7 +311,8 @@ int DayPane::tileHeight(int tileW)
     int h = 0;
     for (const QString &label : {ui("주문"), ui("주문 금액"), ui("장사한 날"), ui("하루 평균")})
         h = std::max(h, figureHeight(tileW - 32, label, 24));
-    return h - QFontMetrics(Zede::font(15, Zede::SemiBold)).height() + 28; // no line under the value
+    return h - QFontMetrics(Zede::font(15, Zede::SemiBold)).height() +
+           28; // no line under the value
 }
 
 int DayPane::tilesHeight(int inner)
@@ -331,15 +342,16 @@ QRect DayPane::cellRect(int cell, int width) const
     const qreal cellW = (width - 2 * side - 6 * gap) / 7.0;
     const int row = cell / 7;
     const int col = cell % 7;
-    return QRect(int(side + col * (cellW + gap)), calendarTop(width) + row * (kCellH + gap), int(cellW), kCellH);
+    return QRect(int(side + col * (cellW + gap)), calendarTop(width) + row * (kCellH + gap),
+                 int(cellW), kCellH);
 }
 
 int DayPane::heightForWidth(int width) const
 {
     if (shows() != Shows::Month)
         return 240;
-    return calendarBottom(width) + 8
-           + wrappedHeight(Zede::font(14), width - 48, calendarNote()) + 28;
+    return calendarBottom(width) + 8 + wrappedHeight(Zede::font(14), width - 48, calendarNote()) +
+           28;
 }
 
 std::optional<int> DayPane::dayAt(const QPoint &pos) const
@@ -363,7 +375,8 @@ QString DayPane::hoverText(int dayIndex) const
     if (d.count == 0)
         return ui("{p0}일 · 쉼", {d.day});
     return ui("{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}",
-              {d.day, statsfmt::weekdayName(d.weekday), d.count, groupedNumber(d.amount), d.done, d.canceled});
+              {d.day, statsfmt::weekdayName(d.weekday), d.count, groupedNumber(d.amount), d.done,
+               d.canceled});
 }
 
 void DayPane::mouseMoveEvent(QMouseEvent *event)
@@ -413,26 +426,30 @@ void DayPane::paintEvent(QPaintEvent *)
     const int tileW = (inner - (perRow - 1) * 12) / perRow;
     const int tileH = tileHeight(tileW);
     for (int i = 0; i < 4; ++i) {
-        const QRect card(24 + (i % perRow) * (tileW + 12), y + (i / perRow) * (tileH + 12), tileW, tileH);
+        const QRect card(24 + (i % perRow) * (tileW + 12), y + (i / perRow) * (tileH + 12), tileW,
+                         tileH);
         drawCard(p, card);
-        drawFigure(p, card.adjusted(16, 14, -16, -14), figures[i].label, figures[i].value, figures[i].color, {}, {},
-                   24);
+        drawFigure(p, card.adjusted(16, 14, -16, -14), figures[i].label, figures[i].value,
+                   figures[i].color, {}, {}, 24);
     }
     y += tilesHeight(inner) + 14;
     if (d.canceled > 0)
-        y += drawWrapped(p, QRect(24, y, inner, 0), Zede::font(15, Zede::SemiBold), Zede::color::red, cancelLine(d))
-             + 12;
+        y += drawWrapped(p, QRect(24, y, inner, 0), Zede::font(15, Zede::SemiBold),
+                         Zede::color::red, cancelLine(d)) +
+             12;
 
     // Weekday names over the columns.
     const QFont head = Zede::font(15, Zede::Bold);
     for (int c = 0; c < 7; ++c) {
         const QRect cell = cellRect(c, width());
         drawElided(p, QRect(cell.left(), y, cell.width(), lineH(head)), head,
-                   statsfmt::weekdayColor(c, Zede::color::secondary), statsfmt::weekdayName(c), Qt::AlignCenter);
+                   statsfmt::weekdayColor(c, Zede::color::secondary), statsfmt::weekdayName(c),
+                   Qt::AlignCenter);
     }
 
     const qint64 max = d.maxAmount();
-    const bool thisMonth = m_today.isValid() && d.year == m_today.year() && d.month == m_today.month();
+    const bool thisMonth =
+        m_today.isValid() && d.year == m_today.year() && d.month == m_today.month();
     const QFont dayFont = Zede::font(17, Zede::ExtraBold);
     const QFont small = Zede::font(14, Zede::SemiBold);
     const QFont amountFont = Zede::font(15, Zede::Bold);
@@ -444,18 +461,21 @@ void DayPane::paintEvent(QPaintEvent *)
         const QRect cell = cellRect(c, width());
         const bool today = thisMonth && day.day == m_today.day();
         p.setPen(today ? QPen(Zede::color::brand, 2) : QPen(Zede::color::line, 1));
-        p.setBrush(day.count > 0 ? Zede::alpha(Zede::color::brand, shade(day.amount, max)) : Zede::color::page);
+        p.setBrush(day.count > 0 ? Zede::alpha(Zede::color::brand, shade(day.amount, max))
+                                 : Zede::color::page);
         p.drawRoundedRect(QRectF(cell).adjusted(1, 1, -1, -1), 8, 8);
-        const QRect in = cell.width() < 80 ? cell.adjusted(5, 6, -4, -6) : cell.adjusted(8, 6, -8, -6);
+        const QRect in =
+            cell.width() < 80 ? cell.adjusted(5, 6, -4, -6) : cell.adjusted(8, 6, -8, -6);
         drawElided(p, QRect(in.left(), in.top(), in.width(), lineH(dayFont)), dayFont,
                    statsfmt::weekdayColor(day.weekday, Zede::color::ink), QString::number(day.day));
         if (day.canceled > 0)
-            drawElided(p, QRect(in.left(), in.top() + lineH(dayFont), in.width(), lineH(small)), small,
-                       Zede::color::red, ui("취소 {p0}", {day.canceled}));
+            drawElided(p, QRect(in.left(), in.top() + lineH(dayFont), in.width(), lineH(small)),
+                       small, Zede::color::red, ui("취소 {p0}", {day.canceled}));
         if (day.count == 0) {
             if (!isFuture(d, day))
-                drawElided(p, QRect(in.left(), in.bottom() - lineH(small), in.width(), lineH(small)), small,
-                           Zede::color::muted, ui("쉼"));
+                drawElided(p,
+                           QRect(in.left(), in.bottom() - lineH(small), in.width(), lineH(small)),
+                           small, Zede::color::muted, ui("쉼"));
         } else {
             // Narrow cells shrink the figures rather than cut them.
             const int amountTop = in.bottom() - lineH(amountFont);
@@ -464,19 +484,19 @@ void DayPane::paintEvent(QPaintEvent *)
                        fitted(15, Zede::Bold, amount, in.width()), Zede::color::ink, amount);
             const QString count = ui("{p0}건", {day.count});
             drawElided(p, QRect(in.left(), amountTop - lineH(small), in.width(), lineH(small)),
-                       fitted(14, Zede::SemiBold, count, in.width()), Zede::color::secondary, count);
+                       fitted(14, Zede::SemiBold, count, in.width()), Zede::color::secondary,
+                       count);
         }
     }
     const int noteTop = calendarBottom(width()) + 8;
-    drawWrapped(p, QRect(24, noteTop, inner, 0), Zede::font(14), Zede::color::muted, calendarNote());
+    drawWrapped(p, QRect(24, noteTop, inner, 0), Zede::font(14), Zede::color::muted,
+                calendarNote());
 }
 
 // ---- MonthlyView ----
 
 MonthlyView::MonthlyView(QWidget *parent)
-    : QStackedWidget(parent)
-    , m_months(new MonthList)
-    , m_dayPane(new DayPane)
+    : QStackedWidget(parent), m_months(new MonthList), m_dayPane(new DayPane)
 {
     setObjectName(u"statsMonthly"_s);
     m_spinnerPage = new QWidget(this);

@@ -48,16 +48,25 @@ class DayPane final : public QWidget
 
 public:
     explicit DayPane(QWidget *parent = nullptr);
-    void set(const std::optional<MonthDays> &days, bool loading, int chosenMonth, const QDate &today);
+    void set(const std::optional<MonthDays> &days, bool loading, int chosenMonth,
+             const QDate &today);
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     // The calendar cell under a point: an index into the days, if any.
     std::optional<int> dayAt(const QPoint &pos) const;
     QString hoverText(int dayIndex) const;
     // Green at amount × 0.24 / max + 0.06 for a day with orders.
-    static qreal shade(qint64 amount, qint64 max) { return qreal(amount) * 0.24 / qreal(std::max<qint64>(1, max)) + 0.06; }
+    static qreal shade(qint64 amount, qint64 max)
+    {
+        return qreal(amount) * 0.24 / qreal(std::max<qint64>(1, max)) + 0.06;
+    }
     // What the pane shows.
-    enum class Shows { Loading, NoOrders, Month };
+    enum class Shows
+    {
+        Loading,
+        NoOrders,
+        Month
+    };
     Shows shows() const;
 
 protected:

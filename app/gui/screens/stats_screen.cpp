@@ -1,10 +1,10 @@
 #include "screens/stats_screen.h"
 
+#include "core/api_error.h"
+#include "core/app_language.h"
 #include "screens/stats_analysis.h"
 #include "screens/stats_format.h"
 #include "screens/stats_monthly.h"
-#include "core/api_error.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/export.h"
 #include "theme.h"
@@ -25,8 +25,7 @@ using namespace Qt::StringLiterals;
 class ViewChip final : public QAbstractButton
 {
 public:
-    ViewChip(const QString &name, QWidget *parent)
-        : QAbstractButton(parent)
+    ViewChip(const QString &name, QWidget *parent) : QAbstractButton(parent)
     {
         setObjectName(name);
         setCursor(Qt::PointingHandCursor);
@@ -51,7 +50,9 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(m_chosen ? Qt::NoPen : QPen(Zede::color::line, 1));
-        p.setBrush(m_chosen ? Zede::color::brand : (underMouse() ? Zede::alpha(Zede::color::brand, 0.06) : QColor(Qt::white)));
+        p.setBrush(
+            m_chosen ? Zede::color::brand
+                     : (underMouse() ? Zede::alpha(Zede::color::brand, 0.06) : QColor(Qt::white)));
         p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
         p.setFont(font());
         p.setPen(m_chosen ? QColor(Qt::white) : Zede::color::secondary);
@@ -76,9 +77,7 @@ QString periodLabel(int days)
 } // namespace
 
 StatsScreen::StatsScreen(Services services, QWidget *parent)
-    : QWidget(parent)
-    , m_services(std::move(services))
-    , m_month(m_services.today().month())
+    : QWidget(parent), m_services(std::move(services)), m_month(m_services.today().month())
 {
     setObjectName(u"statsScreen"_s);
     auto *column = new QVBoxLayout(this);
@@ -172,7 +171,8 @@ void StatsScreen::retranslate()
     for (int i = 0; i < m_periodChips.size(); ++i)
         m_periodChips[i]->setText(periodLabel(kPeriods[i]));
     for (int i = 0; i < m_yearChipYears.size(); ++i)
-        static_cast<QAbstractButton *>(m_yearChipRow->itemAt(i)->widget())->setText(ui("{p0}년", {m_yearChipYears[i]}));
+        static_cast<QAbstractButton *>(m_yearChipRow->itemAt(i)->widget())
+            ->setText(ui("{p0}년", {m_yearChipYears[i]}));
     for (QWidget *w : QList<QWidget *>{m_viewChips[0], m_viewChips[1]})
         w->updateGeometry();
     fitHeader();
@@ -271,8 +271,9 @@ void StatsScreen::sync()
     m_analysis->render({m_overview, m_overviewLoading,
                         m_overviewError ? std::optional(m_overviewError->text) : std::nullopt,
                         m_overviewError && m_overviewError->noNetwork, today});
-    m_monthly->render({m_stats, m_statsLoading, m_statsError ? std::optional(m_statsError->text) : std::nullopt,
-                       m_statsError && m_statsError->noNetwork, m_month, m_days, m_daysLoading, today});
+    m_monthly->render(
+        {m_stats, m_statsLoading, m_statsError ? std::optional(m_statsError->text) : std::nullopt,
+         m_statsError && m_statsError->noNetwork, m_month, m_days, m_daysLoading, today});
 }
 
 void StatsScreen::choosePeriod(int days)

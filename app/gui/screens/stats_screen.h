@@ -33,7 +33,11 @@ public:
         // Load at once when built (the shell's screens do).
         bool loadNow = true;
     };
-    enum View { Analysis = 0, Monthly = 1 };
+    enum View
+    {
+        Analysis = 0,
+        Monthly = 1
+    };
     static constexpr int kPeriods[5] = {1, 7, 30, 90, 0};
 
     explicit StatsScreen(Services services, QWidget *parent = nullptr);

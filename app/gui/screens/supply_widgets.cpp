@@ -14,10 +14,14 @@ using namespace Qt::StringLiterals;
 QColor supplyToneColor(SupplyOrder::Tone tone)
 {
     switch (tone) {
-    case SupplyOrder::Tone::orange: return Zede::color::orange;
-    case SupplyOrder::Tone::red: return Zede::color::red;
-    case SupplyOrder::Tone::green: return Zede::color::brand;
-    case SupplyOrder::Tone::grey: break;
+    case SupplyOrder::Tone::orange:
+        return Zede::color::orange;
+    case SupplyOrder::Tone::red:
+        return Zede::color::red;
+    case SupplyOrder::Tone::green:
+        return Zede::color::brand;
+    case SupplyOrder::Tone::grey:
+        break;
     }
     return Zede::color::secondary;
 }
@@ -25,9 +29,7 @@ QColor supplyToneColor(SupplyOrder::Tone tone)
 // --- ToneText
 
 ToneText::ToneText(const QFont &font, const QColor &color, bool wrap, QWidget *parent)
-    : QWidget(parent)
-    , m_color(color)
-    , m_wrap(wrap)
+    : QWidget(parent), m_color(color), m_wrap(wrap)
 {
     setFont(font);
     setSizePolicy(wrap ? QSizePolicy::Preferred : QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -105,9 +107,7 @@ QFont pillFont()
 }
 } // namespace
 
-SupplyPill::SupplyPill(QWidget *parent)
-    : QWidget(parent)
-    , m_color(Zede::color::secondary)
+SupplyPill::SupplyPill(QWidget *parent) : QWidget(parent), m_color(Zede::color::secondary)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -156,8 +156,7 @@ void SupplyPill::paintEvent(QPaintEvent *)
 
 // --- DangerOutlineButton
 
-DangerOutlineButton::DangerOutlineButton(QWidget *parent)
-    : QPushButton(parent)
+DangerOutlineButton::DangerOutlineButton(QWidget *parent) : QPushButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
@@ -169,12 +168,14 @@ void DangerOutlineButton::paintEvent(QPaintEvent *)
     const QColor red = isEnabled() ? Zede::color::red : Zede::alpha(Zede::color::red, 0.45);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(red, hasFocus() ? 2 : 1));
-    p.setBrush(underMouse() && isEnabled() ? Zede::alpha(Zede::color::red, 0.06) : QColor(Qt::white));
+    p.setBrush(underMouse() && isEnabled() ? Zede::alpha(Zede::color::red, 0.06)
+                                           : QColor(Qt::white));
     p.drawRoundedRect(r, 12, 12);
     p.setFont(Zede::font(18, Zede::Bold));
     p.setPen(red);
-    p.drawText(rect().adjusted(16, 0, -16, 0), Qt::AlignCenter,
-               QFontMetrics(Zede::font(18, Zede::Bold)).elidedText(text(), Qt::ElideRight, width() - 32));
+    p.drawText(
+        rect().adjusted(16, 0, -16, 0), Qt::AlignCenter,
+        QFontMetrics(Zede::font(18, Zede::Bold)).elidedText(text(), Qt::ElideRight, width() - 32));
 }
 
 // --- the history list
@@ -219,8 +220,7 @@ void SupplyOrderListModel::refresh()
 }
 
 SupplyOrderDelegate::SupplyOrderDelegate(SupplyOrderListModel *model, QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_model(model)
+    : QStyledItemDelegate(parent), m_model(model)
 {
 }
 
@@ -234,7 +234,8 @@ QSize SupplyOrderDelegate::sizeHint(const QStyleOptionViewItem &option, const QM
     return {option.rect.width(), kRowHeight + kGap};
 }
 
-void SupplyOrderDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void SupplyOrderDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
 {
     if (index.row() >= m_model->orders().size())
         return;
@@ -259,7 +260,8 @@ void SupplyOrderDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QPointF c(inner.right() - chevron / 2.0, inner.center().y());
     p.setPen(QPen(Zede::color::muted, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QList<QPointF>{c + QPointF(-3.5, -7), c + QPointF(3.5, 0), c + QPointF(-3.5, 7)});
+    p.drawPolyline(
+        QList<QPointF>{c + QPointF(-3.5, -7), c + QPointF(3.5, 0), c + QPointF(-3.5, 7)});
     int right = inner.right() - chevron - 10;
     if (o.total > 0) {
         const QFont amountFont = Zede::font(18, Zede::Bold);
@@ -267,7 +269,8 @@ void SupplyOrderDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         const int w = QFontMetrics(amountFont).horizontalAdvance(amount);
         p.setFont(amountFont);
         p.setPen(Zede::color::ink);
-        p.drawText(QRect(right - w, inner.top(), w, inner.height()), Qt::AlignRight | Qt::AlignVCenter, amount);
+        p.drawText(QRect(right - w, inner.top(), w, inner.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, amount);
         right -= w + 16;
     }
 

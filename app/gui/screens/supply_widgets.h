@@ -103,7 +103,8 @@ public:
     static constexpr int kRowHeight = 84;
     static constexpr int kGap = 8;
     explicit SupplyOrderDelegate(SupplyOrderListModel *model, QObject *parent = nullptr);
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // "발주 #{p0}" when the supplier's name is missing.
     static QString titleOf(const SupplyOrder &order);

@@ -10,7 +10,11 @@ class ConfirmDialog final : public QDialog
     Q_OBJECT
 
 public:
-    enum Kind { Filled, Danger };
+    enum Kind
+    {
+        Filled,
+        Danger
+    };
     ConfirmDialog(QWidget *parent, const QString &title, const QString &body, const QString &yes,
                   Kind kind = Filled, const QString &no = {});
 

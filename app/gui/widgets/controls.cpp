@@ -6,8 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-Switch::Switch(QWidget *parent)
-    : QAbstractButton(parent)
+Switch::Switch(QWidget *parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
@@ -37,8 +36,7 @@ void Switch::paintEvent(QPaintEvent *)
     p.drawEllipse(QRectF(x, track.center().y() - d / 2, d, d));
 }
 
-ChoiceChip::ChoiceChip(const QString &text, QWidget *parent)
-    : QAbstractButton(parent)
+ChoiceChip::ChoiceChip(const QString &text, QWidget *parent) : QAbstractButton(parent)
 {
     setText(text);
     setCheckable(true);
@@ -69,10 +67,7 @@ void ChoiceChip::paintEvent(QPaintEvent *)
 }
 
 Pill::Pill(const QString &text, const QColor &background, const QColor &foreground, QWidget *parent)
-    : QWidget(parent)
-    , m_text(text)
-    , m_background(background)
-    , m_foreground(foreground)
+    : QWidget(parent), m_text(text), m_background(background), m_foreground(foreground)
 {
     setFont(Zede::font(13, Zede::Bold));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -105,9 +100,7 @@ void Pill::paintEvent(QPaintEvent *)
     p.drawText(r, Qt::AlignCenter, m_text);
 }
 
-Card::Card(QWidget *parent)
-    : QFrame(parent)
-    , m_body(new QVBoxLayout(this))
+Card::Card(QWidget *parent) : QFrame(parent), m_body(new QVBoxLayout(this))
 {
     Zede::card(this);
     m_body->setContentsMargins(16, 16, 16, 16);

@@ -12,12 +12,8 @@
 using namespace Qt::StringLiterals;
 
 LoadError::LoadError(const QString &errorText, bool noNetwork, QWidget *parent)
-    : QScrollArea(parent)
-    , m_errorText(errorText)
-    , m_noNetwork(noNetwork)
-    , m_icon(new QLabel)
-    , m_text(new QLabel)
-    , m_retry(new QPushButton)
+    : QScrollArea(parent), m_errorText(errorText), m_noNetwork(noNetwork), m_icon(new QLabel),
+      m_text(new QLabel), m_retry(new QPushButton)
 {
     setObjectName(u"loadError"_s);
     setWidgetResizable(true);
@@ -27,8 +23,8 @@ LoadError::LoadError(const QString &errorText, bool noNetwork, QWidget *parent)
     column->setContentsMargins(28, 96, 28, 24);
     column->setSpacing(0);
     m_icon->setObjectName(u"loadErrorIcon"_s);
-    m_icon->setPixmap(Zede::pixmap(noNetwork ? u"no-network"_s : u"error"_s, Zede::color::secondary, 40,
-                                   false, devicePixelRatioF()));
+    m_icon->setPixmap(Zede::pixmap(noNetwork ? u"no-network"_s : u"error"_s, Zede::color::secondary,
+                                   40, false, devicePixelRatioF()));
     m_icon->setProperty("iconName", noNetwork ? u"no-network"_s : u"error"_s);
     column->addWidget(m_icon, 0, Qt::AlignHCenter);
     column->addSpacing(14);

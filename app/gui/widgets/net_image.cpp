@@ -58,9 +58,7 @@ void ImageCache::install(ImageCache *instance)
 }
 
 ImageCache::ImageCache(QObject *parent)
-    : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
-    , m_images(64 * 1024 * 1024)
+    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_images(64 * 1024 * 1024)
 {
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -117,8 +115,7 @@ void ImageCache::get(const QUrl &url, int decodeWidth, QObject *context,
     });
 }
 
-NetImage::NetImage(QWidget *parent)
-    : QWidget(parent)
+NetImage::NetImage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"netImage"_s);
 }
@@ -174,8 +171,8 @@ void NetImage::paintEvent(QPaintEvent *)
     const int iconSize = qMin(32, qMin(width(), height()) / 2);
     if (iconSize < 8)
         return;
-    const QPixmap icon = Zede::pixmap(m_state == Failed ? u"image-off"_s : u"image"_s,
-                                      Zede::alpha(Zede::color::muted, 0.7), iconSize, false,
-                                      devicePixelRatioF());
+    const QPixmap icon =
+        Zede::pixmap(m_state == Failed ? u"image-off"_s : u"image"_s,
+                     Zede::alpha(Zede::color::muted, 0.7), iconSize, false, devicePixelRatioF());
     p.drawPixmap((width() - iconSize) / 2, (height() - iconSize) / 2, icon);
 }

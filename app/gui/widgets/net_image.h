@@ -39,7 +39,8 @@ private:
 
     QNetworkAccessManager *m_network;
     QCache<QString, QImage> m_images; // cost: bytes
-    QHash<QString, QList<std::pair<QPointer<QObject>, std::function<void(const QImage &)>>>> m_waiting;
+    QHash<QString, QList<std::pair<QPointer<QObject>, std::function<void(const QImage &)>>>>
+        m_waiting;
     int m_downloads = 0;
 };
 
@@ -50,7 +51,13 @@ class NetImage final : public QWidget
     Q_OBJECT
 
 public:
-    enum State { Empty, Loading, Ready, Failed };
+    enum State
+    {
+        Empty,
+        Loading,
+        Ready,
+        Failed
+    };
 
     explicit NetImage(QWidget *parent = nullptr);
     // decodeWidth: decode at this width (device pixels), 0 for the full size.

@@ -18,10 +18,8 @@ QString plainToolTip(const QString &text)
 }
 
 PaneHeader::PaneHeader(QWidget *parent)
-    : QFrame(parent)
-    , m_title(new QLabel(this))
-    , m_subtitle(new QLabel(this))
-    , m_row(new QHBoxLayout(this))
+    : QFrame(parent), m_title(new QLabel(this)), m_subtitle(new QLabel(this)),
+      m_row(new QHBoxLayout(this))
 {
     setObjectName(u"paneHeader"_s);
     Zede::surface(this, Zede::color::white);
@@ -75,18 +73,16 @@ void PaneHeader::resizeEvent(QResizeEvent *event)
 void PaneHeader::elide()
 {
     const QFontMetrics fm(m_subtitle->font());
-    m_subtitle->setText(fm.elidedText(m_subtitleText, Qt::ElideRight, qMax(0, m_subtitle->width())));
+    m_subtitle->setText(
+        fm.elidedText(m_subtitleText, Qt::ElideRight, qMax(0, m_subtitle->width())));
     // Tool tips guess their format; escaped inside <p> the full text reads literally.
-    m_subtitle->setToolTip(m_subtitle->text() == m_subtitleText ? QString() : plainToolTip(m_subtitleText));
+    m_subtitle->setToolTip(m_subtitle->text() == m_subtitleText ? QString()
+                                                                : plainToolTip(m_subtitleText));
 }
 
 ReadableList::ReadableList(qreal maxWidth, qreal top, qreal bottom, QWidget *parent)
-    : QScrollArea(parent)
-    , m_maxWidth(maxWidth)
-    , m_top(top)
-    , m_bottom(bottom)
-    , m_body(new QWidget)
-    , m_rows(new QVBoxLayout(m_body))
+    : QScrollArea(parent), m_maxWidth(maxWidth), m_top(top), m_bottom(bottom), m_body(new QWidget),
+      m_rows(new QVBoxLayout(m_body))
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
@@ -125,10 +121,7 @@ void ReadableList::relayout()
 
 EmptyState::EmptyState(const QString &icon, const QString &title, const QString &subtitle,
                        QWidget *parent)
-    : QScrollArea(parent)
-    , m_title(new QLabel)
-    , m_subtitle(new QLabel)
-    , m_gap(new QWidget)
+    : QScrollArea(parent), m_title(new QLabel), m_subtitle(new QLabel), m_gap(new QWidget)
 {
     setObjectName(u"emptyState"_s);
     setWidgetResizable(true);

@@ -17,9 +17,7 @@ constexpr const char *kCurrent = "bossSnackBar";
 }
 
 SnackBar::SnackBar(QWidget *host, const QString &text, std::optional<Action> action, bool stays)
-    : QFrame(host)
-    , m_text(new QLabel(this))
-    , m_timer(new QTimer(this))
+    : QFrame(host), m_text(new QLabel(this)), m_timer(new QTimer(this))
 {
     setObjectName(u"snackBar"_s);
     Zede::surface(this, {Zede::color::ink, 10});

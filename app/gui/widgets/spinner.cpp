@@ -5,9 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
-Spinner::Spinner(int size, QWidget *parent)
-    : QWidget(parent)
-    , m_timer(new QTimer(this))
+Spinner::Spinner(int size, QWidget *parent) : QWidget(parent), m_timer(new QTimer(this))
 {
     setFixedSize(size, size);
     m_timer->setInterval(40);

@@ -7,9 +7,7 @@
 #include <QPainterPath>
 
 StatusChip::StatusChip(OrderStatus status, bool pickup, QWidget *parent)
-    : QWidget(parent)
-    , m_status(status)
-    , m_pickup(pickup)
+    : QWidget(parent), m_status(status), m_pickup(pickup)
 {
     setObjectName(QStringLiteral("statusChip"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -31,11 +29,16 @@ QString StatusChip::text() const
 QColor StatusChip::colorFor(OrderStatus status)
 {
     switch (status) {
-    case OrderStatus::newOrder: return Zede::color::orange;
-    case OrderStatus::accepted: return Zede::color::blue;
-    case OrderStatus::delivering: return Zede::color::brand;
-    case OrderStatus::done: return Zede::color::secondary;
-    case OrderStatus::canceled: return Zede::color::red;
+    case OrderStatus::newOrder:
+        return Zede::color::orange;
+    case OrderStatus::accepted:
+        return Zede::color::blue;
+    case OrderStatus::delivering:
+        return Zede::color::brand;
+    case OrderStatus::done:
+        return Zede::color::secondary;
+    case OrderStatus::canceled:
+        return Zede::color::red;
     }
     return Zede::color::secondary;
 }

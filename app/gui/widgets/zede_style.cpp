@@ -151,8 +151,7 @@ Look ZedeStyleParts::lookOf(const QWidget *w)
 
 // ---------------------------------------------------------------------------
 
-ZedeStyle::ZedeStyle()
-    : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
+ZedeStyle::ZedeStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
 {
     setObjectName(u"zede"_s);
 }
@@ -198,8 +197,8 @@ void ZedeStyle::paintSurface(QWidget *w, bool on)
 void ZedeStyle::polish(QWidget *w)
 {
     QProxyStyle::polish(w);
-    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QScrollBar *>(w) || qobject_cast<QTabBar *>(w)
-        || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
+    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QScrollBar *>(w) ||
+        qobject_cast<QTabBar *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
         w->setAttribute(Qt::WA_Hover, true);
     if (qobject_cast<QPushButton *>(w) && lookOf(w).role == Role::Text && !w->testAttribute(Qt::WA_SetFont))
         w->setFont(Zede::font(type::small, Bold, type::buttonLetterSpacing));
@@ -210,16 +209,18 @@ void ZedeStyle::polish(QWidget *w)
         w->setAutoFillBackground(true);
     }
     // Scroll areas are see-through: the page or card behind them shows, unless a surface was given.
-    if (auto *area = qobject_cast<QScrollArea *>(w); area && !area->property("zedeSurface").isValid()) {
+    if (auto *area = qobject_cast<QScrollArea *>(w);
+        area && !area->property("zedeSurface").isValid()) {
         area->viewport()->setAutoFillBackground(false);
-        if (QWidget *content = area->widget(); content && !content->property("zedeSurface").isValid())
+        if (QWidget *content = area->widget();
+            content && !content->property("zedeSurface").isValid())
             content->setAutoFillBackground(false);
     }
     if (w->parentWidget() && w->parentWidget()->parentWidget()) {
         // A scroll area's content is often polished after the area itself.
         if (auto *area = qobject_cast<QScrollArea *>(w->parentWidget()->parentWidget());
-            area && area->widget() == w && !area->property("zedeSurface").isValid()
-            && !w->property("zedeSurface").isValid())
+            area && area->widget() == w && !area->property("zedeSurface").isValid() &&
+            !w->property("zedeSurface").isValid())
             w->setAutoFillBackground(false);
     }
     if (w->inherits("QTipLabel")) {
@@ -272,10 +273,12 @@ QSize ZedeStyle::sizeFromContents(ContentsType ct, const QStyleOption *opt, cons
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(opt);
         if (frame && frame->lineWidth <= 0)
             break;
-        return {size.width() + 2 * (space::fieldPaddingX - 2), size.height() + 2 * (space::fieldPaddingY - 2)};
+        return {size.width() + 2 * (space::fieldPaddingX - 2),
+                size.height() + 2 * (space::fieldPaddingY - 2)};
     }
     case CT_ComboBox:
-        return {size.width() + space::fieldPaddingX + 40, qMax(size.height() + 2 * space::fieldPaddingY, 50)};
+        return {size.width() + space::fieldPaddingX + 40,
+                qMax(size.height() + 2 * space::fieldPaddingY, 50)};
     case CT_TabBarTab: {
         const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(opt);
         QFont f = w ? w->font() : QApplication::font("QTabBar");
@@ -323,7 +326,8 @@ int ZedeStyle::pixelMetric(PixelMetric pm, const QStyleOption *opt, const QWidge
     return QProxyStyle::pixelMetric(pm, opt, w);
 }
 
-int ZedeStyle::styleHint(StyleHint sh, const QStyleOption *opt, const QWidget *w, QStyleHintReturn *ret) const
+int ZedeStyle::styleHint(StyleHint sh, const QStyleOption *opt, const QWidget *w,
+                         QStyleHintReturn *ret) const
 {
     switch (sh) {
     case SH_ToolTip_WakeUpDelay:

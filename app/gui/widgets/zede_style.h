@@ -37,7 +37,8 @@ public:
                          const QWidget *w = nullptr) const override;
     SubControl hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex *opt,
                                      const QPoint &pos, const QWidget *w = nullptr) const override;
-    QRect subElementRect(SubElement se, const QStyleOption *opt, const QWidget *w = nullptr) const override;
+    QRect subElementRect(SubElement se, const QStyleOption *opt,
+                         const QWidget *w = nullptr) const override;
     QSize sizeFromContents(ContentsType ct, const QStyleOption *opt, const QSize &size,
                            const QWidget *w = nullptr) const override;
     int pixelMetric(PixelMetric pm, const QStyleOption *opt = nullptr,

@@ -32,48 +32,103 @@ inline std::vector<std::string> opening(const std::string &setting = "USB,")
     return {"PrinterCreator model=\"\"", "OpenPort " + setting};
 }
 
-inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> &b)
+inline std::vector<std::string> operator+(std::vector<std::string> a,
+                                          const std::vector<std::string> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-inline const std::vector<std::string> kClosing = {"SetAlign 0", "SetTextBold 0", "CutPaperWithDistance 15",
-                                                   "ClosePort", "ReleasePrinter"};
+inline const std::vector<std::string> kClosing = {
+    "SetAlign 0", "SetTextBold 0", "CutPaperWithDistance 15", "ClosePort", "ReleasePrinter"};
 
 inline std::vector<Scenario> scenarios()
 {
     const std::vector<RLine> twoLines = {{u"가A", RLine::centre, true}, {u"", RLine::left, false}};
     // 가 is B0 A1 in code page 949; every line ends in CR LF.
-    const std::vector<std::string> twoLineCalls = {"PrinterInitialize", "SetAlign 1", "SetTextBold 1",
-                                                   "PrintTextS B0A1410D0A", "SetAlign 0", "SetTextBold 0",
-                                                   "PrintTextS 0D0A"};
+    const std::vector<std::string> twoLineCalls = {
+        "PrinterInitialize", "SetAlign 1",    "SetTextBold 1",  "PrintTextS B0A1410D0A",
+        "SetAlign 0",        "SetTextBold 0", "PrintTextS 0D0A"};
     return {
-        {"lines in order, then cut, close and release", {}, false, u"USB,", twoLines, {0, "ok"},
+        {"lines in order, then cut, close and release",
+         {},
+         false,
+         u"USB,",
+         twoLines,
+         {0, "ok"},
          opening() + twoLineCalls + kClosing},
-        {"an empty list still initialises and cuts", {}, false, u"COM3,9600", {}, {0, "ok"},
+        {"an empty list still initialises and cuts",
+         {},
+         false,
+         u"COM3,9600",
+         {},
+         {0, "ok"},
          opening("COM3,9600") + std::vector<std::string>{"PrinterInitialize"} + kClosing},
-        {"a refused port is released, not closed", {{"RECORDING_SDK_OPEN", "7"}}, false, u"NET,10.0.0.9",
-         twoLines, {7, "open"}, opening("NET,10.0.0.9") + std::vector<std::string>{"ReleasePrinter"}},
-        {"no handle ends the job before the port", {{"RECORDING_SDK_NULL_HANDLE", "1"}}, false, u"USB,",
-         twoLines, {SewooPrinter::noHandle, "create"}, {"PrinterCreator model=\"\""}},
-        {"an early refused line does not fail the receipt", {{"RECORDING_SDK_TEXT", "-3,0"}}, false, u"USB,",
-         twoLines, {0, "ok"}, opening() + twoLineCalls + kClosing},
-        {"a refused last line fails the write", {{"RECORDING_SDK_TEXT", "0,-3"}}, false, u"USB,", twoLines,
-         {-3, "write"}, opening() + twoLineCalls + kClosing},
-        {"an error inside the job still closes and releases", {{"RECORDING_SDK_THROW", "PrintTextS"}}, false,
-         u"USB,", twoLines, {SewooPrinter::crashed, "crash"},
+        {"a refused port is released, not closed",
+         {{"RECORDING_SDK_OPEN", "7"}},
+         false,
+         u"NET,10.0.0.9",
+         twoLines,
+         {7, "open"},
+         opening("NET,10.0.0.9") + std::vector<std::string>{"ReleasePrinter"}},
+        {"no handle ends the job before the port",
+         {{"RECORDING_SDK_NULL_HANDLE", "1"}},
+         false,
+         u"USB,",
+         twoLines,
+         {SewooPrinter::noHandle, "create"},
+         {"PrinterCreator model=\"\""}},
+        {"an early refused line does not fail the receipt",
+         {{"RECORDING_SDK_TEXT", "-3,0"}},
+         false,
+         u"USB,",
+         twoLines,
+         {0, "ok"},
+         opening() + twoLineCalls + kClosing},
+        {"a refused last line fails the write",
+         {{"RECORDING_SDK_TEXT", "0,-3"}},
+         false,
+         u"USB,",
+         twoLines,
+         {-3, "write"},
+         opening() + twoLineCalls + kClosing},
+        {"an error inside the job still closes and releases",
+         {{"RECORDING_SDK_THROW", "PrintTextS"}},
+         false,
+         u"USB,",
+         twoLines,
+         {SewooPrinter::crashed, "crash"},
          opening() + std::vector<std::string>{"PrinterInitialize", "SetAlign 1", "SetTextBold 1",
-                                              "PrintTextS B0A1410D0A", "ClosePort", "ReleasePrinter"}},
-        {"an error in the port's close still releases", {{"RECORDING_SDK_THROW", "ClosePort"}}, false,
-         u"USB,", {}, {SewooPrinter::crashed, "crash"},
+                                              "PrintTextS B0A1410D0A", "ClosePort",
+                                              "ReleasePrinter"}},
+        {"an error in the port's close still releases",
+         {{"RECORDING_SDK_THROW", "ClosePort"}},
+         false,
+         u"USB,",
+         {},
+         {SewooPrinter::crashed, "crash"},
          opening() + std::vector<std::string>{"PrinterInitialize"} + kClosing},
-        {"a probe opens, closes and releases", {}, true, u"NET,10.0.0.9", {}, {0, "ok"},
+        {"a probe opens, closes and releases",
+         {},
+         true,
+         u"NET,10.0.0.9",
+         {},
+         {0, "ok"},
          opening("NET,10.0.0.9") + std::vector<std::string>{"ClosePort", "ReleasePrinter"}},
-        {"a probe of a refused port only releases", {{"RECORDING_SDK_OPEN", "-5"}}, true, u"USB,", {},
-         {-5, "open"}, opening() + std::vector<std::string>{"ReleasePrinter"}},
-        {"a probe without a handle", {{"RECORDING_SDK_NULL_HANDLE", "1"}}, true, u"USB,", {},
-         {SewooPrinter::noHandle, "create"}, {"PrinterCreator model=\"\""}},
+        {"a probe of a refused port only releases",
+         {{"RECORDING_SDK_OPEN", "-5"}},
+         true,
+         u"USB,",
+         {},
+         {-5, "open"},
+         opening() + std::vector<std::string>{"ReleasePrinter"}},
+        {"a probe without a handle",
+         {{"RECORDING_SDK_NULL_HANDLE", "1"}},
+         true,
+         u"USB,",
+         {},
+         {SewooPrinter::noHandle, "create"},
+         {"PrinterCreator model=\"\""}},
     };
 }
 
@@ -108,10 +163,12 @@ inline std::string joined(const std::vector<std::string> &lines)
 
 // Runs one case with the recording library at libraryPath; empty when the result and
 // the calls are as expected, else what differed.
-inline std::string run(const Scenario &s, const std::string &libraryPath, const std::string &logPath)
+inline std::string run(const Scenario &s, const std::string &libraryPath,
+                       const std::string &logPath)
 {
-    for (const char *name : {"RECORDING_SDK_NULL_HANDLE", "RECORDING_SDK_OPEN", "RECORDING_SDK_TEXT",
-                             "RECORDING_SDK_THROW", "RECORDING_SDK_SLOW_MS", "RECORDING_SDK_ONE_PORT"})
+    for (const char *name :
+         {"RECORDING_SDK_NULL_HANDLE", "RECORDING_SDK_OPEN", "RECORDING_SDK_TEXT",
+          "RECORDING_SDK_THROW", "RECORDING_SDK_SLOW_MS", "RECORDING_SDK_ONE_PORT"})
         setVariable(name, "");
     for (const auto &[name, value] : s.script)
         setVariable(name, value);
@@ -119,13 +176,13 @@ inline std::string run(const Scenario &s, const std::string &libraryPath, const 
     std::remove(logPath.c_str());
     SewooPrinter::setLibraryPath(libraryPath);
 
-    const SewooResult result = s.probe ? SewooPrinter::probeSync(s.setting)
-                                       : SewooPrinter::printSync(s.setting, s.lines);
+    const SewooResult result =
+        s.probe ? SewooPrinter::probeSync(s.setting) : SewooPrinter::printSync(s.setting, s.lines);
     const std::vector<std::string> calls = readLog(logPath);
     std::ostringstream failure;
     if (result != s.expected) {
-        failure << "result (" << result.code << ", " << result.stage << "), expected (" << s.expected.code
-                << ", " << s.expected.stage << ")\n";
+        failure << "result (" << result.code << ", " << result.stage << "), expected ("
+                << s.expected.code << ", " << s.expected.stage << ")\n";
     }
     if (calls != s.calls)
         failure << "calls:\n" << joined(calls) << "expected:\n" << joined(s.calls);
