@@ -1,10 +1,10 @@
 // Medians of a menu switch: a click on a rail entry to the painted frame of the whole
 // window, with all seven screens built and their first loads from the stand-in server done.
+#include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "screens/orders_screen.h"
 #include "screens/shell.h"
 #include "services/alert_history.h"
-#include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
@@ -119,7 +119,11 @@ void switchTo(benchmark::State &state)
     }
     f.click(0);
 }
-BENCHMARK(switchTo)->DenseRange(0, Shell::kEntries - 1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(switchTo)
+    ->DenseRange(0, Shell::kEntries - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

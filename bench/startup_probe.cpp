@@ -45,9 +45,10 @@ void report(qint64 t0)
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    std::printf("shown_ms=%.2f maxrss_kb=%ld cpu_ms=%.1f\n", double(monotonicNs() - t0) / 1e6, usage.ru_maxrss, cpuMs);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("shown_ms=%.2f maxrss_kb=%ld cpu_ms=%.1f\n", double(monotonicNs() - t0) / 1e6,
+                usage.ru_maxrss, cpuMs);
     std::fflush(stdout);
 }
 } // namespace

@@ -254,7 +254,8 @@ OrderDetailCards *OrderDetail::cards()
         m_reprint = makeReprintButton();
         m_cards = new OrderDetailCards(m_reprint, *m_mapState);
         connect(m_cards, &OrderDetailCards::callClicked, this, &OrderDetail::call);
-        connect(m_cards, &OrderDetailCards::ticked, this, [this](int position) { togglePick(position); });
+        connect(m_cards, &OrderDetailCards::ticked, this,
+                [this](int position) { togglePick(position); });
         connect(m_cards, &OrderDetailCards::mapTapped, this, &OrderDetail::openBigMap);
         connect(m_cards, &OrderDetailCards::directionsClicked, this, &OrderDetail::openMap);
         m_scroll->setWidget(m_cards);

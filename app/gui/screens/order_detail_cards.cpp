@@ -1,13 +1,13 @@
-#include "core/amount.h"
 #include "screens/order_detail_cards.h"
+#include "core/amount.h"
 #include "screens/order_detail_parts.h"
 
-#include "services/config.h"
+#include "core/app_language.h"
+#include "core/log.h"
 #include "screens/order_cards.h"
 #include "screens/order_map.h"
 #include "screens/order_row.h"
-#include "core/app_language.h"
-#include "core/log.h"
+#include "services/config.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/net_image.h"
@@ -92,8 +92,7 @@ QWidget *rowWidget(QHBoxLayout *&row, int spacing)
 } // namespace OrderDetailParts
 
 OrderDetailCards::OrderDetailCards(QPushButton *reprint, OrderMapState &mapState, QWidget *parent)
-    : QWidget(parent)
-    , m_mapState(mapState)
+    : QWidget(parent), m_mapState(mapState)
 {
     setObjectName(u"detailPage"_s);
     Zede::surface(this, Zede::color::page);
@@ -203,7 +202,8 @@ void OrderDetailCards::showWho(const RazeVered &o, const Context &c)
         m_call->setCursor(Qt::PointingHandCursor);
         m_call->setMinimumHeight(44);
         m_call->setFont(Zede::font(16, Zede::Bold));
-        Zede::button(m_call, Zede::Role::Outlined, OrderCards::buttonLook(Zede::color::brandText, 44, 16, 10));
+        Zede::button(m_call, Zede::Role::Outlined,
+                     OrderCards::buttonLook(Zede::color::brandText, 44, 16, 10));
         connect(m_call, &QPushButton::clicked, this, &OrderDetailCards::callClicked);
     } else if (!phone && m_call) {
         delete m_call;
@@ -236,7 +236,8 @@ void OrderDetailCards::showWho(const RazeVered &o, const Context &c)
     if (c.map && !m_map) {
         m_map = new OrderMapView(OrderMapView::Kind::small, o, m_mapState);
         connect(m_map, &OrderMapView::tapped, this, &OrderDetailCards::mapTapped);
-        connect(m_map, &OrderMapView::directionsClicked, this, &OrderDetailCards::directionsClicked);
+        connect(m_map, &OrderMapView::directionsClicked, this,
+                &OrderDetailCards::directionsClicked);
         body->insertWidget(mapAt, m_map);
     } else if (!c.map && m_map) {
         delete m_map;
@@ -393,5 +394,6 @@ void OrderDetailCards::showTimeline(const RazeVered &o)
         m_cancelLine = nullptr;
     }
     if (m_cancelLine)
-        m_cancelLine->setText(o.cancelReason.isEmpty() ? ui("취소된 주문이에요") : ui("취소 · {p0}", {o.cancelReason}));
+        m_cancelLine->setText(o.cancelReason.isEmpty() ? ui("취소된 주문이에요")
+                                                       : ui("취소 · {p0}", {o.cancelReason}));
 }

@@ -3,12 +3,12 @@
 #include "core/amount.h"
 #include "screens/order_detail_cards.h"
 
-#include "services/config.h"
+#include "core/app_language.h"
+#include "core/log.h"
 #include "screens/order_cards.h"
 #include "screens/order_detail_parts.h"
 #include "screens/order_row.h"
-#include "core/app_language.h"
-#include "core/log.h"
+#include "services/config.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/net_image.h"
@@ -71,13 +71,16 @@ protected:
         clip.addRoundedRect(QRectF(rect()), 10, 10);
         p.fillPath(clip, Zede::color::page);
         if (m_image.isNull()) {
-            const QPixmap basket = Zede::pixmap(u"basket"_s, Zede::color::muted, 40, false, devicePixelRatioF());
+            const QPixmap basket =
+                Zede::pixmap(u"basket"_s, Zede::color::muted, 40, false, devicePixelRatioF());
             p.drawPixmap(QRect(24, 24, 40, 40), basket);
             return;
         }
         p.setClipPath(clip);
         const QSize scaled = m_image.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-        p.drawImage(QRect(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled), m_image);
+        p.drawImage(
+            QRect(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled),
+            m_image);
     }
 
 private:
@@ -118,10 +121,7 @@ protected:
 class ItemLine final : public QFrame
 {
 public:
-    explicit ItemLine(std::function<void()> onTap)
-        : m_onTap(std::move(onTap))
-    {
-    }
+    explicit ItemLine(std::function<void()> onTap) : m_onTap(std::move(onTap)) {}
 
     void setTappable(bool tappable)
     {
@@ -137,7 +137,8 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (m_tappable && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        if (m_tappable && event->button() == Qt::LeftButton &&
+            rect().contains(event->position().toPoint()))
             m_onTap();
     }
 
@@ -263,7 +264,8 @@ void OrderDetailCards::showItems(const RazeVered &o, const Context &c)
     if (c.pickable && !m_pickHead) {
         QHBoxLayout *head = nullptr;
         m_pickHead = rowWidget(head, kCardSpacing);
-        head->setContentsMargins(0, 0, 0, 4); // 4 more than the card spacing above the first divider
+        head->setContentsMargins(0, 0, 0,
+                                 4); // 4 more than the card spacing above the first divider
         auto *titles = new QVBoxLayout;
         titles->setSpacing(2);
         m_pickTitle = text({}, 19, Zede::Bold);
@@ -283,8 +285,9 @@ void OrderDetailCards::showItems(const RazeVered &o, const Context &c)
         m_pickTitle->setText(ui("담을 것"));
         m_pickHint->setText(ui("봉투에 넣은 줄을 눌러 표를 하세요"));
         const bool all = qsizetype(c.packed.size()) >= o.items.size();
-        m_pickCount->setText(all ? ui("다 담았어요")
-                                 : ui("{p0}/{p1} 담음", {qint64(c.packed.size()), qint64(o.items.size())}));
+        m_pickCount->setText(
+            all ? ui("다 담았어요")
+                : ui("{p0}/{p1} 담음", {qint64(c.packed.size()), qint64(o.items.size())}));
         setTone(m_pickCount, all ? Zede::color::brandText : Zede::color::secondary);
     }
 
@@ -312,7 +315,8 @@ void OrderDetailCards::showItems(const RazeVered &o, const Context &c)
     const QString extras = o.extrasLine();
     if (!extras.isEmpty() && !m_extras) {
         m_extras = text({}, 16, Zede::Bold, Zede::color::blue, u"extrasBox"_s);
-        Zede::pill(m_extras, Zede::alpha(Zede::color::blue, 0.08), Zede::color::blue, 8, {12, 10, 12, 10});
+        Zede::pill(m_extras, Zede::alpha(Zede::color::blue, 0.08), Zede::color::blue, 8,
+                   {12, 10, 12, 10});
         body->addSpacing(6);
         body->addWidget(m_extras);
     } else if (extras.isEmpty() && m_extras) {

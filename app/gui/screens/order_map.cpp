@@ -147,7 +147,8 @@ int OrderMapView::level() const
 
 void OrderMapView::setOrder(const RazeVered &order)
 {
-    const bool sameSpot = order.id == m_order.id && order.lat == m_order.lat && order.lng == m_order.lng;
+    const bool sameSpot =
+        order.id == m_order.id && order.lat == m_order.lat && order.lng == m_order.lng;
     m_order = order;
     if (!sameSpot) { // nothing of the last spot's image shows for this one
         m_url.clear();

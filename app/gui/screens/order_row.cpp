@@ -270,9 +270,9 @@ void OrderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QString language = AppLanguage::instance().code();
     const QString time = OrderRow::timeText(order, m_model->showDate(), m_model->now());
     auto it = m_painted.find(order.id);
-    const bool fresh = it != m_painted.end() && it->selected == selected && it->time == time
-                       && it->size == option.rect.size() && it->dpr == dpr
-                       && it->language == language && it->order == order;
+    const bool fresh = it != m_painted.end() && it->selected == selected && it->time == time &&
+                       it->size == option.rect.size() && it->dpr == dpr &&
+                       it->language == language && it->order == order;
     if (!fresh) {
         // Enough for the rows on screen and a scroll's worth either side.
         constexpr qsizetype kKept = 32;
@@ -285,10 +285,11 @@ void OrderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         {
             QPainter p(&pixmap);
             p.setRenderHints(painter->renderHints());
-            OrderRow::paint(p, QRect(QPoint(0, 0), option.rect.size()), order, selected, m_model->showDate(),
-                            m_model->now());
+            OrderRow::paint(p, QRect(QPoint(0, 0), option.rect.size()), order, selected,
+                            m_model->showDate(), m_model->now());
         }
-        it = m_painted.insert(order.id, Painted{order, selected, time, option.rect.size(), dpr, language, pixmap});
+        it = m_painted.insert(
+            order.id, Painted{order, selected, time, option.rect.size(), dpr, language, pixmap});
     }
     painter->drawPixmap(option.rect.topLeft(), it->pixmap);
 }

@@ -1,12 +1,10 @@
 #include "screens/orders_screen.h"
 
-#include "screens/order_detail.h"
-#include "screens/order_row.h"
-#include "screens/orders_segments.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
 #include "screens/order_detail.h"
 #include "screens/order_row.h"
+#include "screens/orders_segments.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
 #include "theme.h"

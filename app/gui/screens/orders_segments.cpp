@@ -7,8 +7,7 @@
 using namespace Qt::StringLiterals;
 
 SegmentButton::SegmentButton(OrdersScreen::Filter filter, QWidget *parent)
-    : QAbstractButton(parent)
-    , m_filter(filter)
+    : QAbstractButton(parent), m_filter(filter)
 {
     setObjectName(u"segment%1"_s.arg(int(filter)));
     setCursor(Qt::PointingHandCursor);
@@ -99,8 +98,8 @@ void SegmentButton::paintEvent(QPaintEvent *)
             placed = true;
             break;
         }
-        const QRect wrapped =
-            fm.boundingRect(QRect(0, 0, qMax(0, room), 1000), Qt::AlignCenter | Qt::TextWordWrap, label);
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, qMax(0, room), 1000),
+                                              Qt::AlignCenter | Qt::TextWordWrap, label);
         if (px < 14 && wrapped.width() <= room && wrapped.height() <= int(r.height()) - 2) {
             labelWidth = wrapped.width();
             flags |= Qt::TextWordWrap;

@@ -31,11 +31,16 @@ Role roleNamed(const QString &name)
 {
     if (name.isEmpty())
         return Role::None;
-    static const QHash<QString, Role> roles{
-        {u"filled"_s, Role::Filled}, {u"outlined"_s, Role::Outlined}, {u"text"_s, Role::Text},
-        {u"danger"_s, Role::Danger}, {u"dangerOutlined"_s, Role::DangerOutlined},
-        {u"tonal"_s, Role::Tonal}, {u"plain"_s, Role::Plain}, {u"choice"_s, Role::Choice},
-        {u"card"_s, Role::Card}, {u"divider"_s, Role::Divider}};
+    static const QHash<QString, Role> roles{{u"filled"_s, Role::Filled},
+                                            {u"outlined"_s, Role::Outlined},
+                                            {u"text"_s, Role::Text},
+                                            {u"danger"_s, Role::Danger},
+                                            {u"dangerOutlined"_s, Role::DangerOutlined},
+                                            {u"tonal"_s, Role::Tonal},
+                                            {u"plain"_s, Role::Plain},
+                                            {u"choice"_s, Role::Choice},
+                                            {u"card"_s, Role::Card},
+                                            {u"divider"_s, Role::Divider}};
     return roles.value(name, Role::None);
 }
 
@@ -97,7 +102,8 @@ private:
         }
         look.surface = color("zedeSurface");
         look.surfaceBorder = color("zedeSurfaceBorder");
-        look.surfaceBorderWidth = look.surfaceBorder.isValid() ? w->property("zedeSurfaceBorderWidth").toReal() : 0;
+        look.surfaceBorderWidth =
+            look.surfaceBorder.isValid() ? w->property("zedeSurfaceBorderWidth").toReal() : 0;
         look.surfaceRadius = w->property("zedeSurfaceRadius").toInt();
         return look;
     }
@@ -140,7 +146,6 @@ protected:
 private:
     using QObject::QObject;
 };
-
 
 } // namespace
 
@@ -200,7 +205,8 @@ void ZedeStyle::polish(QWidget *w)
     if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QScrollBar *>(w) ||
         qobject_cast<QTabBar *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
         w->setAttribute(Qt::WA_Hover, true);
-    if (qobject_cast<QPushButton *>(w) && lookOf(w).role == Role::Text && !w->testAttribute(Qt::WA_SetFont))
+    if (qobject_cast<QPushButton *>(w) && lookOf(w).role == Role::Text &&
+        !w->testAttribute(Qt::WA_SetFont))
         w->setFont(Zede::font(type::small, Bold, type::buttonLetterSpacing));
     if (qobject_cast<QDialog *>(w) && !w->property("zedeSurface").isValid()) {
         QPalette pal = w->palette();

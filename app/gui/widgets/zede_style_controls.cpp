@@ -33,7 +33,8 @@ ButtonPaint buttonPaint(const QWidget *w, QStyle::State state, bool checked)
     switch (role) {
     case Role::Filled:
     case Role::Danger: {
-        const QColor base = accent.isValid() ? accent : (role == Role::Danger ? color::red : color::brand);
+        const QColor base =
+            accent.isValid() ? accent : (role == Role::Danger ? color::red : color::brand);
         b.fill = enabled ? base : alpha(base, 0.45);
         b.hover = accent.isValid() || role == Role::Danger ? base.darker(108) : color::brandText;
         b.text = Qt::white;
@@ -122,8 +123,8 @@ void drawButtonPanel(QPainter *p, const QRect &rect, const ButtonPaint &b, QStyl
     const qreal half = b.borderWidth / 2;
     const QRectF r = QRectF(rect).adjusted(half, half, -half, -half);
     const qreal radius = b.radius < 0 ? r.height() / 2 : qMin<qreal>(b.radius, r.height() / 2);
-    const bool hot = (state & QStyle::State_Enabled)
-                     && (state & (QStyle::State_MouseOver | QStyle::State_Sunken));
+    const bool hot = (state & QStyle::State_Enabled) &&
+                     (state & (QStyle::State_MouseOver | QStyle::State_Sunken));
     p->setPen(b.borderWidth > 0 && b.border.isValid() ? QPen(b.border, b.borderWidth) : Qt::NoPen);
     p->setBrush(b.fill);
     p->drawRoundedRect(r, radius, radius);
@@ -139,7 +140,8 @@ void drawButtonPanel(QPainter *p, const QRect &rect, const ButtonPaint &b, QStyl
 
 using namespace ZedeStyleParts;
 
-void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPainter *p,
+                              const QWidget *w) const
 {
     switch (pe) {
     case PE_PanelButtonCommand: {
@@ -192,7 +194,8 @@ void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPai
     case PE_Frame:
     case PE_FrameWindow:
         if (qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)) {
-            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled, Qt::white);
+            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled,
+                      Qt::white);
             return;
         }
         break;
@@ -213,10 +216,12 @@ void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPai
         p->setBrush(on ? (enabled ? color::brand : alpha(color::brand, 0.45)) : QColor(Qt::white));
         p->drawRoundedRect(r, 4, 4);
         if (on) {
-            p->setPen(QPen(Qt::white, qMax<qreal>(2, r.width() / 9), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p->drawPolyline(QPolygonF{QPointF(r.left() + r.width() * 0.24, r.top() + r.height() * 0.52),
-                                      QPointF(r.left() + r.width() * 0.43, r.top() + r.height() * 0.70),
-                                      QPointF(r.left() + r.width() * 0.77, r.top() + r.height() * 0.32)});
+            p->setPen(QPen(Qt::white, qMax<qreal>(2, r.width() / 9), Qt::SolidLine, Qt::RoundCap,
+                           Qt::RoundJoin));
+            p->drawPolyline(
+                QPolygonF{QPointF(r.left() + r.width() * 0.24, r.top() + r.height() * 0.52),
+                          QPointF(r.left() + r.width() * 0.43, r.top() + r.height() * 0.70),
+                          QPointF(r.left() + r.width() * 0.77, r.top() + r.height() * 0.32)});
         }
         p->restore();
         return;
@@ -227,13 +232,14 @@ void ZedeStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPai
     QProxyStyle::drawPrimitive(pe, opt, p, w);
 }
 
-void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter *p,
+                            const QWidget *w) const
 {
     switch (ce) {
     case CE_PushButtonBevel: {
         const auto *btn = qstyleoption_cast<const QStyleOptionButton *>(opt);
-        if (btn && (btn->features & QStyleOptionButton::Flat) && !(opt->state & (State_Sunken | State_On))
-            && !(opt->state & State_MouseOver))
+        if (btn && (btn->features & QStyleOptionButton::Flat) &&
+            !(opt->state & (State_Sunken | State_On)) && !(opt->state & State_MouseOver))
             return;
         drawPrimitive(PE_PanelButtonCommand, opt, p, w);
         return;
@@ -263,13 +269,15 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
         p->save();
         if (iconW > 0) {
             const QIcon::Mode mode = (opt->state & State_Enabled) ? QIcon::Normal : QIcon::Disabled;
-            const QPixmap pm = btn->icon.pixmap(btn->iconSize, p->device()->devicePixelRatio(), mode,
-                                                (opt->state & State_On) ? QIcon::On : QIcon::Off);
+            const QPixmap pm =
+                btn->icon.pixmap(btn->iconSize, p->device()->devicePixelRatio(), mode,
+                                 (opt->state & State_On) ? QIcon::On : QIcon::Off);
             p->drawPixmap(QPoint(x, r.top() + (r.height() - btn->iconSize.height()) / 2), pm);
         }
         p->setPen(textColor);
         // Cut only what really does not fit (elidedText measures letter spacing differently).
-        const QRect textBox(x + iconW + gap, r.top(), qMax(textW, room - (x - r.left())), r.height());
+        const QRect textBox(x + iconW + gap, r.top(), qMax(textW, room - (x - r.left())),
+                            r.height());
         p->drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                     fullW <= room ? btn->text : fm.elidedText(btn->text, Qt::ElideRight, room));
         p->restore();
@@ -282,7 +290,8 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
             p->setRenderHint(QPainter::Antialiasing);
             p->setPen(QPen(color::line, 1));
             p->setBrush(Qt::white);
-            p->drawRoundedRect(QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius::card, radius::card);
+            p->drawRoundedRect(QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius::card,
+                               radius::card);
             p->restore();
             return;
         }
@@ -291,7 +300,8 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
             return;
         }
         if (qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)) {
-            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled, Qt::white);
+            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled,
+                      Qt::white);
             return;
         }
         break;
@@ -306,8 +316,8 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
             // The indicator is as wide as the label.
             QFont f = w ? w->font() : QApplication::font("QTabBar");
             f.setWeight(QFont::Bold);
-            const int textW = QFontMetrics(f).horizontalAdvance(tab->text)
-                              + (tab->icon.isNull() ? 0 : tab->iconSize.width() + 6);
+            const int textW = QFontMetrics(f).horizontalAdvance(tab->text) +
+                              (tab->icon.isNull() ? 0 : tab->iconSize.width() + 6);
             const int x = opt->rect.center().x() - textW / 2;
             p->fillRect(QRect(x, opt->rect.bottom() - 2, textW, 3), color::brand);
         }
@@ -328,14 +338,16 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
         int x = opt->rect.center().x() - (iconW + textW) / 2;
         const QColor c = selected ? color::brandText : color::secondary;
         if (iconW > 0) {
-            const QPixmap pm = tab->icon.pixmap(tab->iconSize, p->device()->devicePixelRatio(),
-                                                (opt->state & State_Enabled) ? QIcon::Normal : QIcon::Disabled,
-                                                selected ? QIcon::On : QIcon::Off);
+            const QPixmap pm =
+                tab->icon.pixmap(tab->iconSize, p->device()->devicePixelRatio(),
+                                 (opt->state & State_Enabled) ? QIcon::Normal : QIcon::Disabled,
+                                 selected ? QIcon::On : QIcon::Off);
             p->drawPixmap(QPoint(x, opt->rect.center().y() - tab->iconSize.height() / 2), pm);
             x += iconW;
         }
         p->setPen(c);
-        p->drawText(QRect(x, opt->rect.top(), qMin(textW + 1, opt->rect.right() - x), opt->rect.height() - 3),
+        p->drawText(QRect(x, opt->rect.top(), qMin(textW + 1, opt->rect.right() - x),
+                          opt->rect.height() - 3),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, tab->text);
         p->restore();
         return;
@@ -365,7 +377,8 @@ void ZedeStyle::drawControl(ControlElement ce, const QStyleOption *opt, QPainter
             if (w)
                 const_cast<QWidget *>(w)->update();
         } else {
-            const qreal f = qreal(bar->progress - bar->minimum) / qreal(bar->maximum - bar->minimum);
+            const qreal f =
+                qreal(bar->progress - bar->minimum) / qreal(bar->maximum - bar->minimum);
             chunk = QRectF(r.left(), r.top(), r.width() * qBound<qreal>(0, f, 1), r.height());
         }
         p->save();

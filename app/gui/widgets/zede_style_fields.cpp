@@ -17,9 +17,7 @@ namespace {
 class FieldLabel final : public QWidget
 {
 public:
-    explicit FieldLabel(QLineEdit *field)
-        : QWidget(field)
-        , m_field(field)
+    explicit FieldLabel(QLineEdit *field) : QWidget(field), m_field(field)
     {
         setObjectName(u"fieldLabel"_s);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -82,9 +80,9 @@ namespace ZedeStyleParts {
 
 bool isFieldInsideControl(const QWidget *w)
 {
-    return w && w->parentWidget()
-           && (qobject_cast<const QComboBox *>(w->parentWidget())
-               || w->parentWidget()->inherits("QAbstractSpinBox"));
+    return w && w->parentWidget() &&
+           (qobject_cast<const QComboBox *>(w->parentWidget()) ||
+            w->parentWidget()->inherits("QAbstractSpinBox"));
 }
 
 void drawField(QPainter *p, const QRect &rect, bool focused, bool enabled, const QColor &base)
@@ -143,7 +141,8 @@ void ZedeStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex 
             break;
         const bool horizontal = bar->orientation == Qt::Horizontal;
         const bool hovered = opt->state & State_MouseOver;
-        const bool dragged = (opt->state & State_Sunken) && bar->activeSubControls == SC_ScrollBarSlider;
+        const bool dragged =
+            (opt->state & State_Sunken) && bar->activeSubControls == SC_ScrollBarSlider;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(Qt::NoPen);
@@ -161,7 +160,8 @@ void ZedeStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex 
                 thumb = QRectF(thumb.left(), opt->rect.bottom() + 1 - thick, thumb.width(), thick);
             else
                 thumb = QRectF(opt->rect.right() + 1 - thick, thumb.top(), thick, thumb.height());
-            p->setBrush(hovered || dragged ? alpha(color::secondary, 0.75) : alpha(color::muted, 0.45));
+            p->setBrush(hovered || dragged ? alpha(color::secondary, 0.75)
+                                           : alpha(color::muted, 0.45));
             const qreal r = qMin<qreal>(radius::scrollBar, thick / 2.0);
             p->drawRoundedRect(thumb, r, r);
         }
@@ -173,7 +173,8 @@ void ZedeStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex 
         if (!box)
             break;
         if (box->frame)
-            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled, Qt::white);
+            drawField(p, opt->rect, opt->state & State_HasFocus, opt->state & State_Enabled,
+                      Qt::white);
         const QRect arrow = subControlRect(CC_ComboBox, opt, SC_ComboBoxArrow, w);
         drawChevron(p, arrow, (opt->state & State_Enabled) ? color::secondary : color::line);
         return;
@@ -193,27 +194,34 @@ QRect ZedeStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *op
             return QProxyStyle::subControlRect(cc, opt, sc, w);
         const bool horizontal = bar->orientation == Qt::Horizontal;
         const int m = space::scrollBarMargin;
-        const QRect groove = horizontal ? opt->rect.adjusted(m, 0, -m, 0) : opt->rect.adjusted(0, m, 0, -m);
+        const QRect groove =
+            horizontal ? opt->rect.adjusted(m, 0, -m, 0) : opt->rect.adjusted(0, m, 0, -m);
         const int length = horizontal ? groove.width() : groove.height();
         const int range = bar->maximum - bar->minimum;
-        int thumbLen = range > 0 ? int(qint64(length) * bar->pageStep / (range + bar->pageStep)) : length;
-        thumbLen = qBound(qMin(length, pixelMetric(PM_ScrollBarSliderMin, opt, w)), thumbLen, length);
-        const int pos = QStyle::sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
-                                                        length - thumbLen, bar->upsideDown);
-        const QRect thumb = horizontal ? QRect(groove.left() + pos, groove.top(), thumbLen, groove.height())
-                                       : QRect(groove.left(), groove.top() + pos, groove.width(), thumbLen);
+        int thumbLen =
+            range > 0 ? int(qint64(length) * bar->pageStep / (range + bar->pageStep)) : length;
+        thumbLen =
+            qBound(qMin(length, pixelMetric(PM_ScrollBarSliderMin, opt, w)), thumbLen, length);
+        const int pos = QStyle::sliderPositionFromValue(
+            bar->minimum, bar->maximum, bar->sliderPosition, length - thumbLen, bar->upsideDown);
+        const QRect thumb =
+            horizontal ? QRect(groove.left() + pos, groove.top(), thumbLen, groove.height())
+                       : QRect(groove.left(), groove.top() + pos, groove.width(), thumbLen);
         switch (sc) {
         case SC_ScrollBarGroove:
             return groove;
         case SC_ScrollBarSlider:
             return thumb;
         case SC_ScrollBarSubPage:
-            return horizontal ? QRect(groove.left(), groove.top(), thumb.left() - groove.left(), groove.height())
-                              : QRect(groove.left(), groove.top(), groove.width(), thumb.top() - groove.top());
+            return horizontal ? QRect(groove.left(), groove.top(), thumb.left() - groove.left(),
+                                      groove.height())
+                              : QRect(groove.left(), groove.top(), groove.width(),
+                                      thumb.top() - groove.top());
         case SC_ScrollBarAddPage:
-            return horizontal
-                       ? QRect(thumb.right() + 1, groove.top(), groove.right() - thumb.right(), groove.height())
-                       : QRect(groove.left(), thumb.bottom() + 1, groove.width(), groove.bottom() - thumb.bottom());
+            return horizontal ? QRect(thumb.right() + 1, groove.top(),
+                                      groove.right() - thumb.right(), groove.height())
+                              : QRect(groove.left(), thumb.bottom() + 1, groove.width(),
+                                      groove.bottom() - thumb.bottom());
         default:
             return {};
         }
@@ -236,7 +244,8 @@ QRect ZedeStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *op
     return QProxyStyle::subControlRect(cc, opt, sc, w);
 }
 
-QStyle::SubControl ZedeStyle::hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex *opt,
+QStyle::SubControl ZedeStyle::hitTestComplexControl(ComplexControl cc,
+                                                    const QStyleOptionComplex *opt,
                                                     const QPoint &pos, const QWidget *w) const
 {
     if (cc == CC_ScrollBar) {
