@@ -13,6 +13,7 @@
 #include "test_profile.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -130,6 +131,8 @@ void detailBuild(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         f.screen.detail()->setOrder(page.items.at(++i % 12));
+        // The layouts the change asked for, as the event loop runs them before the frame.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         f.screen.detail()->QWidget::render(&canvas);
     }
 }

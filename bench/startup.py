@@ -23,6 +23,7 @@ try:
     env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get('QT_QPA_PLATFORM', 'offscreen'))
     results = {k: [] for k in kinds}
     memory = {k: [] for k in kinds}
+    cpu = {k: [] for k in kinds}  # a probe from before this field prints none
     for _ in range(runs):
         for kind in kinds:
             args = [other if kind == 'other' else probe, 'app' if kind == 'other' else kind,
@@ -33,10 +34,16 @@ try:
             m = re.search(r'shown_ms=([\d.]+) maxrss_kb=(\d+)', out)
             results[kind].append(float(m.group(1)))
             memory[kind].append(int(m.group(2)))
+            c = re.search(r'cpu_ms=([\d.]+)', out)
+            if c:
+                cpu[kind].append(float(c.group(1)))
     bare, app = statistics.median(results['bare']), statistics.median(results['app'])
     print(f'bare window: median {bare:.1f} ms, peak memory {max(memory["bare"]) / 1024:.1f} MiB')
     print(f'application: median {app:.1f} ms, peak memory {max(memory["app"]) / 1024:.1f} MiB')
     print(f'ratio (application / bare): {app / bare:.2f}')
+    if cpu['bare'] and cpu['app']:
+        cb, ca = statistics.median(cpu['bare']), statistics.median(cpu['app'])
+        print(f'CPU time: bare median {cb:.1f} ms, application median {ca:.1f} ms, ratio {ca / cb:.2f}')
     if other:
         o = statistics.median(results['other'])
         print(f'compared probe: median {o:.1f} ms, peak memory {max(memory["other"]) / 1024:.1f} MiB,'

@@ -1,6 +1,6 @@
 // One start-up, measured from a monotonic time stamp the driver took just before
 // starting the process until the first page is on screen. Prints
-// "shown_ms=<ms> maxrss_kb=<kb>".
+// "shown_ms=<ms> maxrss_kb=<kb> cpu_ms=<ms>" (the process's user and system time so far).
 //
 //   startup_probe bare --t0 NS                      a bare Qt Widgets window
 //   startup_probe app --t0 NS --base URL --token T   the application with a saved session
@@ -45,7 +45,10 @@ void report(qint64 t0)
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("shown_ms=%.2f maxrss_kb=%ld\n", double(monotonicNs() - t0) / 1e6, usage.ru_maxrss);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("shown_ms=%.2f maxrss_kb=%ld cpu_ms=%.1f\n", double(monotonicNs() - t0) / 1e6,
+                usage.ru_maxrss, cpuMs);
     std::fflush(stdout);
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/app_language.h"
 #include "core/log.h"
 #include "widgets/zede_style.h"
+#include "widgets/zede_style_parts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -196,20 +197,7 @@ void setRole(QWidget *w, Role r)
 
 Role role(const QWidget *w)
 {
-    const QString name = w->property(kRole).toString();
-    if (name.isEmpty())
-        return Role::None;
-    static const QHash<QString, Role> roles{{u"filled"_s, Role::Filled},
-                                            {u"outlined"_s, Role::Outlined},
-                                            {u"text"_s, Role::Text},
-                                            {u"danger"_s, Role::Danger},
-                                            {u"dangerOutlined"_s, Role::DangerOutlined},
-                                            {u"tonal"_s, Role::Tonal},
-                                            {u"plain"_s, Role::Plain},
-                                            {u"choice"_s, Role::Choice},
-                                            {u"card"_s, Role::Card},
-                                            {u"divider"_s, Role::Divider}};
-    return roles.value(name, Role::None);
+    return ZedeStyleParts::lookOf(w).role;
 }
 
 void button(QAbstractButton *b, Role r, const ButtonLook &look)
@@ -239,7 +227,7 @@ void tone(QWidget *w, const QColor &c, qreal px, int weight)
 
 QColor toneOf(const QWidget *w)
 {
-    return w->property("zedeTone").value<QColor>();
+    return ZedeStyleParts::lookOf(w).tone;
 }
 
 void surface(QWidget *w, const Surface &s)
@@ -267,7 +255,7 @@ void surface(QWidget *w, const Surface &s)
 
 QColor surfaceOf(const QWidget *w)
 {
-    return w->property("zedeSurface").value<QColor>();
+    return ZedeStyleParts::lookOf(w).surface;
 }
 
 void pill(QLabel *label, const QColor &background, const QColor &foreground, int r,

@@ -6,6 +6,7 @@
 #include "screens/order_actions.h"
 #include "screens/order_cancel_dialog.h"
 #include "screens/order_cards.h"
+#include "screens/order_detail_cards.h"
 #include "screens/order_map.h"
 #include "services/boss_api.h"
 #include "services/config.h"
@@ -32,7 +33,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kColumnWidth = 960;
 constexpr int kActionWidth = 912;
 // Below this pane width (the smallest window) the cards stack what sits side by side.
 constexpr int kCompactBelow = 560;
@@ -243,76 +243,53 @@ QPushButton *OrderDetail::makeReprintButton()
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(44, 44);
     button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(ui("영수증 다시 출력"));
-    button->setAccessibleName(ui("영수증 다시 출력"));
-    button->setEnabled(!busy());
     connect(button, &QPushButton::clicked, this, [this] { reprint(); });
     return button;
+}
+
+// Made with the first order shown, so the window's first frame does not wait for them.
+OrderDetailCards *OrderDetail::cards()
+{
+    if (!m_cards) {
+        m_reprint = makeReprintButton();
+        m_cards = new OrderDetailCards(m_reprint, *m_mapState);
+        connect(m_cards, &OrderDetailCards::callClicked, this, &OrderDetail::call);
+        connect(m_cards, &OrderDetailCards::ticked, this,
+                [this](int position) { togglePick(position); });
+        connect(m_cards, &OrderDetailCards::mapTapped, this, &OrderDetail::openBigMap);
+        connect(m_cards, &OrderDetailCards::directionsClicked, this, &OrderDetail::openMap);
+        m_scroll->setWidget(m_cards);
+    }
+    return m_cards;
 }
 
 void OrderDetail::rebuild()
 {
     m_rebuildPending = false;
-    m_smallMap = nullptr;
-    m_reprint = nullptr;
     if (!m_order) {
         m_pages->setCurrentIndex(0);
         return;
     }
     const RazeVered &o = *m_order;
-    const int scroll = m_scroll->verticalScrollBar()->value();
-    auto *page = new QWidget;
-    page->setObjectName(u"detailPage"_s);
-    Zede::surface(page, Zede::color::page);
-    auto *outer = new QHBoxLayout(page);
-    outer->setContentsMargins(24, 20, 24, 24);
-    auto *columnHost = new QWidget;
-    columnHost->setMaximumWidth(kColumnWidth);
-    auto *column = new QVBoxLayout(columnHost);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-
-    m_reprint = makeReprintButton();
     m_compact = width() < kCompactBelow;
-    column->addWidget(OrderCards::head(o, m_reprint, m_compact));
-
-    OrderCards::Who who;
-    who.now = now();
-    who.onCall = [this] { call(); };
-    who.compact = m_compact;
-    if (o.hasSpot() && !m_mapState->isDead(o)) {
-        auto *map = new OrderMapView(OrderMapView::Kind::small, o, *m_mapState);
-        map->setSpot(m_spot);
-        connect(map, &OrderMapView::tapped, this, &OrderDetail::openBigMap);
-        connect(map, &OrderMapView::directionsClicked, this, &OrderDetail::openMap);
-        m_smallMap = map;
-        who.map = map;
-    }
-    column->addWidget(OrderCards::who(o, who));
-
-    OrderCards::Picks picks;
-    picks.pickable = canPick();
-    picks.packed = picked();
-    picks.onTick = [this](int position) { togglePick(position); };
-    column->addWidget(OrderCards::items(o, picks, m_compact));
-    column->addWidget(OrderCards::money(o));
-    column->addWidget(OrderCards::timeline(o));
-    column->addStretch(1);
-    outer->addStretch(0);
-    outer->addWidget(columnHost, 1);
-    outer->addStretch(0);
-    QWidget *old = m_scroll->takeWidget();
-    m_scroll->setWidget(page);
-    if (old)
-        old->deleteLater();
-    m_scroll->verticalScrollBar()->setValue(scroll);
+    OrderDetailCards *page = cards();
+    m_reprint->setToolTip(ui("영수증 다시 출력"));
+    m_reprint->setAccessibleName(ui("영수증 다시 출력"));
+    OrderDetailCards::Context context;
+    context.now = now();
+    context.compact = m_compact;
+    context.pickable = canPick();
+    context.packed = picked();
+    context.map = o.hasSpot() && !m_mapState->isDead(o);
+    context.spot = m_spot;
+    page->setOrder(o, context);
     renderActions();
 }
 
 QList<OrderMapView *> OrderDetail::maps() const
 {
     QList<OrderMapView *> out;
-    for (OrderMapView *map : {m_smallMap.data(), m_bigMap.data()})
+    for (OrderMapView *map : {m_cards ? m_cards->smallMap() : nullptr, m_bigMap.data()})
         if (map)
             out << map;
     return out;

@@ -16,6 +16,7 @@ class DiveVoz;
 class Launcher;
 class OrderActions;
 class OrderMapState;
+class OrderDetailCards;
 class OrderMapView;
 class PrinterLink;
 class QDialog;
@@ -28,7 +29,8 @@ class QTimer;
 // buttons that move it on or cancel it, packing ticks, the call and reprint
 // buttons and, for deliveries, the map with the courier. Changes go to the server
 // through its OrderActions; the pane never edits the order it shows, the reload after
-// a change brings the server's version. The cards are built by OrderCards, the maps
+// a change brings the server's version. The cards (OrderDetailCards) are kept and refilled for
+// each order; the maps
 // are OrderMapViews sharing the pane's OrderMapState.
 class OrderDetail final : public QWidget
 {
@@ -96,6 +98,7 @@ private:
     void sync();
     void renderActions();
     void rebuild();
+    OrderDetailCards *cards();
     QPushButton *makeReprintButton();
     QList<OrderMapView *> maps() const;
     QDateTime now() const;
@@ -114,10 +117,10 @@ private:
 
     QStackedWidget *m_pages;
     QScrollArea *m_scroll;
-    QPointer<QPushButton> m_reprint;
     QPushButton *m_cancel;
     QPushButton *m_main;
-    // The card's small map is rebuilt with the card; the big map lives in its dialog.
-    QPointer<OrderMapView> m_smallMap;
+    QPushButton *m_reprint = nullptr;
+    // The cards stay from order to order (with the small map); the big map lives in its dialog.
+    OrderDetailCards *m_cards = nullptr;
     QPointer<OrderMapView> m_bigMap;
 };

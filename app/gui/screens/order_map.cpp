@@ -145,6 +145,23 @@ int OrderMapView::level() const
     return m_kind == Kind::big && m_state ? m_state->level() : OrderMapState::kSmallLevel;
 }
 
+void OrderMapView::setOrder(const RazeVered &order)
+{
+    const bool sameSpot =
+        order.id == m_order.id && order.lat == m_order.lat && order.lng == m_order.lng;
+    m_order = order;
+    if (!sameSpot) { // nothing of the last spot's image shows for this one
+        m_url.clear();
+        m_image = {};
+        m_placeholder = {};
+        m_loading = false;
+        m_failed = false;
+        m_spinner->hide();
+    }
+    retranslate();
+    refresh();
+}
+
 void OrderMapView::setSpot(std::optional<CourierSpot> spot)
 {
     m_spot = spot;
@@ -189,8 +206,8 @@ void OrderMapView::refresh()
     const QString last = m_state->lastMap(m_order.id);
     m_placeholder = {};
     if (!last.isEmpty() && last != url) {
-        ImageCache::i().get(QUrl(last), 0, this, [this](const QImage &image) {
-            if (m_loading)
+        ImageCache::i().get(QUrl(last), 0, this, [this, url](const QImage &image) {
+            if (m_loading && m_url == url)
                 m_placeholder = image;
         });
     }

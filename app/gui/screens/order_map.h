@@ -97,6 +97,8 @@ public:
     bool loading() const { return m_loading; }
     bool failed() const { return m_failed; }
 
+    // Another order in the same view (the detail keeps its small map from order to order).
+    void setOrder(const RazeVered &order);
     void setSpot(std::optional<CourierSpot> spot);
     void retranslate();
     // Asks for the image that fits the current size and level.

@@ -264,9 +264,34 @@ void OrderRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 {
     if (!index.isValid() || index.row() >= m_model->rowCount())
         return;
-    OrderRow::paint(*painter, option.rect, m_model->at(index.row()),
-                    index.data(OrderListModel::SelectedRole).toBool(), m_model->showDate(),
-                    m_model->now());
+    const RazeVered &order = m_model->at(index.row());
+    const bool selected = index.data(OrderListModel::SelectedRole).toBool();
+    const qreal dpr = painter->device()->devicePixelRatio();
+    const QString language = AppLanguage::instance().code();
+    const QString time = OrderRow::timeText(order, m_model->showDate(), m_model->now());
+    auto it = m_painted.find(order.id);
+    const bool fresh = it != m_painted.end() && it->selected == selected && it->time == time &&
+                       it->size == option.rect.size() && it->dpr == dpr &&
+                       it->language == language && it->order == order;
+    if (!fresh) {
+        // Enough for the rows on screen and a scroll's worth either side.
+        constexpr qsizetype kKept = 32;
+        if (it == m_painted.end() && m_painted.size() >= kKept)
+            m_painted.clear();
+        // Opaque, on the list's own background, so text is drawn as it would be on the list.
+        QPixmap pixmap(option.rect.size() * dpr);
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(option.palette.color(QPalette::Base));
+        {
+            QPainter p(&pixmap);
+            p.setRenderHints(painter->renderHints());
+            OrderRow::paint(p, QRect(QPoint(0, 0), option.rect.size()), order, selected,
+                            m_model->showDate(), m_model->now());
+        }
+        it = m_painted.insert(
+            order.id, Painted{order, selected, time, option.rect.size(), dpr, language, pixmap});
+    }
+    painter->drawPixmap(option.rect.topLeft(), it->pixmap);
 }
 
 QSize OrderRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

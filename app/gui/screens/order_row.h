@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 #include <QDateTime>
+#include <QHash>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -74,5 +76,19 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // A painted row, kept while what it was painted from stays the same: an arrow-key move
+    // or a reload repaints the whole list, yet few rows look any different.
+    struct Painted
+    {
+        RazeVered order;
+        bool selected = false;
+        QString time; // the only text the clock changes
+        QSize size;
+        qreal dpr = 1;
+        QString language;
+        QPixmap pixmap;
+    };
+
     OrderListModel *m_model;
+    mutable QHash<qint64, Painted> m_painted;
 };
