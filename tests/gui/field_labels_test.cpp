@@ -227,6 +227,36 @@ private Q_SLOTS:
             QVERIFY2(Zede::fieldLabelOf(field) == c.label, why("left").constData());
         }
     }
+
+    // The hint is drawn only under the raised label; lowered, the label takes its place.
+    void hintShowsOnlyUnderTheRaisedLabel()
+    {
+        QWidget window;
+        // Made first, so the window's first focus lands here and not on the labelled field.
+        auto *other = new QLineEdit(&window);
+        auto *field = new QLineEdit(&window);
+        field->move(0, 80);
+        Zede::fieldLabel(field, u"사유"_s);
+        field->setPlaceholderText(u"예: 재고가 없어요"_s);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto hintAlpha = [field] {
+            return field->palette().color(QPalette::PlaceholderText).alpha();
+        };
+
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(hintAlpha(), 0);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QVERIFY(hintAlpha() > 0);
+        QTest::keyClicks(field, u"a"_s);
+        other->setFocus();
+        QTRY_VERIFY(!field->hasFocus());
+        QVERIFY(hintAlpha() > 0); // raised by its text; the hint is not drawn over text
+        field->clear();
+        QCOMPARE(hintAlpha(), 0);
+    }
 };
 
 QTEST_MAIN(FieldLabelsTest)

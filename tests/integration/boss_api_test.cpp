@@ -146,8 +146,8 @@ private Q_SLOTS:
         const QString photo = dir.filePath(u"사진.png"_s);
         QFile file(photo);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4"
-                                          "2mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
+        file.write(QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
         file.close();
         const QDateTime saleEnd(QDate(2026, 12, 24), QTime(9, 5, 33));
 
@@ -832,9 +832,9 @@ private Q_SLOTS:
             << 1;
         QTest::newRow("invalid utf-8") << QByteArray("{\"items\": [\"\xff\xfe\"]}") << -1;
         QByteArray huge = R"({"items": [)";
-        const QByteArray one = "{\"id\": 1, \"status\": \"new\", \"items\": [{\"name\": \"사과\", "
-                               "\"qty\": 1}], \"memo\": \"" +
-                               QByteArray(400, 'x') + "\"},";
+        const QByteArray one =
+            "{\"id\": 1, \"status\": \"new\", \"items\": [{\"name\": \"사과\", \"qty\": 1}], \"memo\": \"" +
+            QByteArray(400, 'x') + "\"},";
         while (huge.size() < 10 * 1024 * 1024)
             huge += one;
         huge.chop(1);

@@ -31,13 +31,21 @@ QStringList placeholders(const QString &text)
 }
 
 // Reads the C++ string literal that starts at `pos` (just after the quote),
-// with its escapes; adjacent literals are not joined.
+// with its escapes; adjacent literals ("a" "b", also across lines) are joined, as the
+// compiler joins them.
 QString readLiteral(const QString &source, qsizetype pos, bool *ok)
 {
     QByteArray bytes;
     while (pos < source.size()) {
         const QChar c = source[pos];
         if (c == u'"') {
+            qsizetype next = pos + 1;
+            while (next < source.size() && source[next].isSpace())
+                ++next;
+            if (next < source.size() && source[next] == u'"') {
+                pos = next + 1;
+                continue;
+            }
             *ok = true;
             return QString::fromUtf8(bytes);
         }

@@ -269,8 +269,7 @@ private Q_SLOTS:
                 u"-NoProfile"_s, u"-NonInteractive"_s, u"-Command"_s,
                 u"[Console]::OutputEncoding=New-Object System.Text.UTF8Encoding $false;"
                 "$k='HKLM:\\HARDWARE\\DEVICEMAP\\SERIALCOMM';if(Test-Path $k){(Get-ItemProperty "
-                "$k).PSObject.Properties|Where-Object{$_.Value -match "
-                "'^COM\\d+$'}|ForEach-Object{$_"
+                "$k).PSObject.Properties|Where-Object{$_.Value -match '^COM\\d+$'}|ForEach-Object{$_"
                 ".Value}}"_s}));
 
         devices.output.reset();

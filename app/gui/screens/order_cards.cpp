@@ -1,6 +1,8 @@
 #include "screens/order_cards.h"
 
 #include "core/app_language.h"
+#include "screens/order_row.h"
+#include "services/config.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -117,8 +117,8 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
         [this, &w](bool on) { changeAlerts([&w, on] { w.speak = on; }, false, on); },
         [] { return ui("말로도 알리기"); },
         [] {
-            return ui("「새 주문 2건이 들어왔습니다」처럼 말해 줍니다. 인터넷이 끊겨도 말로 알려요 "
-                      "— 소리만으로는 주문이 온 것과 끊긴 것을 못 가립니다.");
+            return ui(
+                "「새 주문 2건이 들어왔습니다」처럼 말해 줍니다. 인터넷이 끊겨도 말로 알려요 — 소리만으로는 주문이 온 것과 끊긴 것을 못 가립니다.");
         });
     rows << switchRow(
         u"pop"_s, [&w] { return w.pop; },

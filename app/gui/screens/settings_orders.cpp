@@ -40,8 +40,8 @@ OrdersPage::OrdersPage(SettingsHost &host, QWidget *parent) : SettingsPage(u"ord
         onEdit([](MartSettings::Edit &e, bool v) { e.autoAccept = v; }),
         [] { return ui("새 주문 바로 받기"); },
         [] {
-            return ui("새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 "
-                      "않아요.");
+            return ui(
+                "새 주문을 누르지 않아도 바로 「담는 중」이 됩니다. 바쁠 때 손님이 기다리지 않아요.");
         });
     rows << numRow(
         u"minOrder"_s, [s] { return s().minOrder; },
@@ -70,9 +70,9 @@ OrdersPage::OrdersPage(SettingsHost &host, QWidget *parent) : SettingsPage(u"ord
         onEdit([](MartSettings::Edit &e, bool v) { e.pricePublic = v; }),
         [] { return ui("가격 비교에 우리 가게 보이기"); },
         [s] {
-            return s().pricePublic ? ui("손님이 보는 가격 비교에 우리 가게와 가격이 나옵니다. 가게 "
-                                        "홍보가 됩니다.")
-                                   : ui("손님이 보는 가격 비교에 우리 가게가 나오지 않습니다.");
+            return s().pricePublic
+                       ? ui("손님이 보는 가격 비교에 우리 가게와 가격이 나옵니다. 가게 홍보가 됩니다.")
+                       : ui("손님이 보는 가격 비교에 우리 가게가 나오지 않습니다.");
         });
     list()->addRow(card(rows));
 

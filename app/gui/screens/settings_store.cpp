@@ -83,8 +83,8 @@ StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher,
         }
         contractValue->setText(contract);
         contractRow->setVisible(!contract.isEmpty());
-        note->setText(ui("가게 사진·소개·서류와 배달 가능 지역·택배는 폰 앱에서 고쳐 "
-                         "주세요.\n사진을 찍어 올리고 지도에 그려야 해서 그쪽이 편합니다."));
+        note->setText(ui(
+            "가게 사진·소개·서류와 배달 가능 지역·택배는 폰 앱에서 고쳐 주세요.\n사진을 찍어 올리고 지도에 그려야 해서 그쪽이 편합니다."));
         logoutButton->setText(ui("로그아웃"));
     });
 }

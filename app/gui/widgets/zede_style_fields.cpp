@@ -22,12 +22,26 @@ public:
         setObjectName(u"fieldLabel"_s);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         field->installEventFilter(this);
-        connect(field, &QLineEdit::textChanged, this, [this] { update(); });
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            syncHint();
+            update();
+        });
         setGeometry(field->rect());
     }
     QString text;
 
     bool raised() const { return m_field->hasFocus() || !m_field->text().isEmpty(); }
+
+    // The hint shows under the raised label; lowered, the label stands where it would be.
+    void syncHint()
+    {
+        const QColor hint = raised() ? QColor(color::muted) : QColor(Qt::transparent);
+        QPalette pal = m_field->palette();
+        if (pal.color(QPalette::PlaceholderText) == hint)
+            return;
+        pal.setColor(QPalette::PlaceholderText, hint);
+        m_field->setPalette(pal);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -39,6 +53,9 @@ protected:
                 break;
             case QEvent::FocusIn:
             case QEvent::FocusOut:
+                syncHint();
+                update();
+                break;
             case QEvent::EnabledChange:
                 update();
                 break;
@@ -124,10 +141,7 @@ void ZedeStyle::setFieldLabel(QLineEdit *field, const QString &label)
         overlay->show();
     }
     overlay->text = label;
-    // The label stands in for the placeholder, which would otherwise sit under it.
-    QPalette pal = field->palette();
-    pal.setColor(QPalette::PlaceholderText, Qt::transparent);
-    field->setPalette(pal);
+    overlay->syncHint();
     overlay->update();
 }
 
