@@ -1,5 +1,6 @@
 #include "platform/speech.h"
 
+#include "core/log.h"
 #include "platform/alerts_os.h"
 #include "platform/sound.h"
 
@@ -122,6 +123,7 @@ struct Speech::Worker
             call(engine.get());
         } catch (...) {
             // A failing engine only loses this call.
+            qCWarning(lcAlerts) << "speech call failed:" << BossLog::currentError();
         }
         busySince = 0;
     }
