@@ -24,7 +24,7 @@
 #include "widgets/snack_bar.h"
 
 #include <QApplication>
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -171,7 +171,7 @@ QCoro::Task<void> awaitBounded(QCoro::Task<void> task, std::chrono::milliseconds
     timer->setSingleShot(true);
     timer->start(bound);
     finishThenWake(std::move(task), timer);
-    co_await qCoro(timer.get(), &QTimer::timeout);
+    co_await timer.get();
 }
 } // namespace
 

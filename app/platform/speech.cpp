@@ -4,7 +4,7 @@
 #include "platform/alerts_os.h"
 #include "platform/sound.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QTextToSpeech>
@@ -76,7 +76,7 @@ QCoro::Task<std::optional<bool>> resultWithin(QFuture<bool> future, std::chrono:
                          [&wake] { wake.start(0); });
         watcher.setFuture(future);
         wake.start(bound);
-        co_await qCoro(&wake, &QTimer::timeout);
+        co_await wake;
     }
     if (future.isFinished() && future.resultCount() > 0) {
         const std::optional<bool> result = future.result();

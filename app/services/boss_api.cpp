@@ -5,8 +5,8 @@
 #include "core/preferences.h"
 #include "models/json_read.h"
 #include "platform/secret_store.h"
+#include "services/reply_wait.h"
 
-#include <QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -183,8 +183,7 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
         raw = m_network->sendCustomRequest(req, method);
     else
         raw = m_network->sendCustomRequest(req, method, body);
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        raw, [](QNetworkReply *r) { r->deleteLater(); });
+    const ReplyOwner owner(raw);
 
     bool timedOut = false;
     bool tooBig = false;
@@ -203,8 +202,10 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
                      });
     deadline.start(upload ? m_uploadTimeout : m_timeout);
 
-    if (!raw->isFinished())
-        co_await qCoro(raw, &QNetworkReply::finished);
+    const bool finished = co_await replyFinished(raw);
+    // Deleted with the client (the application or a test tearing it down): nothing to read.
+    if (!finished)
+        throw ApiError(ApiError::NoNetwork, cutText());
     deadline.stop();
 
     if (timedOut)

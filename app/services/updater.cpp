@@ -6,9 +6,9 @@
 #include "platform/installer_check.h"
 #include "platform/launcher.h"
 #include "services/boss_api.h"
+#include "services/reply_wait.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonDocument>
@@ -79,7 +79,6 @@ void dropReply(QNetworkReply *reply)
     reply->abort();
     reply->deleteLater();
 }
-using ReplyHolder = std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)>;
 
 QString slowText()
 {
@@ -294,14 +293,14 @@ QCoro::Task<std::optional<AppUpdate>> Updater::check()
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
         QNetworkReply *raw = network().get(request);
-        const ReplyHolder reply(raw, dropReply);
+        const ReplyOwner owner(raw, dropReply);
 
         QTimer deadline;
         deadline.setSingleShot(true);
         QObject::connect(&deadline, &QTimer::timeout, raw, &QNetworkReply::abort);
         deadline.start(m_checkTimeout);
-        if (!raw->isFinished())
-            co_await qCoro(raw, &QNetworkReply::finished);
+        if (!co_await replyFinished(raw)) // deleted with the updater
+            co_return none;
         deadline.stop();
 
         const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -355,7 +354,7 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     QNetworkReply *raw = network().get(request);
-    const ReplyHolder reply(raw, dropReply);
+    const ReplyOwner owner(raw, dropReply);
 
     struct Transfer
     {
@@ -457,8 +456,12 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
     QObject::connect(raw, &QNetworkReply::readyRead, raw, takeBody);
 
     deadline.start(m_headersTimeout);
-    if (!raw->isFinished())
-        co_await qCoro(raw, &QNetworkReply::finished);
+    // Deleted with the updater: nothing of it may be touched any more.
+    if (!co_await replyFinished(raw)) {
+        if (t.file)
+            t.file->discard();
+        throw cancelled();
+    }
     deadline.stop();
     idle.stop();
     m_cancel = nullptr;

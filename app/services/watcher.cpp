@@ -7,8 +7,8 @@
 #include "platform/alerts.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
+#include "services/reply_wait.h"
 
-#include <QCoroSignal>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -278,8 +278,7 @@ QCoro::Task<Watcher::Answer> Watcher::fetch()
         throw std::runtime_error("base URL not allowed");
 
     QNetworkReply *raw = m_api.network()->get(request);
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        raw, [](QNetworkReply *r) { r->deleteLater(); });
+    const ReplyOwner owner(raw);
     m_reply = raw;
 
     // The transfer timeout only measures silence; this bounds the whole request.
@@ -291,11 +290,12 @@ QCoro::Task<Watcher::Answer> Watcher::fetch()
             raw->abort();
     });
     deadline.start(m_timing.giveUp);
-    if (!raw->isFinished())
-        co_await qCoro(raw, &QNetworkReply::finished);
-    deadline.stop();
+    const bool finished = co_await replyFinished(raw);
     if (!self)
         throw std::runtime_error("watcher gone");
+    if (!finished)
+        throw std::runtime_error("client gone");
+    deadline.stop();
     if (m_reply == raw)
         m_reply = nullptr;
 

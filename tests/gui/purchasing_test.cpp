@@ -14,6 +14,7 @@
 #include "gui_helpers.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
+#include "theme.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -111,6 +112,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        AppLanguage::instance().setLanguage(u"ko"_s);
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog *>(w))
                 w->close();
@@ -282,6 +284,28 @@ private Q_SLOTS:
         if (!cancelText.isEmpty())
             QCOMPARE(cancel->text(), cancelText);
         QCOMPARE(child<QPushButton>(detail, u"detailReceive"_s)->isVisible(), receive);
+    }
+
+    // The outlined cancel button paints in its own font: its width must follow the text of
+    // every language ("Yêu cầu hủy" was cut to "Yêu cầu h…").
+    void cancelButtonFitsItsText_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"ko", "en", "vi", "zh", "th"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void cancelButtonFitsItsText()
+    {
+        QFETCH(QString, language);
+        AppLanguage::instance().setLanguage(language);
+        PurchasingScreen *screen = makeScreen();
+        QPointer<SupplyDetailDialog> detail = screen->detail(seeded(u"accepted"_s));
+        auto *cancel = child<QPushButton>(detail, u"detailCancel"_s);
+        QTRY_VERIFY(cancel->isVisible());
+        const int need =
+            QFontMetrics(Zede::font(18, Zede::Bold)).horizontalAdvance(cancel->text()) + 32;
+        QVERIFY2(cancel->width() >= need,
+                 qPrintable(u"%1 px for %2 px of text"_s.arg(cancel->width()).arg(need)));
     }
 
     void cancelAndReceive()

@@ -1,5 +1,6 @@
 #include "await_task.h"
 #include "core/app_language.h"
+#include "core/signal_wait.h"
 #include "fake_launcher.h"
 #include "platform/secret_store.h"
 #include "root_app.h"
@@ -15,7 +16,6 @@
 #include "stand_in_server.h"
 #include "test_profile.h"
 
-#include <QCoroSignal>
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +28,10 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-QCoro::Task<void> neverEnds()
+// A load that hangs until `until` goes (at the test's end, so that its frames end too).
+QCoro::Task<void> hangs(QTimer *until)
 {
-    QTimer never;
-    co_await qCoro(&never, &QTimer::timeout);
+    co_await signalOrGone(until, &QTimer::timeout, WhenGone::GoneNow);
 }
 } // namespace
 
@@ -196,7 +196,8 @@ private Q_SLOTS:
     {
         StartupOptions options;
         options.languageBound = 150ms;
-        options.loadLanguage = [] { return neverEnds(); };
+        QTimer never; // never started
+        options.loadLanguage = [&never] { return hangs(&never); };
         QElapsedTimer clock;
         clock.start();
         ZudeRivivevAva *root = start(options);

@@ -1,11 +1,11 @@
 #include "platform/date_picker.h"
 
 #include "core/app_language.h"
+#include "core/signal_wait.h"
 #include "theme.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QCoroSignal>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +59,7 @@ public:
         int answer = QDialog::Rejected;
         QObject::connect(dialog, &QDialog::finished, dialog, [&answer](int r) { answer = r; });
         dialog->open();
-        co_await qCoro(dialog.data(), &QDialog::finished);
+        co_await signalOrGone(dialog.data(), &QDialog::finished);
         std::optional<QDate> picked;
         if (dialog) {
             if (answer == QDialog::Accepted)

@@ -1,6 +1,7 @@
 #include "platform/file_dialogs.h"
 
 #include "core/app_language.h"
+#include "core/signal_wait.h"
 #include "widgets/confirm_dialog.h"
 
 #include <QApplication>
@@ -9,8 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-
-#include <QCoroSignal>
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +21,10 @@ QCoro::Task<std::optional<QString>> ask(QFileDialog *dialog)
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     QPointer<QFileDialog> guard(dialog);
+    int result = QDialog::Rejected;
+    QObject::connect(dialog, &QDialog::finished, dialog, [&result](int r) { result = r; });
     dialog->open();
-    auto finished = qCoro(dialog, &QDialog::finished);
-    const int result = co_await finished;
+    co_await signalOrGone(dialog, &QDialog::finished);
     if (!guard)
         co_return std::nullopt;
     const QString chosen =
@@ -48,7 +48,7 @@ QCoro::Task<bool> confirmReplace(QString target)
     QObject::connect(dialog.data(), &QDialog::finished, dialog.data(),
                      [&answer](int r) { answer = r; });
     dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    co_await signalOrGone(dialog.data(), &QDialog::finished);
     if (dialog)
         dialog->deleteLater();
     co_return answer == QDialog::Accepted;

@@ -151,6 +151,13 @@ QCoro::Task<void> CouponsScreen::drop(qint64 id)
     co_await load();
 }
 
+CouponsScreen::~CouponsScreen()
+{
+    // Out of the tree while a render had no place for it: nothing else would delete it.
+    if (m_editor && !m_editor->parent())
+        delete m_editor;
+}
+
 void CouponsScreen::render()
 {
     // The editor survives a render when its key stays; otherwise it goes.

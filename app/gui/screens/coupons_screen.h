@@ -21,6 +21,7 @@ class CouponsScreen final : public QWidget
 
 public:
     explicit CouponsScreen(DiveVoz &api, QWidget *parent = nullptr);
+    ~CouponsScreen() override;
 
     bool loading() const { return m_loading; }
     QString error() const { return m_error; }

@@ -2,6 +2,7 @@
 
 #include "core/app_language.h"
 #include "core/log.h"
+#include "core/signal_wait.h"
 #include "platform/launcher.h"
 #include "screens/order_actions.h"
 #include "screens/order_cancel_dialog.h"
@@ -17,7 +18,6 @@
 #include "widgets/snack_bar.h"
 #include "widgets/status_chip.h"
 
-#include <QCoroSignal>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -375,7 +375,7 @@ QCoro::Task<void> OrderDetail::cancel()
     connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->openFocused();
     QPointer<OrderDetail> self(this);
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    co_await signalOrGone(dialog.data(), &QDialog::finished);
     // The dialog went with the pane if the pane was closed meanwhile.
     const QString reason = dialog ? dialog->reason() : QString();
     if (dialog)

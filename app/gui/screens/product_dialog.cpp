@@ -2,6 +2,7 @@
 
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/signal_wait.h"
 #include "platform/file_dialogs.h"
 #include "services/boss_api.h"
 #include "services/config.h"
@@ -9,7 +10,6 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/net_image.h"
 
-#include <QCoroSignal>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -299,7 +299,7 @@ QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api,
     int answer = QDialog::Rejected;
     connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    co_await signalOrGone(dialog.data(), &QDialog::finished);
     if (dialog)
         dialog->deleteLater();
     co_return answer == QDialog::Accepted;

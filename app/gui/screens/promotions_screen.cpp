@@ -96,6 +96,13 @@ PromotionsScreen::PromotionsScreen(Services services, QWidget *parent)
     }(this);
 }
 
+PromotionsScreen::~PromotionsScreen()
+{
+    // Out of the tree while the screen loads or rebuilds: nothing else would delete it.
+    if (!m_flyers->parent())
+        delete m_flyers;
+}
+
 bool PromotionsScreen::night() const
 {
     return isPromoNight(m_services.now());

@@ -36,6 +36,7 @@ public:
     static constexpr int kHistoryShown = 20;
 
     explicit PromotionsScreen(Services services, QWidget *parent = nullptr);
+    ~PromotionsScreen() override;
 
     bool loading() const { return m_loading; }
     bool sending() const { return m_sending; }

@@ -2,12 +2,12 @@
 
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/signal_wait.h"
 #include "screens/product_dialog.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
 
-#include <QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,7 +124,7 @@ QCoro::Task<bool> SaleDialog::run(QWidget *parent, DiveVoz &api, MartProduct pro
     int answer = QDialog::Rejected;
     connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    co_await signalOrGone(dialog.data(), &QDialog::finished);
     if (dialog)
         dialog->deleteLater();
     co_return answer == QDialog::Accepted;

@@ -4,6 +4,7 @@
 #include "core/app_language.h"
 #include "core/log.h"
 #include "core/preferences.h"
+#include "core/signal_wait.h"
 #include "platform/file_dialogs.h"
 #include "platform/launcher.h"
 #include "screens/pos_tab.h"
@@ -31,8 +32,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
-
-#include <QCoroSignal>
 
 using namespace Qt::StringLiterals;
 
@@ -209,7 +208,7 @@ QCoro::Task<bool> SettingsScreen::save(MartSettings next)
     // One at a time, in order: answers then arrive in the order the changes were made.
     const int generation = m_saveGeneration;
     while (m_saveRunning) {
-        co_await qCoro(this, &SettingsScreen::saveFinished);
+        co_await signalOrGone(this, &SettingsScreen::saveFinished);
         if (!self)
             co_return false;
     }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -159,6 +160,18 @@ void SupplyPill::paintEvent(QPaintEvent *)
 DangerOutlineButton::DangerOutlineButton(QWidget *parent) : QPushButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
+}
+
+QSize DangerOutlineButton::sizeHint() const
+{
+    const int textWidth = QFontMetrics(Zede::font(18, Zede::Bold)).horizontalAdvance(text());
+    const QSize base = QPushButton::sizeHint();
+    return {std::max(base.width(), textWidth + 40), base.height()};
+}
+
+QSize DangerOutlineButton::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void DangerOutlineButton::paintEvent(QPaintEvent *)

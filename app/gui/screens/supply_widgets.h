@@ -67,6 +67,9 @@ class DangerOutlineButton final : public QPushButton
 
 public:
     explicit DangerOutlineButton(QWidget *parent = nullptr);
+    // Measured in the painted font, so a longer translation widens the button, not cuts it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

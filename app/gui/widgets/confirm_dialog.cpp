@@ -1,9 +1,9 @@
 #include "widgets/confirm_dialog.h"
 
 #include "core/app_language.h"
+#include "core/signal_wait.h"
 #include "theme.h"
 
-#include <QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -64,7 +64,7 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString bod
     int answer = QDialog::Rejected;
     connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->open();
-    co_await qCoro(dialog.data(), &QDialog::finished);
+    co_await signalOrGone(dialog.data(), &QDialog::finished);
     // Deleted only now: the awaited signal arrives after finished() has returned.
     if (dialog)
         dialog->deleteLater();

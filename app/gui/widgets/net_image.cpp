@@ -78,6 +78,13 @@ void ImageCache::clear()
     m_images.clear();
 }
 
+ImageCache::~ImageCache()
+{
+    // Downloads still running end now, while the network manager can still wind them down.
+    for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>())
+        reply->abort();
+}
+
 void ImageCache::get(const QUrl &url, int decodeWidth, QObject *context,
                      std::function<void(const QImage &)> done)
 {

@@ -23,6 +23,7 @@ public:
     static ImageCache &i();
     static void install(ImageCache *instance);
     explicit ImageCache(QObject *parent = nullptr);
+    ~ImageCache() override;
 
     // Calls back with the image (null on failure), at once when cached. Requests for
     // the same address and width share one download.
