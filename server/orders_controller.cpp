@@ -59,18 +59,31 @@ Reply OrdersController::listOrders(const ApiRequest &request) const
     const int limit =
         int(std::clamp<qint64>(queryNumber(request, QStringLiteral("limit"), 50), 1, 500));
     const qint64 before = queryNumber(request, QStringLiteral("before_id"), 0);
-    const QList<Order> page = m_ctx.store.orders(limit, before);
     const QString language = lang(request);
+    const qint64 changes = m_ctx.store.changeCount();
+    if (changes != m_listsAt) {
+        m_lists.clear();
+        m_listsAt = changes;
+    }
+    const QString key = QStringLiteral("%1 %2 %3").arg(limit).arg(before).arg(language);
+    if (const auto cached = m_lists.constFind(key); cached != m_lists.cend())
+        return *cached;
+    if (m_lists.size() >= 64) // pages far back, each asked once
+        m_lists.clear();
+
+    const QList<Order> page = m_ctx.store.orders(limit, before);
     QJsonArray items;
     for (const Order &o : page)
         items.append(m_ctx.orderJson(o, language));
     const qint64 last = page.isEmpty() ? 0 : page.last().id;
-    return Reply::json(QJsonObject{
+    Reply reply = Reply::json(QJsonObject{
         {QStringLiteral("items"), items},
         {QStringLiteral("live"), m_ctx.store.liveCount()},
         {QStringLiteral("has_more"), last > 0 && m_ctx.store.hasOrdersBefore(last)},
         {QStringLiteral("next_before_id"), last},
     });
+    m_lists.insert(key, reply);
+    return reply;
 }
 
 Reply OrdersController::watch(const ApiRequest &request) const

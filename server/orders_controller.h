@@ -2,6 +2,8 @@
 
 #include "api_context.h"
 
+#include <QHash>
+
 #include <optional>
 
 // The store's customer orders: /marts/me/orders...
@@ -26,4 +28,8 @@ private:
     Reply spot(qint64 id);
 
     ApiContext &m_ctx;
+    // Encoded order lists by page and language, for one state of the database: every client
+    // asks for the same page every few seconds, and encoding it is most of the server's work.
+    mutable QHash<QString, Reply> m_lists;
+    mutable qint64 m_listsAt = -1;
 };

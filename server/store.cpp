@@ -464,6 +464,13 @@ int Store::liveCount() const
     return q.value(0).toInt();
 }
 
+qint64 Store::changeCount() const
+{
+    QSqlQuery q = run(m_db, QStringLiteral("SELECT total_changes()"));
+    q.next();
+    return q.value(0).toLongLong();
+}
+
 qint64 Store::latestId() const
 {
     QSqlQuery q = run(m_db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM orders"));

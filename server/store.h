@@ -79,6 +79,8 @@ public:
     qint64 insertOrder(const Order &order); // id 0 takes the next id
     void saveOrder(const Order &order);
     int liveCount() const;
+    // Rows changed by any statement since the store opened: equal counts, equal contents.
+    qint64 changeCount() const;
     qint64 latestId() const;
     QList<qint64> newIdsAfter(qint64 since) const;
 

@@ -21,7 +21,11 @@
 #include <memory>
 #include <utility>
 
-enum class WhenGone { GoneLater, GoneNow };
+enum class WhenGone
+{
+    GoneLater,
+    GoneNow
+};
 
 template <class T, class Signal> class SignalWait
 {

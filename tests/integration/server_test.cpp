@@ -1113,6 +1113,46 @@ private Q_SLOTS:
         QNetworkAccessManager plain;
         QCOMPARE(send(plain, request, "GET").error, QNetworkReply::SslHandshakeFailedError);
     }
+
+    // The list is kept encoded between changes: each kind of change shows in the next one,
+    // and pages and languages are not mixed up.
+    void orderListFollowsEveryChange()
+    {
+        const auto listed = [this](const QString &query = u"limit=500"_s) {
+            return api("GET", u"/marts/me/orders?"_s + query).json();
+        };
+        const auto find = [](const QJsonObject &list, qint64 id) {
+            for (const QJsonValue &v : list[u"items"].toArray())
+                if (v[u"id"].toInteger() == id)
+                    return v.toObject();
+            return QJsonObject();
+        };
+        const qint64 id = m_server->addOrder()[u"id"].toInteger();
+        const QJsonObject first = listed();
+        QCOMPARE(find(first, id)[u"status"].toString(), u"new"_s);
+        QCOMPARE(listed(), first); // nothing changed: the same answer
+
+        move(id, {u"accepted"_s});
+        QCOMPARE(find(listed(), id)[u"status"].toString(), u"accepted"_s);
+        QCOMPARE(api("PUT", u"/marts/me/orders/%1/picked"_s.arg(id), R"({"picked":[0]})"_ba).status,
+                 200);
+        QCOMPARE(find(listed(), id)[u"picked"].toArray(), QJsonArray{0});
+        const QJsonArray apples{QJsonObject{{u"name"_s, u"사과"_s},
+                                            {u"display_name"_s, u"Apple"_s},
+                                            {u"size"_s, u"1kg"_s},
+                                            {u"qty"_s, 1},
+                                            {u"price"_s, 5000}}};
+        const qint64 next = m_server->addOrder({{u"items"_s, apples}})[u"id"].toInteger();
+        QVERIFY(!find(listed(), next).isEmpty());
+        QCOMPARE(listed(u"limit=1"_s)[u"items"].toArray().size(), 1);
+        QCOMPARE(listed(u"limit=1&before_id=%1"_s.arg(next))[u"items"][0][u"id"].toInteger(), id);
+        QCOMPARE(listed(u"limit=1&lang=ko"_s)[u"items"][0][u"items"][0][u"display_name"],
+                 u"사과"_s);
+        QCOMPARE(listed(u"limit=1&lang=en"_s)[u"items"][0][u"items"][0][u"display_name"],
+                 u"Apple"_s);
+        m_server->clearOrders(); // the last test: the seeded history is no longer needed
+        QCOMPARE(listed()[u"items"].toArray().size(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(ServerTest)

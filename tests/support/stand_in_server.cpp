@@ -10,6 +10,11 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,6 +40,11 @@ StandInServer::StandInServer(Options options)
     m_process.setArguments(args);
     // The server's complaints belong in the test's output.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef Q_OS_LINUX
+    // A test that aborts (a sanitizer report) runs no destructor: the server goes with it
+    // rather than living on and holding the test runner's output pipe.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     m_process.start();
     if (!m_process.waitForStarted(WaitMs)) {
         qWarning("stand-in server did not start: %s", qPrintable(m_process.errorString()));
