@@ -1,8 +1,8 @@
 #include "platform/date_picker.h"
 
 #include "core/app_language.h"
-#include "core/signal_wait.h"
 #include "theme.h"
+#include "widgets/dialog_answer.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -56,10 +56,8 @@ public:
         QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
         QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
         QObject::connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
-        int answer = QDialog::Rejected;
-        QObject::connect(dialog, &QDialog::finished, dialog, [&answer](int r) { answer = r; });
         dialog->open();
-        co_await signalOrGone(dialog.data(), &QDialog::finished);
+        const int answer = co_await dialogAnswer(dialog.data());
         std::optional<QDate> picked;
         if (dialog) {
             if (answer == QDialog::Accepted)

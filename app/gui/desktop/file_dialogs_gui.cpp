@@ -1,8 +1,8 @@
 #include "platform/file_dialogs.h"
 
 #include "core/app_language.h"
-#include "core/signal_wait.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/dialog_answer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,10 +21,8 @@ QCoro::Task<std::optional<QString>> ask(QFileDialog *dialog)
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     QPointer<QFileDialog> guard(dialog);
-    int result = QDialog::Rejected;
-    QObject::connect(dialog, &QDialog::finished, dialog, [&result](int r) { result = r; });
     dialog->open();
-    co_await signalOrGone(dialog, &QDialog::finished);
+    const int result = co_await dialogAnswer(dialog);
     if (!guard)
         co_return std::nullopt;
     const QString chosen =
@@ -44,11 +42,8 @@ QCoro::Task<bool> confirmReplace(QString target)
         ui("다른 이름으로"));
     for (QLabel *label : dialog->findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
-    int answer = QDialog::Rejected;
-    QObject::connect(dialog.data(), &QDialog::finished, dialog.data(),
-                     [&answer](int r) { answer = r; });
     dialog->open();
-    co_await signalOrGone(dialog.data(), &QDialog::finished);
+    const int answer = co_await dialogAnswer(dialog.data());
     if (dialog)
         dialog->deleteLater();
     co_return answer == QDialog::Accepted;

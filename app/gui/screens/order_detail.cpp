@@ -2,7 +2,6 @@
 
 #include "core/app_language.h"
 #include "core/log.h"
-#include "core/signal_wait.h"
 #include "platform/launcher.h"
 #include "screens/order_actions.h"
 #include "screens/order_cancel_dialog.h"
@@ -14,6 +13,7 @@
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
+#include "widgets/dialog_answer.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
 #include "widgets/status_chip.h"
@@ -371,11 +371,9 @@ QCoro::Task<void> OrderDetail::cancel()
         co_return;
     QPointer<OrderCancelDialog> dialog =
         new OrderCancelDialog(move->order.status == OrderStatus::newOrder, this);
-    int answer = QDialog::Rejected;
-    connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->openFocused();
     QPointer<OrderDetail> self(this);
-    co_await signalOrGone(dialog.data(), &QDialog::finished);
+    const int answer = co_await dialogAnswer(dialog.data());
     // The dialog went with the pane if the pane was closed meanwhile.
     const QString reason = dialog ? dialog->reason() : QString();
     if (dialog)

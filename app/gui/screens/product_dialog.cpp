@@ -2,12 +2,12 @@
 
 #include "core/api_error.h"
 #include "core/app_language.h"
-#include "core/signal_wait.h"
 #include "platform/file_dialogs.h"
 #include "services/boss_api.h"
 #include "services/config.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/dialog_answer.h"
 #include "widgets/net_image.h"
 
 #include <QHBoxLayout>
@@ -296,10 +296,8 @@ QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api,
                                      std::optional<MartProduct> product)
 {
     QPointer<ProductDialog> dialog = new ProductDialog(parent, api, std::move(product));
-    int answer = QDialog::Rejected;
-    connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->open();
-    co_await signalOrGone(dialog.data(), &QDialog::finished);
+    const int answer = co_await dialogAnswer(dialog.data());
     if (dialog)
         dialog->deleteLater();
     co_return answer == QDialog::Accepted;

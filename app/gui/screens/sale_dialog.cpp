@@ -2,11 +2,11 @@
 
 #include "core/api_error.h"
 #include "core/app_language.h"
-#include "core/signal_wait.h"
 #include "screens/product_dialog.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
+#include "widgets/dialog_answer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -121,10 +121,8 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
 QCoro::Task<bool> SaleDialog::run(QWidget *parent, DiveVoz &api, MartProduct product, Clock now)
 {
     QPointer<SaleDialog> dialog = new SaleDialog(parent, api, std::move(product), std::move(now));
-    int answer = QDialog::Rejected;
-    connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->open();
-    co_await signalOrGone(dialog.data(), &QDialog::finished);
+    const int answer = co_await dialogAnswer(dialog.data());
     if (dialog)
         dialog->deleteLater();
     co_return answer == QDialog::Accepted;

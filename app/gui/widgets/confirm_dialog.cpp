@@ -1,8 +1,8 @@
 #include "widgets/confirm_dialog.h"
 
 #include "core/app_language.h"
-#include "core/signal_wait.h"
 #include "theme.h"
+#include "widgets/dialog_answer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,10 +61,8 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString bod
                                      Kind kind, QString no)
 {
     QPointer<ConfirmDialog> dialog = new ConfirmDialog(parent, title, body, yes, kind, no);
-    int answer = QDialog::Rejected;
-    connect(dialog.data(), &QDialog::finished, dialog.data(), [&answer](int r) { answer = r; });
     dialog->open();
-    co_await signalOrGone(dialog.data(), &QDialog::finished);
+    const int answer = co_await dialogAnswer(dialog.data());
     // Deleted only now: the awaited signal arrives after finished() has returned.
     if (dialog)
         dialog->deleteLater();
