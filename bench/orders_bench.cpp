@@ -1,9 +1,9 @@
 // Medians of the orders screen's hot paths: a reload of a full page (parse, model,
 // first paint of the list) and an arrow-key move (list repaint and the new detail).
 #include "core/preferences.h"
+#include "orders/order_detail.h"
+#include "orders/orders_screen.h"
 #include "platform/secret_store.h"
-#include "screens/order_detail.h"
-#include "screens/orders_screen.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
 #include "theme.h"

@@ -1,8 +1,8 @@
 // Medians of the products screen with a catalogue of 10,000: one search keystroke (filter and
 // repaint of the visible rows) and a load (parse, model, first paint), with the memory it takes.
+#include "catalogue/products_screen.h"
 #include "models/product.h"
 #include "platform/secret_store.h"
-#include "screens/products_screen.h"
 #include "services/boss_api.h"
 #include "theme.h"
 

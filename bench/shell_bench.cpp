@@ -1,13 +1,13 @@
 // Medians of a menu switch: a click on a rail entry to the painted frame of the whole
 // window, with all seven screens built and their first loads from the stand-in server done.
 #include "core/app_language.h"
+#include "orders/orders_screen.h"
 #include "platform/secret_store.h"
-#include "screens/orders_screen.h"
-#include "screens/shell.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
+#include "shell/shell.h"
 #include "theme.h"
 
 #include "await_task.h"

@@ -9,12 +9,12 @@
 #include "platform/launcher.h"
 #include "platform/secret_store.h"
 #include "root_app.h"
-#include "screens/shell.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
 #include "services/session.h"
 #include "services/updater.h"
 #include "services/watcher.h"
+#include "shell/shell.h"
 #include "theme.h"
 
 #include <QApplication>

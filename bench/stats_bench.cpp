@@ -3,10 +3,10 @@
 // once: older figures and the reload spinner) and the period's figures painted when their
 // answer arrives. Each to the painted frame of the whole screen.
 #include "platform/secret_store.h"
-#include "screens/stats_analysis.h"
-#include "screens/stats_monthly.h"
-#include "screens/stats_screen.h"
 #include "services/boss_api.h"
+#include "stats/stats_analysis.h"
+#include "stats/stats_monthly.h"
+#include "stats/stats_screen.h"
 #include "theme.h"
 
 #include "await_task.h"

@@ -8,8 +8,6 @@
 #include "platform/file_dialogs.h"
 #include "platform/launcher.h"
 #include "platform/secret_store.h"
-#include "screens/login_screen.h"
-#include "screens/shell.h"
 #include "services/alert_history.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
@@ -20,6 +18,8 @@
 #include "services/update_offer.h"
 #include "services/updater.h"
 #include "services/watcher.h"
+#include "shell/login_screen.h"
+#include "shell/shell.h"
 #include "widgets/net_image.h"
 #include "widgets/snack_bar.h"
 

@@ -1,8 +1,8 @@
 // The coupons screen and its editor against the stand-in server, offscreen.
 #include "core/app_language.h"
+#include "coupons/coupon_editor.h"
+#include "coupons/coupons_screen.h"
 #include "platform/secret_store.h"
-#include "screens/coupon_editor.h"
-#include "screens/coupons_screen.h"
 #include "services/boss_api.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"

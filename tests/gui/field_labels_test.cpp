@@ -1,17 +1,17 @@
 // Text fields that carry their label inside: each dialog and tab opened as the owner
 // meets it, the field checked for its label and hint, then typed into.
+#include "catalogue/product_dialog.h"
+#include "catalogue/sale_dialog.h"
 #include "core/app_language.h"
+#include "orders/order_cancel_dialog.h"
 #include "platform/file_dialogs.h"
 #include "platform/secret_store.h"
-#include "screens/order_cancel_dialog.h"
-#include "screens/printer_tab.h"
-#include "screens/product_dialog.h"
-#include "screens/promotions_screen.h"
-#include "screens/sale_dialog.h"
-#include "screens/scale_tab.h"
+#include "promotions/promotions_screen.h"
 #include "services/boss_api.h"
 #include "services/printer_link.h"
 #include "services/scale_link.h"
+#include "settings/devices/printer_tab.h"
+#include "settings/devices/scale_tab.h"
 #include "theme.h"
 
 #include "await_task.h"

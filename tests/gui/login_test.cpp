@@ -2,8 +2,8 @@
 // that log in.
 #include "core/app_language.h"
 #include "platform/secret_store.h"
-#include "screens/login_screen.h"
 #include "services/boss_api.h"
+#include "shell/login_screen.h"
 
 #include "stand_in_server.h"
 #include "test_profile.h"

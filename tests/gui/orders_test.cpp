@@ -1,9 +1,9 @@
 // The orders screen and the order detail against the stand-in server, offscreen.
 #include "core/app_language.h"
+#include "orders/order_detail.h"
+#include "orders/order_map.h"
+#include "orders/orders_screen.h"
 #include "platform/secret_store.h"
-#include "screens/order_detail.h"
-#include "screens/order_map.h"
-#include "screens/orders_screen.h"
 #include "services/boss_api.h"
 #include "services/config.h"
 #include "services/watcher.h"

@@ -1,8 +1,8 @@
 // The receipt tab driven with clicks against fake device lists, our substitute printer
 // library and the fake network printer.
 #include "core/app_language.h"
-#include "screens/printer_tab.h"
 #include "services/printer_link.h"
+#include "settings/devices/printer_tab.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/snack_bar.h"

@@ -2,9 +2,9 @@
 // the night rule, sending and the log; the flyers with their images.
 #include "core/app_language.h"
 #include "platform/secret_store.h"
-#include "screens/flyer_images.h"
-#include "screens/flyer_section.h"
-#include "screens/promotions_screen.h"
+#include "promotions/flyer_images.h"
+#include "promotions/flyer_section.h"
+#include "promotions/promotions_screen.h"
 #include "services/boss_api.h"
 #include "widgets/snack_bar.h"
 

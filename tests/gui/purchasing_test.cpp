@@ -3,9 +3,9 @@
 #include "core/amount.h"
 #include "core/app_language.h"
 #include "platform/secret_store.h"
-#include "screens/purchasing_dialogs.h"
-#include "screens/purchasing_screen.h"
-#include "screens/supply_widgets.h"
+#include "purchasing/purchasing_dialogs.h"
+#include "purchasing/purchasing_screen.h"
+#include "purchasing/supply_widgets.h"
 #include "services/boss_api.h"
 #include "widgets/snack_bar.h"
 

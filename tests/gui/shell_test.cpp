@@ -1,11 +1,11 @@
 #include "core/app_language.h"
 #include "platform/secret_store.h"
-#include "screens/shell.h"
-#include "screens/shell_rail.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
+#include "shell/shell.h"
+#include "shell/shell_rail.h"
 #include "theme.h"
 #include "widgets/snack_bar.h"
 

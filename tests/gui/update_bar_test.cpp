@@ -2,11 +2,11 @@
 // a cancelled download, and an install that never closed the application.
 #include "core/app_language.h"
 #include "platform/secret_store.h"
-#include "screens/shell.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
+#include "shell/shell.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"

@@ -1,7 +1,7 @@
 // The order detail's actions against the stand-in server, without any widget.
 #include "core/app_language.h"
+#include "orders/order_actions.h"
 #include "platform/secret_store.h"
-#include "screens/order_actions.h"
 #include "services/boss_api.h"
 #include "services/printer_link.h"
 #include "services/sewoo_printer.h"

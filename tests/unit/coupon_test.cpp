@@ -1,9 +1,9 @@
 // Coupons: reading, the one-line wording, the list row's detail line and the editor's
 // presets, preview wording, checks and the coupon it saves.
+#include "coupons/coupon_form.h"
+#include "coupons/coupon_row.h"
 #include "models/coupon.h"
 #include "models/json_read.h"
-#include "screens/coupon_form.h"
-#include "screens/coupon_row.h"
 
 #include <QJsonDocument>
 #include <QTest>

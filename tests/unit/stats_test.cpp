@@ -4,9 +4,9 @@
 #include "core/app_language.h"
 #include "models/json_read.h"
 #include "models/stats.h"
-#include "screens/stats_charts.h"
-#include "screens/stats_format.h"
-#include "screens/stats_monthly.h"
+#include "stats/stats_charts.h"
+#include "stats/stats_format.h"
+#include "stats/stats_monthly.h"
 #include "theme.h"
 
 #include <QJsonDocument>

@@ -1,0 +1,415 @@
+#include "catalogue/product_dialog.h"
+
+#include "core/api_error.h"
+#include "core/app_language.h"
+#include "platform/file_dialogs.h"
+#include "services/boss_api.h"
+#include "services/config.h"
+#include "theme.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/dialog_answer.h"
+#include "widgets/net_image.h"
+
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kPhoto = 88;
+
+QString failureText(const std::exception &e)
+{
+    if (const auto *api = dynamic_cast<const ApiError *>(&e))
+        return api->message();
+    return QString::fromUtf8(e.what());
+}
+
+QStringList photoExtensions()
+{
+    return {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s, u"bmp"_s};
+}
+
+} // namespace
+
+TintedText::TintedText(const QColor &colour, const QFont &font, QWidget *parent)
+    : QWidget(parent), m_colour(colour)
+{
+    setFont(font);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+void TintedText::setText(const QString &text)
+{
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+int TintedText::heightForWidth(int width) const
+{
+    if (m_text.isEmpty())
+        return 0;
+    return QFontMetrics(font())
+        .boundingRect(QRect(0, 0, qMax(1, width), 10000), Qt::TextWordWrap, m_text)
+        .height();
+}
+
+QSize TintedText::sizeHint() const
+{
+    return {200, heightForWidth(width() > 0 ? width() : 400)};
+}
+
+void TintedText::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(m_colour);
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
+}
+
+std::optional<qint64> typedAmount(const QString &typed)
+{
+    QString digits;
+    for (QChar c : typed) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+RedTextButton::RedTextButton(const QString &text, QWidget *parent) : QAbstractButton(parent)
+{
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setFont(Zede::font(16.5, Zede::Bold));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize RedTextButton::sizeHint() const
+{
+    return {QFontMetrics(font()).horizontalAdvance(text()) + 24, 44};
+}
+
+void RedTextButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (underMouse() && isEnabled()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Zede::alpha(Zede::color::red, 0.07));
+        p.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+    p.setPen(isEnabled() ? Zede::color::red : Zede::alpha(Zede::color::red, 0.4));
+    p.setFont(font());
+    p.drawText(rect(), Qt::AlignCenter, text());
+}
+
+PhotoBox::PhotoBox(QWidget *parent) : QWidget(parent), m_net(new NetImage(this))
+{
+    setFixedSize(kPhoto, kPhoto);
+    m_net->setRadius(12);
+    m_net->setGeometry(rect());
+}
+
+void PhotoBox::setRemote(const QString &path)
+{
+    m_net->setSource(path.isEmpty() ? QUrl() : QUrl(thumbUrl(path, 2 * kPhoto)), 2 * kPhoto);
+}
+
+QString PhotoBox::remoteUrl() const
+{
+    return m_net->source().toString();
+}
+
+void PhotoBox::setLocal(const QString &file)
+{
+    m_localFile = file;
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && size.width() > 2 * kPhoto)
+        reader.setScaledSize(size.scaled(2 * kPhoto, 2 * kPhoto, Qt::KeepAspectRatioByExpanding));
+    m_local = reader.read(); // null for a format without a decoder here: the icon shows
+    m_net->hide();
+    update();
+}
+
+void PhotoBox::paintEvent(QPaintEvent *)
+{
+    if (m_localFile.isEmpty())
+        return; // the network image covers the box
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(rect()), 12, 12);
+    p.setClipPath(clip);
+    if (!m_local.isNull()) {
+        const QSizeF scaled = QSizeF(m_local.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
+        p.drawImage(QRectF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2,
+                           scaled.width(), scaled.height()),
+                    m_local);
+        return;
+    }
+    p.fillRect(rect(), Zede::color::page);
+    p.drawPixmap((width() - 32) / 2, (height() - 32) / 2,
+                 Zede::pixmap(u"image"_s, Zede::color::muted, 32, false, devicePixelRatioF()));
+}
+
+ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product)
+    : QDialog(parent), m_api(api), m_product(std::move(product))
+{
+    setObjectName(u"productDialog"_s);
+    setModal(true);
+    setFixedWidth(460);
+    const bool adding = !m_product.has_value();
+    setWindowTitle(adding ? ui("상품 추가") : ui("상품 고치기"));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(24, 22, 24, 12);
+    column->setSpacing(10);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+
+    auto *title = new QLabel(windowTitle());
+    title->setObjectName(u"productDialogTitle"_s);
+    title->setFont(Zede::font(21, Zede::ExtraBold));
+    column->addWidget(title);
+
+    auto *photoRow = new QHBoxLayout;
+    photoRow->setSpacing(16);
+    m_photo = new PhotoBox;
+    m_photo->setObjectName(u"productPhoto"_s);
+    if (m_product)
+        m_photo->setRemote(m_product->shownPhoto());
+    photoRow->addWidget(m_photo, 0, Qt::AlignTop);
+    auto *photoSide = new QVBoxLayout;
+    photoSide->setSpacing(6);
+    m_pick = new QPushButton;
+    m_pick->setObjectName(u"productPick"_s);
+    m_pick->setIcon(Zede::icon(u"image"_s, Zede::color::ink));
+    connect(m_pick, &QPushButton::clicked, this, [this] { pick(); });
+    photoSide->addWidget(m_pick, 0, Qt::AlignLeft);
+    auto *note = new TintedText(Zede::color::muted, Zede::font(13.5));
+    note->setText(
+        ui("사진은 검수를 거친 뒤 손님 앱에 나갑니다.\n값과 품절은 검수와 상관없이 바로 돕니다."));
+    photoSide->addWidget(note);
+    photoRow->addLayout(photoSide, 1);
+    column->addLayout(photoRow);
+
+    column->addSpacing(4);
+    m_name = new QLineEdit(m_product ? m_product->name : QString());
+    m_name->setObjectName(u"productName"_s);
+    m_name->setMaxLength(60);
+    Zede::fieldLabel(m_name, ui("상품 이름"));
+    column->addWidget(m_name);
+    m_size = new QLineEdit(m_product ? m_product->size : QString());
+    m_size->setObjectName(u"productSize"_s);
+    m_size->setPlaceholderText(ui("예) 500g · 10개입"));
+    Zede::fieldLabel(m_size, ui("중량·개수"));
+    column->addWidget(m_size);
+    auto *priceRow = new QHBoxLayout;
+    m_price = new QLineEdit(m_product ? QString::number(m_product->price) : QString());
+    m_price->setObjectName(u"productPrice"_s);
+    Zede::fieldLabel(m_price, ui("값"));
+    m_price->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_price->setMaxLength(14);
+    connect(m_price, &QLineEdit::returnPressed, this, [this] {
+        if (!m_busy)
+            save();
+    });
+    priceRow->addWidget(m_price, 1);
+    auto *unit = new QLabel(ui("원"));
+    unit->setFont(Zede::font(17, Zede::SemiBold));
+    priceRow->addWidget(unit);
+    column->addLayout(priceRow);
+
+    m_errorLabel = new TintedText(Zede::color::red, Zede::font(15, Zede::SemiBold));
+    m_errorLabel->setObjectName(u"productError"_s);
+    column->addWidget(m_errorLabel);
+    column->addStretch(1);
+
+    auto *actions = new QHBoxLayout;
+    actions->setContentsMargins(24, 8, 24, 20);
+    if (!adding) {
+        m_delete = new RedTextButton(ui("지우기"));
+        m_delete->setObjectName(u"productDelete"_s);
+        connect(m_delete, &QAbstractButton::clicked, this, [this] { remove(); });
+        actions->addWidget(m_delete);
+    }
+    actions->addStretch(1);
+    m_close = new QPushButton(ui("닫기"));
+    m_close->setObjectName(u"productClose"_s);
+    m_close->setProperty("role", u"text"_s);
+    m_close->setAutoDefault(false);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    actions->addWidget(m_close);
+    m_save = new QPushButton;
+    m_save->setObjectName(u"productSave"_s);
+    m_save->setProperty("role", u"filled"_s);
+    m_save->setAutoDefault(false);
+    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    actions->addWidget(m_save);
+    outer->addLayout(actions);
+
+    sync();
+    resize(460, qMin(720, sizeHint().height() + 90)); // room for a two-line error
+    m_name->setFocus(Qt::OtherFocusReason);
+}
+
+void ProductDialog::sync()
+{
+    m_pick->setText(m_picked ? ui("다른 사진") : ui("사진 고르기"));
+    m_pick->setEnabled(!m_busy);
+    m_save->setText(m_busy ? ui("저장하는 중…") : ui("저장"));
+    m_save->setEnabled(!m_busy);
+    m_close->setEnabled(!m_busy);
+    if (m_delete)
+        m_delete->setEnabled(!m_busy);
+    m_errorLabel->setText(m_error);
+    m_errorLabel->setVisible(!m_error.isEmpty());
+}
+
+QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api,
+                                     std::optional<MartProduct> product)
+{
+    QPointer<ProductDialog> dialog = new ProductDialog(parent, api, std::move(product));
+    dialog->open();
+    const int answer = co_await dialogAnswer(dialog.data());
+    if (dialog)
+        dialog->deleteLater();
+    co_return answer == QDialog::Accepted;
+}
+
+QCoro::Task<void> ProductDialog::pick()
+{
+    QPointer<ProductDialog> self(this);
+    try {
+        // Built before the wait: GCC 12 cannot keep a braced list alive across co_await.
+        QList<FileTypeGroup> groups;
+        groups.append(FileTypeGroup{ui("사진"), photoExtensions()});
+        const std::optional<QString> file = co_await FileDialogs::i().openFile(groups);
+        if (!self || !file)
+            co_return;
+        m_picked = *file;
+        m_photo->setLocal(*file);
+        sync();
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        m_error = failureText(e);
+        sync();
+    }
+}
+
+QCoro::Task<void> ProductDialog::save()
+{
+    if (m_busy)
+        co_return;
+    const QString name = m_name->text().trimmed();
+    const std::optional<qint64> price = typedAmount(m_price->text());
+    if (name.isEmpty()) {
+        m_error = ui("상품 이름을 적어 주세요.");
+        sync();
+        co_return;
+    }
+    if (!price || *price <= 0) {
+        m_error = ui("값을 숫자로 적어 주세요.");
+        sync();
+        co_return;
+    }
+    m_busy = true;
+    m_error.clear();
+    sync();
+
+    MartProduct send;
+    send.id = m_product ? m_product->id : 0;
+    send.name = name;
+    send.size = m_size->text().trimmed();
+    send.price = *price;
+    send.inStock = m_product ? m_product->inStock : true;
+    send.photoUrl = m_product ? m_product->photoUrl : QString();
+    send.sort = m_product ? m_product->sort : 0;
+
+    QPointer<ProductDialog> self(this);
+    try {
+        QJsonObject stored;
+        if (m_product) {
+            QJsonObject answer = co_await m_api.saveProduct(send.id, send.toJson());
+            stored = answer;
+        } else {
+            QJsonObject answer = co_await m_api.addProduct(send.toJson());
+            stored = answer;
+        }
+        if (!self)
+            co_return;
+        const qint64 storedId = stored.value("id"_L1).toInteger();
+        const qint64 id = storedId != 0 ? storedId : send.id;
+        if (!m_product && id != 0) {
+            // Added: a second press after a failed upload goes on with this product
+            // rather than adding it again.
+            send.id = id;
+            m_product = send;
+        }
+        if (m_picked)
+            co_await m_api.uploadProductPhoto(id, *m_picked);
+        if (!self)
+            co_return;
+        accept();
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        m_busy = false;
+        m_error = failureText(e);
+        sync();
+    }
+}
+
+QCoro::Task<void> ProductDialog::remove()
+{
+    if (m_busy || !m_product)
+        co_return;
+    QPointer<ProductDialog> self(this);
+    const bool yes =
+        co_await ConfirmDialog::ask(this, ui("이 상품을 지울까요?"),
+                                    ui("내일 다시 들어올 물건이면 지우지 말고 품절로 꺼 두세요."),
+                                    ui("지우기"), ConfirmDialog::Danger, ui("닫기"));
+    if (!self || !yes)
+        co_return;
+    m_busy = true;
+    m_error.clear();
+    sync();
+    try {
+        co_await m_api.deleteProduct(m_product->id);
+        if (self)
+            accept();
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        m_busy = false;
+        m_error = failureText(e);
+        sync();
+    }
+}

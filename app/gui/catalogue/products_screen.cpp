@@ -1,0 +1,570 @@
+#include "catalogue/products_screen.h"
+
+#include "catalogue/product_dialog.h"
+#include "catalogue/product_row.h"
+#include "catalogue/sale_dialog.h"
+#include "core/api_error.h"
+#include "core/app_language.h"
+#include "services/boss_api.h"
+#include "theme.h"
+#include "widgets/controls.h"
+#include "widgets/load_error.h"
+#include "widgets/pane.h"
+#include "widgets/snack_bar.h"
+#include "widgets/spinner.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Page
+{
+    LoadingPage,
+    ErrorPage,
+    ContentPage
+};
+enum Body
+{
+    ListBody,
+    EmptyBody
+};
+
+QString failureText(const std::exception &e)
+{
+    if (const auto *api = dynamic_cast<const ApiError *>(&e))
+        return api->message();
+    return LoadError::textFor(QString::fromUtf8(e.what()));
+}
+
+// Only the digits of what was typed; none left (or too many to be a price) reads as 0.
+qint64 digitsOf(const QString &typed)
+{
+    QString digits;
+    for (QChar c : typed) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    bool ok = false;
+    const qint64 value = digits.toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+// Fire and forget: the awaited work catches its own failures; this only keeps a stray one
+// from ending the program.
+QCoro::Task<void> detached(QCoro::Task<void> task)
+{
+    try {
+        co_await task;
+    } catch (const std::exception &e) {
+        qWarning("products: %s", e.what());
+    }
+}
+
+} // namespace
+
+ProductsScreen::ProductsScreen(DiveVoz &api, QWidget *parent)
+    : QWidget(parent), m_api(api), m_now([] { return QDateTime::currentDateTime(); }),
+      m_pages(new QStackedWidget(this))
+{
+    setObjectName(u"productsScreen"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_pages);
+
+    auto *loadingPage = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(loadingPage);
+    auto *spinner = new Spinner(44);
+    spinner->setObjectName(u"productsLoading"_s);
+    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    m_pages->addWidget(loadingPage);
+    m_pages->addWidget(new QWidget); // the error pane's place
+    m_pages->addWidget(buildContent());
+
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
+    auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    clear->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(clear, &QShortcut::activated, this, [this] { m_search->clear(); });
+
+    connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this,
+            [this] { detached(load()); });
+    retranslate();
+    sync();
+    detached(load());
+}
+
+ProductsScreen::~ProductsScreen()
+{
+    qApp->removeEventFilter(this);
+}
+
+QWidget *ProductsScreen::buildContent()
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_header = new PaneHeader;
+    m_search = new QLineEdit;
+    m_search->setObjectName(u"productSearch"_s);
+    m_search->setFixedWidth(260);
+    m_search->setClearButtonEnabled(true);
+    m_search->addAction(Zede::icon(u"search"_s, Zede::color::muted), QLineEdit::LeadingPosition);
+    connect(m_search, &QLineEdit::textChanged, this,
+            [this](const QString &text) { setSearch(text); });
+    m_header->addAction(m_search);
+    m_export = new QPushButton;
+    m_export->setObjectName(u"productsExport"_s);
+    m_export->setIcon(Zede::icon(u"download"_s, Zede::color::ink));
+    connect(m_export, &QPushButton::clicked, this, [this] { detached(exportShown()); });
+    m_header->addAction(m_export);
+    m_add = new QPushButton;
+    m_add->setObjectName(u"productAdd"_s);
+    m_add->setProperty("role", u"filled"_s);
+    m_add->setIcon(Zede::icon(u"add"_s, Zede::color::white));
+    connect(m_add, &QPushButton::clicked, this, [this] { detached(openProduct(std::nullopt)); });
+    m_header->addAction(m_add);
+    column->addWidget(m_header);
+    column->addWidget(divider());
+
+    m_body = new QStackedWidget;
+    m_model = new ProductListModel(this);
+    m_list = new QListView;
+    m_list->setObjectName(u"productsList"_s);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new ProductRowDelegate(m_model, m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->verticalScrollBar()->setSingleStep(24);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSpacing(0);
+    QPalette pal = m_list->palette();
+    pal.setColor(QPalette::Base, Zede::color::page);
+    m_list->setPalette(pal);
+    m_list->viewport()->installEventFilter(this);
+    m_model->editingPainted = [this](const QRect &item) { placeEditorAt(item); };
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { placeEditor(); });
+    m_body->addWidget(m_list);
+    m_empty = new EmptyState(u"products"_s, QString());
+    m_empty->setObjectName(u"productsEmpty"_s);
+    m_body->addWidget(m_empty);
+    column->addSpacing(6);
+    column->addWidget(m_body, 1);
+
+    // The one in-place price editor, moved over the row being edited.
+    m_editor = new QWidget(m_list->viewport());
+    m_editor->setObjectName(u"priceEditorBox"_s);
+    auto *editorRow = new QHBoxLayout(m_editor);
+    editorRow->setSizeConstraint(QLayout::SetNoConstraint); // the row's price column is its width
+    editorRow->setContentsMargins(0, 0, 0, 0);
+    editorRow->setSpacing(4);
+    m_priceSpinner = new Spinner(18);
+    m_priceSpinner->hide();
+    editorRow->addWidget(m_priceSpinner);
+    m_priceEdit = new QLineEdit;
+    m_priceEdit->setObjectName(u"priceEditor"_s);
+    m_priceEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_priceEdit->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_priceEdit->setMaxLength(12);
+    m_priceEdit->setMinimumWidth(60);
+    connect(m_priceEdit, &QLineEdit::returnPressed, this, [this] { detached(saveEdit()); });
+    editorRow->addWidget(m_priceEdit, 1);
+    m_priceUnit = new QLabel;
+    m_priceUnit->setFont(Zede::font(17, Zede::SemiBold));
+    editorRow->addWidget(m_priceUnit);
+    m_editor->hide();
+    return content;
+}
+
+const QList<MartProduct> &ProductsScreen::products() const
+{
+    return m_model->products();
+}
+
+QList<MartProduct> ProductsScreen::shown() const
+{
+    return m_model->shown();
+}
+
+std::optional<qint64> ProductsScreen::editingId() const
+{
+    return m_model->editing();
+}
+
+void ProductsScreen::retranslate()
+{
+    m_header->setTitle(ui("상품"));
+    m_search->setPlaceholderText(ui("상품 이름으로 찾기"));
+    m_export->setText(ui("엑셀로 내보내기"));
+    m_add->setText(ui("상품 추가"));
+    m_priceUnit->setText(ui("원"));
+}
+
+void ProductsScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        sync();
+    }
+    QWidget::changeEvent(event);
+}
+
+QString ProductsScreen::subtitleFor(const QList<MartProduct> &products)
+{
+    qint64 soldOut = 0, onSale = 0;
+    for (const MartProduct &p : products) {
+        soldOut += p.inStock ? 0 : 1;
+        onSale += p.onSale ? 1 : 0;
+    }
+    QStringList parts{ui("{p0}개|count", {products.size()})};
+    if (soldOut > 0)
+        parts << ui("품절 {p0}", {soldOut});
+    if (onSale > 0)
+        parts << ui("타임세일 {p0}", {onSale});
+    parts << ui("값을 눌러 바로 고칩니다");
+    return parts.join(u" · "_s);
+}
+
+void ProductsScreen::sync()
+{
+    if (m_loading) {
+        m_pages->setCurrentIndex(LoadingPage);
+        return;
+    }
+    if (m_error) {
+        auto *pane = new LoadError(m_error->first, m_error->second);
+        pane->setObjectName(u"productsError"_s);
+        connect(pane, &LoadError::retry, this, [this] { detached(load()); });
+        // A new failure gets a pane with its own text; the one before goes.
+        m_pages->insertWidget(ErrorPage, pane);
+        QWidget *before = m_pages->widget(ErrorPage + 1);
+        m_pages->removeWidget(before);
+        before->deleteLater();
+        m_pages->setCurrentIndex(ErrorPage);
+        return;
+    }
+    m_pages->setCurrentIndex(ContentPage);
+    m_header->setSubtitle(subtitleFor(m_model->products()));
+    m_export->setEnabled(m_model->shownCount() > 0);
+    if (m_model->shownCount() > 0) {
+        m_body->setCurrentIndex(ListBody);
+    } else {
+        if (!m_search->text().isEmpty())
+            m_empty->setTexts(ui("'{p0}' 로 찾은 상품이 없어요.", {m_search->text()}),
+                              ui("띄어쓰기 없이 이름 일부만 넣어도 찾습니다."));
+        else
+            m_empty->setTexts(ui("아직 등록한 상품이 없어요."),
+                              ui("오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요."));
+        m_body->setCurrentIndex(EmptyBody);
+    }
+    placeEditor();
+}
+
+QCoro::Task<void> ProductsScreen::load()
+{
+    QPointer<ProductsScreen> self(this);
+    const int serial = ++m_loadSerial;
+    std::optional<std::pair<QString, bool>> failure;
+    try {
+        QList<MartProduct> list = co_await m_api.products();
+        if (!self || serial != m_loadSerial)
+            co_return;
+        showProducts(std::move(list));
+        Q_EMIT loaded();
+        co_return;
+    } catch (const ApiError &e) {
+        failure = std::pair{e.message(), e.isNoNetwork()};
+    } catch (const std::exception &e) {
+        failure = std::pair{failureText(e), false};
+    }
+    if (!self || serial != m_loadSerial)
+        co_return;
+    if (failure->second && m_model->products().isEmpty()) {
+        // Network down and nothing on screen: the copy of the last good load, shown as is.
+        if (auto saved = m_api.cachedProducts(); saved && !saved->second.isEmpty()) {
+            showProducts(saved->second);
+            Q_EMIT loaded();
+            co_return;
+        }
+    }
+    m_error = failure;
+    m_loading = false;
+    sync();
+    Q_EMIT loaded();
+}
+
+void ProductsScreen::showProducts(QList<MartProduct> products)
+{
+    m_model->setProducts(std::move(products));
+    m_error.reset();
+    m_loading = false;
+    if (m_model->editing() && m_model->rowOf(*m_model->editing()) < 0)
+        closeEditor();
+    sync();
+}
+
+void ProductsScreen::setSearch(const QString &text)
+{
+    if (m_search->text() != text)
+        m_search->setText(text); // comes back here through textChanged
+    m_model->setSearch(text);
+    if (m_model->editing() && m_model->rowOf(*m_model->editing()) < 0)
+        closeEditor();
+    sync();
+}
+
+void ProductsScreen::notify(const QString &message)
+{
+    SnackBar::show(this, message);
+}
+
+void ProductsScreen::startEdit(qint64 id)
+{
+    const auto product = m_model->byId(id);
+    if (!product || m_model->rowOf(id) < 0)
+        return;
+    m_model->setEditing(id);
+    m_priceEdit->setText(QString::number(product->price));
+    m_priceEdit->setEnabled(!m_savingPrice);
+    m_editor->show();
+    placeEditor();
+    m_priceEdit->setFocus(Qt::OtherFocusReason);
+    m_priceEdit->selectAll();
+    // A press anywhere outside the editor saves it.
+    qApp->installEventFilter(this);
+}
+
+void ProductsScreen::closeEditor()
+{
+    qApp->removeEventFilter(this);
+    m_model->setEditing(std::nullopt);
+    m_editor->hide();
+}
+
+void ProductsScreen::placeEditor()
+{
+    const auto id = m_model->editing();
+    const int row = id ? m_model->rowOf(*id) : -1;
+    if (row < 0 || m_body->currentIndex() != ListBody) {
+        m_editor->hide();
+        return;
+    }
+    placeEditorAt(m_list->visualRect(m_model->index(row)));
+    m_editor->show();
+    m_editor->raise();
+}
+
+void ProductsScreen::placeEditorAt(const QRect &item)
+{
+    const auto id = m_model->editing();
+    const auto product = id ? m_model->byId(*id) : std::nullopt;
+    if (!product)
+        return;
+    const ProductRow::Parts parts = ProductRow::layout(item, *product);
+    const int height = qMin(parts.box.height() - 8, 56);
+    const QRect at(parts.price.left() - 24, parts.box.center().y() - height / 2,
+                   parts.price.width() + 24, height);
+    if (m_editor->geometry() != at)
+        m_editor->setGeometry(at);
+}
+
+QCoro::Task<void> ProductsScreen::saveEdit()
+{
+    const auto id = m_model->editing();
+    if (!id || m_savingPrice)
+        co_return;
+    const auto product = m_model->byId(*id);
+    if (!product)
+        co_return;
+    const qint64 price = digitsOf(m_priceEdit->text());
+    if (price <= 0) {
+        notify(ui("값을 숫자로 적어 주세요."));
+        co_return;
+    }
+    if (price == product->price) {
+        closeEditor();
+        co_return;
+    }
+    QPointer<ProductsScreen> self(this);
+    m_savingPrice = true;
+    m_priceEdit->setEnabled(false);
+    m_priceSpinner->show();
+    try {
+        co_await m_api.saveProduct(product->id, product->copyWith(std::nullopt, price).toJson());
+        if (!self)
+            co_return;
+        // The list's current entry, which a switch may have changed meanwhile.
+        if (auto now = m_model->byId(product->id))
+            m_model->replace(now->copyWith(std::nullopt, price));
+        m_savingPrice = false;
+        m_priceSpinner->hide();
+        m_priceEdit->setEnabled(true);
+        closeEditor();
+        sync();
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        m_savingPrice = false;
+        m_priceSpinner->hide();
+        m_priceEdit->setEnabled(true);
+        m_priceEdit->setFocus(Qt::OtherFocusReason);
+        notify(failureText(e));
+    }
+}
+
+QCoro::Task<void> ProductsScreen::toggle(qint64 id)
+{
+    const auto product = m_model->byId(id);
+    if (!product)
+        co_return;
+    QPointer<ProductsScreen> self(this);
+    const bool was = product->inStock;
+    m_model->replace(product->copyWith(!was));
+    sync();
+    try {
+        co_await m_api.saveProduct(product->id, product->copyWith(!was).toJson());
+    } catch (const std::exception &e) {
+        if (!self)
+            co_return;
+        if (auto now = m_model->byId(id))
+            m_model->replace(now->copyWith(was));
+        sync();
+        notify(failureText(e));
+    }
+}
+
+QCoro::Task<void> ProductsScreen::openProduct(std::optional<qint64> id)
+{
+    std::optional<MartProduct> product;
+    if (id) {
+        product = m_model->byId(*id);
+        if (!product)
+            co_return;
+    }
+    QPointer<ProductsScreen> self(this);
+    const bool changed = co_await ProductDialog::run(this, m_api, product);
+    if (self && changed)
+        co_await load();
+}
+
+QCoro::Task<void> ProductsScreen::openSale(qint64 id)
+{
+    const auto product = m_model->byId(id);
+    if (!product)
+        co_return;
+    QPointer<ProductsScreen> self(this);
+    const bool changed = co_await SaleDialog::run(this, m_api, *product, m_now);
+    if (self && changed)
+        co_await load();
+}
+
+CsvTable ProductsScreen::exportTable(const QList<MartProduct> &products)
+{
+    const auto when = [](const std::optional<QDateTime> &at) {
+        return at ? QVariant(at->toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s))
+                  : QVariant(QString());
+    };
+    CsvTable rows;
+    rows.reserve(products.size() + 1);
+    rows.append({ui("번호"), ui("상품 이름"), ui("중량·개수"), ui("평소 값"), ui("지금 값"),
+                 ui("판매"), ui("타임세일"), ui("세일 값"), ui("세일 시작"), ui("세일 끝"),
+                 ui("사진")});
+    for (const MartProduct &p : products) {
+        const QString photo = !p.photoUrl.isEmpty()       ? ui("있음")
+                              : !p.photoPending.isEmpty() ? ui("확인 중")
+                                                          : ui("없음");
+        rows.append({p.id, p.name, p.size, p.price, p.priceNow, p.inStock ? ui("판매") : ui("품절"),
+                     p.onSale ? ui("세일 중") : QString(),
+                     p.salePrice != 0 ? QVariant(p.salePrice) : QVariant(QString()),
+                     when(p.saleFrom), when(p.saleTo), photo});
+    }
+    return rows;
+}
+
+QCoro::Task<void> ProductsScreen::exportShown()
+{
+    const QList<MartProduct> rows = m_model->shown();
+    if (rows.isEmpty())
+        co_return;
+    QPointer<ProductsScreen> self(this);
+    const QString name = ui("상품") + u"_"_s + m_now().date().toString(u"yyyy-MM-dd"_s) + u".csv"_s;
+    try {
+        const std::optional<QString> path = co_await saveCsv(name, exportTable(rows));
+        if (self && path)
+            notify(ui("저장했어요 · {p0}", {*path}));
+    } catch (const ExportError &e) {
+        if (self)
+            notify(ui("저장하지 못했어요 · {p0}", {e.message()}));
+    } catch (const std::exception &e) {
+        if (self)
+            notify(ui("저장하지 못했어요 · {p0}", {failureText(e)}));
+    }
+}
+
+void ProductsScreen::clicked(const QPoint &pos)
+{
+    const QModelIndex index = m_list->indexAt(pos);
+    if (!index.isValid())
+        return;
+    const MartProduct p = m_model->at(index.row());
+    const ProductRow::Parts parts = ProductRow::layout(m_list->visualRect(index), p);
+    if (parts.price.contains(pos))
+        startEdit(p.id);
+    else if (parts.toggle.contains(pos))
+        detached(toggle(p.id));
+    else if (parts.sale.contains(pos))
+        detached(openSale(p.id));
+    else if (parts.edit.contains(pos))
+        detached(openProduct(p.id));
+}
+
+bool ProductsScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport()) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton)
+                clicked(mouse->position().toPoint());
+        } else if (event->type() == QEvent::Resize) {
+            placeEditor();
+        }
+    }
+    // While a price is edited, a press outside its editor saves it.
+    if (event->type() == QEvent::MouseButtonPress && m_model->editing() && m_editor->isVisible()) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        // A press travels up through the parents: act on it once.
+        const std::pair<const QEvent *, quint64> press{event, mouse->timestamp()};
+        if (press == m_lastPress)
+            return QWidget::eventFilter(watched, event);
+        m_lastPress = press;
+        auto *target = qobject_cast<QWidget *>(watched);
+        if (target && target->window() == window() && !m_editor->isAncestorOf(target) &&
+            target != m_editor &&
+            !m_editor->rect().contains(m_editor->mapFromGlobal(mouse->globalPosition().toPoint())))
+            detached(saveEdit());
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,433 @@
+#include "stats/stats_screen.h"
+
+#include "core/api_error.h"
+#include "core/app_language.h"
+#include "services/boss_api.h"
+#include "services/export.h"
+#include "stats/stats_analysis.h"
+#include "stats/stats_format.h"
+#include "stats/stats_monthly.h"
+#include "theme.h"
+#include "widgets/controls.h"
+#include "widgets/snack_bar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+// One of the two large view switches in the header: green with white text when chosen.
+class ViewChip final : public QAbstractButton
+{
+public:
+    ViewChip(const QString &name, QWidget *parent) : QAbstractButton(parent)
+    {
+        setObjectName(name);
+        setCursor(Qt::PointingHandCursor);
+        setFont(Zede::font(18, Zede::ExtraBold));
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    void setChosen(bool chosen)
+    {
+        m_chosen = chosen;
+        update();
+    }
+    bool chosen() const { return m_chosen; }
+    QSize sizeHint() const override
+    {
+        return {QFontMetrics(font()).horizontalAdvance(text()) + 40, 46};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(m_chosen ? Qt::NoPen : QPen(Zede::color::line, 1));
+        p.setBrush(
+            m_chosen ? Zede::color::brand
+                     : (underMouse() ? Zede::alpha(Zede::color::brand, 0.06) : QColor(Qt::white)));
+        p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+        p.setFont(font());
+        p.setPen(m_chosen ? QColor(Qt::white) : Zede::color::secondary);
+        p.drawText(r, Qt::AlignCenter, text());
+    }
+    void enterEvent(QEnterEvent *) override { update(); }
+    void leaveEvent(QEvent *) override { update(); }
+
+private:
+    bool m_chosen = false;
+};
+
+namespace {
+QString periodLabel(int days)
+{
+    if (days == 1)
+        return ui("오늘");
+    if (days == 0)
+        return ui("전체");
+    return ui("{p0}일", {days});
+}
+} // namespace
+
+StatsScreen::StatsScreen(Services services, QWidget *parent)
+    : QWidget(parent), m_services(std::move(services)), m_month(m_services.today().month())
+{
+    setObjectName(u"statsScreen"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+    column->addWidget(divider());
+    m_views = new QStackedWidget(this);
+    m_analysis = new AnalysisView(m_views);
+    m_monthly = new MonthlyView(m_views);
+    m_views->addWidget(m_analysis);
+    m_views->addWidget(m_monthly);
+    column->addWidget(m_views, 1);
+
+    connect(m_analysis, &AnalysisView::retry, this, [this] { loadOverview(); });
+    connect(m_monthly, &MonthlyView::retry, this, [this] { loadYear(m_askedYear); });
+    connect(m_monthly, &MonthlyView::monthChosen, this, [this](int month) { chooseMonth(month); });
+
+    retranslate();
+    sync();
+    if (m_services.loadNow) {
+        loadOverview();
+        loadYear(0);
+    }
+}
+
+StatsScreen::~StatsScreen() = default;
+
+QWidget *StatsScreen::buildHeader()
+{
+    auto *bar = new QFrame(this);
+    m_header = bar;
+    bar->setObjectName(u"statsHeader"_s);
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    bar->setPalette(pal);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(24, 12, 24, 12);
+    row->setSpacing(8);
+    for (int v = 0; v < 2; ++v) {
+        auto *chip = new ViewChip(v == 0 ? u"statsViewAnalysis"_s : u"statsViewMonthly"_s, bar);
+        connect(chip, &QAbstractButton::clicked, this, [this, v] { setView(View(v)); });
+        m_viewChips.append(chip);
+        row->addWidget(chip);
+    }
+    row->addSpacing(8);
+    auto *rule = divider(Qt::Vertical, bar);
+    rule->setFixedHeight(28);
+    row->addWidget(rule, 0, Qt::AlignVCenter);
+    row->addSpacing(8);
+
+    m_chipPages = new QStackedWidget(bar);
+    auto *periods = new QWidget(m_chipPages);
+    auto *periodRow = new QHBoxLayout(periods);
+    periodRow->setContentsMargins(0, 0, 0, 0);
+    periodRow->setSpacing(8);
+    for (int days : kPeriods) {
+        auto *chip = new ChoiceChip({}, periods);
+        chip->setObjectName(u"statsPeriod%1"_s.arg(days));
+        chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        connect(chip, &QAbstractButton::clicked, this, [this, days] { choosePeriod(days); });
+        m_periodChips.append(chip);
+        periodRow->addWidget(chip);
+    }
+    periodRow->addStretch();
+    m_yearChipBox = new QWidget(m_chipPages);
+    m_yearChipRow = new QHBoxLayout(m_yearChipBox);
+    m_yearChipRow->setContentsMargins(0, 0, 0, 0);
+    m_yearChipRow->setSpacing(8);
+    m_yearChipRow->addStretch();
+    m_chipPages->addWidget(periods);
+    m_chipPages->addWidget(m_yearChipBox);
+    m_chipPages->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->addWidget(m_chipPages, 1);
+
+    m_export = new QPushButton(bar);
+    m_export->setObjectName(u"statsExport"_s);
+    m_export->setCursor(Qt::PointingHandCursor);
+    m_export->setIcon(Zede::icon(u"download"_s, Zede::color::ink));
+    m_export->setIconSize(QSize(22, 22));
+    connect(m_export, &QPushButton::clicked, this, [this] { exportShown(); });
+    row->addWidget(m_export);
+    return bar;
+}
+
+void StatsScreen::retranslate()
+{
+    m_viewChips[0]->setText(ui("분석"));
+    m_viewChips[1]->setText(ui("월별"));
+    for (int i = 0; i < m_periodChips.size(); ++i)
+        m_periodChips[i]->setText(periodLabel(kPeriods[i]));
+    for (int i = 0; i < m_yearChipYears.size(); ++i)
+        static_cast<QAbstractButton *>(m_yearChipRow->itemAt(i)->widget())
+            ->setText(ui("{p0}년", {m_yearChipYears[i]}));
+    for (QWidget *w : QList<QWidget *>{m_viewChips[0], m_viewChips[1]})
+        w->updateGeometry();
+    fitHeader();
+}
+
+void StatsScreen::fitHeader()
+{
+    // On a narrow window the export button keeps its icon and says its name on hover.
+    m_export->setText(ui("엑셀로 내보내기"));
+    m_export->setToolTip({});
+    if (width() > 0 && m_header->sizeHint().width() > width()) {
+        m_export->setText({});
+        m_export->setToolTip(ui("엑셀로 내보내기"));
+    }
+}
+
+void StatsScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeader();
+}
+
+void StatsScreen::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        sync();
+    }
+    QWidget::changeEvent(event);
+}
+
+std::optional<QString> StatsScreen::overviewError() const
+{
+    return m_overviewError ? std::optional(m_overviewError->text) : std::nullopt;
+}
+
+std::optional<QString> StatsScreen::yearError() const
+{
+    return m_statsError ? std::optional(m_statsError->text) : std::nullopt;
+}
+
+bool StatsScreen::canExport() const
+{
+    return m_view == Analysis ? m_overview.has_value() : m_stats.has_value();
+}
+
+void StatsScreen::setView(View view)
+{
+    if (view == m_view)
+        return;
+    m_view = view;
+    renderHeader();
+    m_views->setCurrentIndex(int(view));
+}
+
+void StatsScreen::renderYearChips()
+{
+    const QList<int> years = m_stats ? m_stats->years : QList<int>();
+    if (years != m_yearChipYears) {
+        while (m_yearChipRow->count() > 1) {
+            QLayoutItem *item = m_yearChipRow->takeAt(0);
+            delete item->widget();
+            delete item;
+        }
+        m_yearChipYears = years;
+        for (int i = 0; i < years.size(); ++i) {
+            const int year = years[i];
+            auto *chip = new ChoiceChip(ui("{p0}년", {year}), m_yearChipBox);
+            chip->setObjectName(u"statsYear%1"_s.arg(year));
+            chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            connect(chip, &QAbstractButton::clicked, this, [this, year] { loadYear(year); });
+            m_yearChipRow->insertWidget(i, chip);
+        }
+        fitHeader();
+    }
+    for (int i = 0; i < m_yearChipYears.size(); ++i)
+        static_cast<QAbstractButton *>(m_yearChipRow->itemAt(i)->widget())
+            ->setChecked(m_stats && m_stats->year == m_yearChipYears[i]);
+}
+
+void StatsScreen::renderHeader()
+{
+    m_viewChips[0]->setChosen(m_view == Analysis);
+    m_viewChips[1]->setChosen(m_view == Monthly);
+    m_chipPages->setCurrentIndex(int(m_view));
+    for (int i = 0; i < m_periodChips.size(); ++i)
+        m_periodChips[i]->setChecked(kPeriods[i] == m_period);
+    renderYearChips();
+    m_export->setEnabled(canExport());
+}
+
+void StatsScreen::sync()
+{
+    renderHeader();
+    const QDate today = m_services.today();
+    m_analysis->render({m_overview, m_overviewLoading,
+                        m_overviewError ? std::optional(m_overviewError->text) : std::nullopt,
+                        m_overviewError && m_overviewError->noNetwork, today});
+    m_monthly->render(
+        {m_stats, m_statsLoading, m_statsError ? std::optional(m_statsError->text) : std::nullopt,
+         m_statsError && m_statsError->noNetwork, m_month, m_days, m_daysLoading, today});
+}
+
+void StatsScreen::choosePeriod(int days)
+{
+    if (days == m_period) {
+        renderHeader(); // the chip unchecked itself on the click
+        return;
+    }
+    m_period = days;
+    loadOverview();
+}
+
+QCoro::Task<void> StatsScreen::loadOverview()
+{
+    QPointer<StatsScreen> self(this);
+    const int serial = ++m_overviewSerial;
+    const int asked = m_period;
+    m_overviewLoading = true;
+    sync();
+    std::optional<Failure> failure;
+    try {
+        auto asking = m_services.api.overview(asked);
+        Overview overview = co_await asking;
+        // A reply for a period no longer shown (or an older request) is dropped.
+        if (!self || serial != m_overviewSerial || asked != m_period)
+            co_return;
+        m_overview = std::move(overview);
+    } catch (const ApiError &e) {
+        failure = Failure{e.message(), e.isNoNetwork()};
+    } catch (const std::exception &e) {
+        failure = Failure{QString::fromUtf8(e.what()), false};
+    } catch (...) {
+        failure = Failure{ui("불러오지 못했어요."), false};
+    }
+    if (!self || serial != m_overviewSerial || asked != m_period)
+        co_return;
+    if (failure)
+        qWarning("statistics: the overview did not load: %s", qUtf8Printable(failure->text));
+    m_overviewError = failure;
+    m_overviewLoading = false;
+    sync();
+    Q_EMIT overviewSettled();
+}
+
+QCoro::Task<void> StatsScreen::loadYear(int year)
+{
+    QPointer<StatsScreen> self(this);
+    const int serial = ++m_statsSerial;
+    m_askedYear = year;
+    m_statsLoading = true;
+    sync();
+    std::optional<Failure> failure;
+    try {
+        auto asking = m_services.api.stats(year);
+        OrderStats stats = co_await asking;
+        if (!self || serial != m_statsSerial)
+            co_return;
+        m_stats = std::move(stats);
+    } catch (const ApiError &e) {
+        failure = Failure{e.message(), e.isNoNetwork()};
+    } catch (const std::exception &e) {
+        failure = Failure{QString::fromUtf8(e.what()), false};
+    } catch (...) {
+        failure = Failure{ui("불러오지 못했어요."), false};
+    }
+    if (!self || serial != m_statsSerial)
+        co_return;
+    m_statsError = failure;
+    m_statsLoading = false;
+    if (failure) {
+        qWarning("statistics: the year did not load: %s", qUtf8Printable(failure->text));
+        sync();
+        Q_EMIT yearSettled();
+        co_return;
+    }
+    if (!m_stats->months.isEmpty())
+        m_month = m_stats->months.last().month;
+    sync();
+    Q_EMIT yearSettled();
+    co_await loadDays();
+}
+
+QCoro::Task<void> StatsScreen::chooseMonth(int month)
+{
+    m_month = month;
+    sync();
+    co_await loadDays();
+}
+
+QCoro::Task<void> StatsScreen::loadDays()
+{
+    if (!m_stats)
+        co_return;
+    QPointer<StatsScreen> self(this);
+    const int serial = ++m_daysSerial;
+    m_daysLoading = true;
+    sync();
+    std::optional<QString> failure;
+    try {
+        auto asking = m_services.api.statsDays(m_stats->year, m_month);
+        MonthDays days = co_await asking;
+        if (!self || serial != m_daysSerial)
+            co_return;
+        m_days = std::move(days);
+    } catch (const ApiError &e) {
+        failure = e.message();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = ui("불러오지 못했어요.");
+    }
+    if (!self || serial != m_daysSerial)
+        co_return;
+    m_daysLoading = false;
+    sync();
+    if (failure) {
+        // The days loaded before stay; the owner hears why the new ones are missing.
+        qWarning("statistics: the days did not load: %s", qUtf8Printable(*failure));
+        SnackBar::show(this, *failure);
+    }
+    Q_EMIT daysSettled();
+}
+
+QCoro::Task<void> StatsScreen::exportShown()
+{
+    if (!canExport())
+        co_return;
+    QPointer<StatsScreen> self(this);
+    const QDate today = m_services.today();
+    QString name;
+    CsvTable rows;
+    if (m_view == Analysis) {
+        name = statsfmt::analysisFileName(*m_overview, today);
+        rows = statsfmt::analysisTable(*m_overview, today);
+    } else {
+        name = statsfmt::monthlyFileName(*m_stats, m_days, m_month);
+        rows = statsfmt::monthlyTable(*m_stats, m_days, m_month);
+    }
+    std::optional<QString> message;
+    try {
+        auto saving = saveCsv(name, rows);
+        const std::optional<QString> path = co_await saving;
+        if (path)
+            message = ui("저장했어요 — {p0}", {*path});
+    } catch (const ExportError &e) {
+        message = ui("저장하지 못했어요 — {p0}", {e.message()});
+    } catch (const std::exception &e) {
+        message = ui("저장하지 못했어요 — {p0}", {QString::fromUtf8(e.what())});
+    } catch (...) {
+        message = ui("저장하지 못했어요 — {p0}", {QString()});
+    }
+    if (!self)
+        co_return;
+    if (message)
+        SnackBar::show(this, *message);
+    Q_EMIT exported();
+}
