@@ -2,7 +2,6 @@
 #include "core/amount.h"
 
 #include "core/app_language.h"
-#include "orders/order_row.h"
 #include "services/config.h"
 #include "theme.h"
 #include "widgets/net_image.h"

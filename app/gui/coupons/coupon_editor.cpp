@@ -2,11 +2,11 @@
 
 #include "core/app_language.h"
 #include "platform/date_picker.h"
-#include "promotions/promo_label.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
+#include "widgets/promo_label.h"
 #include "widgets/snack_bar.h"
 
 #include <QEvent>

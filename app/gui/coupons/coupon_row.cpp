@@ -2,8 +2,8 @@
 #include "core/amount.h"
 
 #include "core/app_language.h"
-#include "promotions/promo_label.h"
 #include "theme.h"
+#include "widgets/promo_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

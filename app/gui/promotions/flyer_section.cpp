@@ -5,11 +5,11 @@
 #include "platform/date_picker.h"
 #include "platform/file_dialogs.h"
 #include "promotions/flyer_images.h"
-#include "promotions/promo_label.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
+#include "widgets/promo_label.h"
 #include "widgets/snack_bar.h"
 
 #include <QEvent>

@@ -2,12 +2,12 @@
 
 #include "core/app_language.h"
 #include "promotions/flyer_section.h"
-#include "promotions/promo_label.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
+#include "widgets/promo_label.h"
 #include "widgets/snack_bar.h"
 #include "widgets/spinner.h"
 

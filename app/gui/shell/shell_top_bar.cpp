@@ -2,7 +2,6 @@
 #include "core/amount.h"
 
 #include "core/app_language.h"
-#include "orders/order_row.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"

@@ -1,4 +1,4 @@
-#include "promotions/promo_label.h"
+#include "widgets/promo_label.h"
 
 #include "theme.h"
 
