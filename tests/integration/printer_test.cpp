@@ -315,6 +315,8 @@ private Q_SLOTS:
     void hungPrinterEndsTheTestPage()
     {
         const QString release = m_dir.filePath(u"release"_s);
+        const QString log = m_dir.filePath(u"hung.log"_s);
+        qputenv("RECORDING_SDK_LOG", log.toLocal8Bit());
         qputenv("RECORDING_SDK_HANG", "NET,10.0.0.9:" + release.toLocal8Bit());
         SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
         SewooJobs::setTimeLimit({std::chrono::milliseconds(100), std::chrono::microseconds(0)});
@@ -328,7 +330,15 @@ private Q_SLOTS:
                  u"프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요."_s);
         // The released job ends on its own; the next one is not held up.
         QCOMPARE(awaitTask(link->testPrint({})), SewooResult());
+        // Both jobs are done before the environment changes under them.
+        QTRY_COMPARE(
+            [&] {
+                QFile file(log);
+                return file.open(QIODevice::ReadOnly) ? file.readAll().count("ReleasePrinter") : 0;
+            }(),
+            2);
         qunsetenv("RECORDING_SDK_HANG");
+        qunsetenv("RECORDING_SDK_LOG");
     }
 
     void rulerPrintsBothNumberLines()

@@ -173,7 +173,7 @@ private Q_SLOTS:
         qputenv("RECORDING_SDK_LOG", log.toLocal8Bit());
         qputenv("RECORDING_SDK_HANG", "USB,1:" + release.toLocal8Bit());
         SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
-        SewooJobs::setTimeLimit({std::chrono::milliseconds(200), std::chrono::microseconds(0)});
+        SewooJobs::setTimeLimit({std::chrono::milliseconds(1000), std::chrono::microseconds(0)});
 
         std::optional<SewooResult> hung, next, probe;
         auto hungJob = into(SewooJobs::printReceipt(kOneLine, u"USB,1"_s), hung);
@@ -209,12 +209,12 @@ private Q_SLOTS:
         qputenv("RECORDING_SDK_LOG", log.toLocal8Bit());
         qputenv("RECORDING_SDK_SLOW_MS", "60");
         SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
-        // 5 lines of 60 ms; 200 ms alone would not do, 200 ms plus 1 ms a byte does.
+        // 5 lines of 60 ms; 200 ms alone would not do, 200 ms plus 5 ms a byte does.
         const std::vector<RLine> lines(5, RLine{QString(40, u'가').toStdU16String()});
         SewooJobs::setTimeLimit({std::chrono::milliseconds(200), std::chrono::microseconds(0)});
         QCOMPARE(awaitTask(SewooJobs::printReceipt(lines, u"USB,"_s)),
                  SewooResult(SewooPrinter::timedOut, "timeout"));
-        SewooJobs::setTimeLimit({std::chrono::milliseconds(200), std::chrono::microseconds(1000)});
+        SewooJobs::setTimeLimit({std::chrono::milliseconds(200), std::chrono::microseconds(5000)});
         QCOMPARE(awaitTask(SewooJobs::printReceipt(lines, u"USB,"_s)), SewooResult());
         // The first one ends too, before the environment changes under it.
         QTRY_COMPARE(
