@@ -405,11 +405,13 @@ int flush(Printer &p)
     return rc;
 }
 
-void closePort(Printer &p)
+// PSDK_OK only when everything the job wrote reached the device: a printer that stopped
+// before the last bytes (the cut) is a failed job, not a printed one.
+int closePort(Printer &p)
 {
     if (p.fd < 0)
-        return;
-    flush(p);
+        return PSDK_OK;
+    int result = flush(p);
     if (p.transport == Transport::network) {
         const int waitMs = std::min(p.writeTimeoutMs, 2000);
         // Many printers take one connection at a time: end ours visibly and read what
@@ -447,20 +449,29 @@ void closePort(Printer &p)
                     const timespec pause{0, 5 * 1000 * 1000};
                     nanosleep(&pause, nullptr);
                 });
-        if (!drained)
+        if (!drained) {
             tcflush(p.fd, TCOFLUSH);
+            if (result == PSDK_OK)
+                result = PSDK_ERR_WRITE_TIMEOUT;
+        }
     } else if (p.transport == Transport::usb && p.broken == PSDK_OK) {
         // usblp cancels a transfer still in flight when the device closes, and the last
         // one holds the cut: wait until the device takes writes again, meaning it is done.
         const long long deadline = nowMs() + p.writeTimeoutMs;
         for (;;) {
             const long long left = deadline - nowMs();
-            if (left <= 0)
+            if (left <= 0) {
+                result = PSDK_ERR_WRITE_TIMEOUT;
                 break;
+            }
             pollfd pfd{p.fd, POLLOUT, 0};
             const int ready = ::poll(&pfd, 1, int(left));
             if (ready < 0 && errno == EINTR)
                 continue;
+            if (ready == 0)
+                result = PSDK_ERR_WRITE_TIMEOUT;
+            else if (ready < 0 || !(pfd.revents & POLLOUT))
+                result = PSDK_ERR_WRITE;
             break;
         }
     }
@@ -468,6 +479,7 @@ void closePort(Printer &p)
     p.fd = -1;
     p.transport = Transport::none;
     p.pending.clear();
+    return result;
 }
 
 int appendCommand(void *handle, std::initializer_list<unsigned char> bytes)
@@ -569,8 +581,7 @@ PSDK_API int PSDK_CALL ClosePort(void *handle)
     Printer *p = printerOf(handle);
     if (!p)
         return PSDK_ERR_HANDLE;
-    closePort(*p);
-    return PSDK_OK;
+    return closePort(*p);
 }
 
 PSDK_API int PSDK_CALL ReleasePrinter(void *handle)

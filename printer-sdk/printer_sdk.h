@@ -19,7 +19,8 @@ extern "C" {
 #include <uchar.h>
 #endif
 
-// Return codes: 0 is success; OpenPort and PrintTextS give the negative codes below.
+// Return codes: 0 is success; OpenPort, PrintTextS, CutPaperWithDistance and ClosePort
+// give the negative codes below (ClosePort: the last bytes did not reach the printer).
 enum
 {
     PSDK_OK = 0,

@@ -60,6 +60,7 @@ struct SupplyOrderLine
     double price = 0;
 
     double lineTotal() const { return price * qty; }
+    bool operator==(const SupplyOrderLine &) const = default;
     static SupplyOrderLine fromJson(const QJsonObject &o);
 };
 
@@ -89,6 +90,7 @@ struct SupplyOrder
     QList<SupplyOrderLine> lines;
 
     static SupplyOrder fromJson(const QJsonObject &o);
+    bool operator==(const SupplyOrder &) const = default;
 
     SupplyStatus category() const { return categoryOf(status); }
     // "cancel_req", "cancelled", "rejected", "received", "delivered", "shipped",

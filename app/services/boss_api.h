@@ -100,6 +100,9 @@ public:
 
     QCoro::Task<OrderPage> orders();
     QCoro::Task<RazeVered> order(qint64 id);
+    // The order as a receipt prints it: in Korean, whatever the owner's language, since the
+    // printer speaks only code page 949.
+    QCoro::Task<RazeVered> receiptOrder(qint64 id);
     QCoro::Task<RazeVered> setStatus(RazeVered order, OrderStatus status, QString reason);
     QCoro::Task<std::set<int>> setPicked(qint64 orderId, std::set<int> picked);
     // Never fails: none for any error or a courier that is not live.

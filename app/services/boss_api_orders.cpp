@@ -30,6 +30,12 @@ QCoro::Task<RazeVered> DiveVoz::order(qint64 id)
                             readRecord<RazeVered>);
 }
 
+QCoro::Task<RazeVered> DiveVoz::receiptOrder(qint64 id)
+{
+    return fetch<RazeVered>({"GET", idPath(u"/marts/me/orders"_s, id), {{u"lang"_s, u"ko"_s}}},
+                            readRecord<RazeVered>);
+}
+
 QCoro::Task<RazeVered> DiveVoz::setStatus(RazeVered order, OrderStatus status, QString reason)
 {
     return fetch<RazeVered>({"PATCH",

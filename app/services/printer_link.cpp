@@ -176,6 +176,9 @@ QString PrinterLink::message(const SewooResult &result, Job job, const QString &
         return permissionText(conn);
     if (result.stage == "open")
         return ui("프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.");
+    // The job hung inside the printer's library; later jobs go on without it.
+    if (result.stage == "timeout")
+        return ui("프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요.");
     return ui("보내지 못했어요: {p0}", {QString(QString::fromStdString(result.stage) % u':' %
                                                 QString::number(result.code))});
 }

@@ -239,7 +239,13 @@ std::vector<RLine> ReceiptLayout::orderLines(const RazeVered &order, const QStri
     lines.push_back(line(amountRow(u"상품 합계"_s, goods)));
     if (order.deliveryFee > 0)
         lines.push_back(line(amountRow(u"배달비"_s, order.deliveryFee)));
-    const QString extras = order.extrasLine();
+    // Korean like the rest of the receipt, not the owner's language.
+    QStringList wanted;
+    if (order.wantBag)
+        wanted << u"봉투"_s;
+    if (order.wantIce)
+        wanted << u"아이스팩"_s;
+    const QString extras = wanted.join(u" · "_s);
     if (order.extraFee > 0)
         lines.push_back(line(amountRow(extras.isEmpty() ? u"추가"_s : extras, order.extraFee)));
     else if (!extras.isEmpty())

@@ -116,7 +116,10 @@ void giveBack(const Session &sdk, void *handle, bool portOpen)
 // create a handle, open the port, work, close the port and release the handle. A port
 // that does not open is released, not closed. An error in the middle answers "crash"
 // after giving back what is still held.
-template <typename Prepare> SewooResult runJob(std::u16string_view setting, Prepare &&prepare)
+// A print job's close counts: the maker's ClosePort and ours fail when the last bytes (the
+// cut) did not reach the printer. A probe only asks whether the port opens.
+template <typename Prepare>
+SewooResult runJob(std::u16string_view setting, bool closeCounts, Prepare &&prepare)
 {
     if (!SewooPrinter::supported())
         return {SewooPrinter::notSupported, "notwindows"};
@@ -149,10 +152,12 @@ template <typename Prepare> SewooResult runJob(std::u16string_view setting, Prep
             return {opened, "open"};
         }
         portOpen = true;
-        const SewooResult result = work(handle);
+        SewooResult result = work(handle);
         portOpen = false;
-        sdk.close(handle);
+        const int closed = sdk.close(handle);
         sdk.release(std::exchange(handle, nullptr));
+        if (result.ok() && closeCounts && closed != 0)
+            result = {closed, "close"};
         return result;
     } catch (...) {
         SewooPrinter::warn("printer: the job failed: " + currentError());
@@ -203,7 +208,7 @@ std::string SewooPrinter::cp949(std::u16string_view text)
 
 SewooResult SewooPrinter::printSync(std::u16string_view setting, const std::vector<RLine> &lines)
 {
-    return runJob(setting, [&lines](const sewoo_native::Library &library) {
+    return runJob(setting, true, [&lines](const sewoo_native::Library &library) {
         const auto initialize = lookUp<HandleFn>(library, "PrinterInitialize");
         const auto setAlign = lookUp<HandleIntFn>(library, "SetAlign");
         const auto setBold = lookUp<HandleIntFn>(library, "SetTextBold");
@@ -226,9 +231,12 @@ SewooResult SewooPrinter::printSync(std::u16string_view setting, const std::vect
             }
             setAlign(handle, RLine::left);
             setBold(handle, 0);
-            cut(handle, cutDistance);
+            const int cutDone = cut(handle, cutDistance);
             if (written != 0)
                 return {written, "write"};
+            // A printer that stopped after the last line leaves the receipt uncut.
+            if (cutDone != 0)
+                return {cutDone, "cut"};
             return {};
         };
     });
@@ -237,7 +245,7 @@ SewooResult SewooPrinter::printSync(std::u16string_view setting, const std::vect
 SewooResult SewooPrinter::probeSync(std::u16string_view setting)
 {
     // Opening and closing the port is the whole probe: nothing is printed or fed.
-    return runJob(setting, [](const sewoo_native::Library &) {
+    return runJob(setting, false, [](const sewoo_native::Library &) {
         return [](void *) { return SewooResult{}; };
     });
 }

@@ -26,7 +26,8 @@ struct RLine
     bool operator==(const RLine &) const = default;
 };
 
-// How a printer job ended: code 0 and stage "ok", or the step that failed with its code.
+// How a printer job ended: code 0 and stage "ok", or the step that failed with its code
+// ("load", "create", "open", "write", "cut", "close", "crash", "timeout", "notwindows").
 struct SewooResult
 {
     int code = 0;
@@ -54,6 +55,8 @@ public:
     static constexpr int loadFailed = -101;
     static constexpr int noHandle = -102;
     static constexpr int crashed = -103;
+    // Code of the "timeout" stage: the job did not end within its time limit.
+    static constexpr int timedOut = -104;
     // Code of the "notwindows" stage, in a build without printing support.
     static constexpr int notSupported = -100;
     // Distance handed to the cut, in the printer's motion units.

@@ -397,7 +397,7 @@ QCoro::Task<void> Watcher::drainPrints()
     while (self && !m_printQueue.isEmpty() && printer) {
         const qint64 id = m_printQueue.takeFirst();
         try {
-            const RazeVered order = co_await api.order(id);
+            const RazeVered order = co_await api.receiptOrder(id);
             if (!self)
                 co_return;
             const QString mart = api.martName();

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +34,70 @@ QString snackText(QWidget *anchor)
 {
     auto *bar = SnackBar::current(anchor);
     return bar ? bar->text() : QString();
+}
+
+// What a widget paints as text, in painting order: the rows as the owner sees them.
+class TextRecorder final : public QPaintDevice
+{
+public:
+    explicit TextRecorder(QSize size) : m_engine(this), m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder *owner) : QPaintEngine(AllFeatures), m_owner(owner) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override
+        {
+            m_owner->texts << item.text();
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder *m_owner;
+    };
+
+    mutable Engine m_engine;
+    QSize m_size;
+};
+
+QStringList paintedTexts(QWidget *widget)
+{
+    TextRecorder recorder(widget->size());
+    widget->render(&recorder);
+    return recorder.texts;
 }
 
 } // namespace
@@ -167,6 +232,72 @@ private Q_SLOTS:
         QCOMPARE(snackText(screen), u"서버가 잠깐 쉬고 있어요(500)."_s);
         QCOMPARE(screen->orders().size(), 20);
         QVERIFY(screen->moreToLoad());
+    }
+
+    // A reload that brings as many orders as before (a full page) still shows them: the
+    // rows painted and the order a click opens are the new ones, so a cancel never goes to
+    // the order under the one the owner saw.
+    void reloadRepaintsTheHistory()
+    {
+        PurchasingScreen *screen = makeScreen();
+        auto *history = child<QListView>(screen, u"supplyHistory"_s);
+        const qint64 newestBefore = screen->orders().first().id;
+        const QStringList paintedBefore = paintedTexts(history);
+        setStatus(seeded(u"placed"_s).id, u"cancelled"_s);
+        const Supplier supplier = screen->suppliers().first();
+        const QList<QJsonObject> products = awaitTask(m_api->supplyProducts(supplier.id));
+        awaitTask(m_api->placeSupplyOrder({{products.first().value("id"_L1).toInteger(), 1}}, {},
+                                          supplier.id));
+        awaitTask(screen->loadAll());
+        QCOMPARE(screen->orders().size(), 20);
+        QVERIFY(screen->orders().first().id > newestBefore);
+
+        // Painted as a list made afresh from the screen's orders paints them.
+        SupplyOrderListModel model;
+        model.setOrders(screen->orders());
+        QListView fresh;
+        fresh.setModel(&model);
+        fresh.setItemDelegate(new SupplyOrderDelegate(&model, &fresh));
+        fresh.setFrameShape(QFrame::NoFrame);
+        fresh.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fresh.setUniformItemSizes(true);
+        fresh.resize(history->size());
+        const QStringList painted = paintedTexts(history);
+        QVERIFY(painted != paintedBefore);
+        QCOMPARE(painted, paintedTexts(&fresh));
+
+        // The top row opens the order drawn there: the one just placed.
+        QTest::mouseClick(history->viewport(), Qt::LeftButton, {},
+                          QPoint(history->width() / 2, 20));
+        SupplyDetailDialog *detail = nullptr;
+        QTRY_VERIFY((detail = screen->findChild<SupplyDetailDialog *>()));
+        QCOMPARE(detail->order().id, screen->orders().first().id);
+    }
+
+    // An order of thousands of lines opens with a handful of widgets, not one per line,
+    // and its rows are painted as they come into view.
+    void longOrderOpensWithoutAWidgetPerLine()
+    {
+        PurchasingScreen *screen = makeScreen();
+        SupplyOrder big;
+        big.id = 9'999'999; // unknown to the server: the listed copy stays
+        big.supplierName = u"한빛식자재"_s;
+        big.status = u"placed"_s;
+        for (int i = 0; i < 5000; ++i)
+            big.lines.append(
+                {u"품목 %1"_s.arg(i), 2, i == 1 ? std::optional(1.0) : std::nullopt, 1000});
+        QPointer<SupplyDetailDialog> detail = screen->detail(big);
+        auto *lines = child<QListView>(detail, u"detailLines"_s);
+        QTRY_VERIFY(!child(detail, u"detailNoLines"_s)->isVisible() && lines->isVisible());
+        QCOMPARE(lines->model()->rowCount(), 5000);
+        QVERIFY2(detail->findChildren<QWidget *>().size() < 100,
+                 QByteArray::number(detail->findChildren<QWidget *>().size()).constData());
+        const QStringList top = paintedTexts(lines);
+        for (const QString &text : {u"품목 0"_s, u"2개"_s, u"2,000원"_s, u"2 → 받음 1"_s})
+            QVERIFY2(top.contains(text), qPrintable(top.join(u" | "_s)));
+        QVERIFY(!top.contains(u"품목 4999"_s));
+        lines->scrollToBottom();
+        QVERIFY(paintedTexts(lines).contains(u"품목 4999"_s));
     }
 
     // Only quantities above 0 go out, the memo only when something is left of it.

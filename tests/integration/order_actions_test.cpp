@@ -10,6 +10,10 @@
 #include "stand_in_server.h"
 #include "test_profile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -220,6 +224,50 @@ private Q_SLOTS:
         const QString message = awaitTask(actions->reprint());
         qunsetenv("RECORDING_SDK_OPEN");
         QVERIFY2(message.contains(u"usermod -aG dialout "_s), qPrintable(message));
+    }
+
+    // The order shown in Vietnamese carries the server's translated item names, which code
+    // page 949 lacks: the reprint takes the Korean copy, and without one the Korean names.
+    void reprintIsInKorean()
+    {
+        const QString log =
+            QDir::temp().filePath(u"reprint-%1.log"_s.arg(QCoreApplication::applicationPid()));
+        qputenv("RECORDING_SDK_LOG", log.toLocal8Bit());
+        SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
+        PrinterLink printer;
+        awaitTask(printer.load());
+        printer.setConn(u"NET"_s);
+        printer.setTarget(u"10.0.0.9"_s);
+        const qint64 id =
+            add({{"items",
+                  QJsonArray{QJsonObject{
+                      {"name", "우유"}, {"display_name", "Milk"}, {"qty", 1}, {"price", 2800}}}}})
+                .id;
+        AppLanguage::instance().setLanguage(u"vi"_s);
+        const RazeVered shown = awaitTask(m_api->order(id));
+        QCOMPARE(shown.items.value(0).shownName(), u"Milk"_s);
+        const auto actions = makeActions(&printer);
+        actions->setOrder(shown);
+        const auto printedName = [&] {
+            QFile file(log);
+            const QByteArray calls = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            QFile::remove(log);
+            // 우유 and Milk as the printer gets them.
+            return calls.contains("BFECC0AF")   ? u"우유"_s
+                   : calls.contains("4D696C6B") ? u"Milk"_s
+                                                : QString();
+        };
+        QFile::remove(log);
+        QCOMPARE(awaitTask(actions->reprint()), ui("영수증을 출력했어요."));
+        QCOMPARE(printedName(), u"우유"_s);
+        QCOMPARE(m_server->journal().last()[u"query"].toString(), u"lang=ko"_s);
+
+        m_server->failNext(
+            1, {{"mode", "status"}, {"status", 500}, {"path", u"/marts/me/orders/%1"_s.arg(id)}});
+        QCOMPARE(awaitTask(actions->reprint()), ui("영수증을 출력했어요."));
+        QCOMPARE(printedName(), u"우유"_s);
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        qunsetenv("RECORDING_SDK_LOG");
     }
 };
 

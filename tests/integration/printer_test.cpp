@@ -3,6 +3,7 @@
 #include "core/app_language.h"
 #include "printer_sdk.h"
 #include "services/printer_link.h"
+#include "services/sewoo_jobs.h"
 
 #include <QDir>
 #include <QFile>
@@ -292,6 +293,52 @@ private Q_SLOTS:
                              u"L 상품 합계"_s + sp(22) + largest, kGap, kCut}),
             qPrintable(receipt.render().join(u'\n')));
         QVERIFY2(receipt.warnings.isEmpty(), qPrintable(receipt.warnings.join(u"; ")));
+    }
+
+    // The printer speaks code page 949 only: the extras stay Korean whatever the owner's
+    // language (a Vietnamese "Túi" would come out as "T?i").
+    void extrasPrintInKoreanInEveryLanguage()
+    {
+        FakePrinter printer({42});
+        const auto link = linkTo(printer);
+        AppLanguage::instance().setLanguage(u"vi"_s);
+        const SewooResult result = awaitTask(link->printOrder(
+            orderFrom(R"({"id": 3, "want_bag": true, "want_ice": true, "total": 0})"), {}));
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        QCOMPARE(result, SewooResult());
+        const QStringList lines = onlyReceipt(printer).render();
+        QVERIFY2(lines.contains(u"L 추가  봉투 · 아이스팩"_s), qPrintable(lines.join(u'\n')));
+    }
+
+    // A printer that hangs inside the library: the test page answers after its limit and
+    // the tab's busy state ends.
+    void hungPrinterEndsTheTestPage()
+    {
+        const QString release = m_dir.filePath(u"release"_s);
+        const QString log = m_dir.filePath(u"hung.log"_s);
+        qputenv("RECORDING_SDK_LOG", log.toLocal8Bit());
+        qputenv("RECORDING_SDK_HANG", "NET,10.0.0.9:" + release.toLocal8Bit());
+        SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
+        SewooJobs::setTimeLimit({std::chrono::milliseconds(100), std::chrono::microseconds(0)});
+        const auto link = linkTo(u"10.0.0.9"_s);
+        const SewooResult result = awaitTask(link->testPrint({}));
+        QFile(release).open(QIODevice::WriteOnly);
+        SewooJobs::setTimeLimit({});
+        QCOMPARE(result, SewooResult(SewooPrinter::timedOut, "timeout"));
+        QVERIFY(!link->busy());
+        QCOMPARE(PrinterLink::message(result, PrinterLink::Job::test),
+                 u"프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요."_s);
+        // The released job ends on its own; the next one is not held up.
+        QCOMPARE(awaitTask(link->testPrint({})), SewooResult());
+        // Both jobs are done before the environment changes under them.
+        QTRY_COMPARE(
+            [&] {
+                QFile file(log);
+                return file.open(QIODevice::ReadOnly) ? file.readAll().count("ReleasePrinter") : 0;
+            }(),
+            2);
+        qunsetenv("RECORDING_SDK_HANG");
+        qunsetenv("RECORDING_SDK_LOG");
     }
 
     void rulerPrintsBothNumberLines()

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -59,6 +61,13 @@ std::vector<RLine> manyLines(int n)
                               RLine{u"가나다라마바사아자차카타파하 0123456789", 0, false});
 }
 
+// Keeps a job's answer where the test can wait for it without blocking on the job.
+QCoro::Task<void> into(QCoro::Task<SewooResult> job, std::optional<SewooResult> &out)
+{
+    const SewooResult result = co_await job;
+    out = result;
+}
+
 } // namespace
 
 class SewooBridgeTest : public QObject
@@ -79,8 +88,10 @@ private Q_SLOTS:
         qunsetenv("PRINTER_SDK_USB_DIR");
         for (const char *name : {"RECORDING_SDK_NULL_HANDLE", "RECORDING_SDK_OPEN",
                                  "RECORDING_SDK_TEXT", "RECORDING_SDK_THROW", "RECORDING_SDK_LOG",
-                                 "RECORDING_SDK_SLOW_MS", "RECORDING_SDK_ONE_PORT"})
+                                 "RECORDING_SDK_SLOW_MS", "RECORDING_SDK_ONE_PORT",
+                                 "RECORDING_SDK_CUT", "RECORDING_SDK_CLOSE", "RECORDING_SDK_HANG"})
             qunsetenv(name);
+        SewooJobs::setTimeLimit({});
     }
 
     void callSequence_data()
@@ -149,6 +160,69 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(opens, (QStringList{u"USB,1"_s, u"USB,2"_s, u"USB,3"_s, u"USB,4"_s}));
+    }
+
+    // A call that never comes back out of the library (the maker's SDK waiting on a
+    // printer that hung) answers "timeout" after its limit, and the jobs behind it run.
+    void hungJobGivesWayToTheNext()
+    {
+        const QString log = m_dir.filePath(u"hung.log"_s);
+        const QString release = m_dir.filePath(u"release"_s);
+        QFile::remove(log);
+        QFile::remove(release);
+        qputenv("RECORDING_SDK_LOG", log.toLocal8Bit());
+        qputenv("RECORDING_SDK_HANG", "USB,1:" + release.toLocal8Bit());
+        SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
+        SewooJobs::setTimeLimit({std::chrono::milliseconds(1000), std::chrono::microseconds(0)});
+
+        std::optional<SewooResult> hung, next, probe;
+        auto hungJob = into(SewooJobs::printReceipt(kOneLine, u"USB,1"_s), hung);
+        auto nextJob = into(SewooJobs::printReceipt(kOneLine, u"USB,2"_s), next);
+        auto probeJob = into(SewooJobs::probe(u"USB,3"_s), probe);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.has_value(), 5000);
+        QCOMPARE(*hung, SewooResult(SewooPrinter::timedOut, "timeout"));
+        QCOMPARE(*next, SewooResult());
+        QCOMPARE(*probe, SewooResult());
+
+        const auto calls = [&] {
+            QFile file(log);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // Still in order behind the hung one, which has not come back yet.
+        QByteArray seen = calls();
+        QVERIFY(seen.indexOf("OpenPort USB,1") < seen.indexOf("OpenPort USB,2"));
+        QVERIFY(seen.indexOf("OpenPort USB,2") < seen.indexOf("OpenPort USB,3"));
+        QVERIFY(!seen.contains("OpenPort released"));
+
+        // Once the library lets go, the late job finishes by itself; its answer is dropped.
+        QFile(release).open(QIODevice::WriteOnly);
+        QTRY_COMPARE(calls().count("ReleasePrinter"), 3);
+        QVERIFY(calls().contains("OpenPort released"));
+        QCOMPARE(awaitTask(SewooJobs::probe(u"USB,4"_s)), SewooResult());
+    }
+
+    // A long receipt on a slow line is not cut off by the limit while it still prints.
+    void timeLimitGrowsWithTheReceipt()
+    {
+        const QString log = m_dir.filePath(u"long.log"_s);
+        QFile::remove(log);
+        qputenv("RECORDING_SDK_LOG", log.toLocal8Bit());
+        qputenv("RECORDING_SDK_SLOW_MS", "60");
+        SewooPrinter::setLibraryPath(BOSS_RECORDING_SDK_PATH);
+        // 5 lines of 60 ms; 200 ms alone would not do, 200 ms plus 5 ms a byte does.
+        const std::vector<RLine> lines(5, RLine{QString(40, u'가').toStdU16String()});
+        SewooJobs::setTimeLimit({std::chrono::milliseconds(200), std::chrono::microseconds(0)});
+        QCOMPARE(awaitTask(SewooJobs::printReceipt(lines, u"USB,"_s)),
+                 SewooResult(SewooPrinter::timedOut, "timeout"));
+        SewooJobs::setTimeLimit({std::chrono::milliseconds(200), std::chrono::microseconds(5000)});
+        QCOMPARE(awaitTask(SewooJobs::printReceipt(lines, u"USB,"_s)), SewooResult());
+        // The first one ends too, before the environment changes under it.
+        QTRY_COMPARE(
+            [&] {
+                QFile file(log);
+                return file.open(QIODevice::ReadOnly) ? file.readAll().count("ReleasePrinter") : 0;
+            }(),
+            2);
     }
 
     void codePage949_data()
@@ -277,6 +351,39 @@ private Q_SLOTS:
         QVERIFY2(!closedEarly, "the device was closed with the job still unread");
         QCOMPARE(result, SewooResult());
         QCOMPARE(bytes.toHex(' '), kOneLineJob.toHex(' '));
+    }
+
+    // The printer takes the last line and stops (paper or cover at the end of the receipt):
+    // the cut never gets through, and the job says so instead of "ok".
+    void usbPrinterThatStopsBeforeTheCut()
+    {
+        QTemporaryDir dev;
+        qputenv("PRINTER_SDK_USB_DIR", dev.path().toLocal8Bit());
+        const QByteArray node = dev.filePath(u"lp0"_s).toLocal8Bit();
+        QCOMPARE(mkfifo(node.constData(), 0600), 0);
+        const int printer = ::open(node.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(printer >= 0);
+        QVERIFY(fcntl(printer, F_SETPIPE_SZ, 4096) == 4096);
+        SewooPrinter::setLibraryPath(BOSS_PRINTER_SDK_PATH);
+        // ESC @, FS &, align and bold (10 bytes), the text and CR LF fill the page exactly.
+        const std::vector<RLine> full = {{std::u16string(4096 - 10 - 2, u'A'), RLine::left, false}};
+        const SewooResult result = SewooPrinter::printSync(u"USB,", full);
+        const QByteArray bytes = drain(printer);
+        ::close(printer);
+        QCOMPARE(result, SewooResult(PSDK_ERR_WRITE_TIMEOUT, "cut"));
+        QCOMPARE(bytes.size(), 4096);
+        QVERIFY(!bytes.contains(QByteArray::fromHex("1D5642")));
+
+        // A short receipt all lands in the device's buffer, cut included, but the printer
+        // never takes it: the close cannot say it came out.
+        const int stalled = ::open(node.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(stalled >= 0);
+        QVERIFY(fcntl(stalled, F_SETPIPE_SZ, 4096) == 4096);
+        const SewooResult unread = SewooPrinter::printSync(u"USB,", kOneLine);
+        const QByteArray buffered = drain(stalled);
+        ::close(stalled);
+        QCOMPARE(unread, SewooResult(PSDK_ERR_WRITE_TIMEOUT, "close"));
+        QCOMPARE(buffered.toHex(' '), kOneLineJob.toHex(' '));
     }
 
     // Closing a serial port waits as long as the queue drains at the line's speed.

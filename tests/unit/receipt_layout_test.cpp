@@ -344,6 +344,10 @@ private Q_SLOTS:
         QTest::newRow("write") << -3 << "write" << reprint << u"보내지 못했어요: write:-3"_s;
         QTest::newRow("crash") << -999 << "crash" << int(PrinterLink::Job::test)
                                << u"보내지 못했어요: crash:-999"_s;
+        QTest::newRow("cut") << -21 << "cut" << reprint << u"보내지 못했어요: cut:-21"_s;
+        QTest::newRow("hung printer")
+            << -104 << "timeout" << int(PrinterLink::Job::test)
+            << u"프린터가 답하지 않았어요. 프린터 전원과 연결을 확인해 주세요."_s;
     }
     void messages()
     {

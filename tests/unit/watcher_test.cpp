@@ -919,6 +919,21 @@ private Q_SLOTS:
         QCOMPARE(m_peer->requests.size(), fetches + 1); // the poll alone
     }
 
+    // The printer speaks only code page 949: the order for a receipt is fetched in Korean,
+    // or the server's Vietnamese item names would print as "?".
+    void receiptsAreFetchedInKorean()
+    {
+        AppLanguage::instance().setLanguage(u"vi"_s);
+        Watcher &w = started(fast());
+        arrive(w, {11});
+        QTRY_COMPARE(m_printer->printed.size(), 1);
+        QStringList queries;
+        for (const auto &r : m_peer->requests)
+            if (r.path == u"/marts/me/orders/11")
+                queries << r.query;
+        QCOMPARE(queries, QStringList{u"lang=ko"_s});
+    }
+
     void prefsSurviveARestart()
     {
         QTemporaryDir dir;

@@ -173,12 +173,33 @@ QCoro::Task<QString> OrderActions::reprint()
 {
     if (!m_order || m_busy)
         co_return QString();
-    const RazeVered order = *m_order;
+    RazeVered order = *m_order;
     SewooResult result{-1, "notwindows"};
     // The connection the job goes out on names the fix for a refused device
     // ("dialout" for a serial port, "lp" for USB).
     QString conn = u"USB"_s;
     if (m_printer) {
+        // The order shown came in the owner's language, whose item names the printer's code
+        // page lacks: the receipt takes the Korean copy, or the Korean names of this one.
+        if (AppLanguage::instance().code() != u"ko") {
+            QPointer<OrderActions> self(this);
+            std::optional<RazeVered> korean;
+            try {
+                RazeVered fetched = co_await m_api.receiptOrder(order.id);
+                korean = std::move(fetched);
+            } catch (...) {
+                qCWarning(lcPrinter) << "reprint: no Korean copy of order" << order.id << ":"
+                                     << BossLog::currentError();
+            }
+            if (!self)
+                co_return QString();
+            if (korean && korean->id == order.id) {
+                order = *korean;
+            } else {
+                for (OrderItem &item : order.items)
+                    item.displayName.clear();
+            }
+        }
         conn = m_printer->conn();
         const QString mart = m_api.martName();
         try {

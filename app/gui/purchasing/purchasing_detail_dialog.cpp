@@ -3,6 +3,7 @@
 #include "purchasing/purchasing_dialogs.h"
 
 #include "core/app_language.h"
+#include "purchasing/supply_lines.h"
 #include "purchasing/supply_widgets.h"
 #include "services/boss_api.h"
 #include "theme.h"
@@ -13,9 +14,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -49,26 +50,33 @@ SupplyDetailDialog::SupplyDetailDialog(DiveVoz &api, SupplyOrder listed, QWidget
     m_time->setObjectName(u"detailTime"_s);
     column->addWidget(m_time);
 
-    auto *scroll = verticalScroll();
-    auto *body = new QWidget;
-    auto *bodyColumn = new QVBoxLayout(body);
-    bodyColumn->setContentsMargins(0, 4, 8, 4);
-    bodyColumn->setSpacing(10);
-    auto *linesBox = new QWidget;
-    linesBox->setObjectName(u"detailLines"_s);
-    m_lines = new QVBoxLayout(linesBox);
-    m_lines->setContentsMargins(0, 0, 0, 0);
-    m_lines->setSpacing(0);
-    bodyColumn->addWidget(linesBox);
+    // The lines scroll in a list of their own; the memo follows them.
+    m_lineModel = new SupplyLineListModel(this);
+    m_lineList = new QListView;
+    m_lineList->setObjectName(u"detailLines"_s);
+    m_lineList->setModel(m_lineModel);
+    m_lineList->setItemDelegate(new SupplyLineDelegate(m_lineModel, m_lineList));
+    m_lineList->setFrameShape(QFrame::NoFrame);
+    m_lineList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lineList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_lineList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_lineList->setFocusPolicy(Qt::NoFocus);
+    m_lineList->setUniformItemSizes(true);
+    m_lineList->viewport()->setAutoFillBackground(false);
+    m_lineList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    column->addWidget(m_lineList, 1);
+    m_linesLoading = new Spinner(32);
+    column->addWidget(m_linesLoading, 0, Qt::AlignCenter);
+    m_noLines = new ToneText(Zede::font(16.5, Zede::Medium), Zede::color::secondary, true);
+    m_noLines->setObjectName(u"detailNoLines"_s);
+    column->addWidget(m_noLines);
     auto *memoCard = new Card;
     m_memoBox = memoCard;
     m_memo = new ToneText(Zede::font(16), Zede::color::ink, true);
     m_memo->setObjectName(u"detailMemo"_s);
     memoCard->body()->addWidget(m_memo);
-    bodyColumn->addWidget(memoCard);
-    bodyColumn->addStretch(1);
-    scroll->setWidget(body);
-    column->addWidget(scroll, 1);
+    column->addWidget(memoCard);
+    column->addStretch(0);
 
     m_totalRow = new QWidget;
     auto *totalRow = new QHBoxLayout(m_totalRow);
@@ -108,51 +116,16 @@ void SupplyDetailDialog::render()
     m_time->setText(m_o.createdAt);
     m_time->setVisible(!m_o.createdAt.isEmpty());
 
-    while (QLayoutItem *item = m_lines->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (m_o.lines.isEmpty()) {
-        if (m_refreshing) {
-            m_lines->addWidget(new Spinner(32), 0, Qt::AlignCenter);
-        } else {
-            auto *none = new ToneText(Zede::font(16.5, Zede::Medium), Zede::color::secondary, true);
-            none->setObjectName(u"detailNoLines"_s);
-            none->setText(ui("담긴 상품을 못 받았어요."));
-            m_lines->addWidget(none);
-        }
-    }
-    for (qsizetype i = 0; i < m_o.lines.size(); ++i) {
-        const SupplyOrderLine &l = m_o.lines.at(i);
-        if (i > 0)
-            m_lines->addWidget(divider());
-        auto *row = new QWidget;
-        row->setObjectName(u"detailLine%1"_s.arg(i));
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 10, 0, 10);
-        line->setSpacing(12);
-        auto *name = plainLabel(Zede::font(17, Zede::SemiBold), u"lineName"_s);
-        name->setText(l.name.isEmpty() ? ui("이름 없음") : l.name);
-        name->setWordWrap(true);
-        line->addWidget(name, 1);
-        auto *qty = new ToneText(Zede::font(16), Zede::color::secondary);
-        qty->setObjectName(u"lineQty"_s);
-        const bool asOrdered = !l.recvQty || *l.recvQty == l.qty;
-        qty->setText(
-            asOrdered ? ui("{p0}개", {supplyQtyText(l.qty)})
-                      : ui("{p0} → 받음 {p1}", {supplyQtyText(l.qty), supplyQtyText(*l.recvQty)}));
-        if (!asOrdered)
-            qty->setColor(Zede::color::orange);
-        line->addWidget(qty, 0, Qt::AlignVCenter);
-        if (l.lineTotal() > 0) {
-            auto *amount = plainLabel(Zede::font(17, Zede::Bold), u"lineTotal"_s);
-            amount->setText(wonRounded(l.lineTotal()));
-            amount->setMinimumWidth(110);
-            amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            line->addWidget(amount);
-        }
-        m_lines->addWidget(row);
-    }
+    if (m_lineModel->lines() != m_o.lines)
+        m_lineModel->setLines(m_o.lines);
+    const bool none = m_o.lines.isEmpty();
+    m_lineList->setVisible(!none);
+    // No taller than its rows, so the memo and the total sit right under a short order.
+    m_lineList->setMaximumHeight(
+        int(qMin<qsizetype>(m_o.lines.size(), 10000) * SupplyLineDelegate::rowHeight()) + 2);
+    m_linesLoading->setVisible(none && m_refreshing);
+    m_noLines->setVisible(none && !m_refreshing);
+    m_noLines->setText(ui("담긴 상품을 못 받았어요."));
 
     m_memo->setText(ui("메모: {p0}", {m_o.memo}));
     m_memoBox->setVisible(!m_o.memo.isEmpty());

@@ -11,9 +11,11 @@
 class DiveVoz;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
+class SupplyLineListModel;
 class SupplyPill;
 class ToneText;
 class Spinner;
@@ -115,7 +117,10 @@ private:
     SupplyPill *m_pill;
     QLabel *m_title;
     ToneText *m_time;
-    QVBoxLayout *m_lines;
+    SupplyLineListModel *m_lineModel;
+    QListView *m_lineList;
+    Spinner *m_linesLoading;
+    ToneText *m_noLines;
     QWidget *m_memoBox;
     ToneText *m_memo;
     QWidget *m_totalRow;

@@ -169,8 +169,9 @@ void PurchasingScreen::render()
         ->setText(ui("위에서 공급사를 골라 발주하세요."));
     m_historyEmpty->setVisible(m_orders.isEmpty());
     m_history->setVisible(!m_orders.isEmpty());
-    if (m_model->orders().size() != m_orders.size() ||
-        m_model->orders().isEmpty() != m_orders.isEmpty())
+    // The painted rows and the rows a click opens are the same list: a reload that brings
+    // as many orders as before still replaces them.
+    if (m_model->orders() != m_orders)
         m_model->setOrders(m_orders);
     else
         m_model->refresh();

@@ -7,6 +7,10 @@
 //   RECORDING_SDK_THROW=<function>  PrintTextS or ClosePort throws
 //   RECORDING_SDK_SLOW_MS=<ms>      PrintTextS takes that long (jobs that overlap)
 //   RECORDING_SDK_ONE_PORT=1        OpenPort answers -5 (busy) while another handle has it
+//   RECORDING_SDK_CUT=<code>        CutPaperWithDistance's answer
+//   RECORDING_SDK_CLOSE=<code>      ClosePort's answer
+//   RECORDING_SDK_HANG=<conn>:<file>  OpenPort of that connection string blocks until the
+//                                   file exists (a hung printer)
 // Built with RECORDING_SDK_WITHOUT_CUT it lacks CutPaperWithDistance.
 #include <atomic>
 #include <chrono>
@@ -99,6 +103,20 @@ REC_API int REC_CALL OpenPort(void *handle, const char16_t *setting)
     for (const char16_t *c = setting; c && *c; ++c)
         text += *c < 0x80 ? char(*c) : '?';
     record(call("OpenPort", handle) + " " + text);
+    const char *hang = std::getenv("RECORDING_SDK_HANG");
+    const std::string hangOn = hang ? hang : "";
+    const auto colon = hangOn.find(':');
+    if (colon != std::string::npos && hangOn.compare(0, colon, text) == 0) {
+        const std::string release = hangOn.substr(colon + 1);
+        for (;;) {
+            if (FILE *f = std::fopen(release.c_str(), "rb")) {
+                std::fclose(f);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        record("OpenPort released");
+    }
     const int answer = scripted("RECORDING_SDK_OPEN", 0);
     if (answer != 0)
         return answer;
@@ -142,7 +160,7 @@ REC_API int REC_CALL PrintTextS(void *handle, const char *text)
 REC_API int REC_CALL CutPaperWithDistance(void *handle, int distance)
 {
     record(call("CutPaperWithDistance", handle) + " " + std::to_string(distance));
-    return 0;
+    return scripted("RECORDING_SDK_CUT", 0);
 }
 #endif
 
@@ -152,7 +170,7 @@ REC_API int REC_CALL ClosePort(void *handle)
     --g_openPorts;
     if (scriptedFault("ClosePort"))
         throw std::runtime_error("scripted fault");
-    return 0;
+    return scripted("RECORDING_SDK_CLOSE", 0);
 }
 
 REC_API int REC_CALL ReleasePrinter(void *handle)
