@@ -5,9 +5,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 // Small helpers GUI tests share.
+
+// The text a tool tip shows. Qt guesses a tip's format, so one that might be markup is
+// read as markup, as the tip's own label would.
+inline QString shownToolTip(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument doc;
+    doc.setHtml(tip);
+    return doc.toPlainText();
+}
 
 // The named child; a missing one ends the test run at once with its name.
 template <typename T = QWidget> T *child(QObject *parent, const QString &name)
