@@ -607,6 +607,55 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(installerPath()));
         updater().cancelDownload(); // nothing under way: nothing happens
     }
+
+    // Quitting mid-download: the download ends inside the updater's own destructor, while
+    // what it clears on the way out still exists, whoever owns the network manager.
+    void quittingDuringADownloadEndsIt_data()
+    {
+        QTest::addColumn<bool>("ownNetwork");
+        QTest::newRow("its own network manager, as in the application") << true;
+        QTest::newRow("a shared network manager") << false;
+    }
+    void quittingDuringADownloadEndsIt()
+    {
+        QFETCH(bool, ownNetwork);
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), false);
+        AppUpdate update = offer();
+        update.url = peer.url();
+        update.sha256 = QString(64, u'0');
+        if (ownNetwork) {
+            auto own = std::make_unique<Updater>();
+            own->setDownloadFolder(m_downloads->path());
+            own->setLauncher(&m_launcher);
+            own->setSignatureCheck(&m_signatures);
+            m_updater = std::move(own);
+        }
+        const QString installer = installerPath();
+        bool destroyed = false;
+        connect(m_updater.get(), &QObject::destroyed, this, [&destroyed] { destroyed = true; });
+        std::optional<UpdateError::Cause> cause;
+        std::optional<bool> endedBeforeDestroyed;
+        auto download = [](Updater &u, AppUpdate offer, std::optional<UpdateError::Cause> &cause,
+                           std::optional<bool> &ended, const bool &destroyed,
+                           std::function<void()> onBytes) -> QCoro::Task<void> {
+            try {
+                co_await u.downloadAndInstall(std::move(offer), [onBytes](double) { onBytes(); });
+            } catch (const UpdateError &e) {
+                cause = e.cause();
+            }
+            ended = !destroyed;
+        };
+        auto running = download(*m_updater, update, cause, endedBeforeDestroyed, destroyed, [this] {
+            QTimer::singleShot(0, this, [this] { m_updater.reset(); });
+        });
+        QTRY_VERIFY(!m_updater);
+        QVERIFY(endedBeforeDestroyed.has_value());
+        QVERIFY(*endedBeforeDestroyed);
+        QCOMPARE(cause, UpdateError::cancelled);
+        QVERIFY(m_launcher.started.isEmpty());
+        QVERIFY(!QFile::exists(installer));
+        awaitTask(std::move(running));
+    }
 };
 
 QTEST_GUILESS_MAIN(UpdaterTest)
