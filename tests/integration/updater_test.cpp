@@ -97,23 +97,37 @@ private:
     QByteArray m_body;
 };
 
-// Announces a whole installer but sends only its first half, then closes the connection
-// (cut) or keeps it open without sending more (stalled).
+// Announces a whole installer but sends only its first half.
 class HalfBodyServer final : public QObject
 {
 public:
-    HalfBodyServer(QByteArray body, bool close) : m_body(std::move(body))
+    enum Ending
+    {
+        stalls, // the rest never comes
+        closes, // the connection closes after the half
+        // A chunked body that ends cleanly after the half while Content-Length announces
+        // the whole: Qt reports no error, only the count against the announced size tells.
+        endsCleanly,
+    };
+    HalfBodyServer(QByteArray body, Ending ending) : m_body(std::move(body))
     {
         m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this, close] {
+        connect(&m_server, &QTcpServer::newConnection, this, [this, ending] {
             QTcpSocket *socket = m_server.nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, close] {
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, ending] {
                 if (!socket->readAll().contains("\r\n\r\n"))
                     return;
-                socket->write(
-                    "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_body.size()) +
-                    "\r\nConnection: close\r\n\r\n" + half());
-                if (close)
+                const QByteArray length = QByteArray::number(m_body.size());
+                if (ending == endsCleanly) {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + length +
+                                  "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                  QByteArray::number(half().size(), 16) + "\r\n" + half() +
+                                  "\r\n0\r\n\r\n");
+                    return;
+                }
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + length +
+                              "\r\nConnection: close\r\n\r\n" + half());
+                if (ending == closes)
                     socket->disconnectFromHost();
             });
         });
@@ -552,11 +566,18 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(installerPath()));
     }
 
+    void downloadCutShortFails_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("the connection closes") << int(HalfBodyServer::closes);
+        QTest::newRow("a clean end short of the announced size")
+            << int(HalfBodyServer::endsCleanly);
+    }
     void downloadCutShortFails()
     {
-        // The half that arrives is published as the installer, so only the count against the
-        // announced size can tell that the connection was cut.
-        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), true);
+        QFETCH(int, ending);
+        // The half that arrives is published as the installer: its hash holds.
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), HalfBodyServer::Ending(ending));
         AppUpdate update = offer();
         update.url = peer.url();
         update.sha256 = QString::fromLatin1(
@@ -570,7 +591,7 @@ private Q_SLOTS:
 
     void stalledDownloadTimesOut()
     {
-        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), false);
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), HalfBodyServer::stalls);
         AppUpdate update = offer();
         update.url = peer.url();
         updater().setIdleTimeout(200ms);
@@ -588,7 +609,7 @@ private Q_SLOTS:
 
     void downloadCanBeCancelled()
     {
-        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), false);
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), HalfBodyServer::stalls);
         AppUpdate update = offer();
         update.url = peer.url();
         // Cancelled once the first bytes are in; the idle time-out alone would take a minute.
@@ -619,7 +640,7 @@ private Q_SLOTS:
     void quittingDuringADownloadEndsIt()
     {
         QFETCH(bool, ownNetwork);
-        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), false);
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), HalfBodyServer::stalls);
         AppUpdate update = offer();
         update.url = peer.url();
         update.sha256 = QString(64, u'0');
