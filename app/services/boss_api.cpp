@@ -18,6 +18,9 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+#include <QtConcurrent>
+
+#include <QCoroFuture>
 
 #include <memory>
 
@@ -262,15 +265,55 @@ QCoro::Task<DiveVoz::Response> DiveVoz::send(Call call)
     co_return r;
 }
 
-QCoro::Task<QByteArray> DiveVoz::sendOk(Call call)
+namespace {
+// Above what the server takes for any upload (photos, flyer images, POS sheets).
+constexpr qint64 kMaxUploadBytes = 32LL * 1024 * 1024;
+
+struct UploadFile
 {
-    QHttpMultiPart *multipart = nullptr;
+    bool read = false;
+    bool tooBig = false;
+    QByteArray bytes;
+    QString mimeType;
+};
+
+// On a worker thread: a file on a dead network drive must not freeze the window.
+UploadFile readUpload(const QString &path)
+{
+    UploadFile out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    out.bytes = file.read(kMaxUploadBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return out;
+    out.read = true;
+    if (out.bytes.size() > kMaxUploadBytes) {
+        out.tooBig = true;
+        out.bytes.clear();
+        return out;
+    }
+    out.mimeType = QMimeDatabase().mimeTypeForFileNameAndData(path, out.bytes).name();
+    return out;
+}
+} // namespace
+
+QCoro::Task<DiveVoz::Response> DiveVoz::sendOk(Call call)
+{
+    std::unique_ptr<QHttpMultiPart> multipart;
     if (call.upload) {
-        auto file = std::make_unique<QFile>(call.upload->filePath);
-        if (!file->open(QIODevice::ReadOnly))
+        QPointer<DiveVoz> self(this);
+        auto reading = QtConcurrent::run(&readUpload, call.upload->filePath);
+        const UploadFile file = co_await reading;
+        if (!self) // deleted with the application meanwhile: nothing was sent
+            throw ApiError(ApiError::NoNetwork, cutText());
+        if (!file.read)
             throw ApiError(ApiError::Unreadable,
                            ui("파일을 열 수 없어요. 파일이 있는지 확인해 주세요."));
-        multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        if (file.tooBig)
+            throw ApiError(ApiError::Unreadable,
+                           ui("파일이 너무 커요(32MB 넘음). 더 작은 파일을 골라 주세요."));
+        multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
         for (const auto &[name, value] : call.upload->textParts) {
             QHttpPart part;
             part.setHeader(QNetworkRequest::ContentDispositionHeader,
@@ -283,17 +326,16 @@ QCoro::Task<QByteArray> DiveVoz::sendOk(Call call)
         filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
                            QString(u"form-data; name=\"" % call.upload->partName %
                                    u"\"; filename=\"" % fileName % u'"'));
-        filePart.setHeader(QNetworkRequest::ContentTypeHeader,
-                           QMimeDatabase().mimeTypeForFile(call.upload->filePath).name());
-        filePart.setBodyDevice(file.get());
-        file->setParent(multipart); // lives as long as the upload
-        file.release();
+        filePart.setHeader(QNetworkRequest::ContentTypeHeader, file.mimeType);
+        filePart.setBody(file.bytes);
         multipart->append(filePart);
     }
     const QNetworkRequest req = requestFor(call);
     const QByteArray body = call.json.value_or(QByteArray());
     const QByteArray sentWith = req.rawHeader("Authorization");
-    const Response r = co_await _send(call.method, req, body, multipart, multipart != nullptr);
+    Response r =
+        co_await _send(call.method, req, body, multipart.release(), call.upload.has_value());
+    r.token = sentWith;
     if (r.status != 200) {
         // A refusal of a request sent with an earlier token says nothing about this session.
         const QJsonObject answer = _json(r.body);
@@ -302,7 +344,7 @@ QCoro::Task<QByteArray> DiveVoz::sendOk(Call call)
                                     : _detail(answer, r.status);
         throw ApiError(ApiError::Refused, message, r.status);
     }
-    co_return r.body;
+    co_return r;
 }
 
 QJsonObject DiveVoz::_json(const QByteArray &body)

@@ -55,7 +55,7 @@ public:
     {
         int status = 0;
         QByteArray body;
-        QByteArray token; // the Authorization header the request was sent with (send() only)
+        QByteArray token; // the Authorization header the request was sent with
     };
 
     // The client the application uses; main() or a test installs it.
@@ -184,12 +184,14 @@ private:
         Query query = {};
         std::optional<QByteArray> json = std::nullopt;
         std::optional<Upload> upload = std::nullopt;
+        // Saved as this copy once read, when the session that asked is still the current one.
+        QString cacheAs = {};
     };
 
     QNetworkRequest requestFor(const Call &call) const;
     QCoro::Task<Response> send(Call call);
     // send(), and any status but 200 fails with the server's message.
-    QCoro::Task<QByteArray> sendOk(Call call);
+    QCoro::Task<Response> sendOk(Call call);
     // sendOk(), then reads the answer; a record of the wrong shape fails as Unreadable.
     template <typename T>
     QCoro::Task<T> fetch(Call call, std::function<T(const QByteArray &)> read);

@@ -48,13 +48,22 @@ template <typename T> T readRecord(const QByteArray &body)
 template <typename T>
 QCoro::Task<T> DiveVoz::fetch(Call call, std::function<T(const QByteArray &)> read)
 {
-    const QByteArray body = co_await sendOk(std::move(call));
+    const QString cacheAs = call.cacheAs;
+    const Response r = co_await sendOk(std::move(call));
+    // Only a readable answer is saved, and only for the session that asked: an answer
+    // arriving after a logout must not put the account's data back on disk.
+    const auto keep = [&] {
+        if (!cacheAs.isEmpty() && isCurrent(r.token))
+            _cache(cacheAs, r.body);
+    };
     try {
         if constexpr (std::is_void_v<T>) {
-            read(body);
+            read(r.body);
+            keep();
             co_return;
         } else {
-            T value = read(body);
+            T value = read(r.body);
+            keep();
             co_return value;
         }
     } catch (const ModelParseError &) {

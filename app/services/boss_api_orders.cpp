@@ -12,16 +12,18 @@ using namespace boss_calls;
 
 QCoro::Task<OrderPage> DiveVoz::orders()
 {
-    return fetch<OrderPage>(
-        {"GET", u"/marts/me/orders"_s, {{u"limit"_s, u"200"_s}, langQuery().first()}},
-        [this](const QByteArray &body) {
-            const QJsonObject answer = objectOf(body);
-            if (!answer.value("items"_L1).isArray())
-                throw ModelParseError(u"items"_s);
-            OrderPage page = OrderPage::fromJson(answer);
-            _cache(u"orders"_s, body);
-            return page;
-        });
+    return fetch<OrderPage>({"GET",
+                             u"/marts/me/orders"_s,
+                             {{u"limit"_s, u"200"_s}, langQuery().first()},
+                             std::nullopt,
+                             std::nullopt,
+                             u"orders"_s},
+                            [](const QByteArray &body) {
+                                const QJsonObject answer = objectOf(body);
+                                if (!answer.value("items"_L1).isArray())
+                                    throw ModelParseError(u"items"_s);
+                                return OrderPage::fromJson(answer);
+                            });
 }
 
 QCoro::Task<RazeVered> DiveVoz::order(qint64 id)

@@ -9,14 +9,13 @@ using namespace boss_calls;
 QCoro::Task<QList<MartProduct>> DiveVoz::products()
 {
     return fetch<QList<MartProduct>>(
-        {"GET", u"/marts/me/products"_s, langQuery()}, [this](const QByteArray &body) {
+        {"GET", u"/marts/me/products"_s, langQuery(), std::nullopt, std::nullopt, u"products"_s},
+        [](const QByteArray &body) {
             // An answer that is not a product list fails the load
             // rather than showing an empty catalogue.
             objectOf(body);
             requireList(body, kItemsKey);
-            QList<MartProduct> items = MartProduct::listFromJson(_rowsFrom(body, kItemsKey));
-            _cache(u"products"_s, body);
-            return items;
+            return MartProduct::listFromJson(_rowsFrom(body, kItemsKey));
         });
 }
 

@@ -83,7 +83,24 @@ QString thumbUrl(const QString &apiBase, const QString &path, int width)
         return base + "/marts/photo-thumb?src="_L1 + QString::fromLatin1(src) + "&w="_L1 +
                QString::number(width);
     }
-    return base + path;
+    // Any other path stays under the API's own host: set as a path, never joined as text,
+    // so "@other.host/x" or ".other.host/x" cannot become the address's host.
+    QUrl url(base);
+    QString rest = path;
+    const qsizetype hash = rest.indexOf(u'#');
+    if (hash >= 0) {
+        url.setFragment(rest.mid(hash + 1), QUrl::TolerantMode);
+        rest.truncate(hash);
+    }
+    const qsizetype question = rest.indexOf(u'?');
+    if (question >= 0) {
+        url.setQuery(rest.mid(question + 1), QUrl::TolerantMode);
+        rest.truncate(question);
+    }
+    if (!rest.startsWith(u'/'))
+        rest.prepend(u'/');
+    url.setPath(url.path() + rest, QUrl::TolerantMode);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 QString orderMapUrl(double lat, double lng, int w, int h, int level)

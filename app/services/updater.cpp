@@ -188,6 +188,9 @@ Updater::~Updater()
 {
     if (g_instance == this)
         g_instance = nullptr;
+    // A download under way ends here, while the members its frame clears on the way out
+    // still exist; the network manager would end it only from QObject's destructor.
+    delete m_download.data();
 }
 
 void Updater::setNetwork(QNetworkAccessManager *network)
@@ -355,6 +358,7 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
                          QNetworkRequest::AlwaysNetwork);
     QNetworkReply *raw = network().get(request);
     const ReplyOwner owner(raw, dropReply);
+    m_download = raw;
 
     struct Transfer
     {

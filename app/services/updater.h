@@ -3,7 +3,9 @@
 #include "core/api_error.h"
 
 #include <QCoroTask>
+#include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -124,5 +126,6 @@ private:
     std::chrono::milliseconds m_checkTimeout{8000};
     std::chrono::milliseconds m_headersTimeout{30000};
     std::chrono::milliseconds m_idleTimeout{60000};
-    std::function<void()> m_cancel; // stops the download under way
+    std::function<void()> m_cancel;     // stops the download under way
+    QPointer<QNetworkReply> m_download; // the download under way, ended with the updater
 };

@@ -1232,6 +1232,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
 Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
+      <source>사진이 너무 커요(5천만 화소 넘음). 더 작은 사진을 골라 주세요.</source>
+      <translation>The photo is too large (over 50 megapixels). Please choose a smaller photo.</translation>
+    </message>
+    <message>
       <source>산림조합</source>
       <translation>NFCF Forestry Cooperative</translation>
     </message>
@@ -2664,6 +2668,10 @@ This can’t be undone.</translation>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>
       <translation>An unchanged file isn’t uploaded again.</translation>
+    </message>
+    <message>
+      <source>파일이 너무 커요(32MB 넘음). 더 작은 파일을 골라 주세요.</source>
+      <translation>The file is too large (over 32 MB). Please choose a smaller file.</translation>
     </message>
     <message>
       <source>판매</source>

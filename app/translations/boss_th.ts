@@ -1377,6 +1377,10 @@ F5 รีเฟรช</translation>
 ราคาและสถานะหมดมีผลทันที ไม่ต้องรอตรวจสอบ</translation>
     </message>
     <message>
+      <source>사진이 너무 커요(5천만 화소 넘음). 더 작은 사진을 골라 주세요.</source>
+      <translation>รูปใหญ่เกินไป (เกิน 50 ล้านพิกเซล) กรุณาเลือกรูปที่เล็กกว่านี้</translation>
+    </message>
+    <message>
       <source>산림조합</source>
       <translation>NFCF Forestry Cooperative</translation>
     </message>
@@ -2809,6 +2813,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>
       <translation>ถ้าไฟล์ไม่เปลี่ยน จะไม่อัปโหลดซ้ำ</translation>
+    </message>
+    <message>
+      <source>파일이 너무 커요(32MB 넘음). 더 작은 파일을 골라 주세요.</source>
+      <translation>ไฟล์ใหญ่เกินไป (เกิน 32MB) กรุณาเลือกไฟล์ที่เล็กกว่านี้</translation>
     </message>
     <message>
       <source>판매</source>

@@ -1377,6 +1377,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
 Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
+      <source>사진이 너무 커요(5천만 화소 넘음). 더 작은 사진을 골라 주세요.</source>
+      <translation>Ảnh quá lớn (trên 50 megapixel). Vui lòng chọn ảnh nhỏ hơn.</translation>
+    </message>
+    <message>
       <source>산림조합</source>
       <translation>NFCF Forestry Cooperative</translation>
     </message>
@@ -2809,6 +2813,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>
       <translation>Tệp không đổi thì không tải lên lại.</translation>
+    </message>
+    <message>
+      <source>파일이 너무 커요(32MB 넘음). 더 작은 파일을 골라 주세요.</source>
+      <translation>Tệp quá lớn (trên 32 MB). Vui lòng chọn tệp nhỏ hơn.</translation>
     </message>
     <message>
       <source>판매</source>

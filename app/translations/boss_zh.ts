@@ -1232,6 +1232,10 @@ F5 刷新</translation>
 价格和售罄状态无需审核，立即生效。</translation>
     </message>
     <message>
+      <source>사진이 너무 커요(5천만 화소 넘음). 더 작은 사진을 골라 주세요.</source>
+      <translation>照片太大（超过 5000 万像素）。请选择更小的照片。</translation>
+    </message>
+    <message>
       <source>산림조합</source>
       <translation>山林组合</translation>
     </message>
@@ -2664,6 +2668,10 @@ F5 刷新</translation>
     <message>
       <source>파일이 그대로면 다시 올리지 않습니다.</source>
       <translation>文件没有变化时不会重复上传。</translation>
+    </message>
+    <message>
+      <source>파일이 너무 커요(32MB 넘음). 더 작은 파일을 골라 주세요.</source>
+      <translation>文件太大（超过 32MB）。请选择更小的文件。</translation>
     </message>
     <message>
       <source>판매</source>

@@ -7,6 +7,7 @@
 #include "services/boss_api.h"
 #include "services/config.h"
 #include "services/watcher.h"
+#include "stats/stats_analysis.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 
 #include <limits>
@@ -813,7 +813,9 @@ private Q_SLOTS:
             QCOMPARE(l->text(), raw);
         }
 
-        // A subtitle cut short carries the whole text in its tool tip, escaped.
+        // Tool tips that carry outside text read as that text, whatever markup it holds.
+        QList<std::pair<QWidget *, QString>> tips; // widget, the raw text of its tip
+        // A subtitle cut short carries the whole text.
         PaneHeader header;
         header.setTitle(mark);
         header.setSubtitle(mark.repeated(10));
@@ -823,10 +825,20 @@ private Q_SLOTS:
         QTRY_VERIFY(!subtitle->toolTip().isEmpty());
         for (QLabel *l : header.findChildren<QLabel *>())
             QCOMPARE(l->textFormat(), Qt::PlainText);
-        QVERIFY(Qt::mightBeRichText(subtitle->toolTip()));
-        QTextDocument tip;
-        tip.setHtml(subtitle->toolTip());
-        QCOMPARE(tip.toPlainText(), mark.repeated(10));
+        tips << std::pair{subtitle, mark.repeated(10)};
+        // The server's words on a failed statistics reload.
+        PeriodLine period;
+        period.set(u"최근 30일"_s, false, mark);
+        tips << std::pair{&period, mark};
+        // The server's words on a failed order list reload.
+        m_server->failNext(
+            1,
+            {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}, {"detail", mark}});
+        awaitTask(screen->load());
+        tips << std::pair{child<QLabel>(screen.get(), u"cachedText"_s), mark};
+
+        for (const auto &[w, raw] : tips)
+            QCOMPARE(shownToolTip(w->toolTip()), raw);
     }
 
     // Sums and products of server figures stop at the limit instead of wrapping round.

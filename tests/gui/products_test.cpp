@@ -11,6 +11,8 @@
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
+#include "busy_pool.h"
+#include "gui_helpers.h"
 #include "recording_file_dialogs.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
@@ -378,6 +380,53 @@ private Q_SLOTS:
                                     {u"in_stock"_s, true},
                                     {u"photo_url"_s, u""_s},
                                     {u"sort"_s, 0}}));
+    }
+
+    // A picked photo is read by a worker, never the window's thread: while every worker is
+    // busy the dialog goes on, nothing is picked yet, and saving waits for the picture.
+    void pickedPhotoIsReadByAWorker()
+    {
+        const QString file = pngFile(u"tofu.png"_s);
+        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        dialog.show();
+        auto *save = dialog.findChild<QPushButton *>(u"productSave"_s);
+        auto *box = dialog.findChild<PhotoBox *>();
+        m_dialogs.answer(file);
+        {
+            BusyPool busy;
+            auto picking = dialog.pick();
+            QVERIFY(!dialog.pickedFile());
+            QVERIFY(!save->isEnabled());
+            QVERIFY(!box->showsLocal());
+            busy.free();
+            awaitTask(std::move(picking));
+        }
+        QCOMPARE(dialog.pickedFile(), std::optional<QString>(file));
+        QVERIFY(save->isEnabled());
+        // The red picture fills the box.
+        const QImage painted = box->grab().toImage();
+        QCOMPARE(painted.pixelColor(painted.rect().center()), QColor(Qt::red));
+    }
+
+    // A picture above the pixel bound is refused before it is decoded, in words the owner
+    // can act on; the photo picked before stays.
+    void pickedPhotoAboveThePixelBoundIsRefused()
+    {
+        const QString tofu = pngFile(u"tofu.png"_s);
+        const QString hugeFile = m_dir.filePath(u"huge.png"_s);
+        QFile huge(hugeFile);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write(blackPng(8000, 6500)); // 52 MP
+        huge.close();
+        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        m_dialogs.answer(tofu);
+        awaitTask(dialog.pick());
+        m_dialogs.answer(hugeFile);
+        awaitTask(dialog.pick());
+        const QString refused = u"사진이 너무 커요(5천만 화소 넘음). 더 작은 사진을 골라 주세요."_s;
+        QCOMPARE(dialog.error(), refused);
+        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), refused);
+        QCOMPARE(dialog.pickedFile(), std::optional<QString>(tofu));
     }
 
     void photoUploadFailureKeepsTheProduct()

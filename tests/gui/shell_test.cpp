@@ -11,6 +11,7 @@
 
 #include "await_task.h"
 #include "fake_launcher.h"
+#include "gui_helpers.h"
 #include "recording_alerts.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
@@ -347,6 +348,8 @@ private Q_SLOTS:
         QTRY_VERIFY(shell->offeredUpdate());
         QCOMPARE(child<QLabel>(shell.get(), u"martName"_s)->textFormat(), Qt::PlainText);
         QCOMPARE(child<QLabel>(shell.get(), u"updateText"_s)->textFormat(), Qt::PlainText);
+        QCOMPARE(shownToolTip(child<QLabel>(shell.get(), u"updateText"_s)->toolTip()),
+                 u"<i>고침</i>"_s);
         history.addArrival({7}, QDateTime::currentDateTime());
         QTest::mouseClick(child<QAbstractButton>(shell.get(), u"bellButton"_s), Qt::LeftButton);
         QWidget *popup = nullptr;

@@ -7,6 +7,8 @@
 #include "widgets/status_chip.h"
 
 #include "await_task.h"
+#include "canned_http.h"
+#include "gui_helpers.h"
 #include "test_profile.h"
 
 #include <QLabel>
@@ -125,6 +127,32 @@ private Q_SLOTS:
         QFETCH(int, decodeWidth);
         QFETCH(QSize, decoded);
         QCOMPARE(ImageCache::decodeSize(declared, decodeWidth), decoded);
+    }
+
+    // A server picture is read for its declared size first; one above the pixel bound is
+    // refused unread (a failure: the fallback icon), however small it is asked for.
+    void serverPicturesAboveThePixelBoundFail_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("4000 × 3000, a phone photo") << QSize(4000, 3000) << true;
+        QTest::newRow("8000 × 6500, 52 MP") << QSize(8000, 6500) << false;
+    }
+    void serverPicturesAboveThePixelBoundFail()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, shown);
+        const QByteArray png = blackPng(size.width(), size.height());
+        CannedHttp canned;
+        canned.setRaw("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                      QByteArray::number(png.size()) + "\r\nConnection: close\r\n\r\n" + png);
+        ImageCache cache;
+        ImageCache::install(&cache);
+        NetImage image;
+        image.setSource(canned.baseUrl().resolved(QUrl(u"/big.png"_s)), 176);
+        QTRY_VERIFY(image.state() != NetImage::Loading);
+        QCOMPARE(image.state(), shown ? NetImage::Ready : NetImage::Failed);
+        ImageCache::install(nullptr);
     }
 
     void confirmAnswers_data()

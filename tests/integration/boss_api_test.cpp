@@ -1,4 +1,5 @@
 #include "await_task.h"
+#include "busy_pool.h"
 #include "core/app_language.h"
 #include "models/json_read.h"
 #include "platform/secret_store.h"
@@ -532,6 +533,37 @@ private Q_SLOTS:
         QVERIFY(missing && !missing->isNoNetwork());
     }
 
+    // An upload's file is opened and read on a worker thread, never the caller's (a dead
+    // network drive would freeze the window); it is read whole, so its size is bounded.
+    void uploadFilesAreReadByAWorker()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"prices.csv"_s);
+        const auto write = [&path](qint64 size) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        };
+        write(64);
+        m_server->clearJournal();
+        {
+            // With every worker busy, the call returns to its caller having not yet opened
+            // the file; the file removed now is missing when a worker gets to it.
+            BusyPool busy;
+            auto upload = api().posImport(u"poson"_s, path, true);
+            QVERIFY(QFile::remove(path));
+            busy.free();
+            const auto error = failureOf(std::move(upload));
+            QVERIFY(error && !error->isNoNetwork());
+            QCOMPARE(error->message(), u"파일을 열 수 없어요. 파일이 있는지 확인해 주세요."_s);
+        }
+        write(32LL * 1024 * 1024 + 1);
+        const auto error = failureOf(api().posImport(u"poson"_s, path, true));
+        QVERIFY(error && !error->isNoNetwork());
+        QCOMPARE(error->message(), u"파일이 너무 커요(32MB 넘음). 더 작은 파일을 골라 주세요."_s);
+        QCOMPARE(m_server->journal().size(), 0); // neither was sent
+    }
+
     void loginSendsNoBearer()
     {
         m_server->clearJournal();
@@ -1043,6 +1075,43 @@ private Q_SLOTS:
         QVERIFY(failureOf(std::move(a)) && failureOf(std::move(b)) && failureOf(std::move(c)));
         QCOMPARE(m_expired, 1);
         QVERIFY(!api().hasSession());
+    }
+
+    // A list answer on its way when the session ends is handed over, but only the session
+    // that asked may save it: a late one must not put a logged-out account back on disk.
+    void lateListAnswerIsSavedOnlyForItsSession_data()
+    {
+        QTest::addColumn<int>("meanwhile"); // 0 nothing, 1 logout, 2 logout and another login
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("still the same session") << 0 << true;
+        QTest::newRow("logged out") << 1 << false;
+        QTest::newRow("logged out and in again") << 2 << false;
+    }
+    void lateListAnswerIsSavedOnlyForItsSession()
+    {
+        QFETCH(int, meanwhile);
+        QFETCH(bool, saved);
+        HeldPeer peer;
+        awaitTask(m_secrets.write(u"boss.token"_s, u"old"_s));
+        newClient(peer.baseUrl());
+        awaitTask(api().restore());
+        auto orders = api().orders();
+        auto products = api().products();
+        QTRY_COMPARE(peer.held(), 2);
+        if (meanwhile >= 1)
+            awaitTask(api().logout());
+        if (meanwhile >= 2) {
+            awaitTask(m_secrets.write(u"boss.token"_s, u"new"_s));
+            awaitTask(api().restore());
+            QCOMPARE(api().token(), u"new"_s);
+        }
+        peer.answerAll(200, R"({"items": []})");
+        QCOMPARE(awaitTask(std::move(orders)).items.size(), 0);
+        QCOMPARE(awaitTask(std::move(products)).size(), 0);
+        QCOMPARE(api().cachedOrders().has_value(), saved);
+        QCOMPARE(api().cachedProducts().has_value(), saved);
+        QCOMPARE(m_profile.prefs().contains(u"boss.cache.orders"_s), saved);
+        QCOMPARE(m_profile.prefs().contains(u"boss.cache.products"_s), saved);
     }
 
     void logoutThatCannotRemoveTheToken()

@@ -20,6 +20,7 @@
 #include <QCoroTimer>
 
 #include "await_task.h"
+#include "busy_pool.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
 
@@ -255,6 +256,27 @@ private Q_SLOTS:
         QCOMPARE(revisions.size(), 1);
         QVERIFY(!l->busy());
         QCOMPARE(reread()->lastError(), error);
+    }
+
+    // The folder is looked at by a worker, never the caller's (the window's) thread: a
+    // network drive that hangs must not freeze the window. With every worker busy, a run
+    // hands back to its caller before anything was looked at.
+    void folderIsLookedAtByAWorker()
+    {
+        QTemporaryDir dir;
+        Uploads uploads;
+        auto l = link(uploads, dir.filePath(u"pos-export"_s)); // not there
+        {
+            BusyPool busy;
+            auto running = l->run(true);
+            QVERIFY(l->busy());
+            QVERIFY(l->lastError().isEmpty());
+            busy.free();
+            awaitTask(std::move(running));
+        }
+        QVERIFY(!l->busy());
+        QCOMPARE(l->lastError(), u"nofolder"_s);
+        QCOMPARE(uploads.calls.size(), 0);
     }
 
     void failedUploadKeepsPreviousAnswer_data()

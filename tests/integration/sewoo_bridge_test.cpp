@@ -12,12 +12,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdarg>
 #include <optional>
 #include <thread>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +57,54 @@ const QByteArray kOneLineJob = QByteArray::fromHex("1B401C26"
                                                    "1B61001B4500"
                                                    "0A1D56420F");
 const std::vector<RLine> kOneLine = {{u"가A", RLine::centre, true}};
+
+// A serial line slower than the computer, for the library's close. A pseudo-terminal
+// sends at once and always reports an empty output queue, so while a line is set the
+// queue the library asks for (TIOCOUTQ) on that terminal is simulated: `bytes` left at
+// the first question, shrinking at `baud` from then on. `lastAnswer` is the queue the
+// library saw when it stopped asking: 0 when it waited for the line to finish.
+struct SlowLine
+{
+    dev_t device = 0;
+    long long bytes = 0;
+    int baud = 9600;
+    std::optional<QElapsedTimer> since;
+    long long lastAnswer = -1;
+
+    long long queued()
+    {
+        if (!since) {
+            since.emplace();
+            since->start();
+        }
+        return std::max(0LL, bytes - since->elapsed() * baud / 10 / 1000);
+    }
+};
+std::atomic<SlowLine *> g_slowLine{nullptr};
+
+} // namespace
+
+// Stands in for the C library's ioctl() in the whole process; everything but the simulated
+// queue goes on to the real one.
+extern "C" int ioctl(int fd, unsigned long request, ...) noexcept
+{
+    va_list args;
+    va_start(args, request);
+    void *arg = va_arg(args, void *);
+    va_end(args);
+    SlowLine *line = g_slowLine.load();
+    struct stat st = {};
+    if (line && request == TIOCOUTQ && ::fstat(fd, &st) == 0 && st.st_rdev == line->device) {
+        line->lastAnswer = line->queued();
+        *static_cast<int *>(arg) = int(line->lastAnswer);
+        return 0;
+    }
+    using Ioctl = int (*)(int, unsigned long, ...);
+    static const auto real = reinterpret_cast<Ioctl>(dlsym(RTLD_NEXT, "ioctl"));
+    return real(fd, request, arg);
+}
+
+namespace {
 
 std::vector<RLine> manyLines(int n)
 {
@@ -423,6 +474,35 @@ private Q_SLOTS:
         QVERIFY2(clock <= maxWaitMs, QByteArray::number(clock).constData());
         if (drained)
             QCOMPARE(left(), 0);
+    }
+
+    // The port's close waits for a line that takes longer than the write time-out to send
+    // what is queued, as long as the queue keeps shrinking: the end of a long receipt and
+    // its cut are not thrown away.
+    void serialCloseWaitsForASlowLine()
+    {
+        int master = -1;
+        int slave = -1;
+        char name[256] = {};
+        QCOMPARE(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        struct stat st = {};
+        QCOMPARE(::fstat(slave, &st), 0);
+        ::close(slave);
+        fcntl(master, F_SETFL, O_NONBLOCK);
+        // 700 bytes at 9600 baud take about 730 ms; writes time out after 300 ms here.
+        SlowLine line;
+        line.device = st.st_rdev;
+        line.bytes = 700;
+        g_slowLine = &line;
+        SewooPrinter::setLibraryPath(BOSS_PRINTER_SDK_PATH);
+        const SewooResult result = SewooPrinter::printSync(
+            QString::fromLocal8Bit(name).append(u",9600"_s).toStdU16String(), kOneLine);
+        g_slowLine = nullptr;
+        QCOMPARE(drain(master).toHex(' '), kOneLineJob.toHex(' '));
+        ::close(master);
+        QCOMPARE(result, SewooResult());
+        QVERIFY(line.since.has_value()); // the close asked for the queue
+        QCOMPARE(line.lastAnswer, 0LL);
     }
 
     void connectionStringsThatCannotOpen_data()

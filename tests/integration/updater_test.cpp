@@ -97,23 +97,37 @@ private:
     QByteArray m_body;
 };
 
-// Announces a whole installer but sends only its first half, then closes the connection
-// (cut) or keeps it open without sending more (stalled).
+// Announces a whole installer but sends only its first half.
 class HalfBodyServer final : public QObject
 {
 public:
-    HalfBodyServer(QByteArray body, bool close) : m_body(std::move(body))
+    enum Ending
+    {
+        stalls, // the rest never comes
+        closes, // the connection closes after the half
+        // A chunked body that ends cleanly after the half while Content-Length announces
+        // the whole: Qt reports no error, only the count against the announced size tells.
+        endsCleanly,
+    };
+    HalfBodyServer(QByteArray body, Ending ending) : m_body(std::move(body))
     {
         m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this, close] {
+        connect(&m_server, &QTcpServer::newConnection, this, [this, ending] {
             QTcpSocket *socket = m_server.nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, close] {
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, ending] {
                 if (!socket->readAll().contains("\r\n\r\n"))
                     return;
-                socket->write(
-                    "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_body.size()) +
-                    "\r\nConnection: close\r\n\r\n" + half());
-                if (close)
+                const QByteArray length = QByteArray::number(m_body.size());
+                if (ending == endsCleanly) {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + length +
+                                  "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                  QByteArray::number(half().size(), 16) + "\r\n" + half() +
+                                  "\r\n0\r\n\r\n");
+                    return;
+                }
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + length +
+                              "\r\nConnection: close\r\n\r\n" + half());
+                if (ending == closes)
                     socket->disconnectFromHost();
             });
         });
@@ -552,11 +566,18 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(installerPath()));
     }
 
+    void downloadCutShortFails_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("the connection closes") << int(HalfBodyServer::closes);
+        QTest::newRow("a clean end short of the announced size")
+            << int(HalfBodyServer::endsCleanly);
+    }
     void downloadCutShortFails()
     {
-        // The half that arrives is published as the installer, so only the count against the
-        // announced size can tell that the connection was cut.
-        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), true);
+        QFETCH(int, ending);
+        // The half that arrives is published as the installer: its hash holds.
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), HalfBodyServer::Ending(ending));
         AppUpdate update = offer();
         update.url = peer.url();
         update.sha256 = QString::fromLatin1(
@@ -570,7 +591,7 @@ private Q_SLOTS:
 
     void stalledDownloadTimesOut()
     {
-        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), false);
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), HalfBodyServer::stalls);
         AppUpdate update = offer();
         update.url = peer.url();
         updater().setIdleTimeout(200ms);
@@ -588,7 +609,7 @@ private Q_SLOTS:
 
     void downloadCanBeCancelled()
     {
-        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), false);
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), HalfBodyServer::stalls);
         AppUpdate update = offer();
         update.url = peer.url();
         // Cancelled once the first bytes are in; the idle time-out alone would take a minute.
@@ -606,6 +627,55 @@ private Q_SLOTS:
         QVERIFY(m_launcher.started.isEmpty());
         QVERIFY(!QFile::exists(installerPath()));
         updater().cancelDownload(); // nothing under way: nothing happens
+    }
+
+    // Quitting mid-download: the download ends inside the updater's own destructor, while
+    // what it clears on the way out still exists, whoever owns the network manager.
+    void quittingDuringADownloadEndsIt_data()
+    {
+        QTest::addColumn<bool>("ownNetwork");
+        QTest::newRow("its own network manager, as in the application") << true;
+        QTest::newRow("a shared network manager") << false;
+    }
+    void quittingDuringADownloadEndsIt()
+    {
+        QFETCH(bool, ownNetwork);
+        HalfBodyServer peer(QByteArray(64 * 1024, 'x'), HalfBodyServer::stalls);
+        AppUpdate update = offer();
+        update.url = peer.url();
+        update.sha256 = QString(64, u'0');
+        if (ownNetwork) {
+            auto own = std::make_unique<Updater>();
+            own->setDownloadFolder(m_downloads->path());
+            own->setLauncher(&m_launcher);
+            own->setSignatureCheck(&m_signatures);
+            m_updater = std::move(own);
+        }
+        const QString installer = installerPath();
+        bool destroyed = false;
+        connect(m_updater.get(), &QObject::destroyed, this, [&destroyed] { destroyed = true; });
+        std::optional<UpdateError::Cause> cause;
+        std::optional<bool> endedBeforeDestroyed;
+        auto download = [](Updater &u, AppUpdate offer, std::optional<UpdateError::Cause> &cause,
+                           std::optional<bool> &ended, const bool &destroyed,
+                           std::function<void()> onBytes) -> QCoro::Task<void> {
+            try {
+                co_await u.downloadAndInstall(std::move(offer), [onBytes](double) { onBytes(); });
+            } catch (const UpdateError &e) {
+                cause = e.cause();
+            }
+            ended = !destroyed;
+        };
+        auto running = download(*m_updater, update, cause, endedBeforeDestroyed, destroyed, [this] {
+            QTimer::singleShot(0, this, [this] { m_updater.reset(); });
+        });
+        QTRY_VERIFY(!m_updater);
+        QVERIFY(endedBeforeDestroyed.has_value());
+        QVERIFY(*endedBeforeDestroyed);
+        QCOMPARE(cause, UpdateError::cancelled);
+        QVERIFY(m_launcher.started.isEmpty());
+        QVERIFY(!QFile::exists(installer));
+        awaitTask(std::move(running));
     }
 };
 

@@ -76,12 +76,12 @@ private Q_SLOTS:
         QTest::newRow("prefix http without scheme still a thumbnail")
             << kBase << u"httpdocs/a.png"_s << 96
             << kBase + u"/marts/photo-thumb?src=httpdocs%2Fa.png&w=96"_s;
-        QTest::newRow("relative path unchanged")
-            << kBase << u"/static/a b.png"_s << 96 << kBase + u"/static/a b.png"_s;
+        QTest::newRow("relative path under the base")
+            << kBase << u"/static/a b.png?v=2"_s << 96 << kBase + u"/static/a%20b.png?v=2"_s;
         QTest::newRow("uploads without trailing slash is relative")
             << kBase << u"/uploadsX/a.png"_s << 96 << kBase + u"/uploadsX/a.png"_s;
         QTest::newRow("scheme test is case-sensitive")
-            << kBase << u"HTTP://h/a.png"_s << 96 << kBase + u"HTTP://h/a.png"_s;
+            << kBase << u"HTTP://h/a.png"_s << 96 << kBase + u"/HTTP://h/a.png"_s;
         QTest::newRow("base with trailing slash")
             << kBase + u"/"_s << u"/uploads/a.jpg"_s << 96
             << kBase + u"/marts/photo-thumb?src=%2Fuploads%2Fa.jpg&w=96"_s;
@@ -93,6 +93,31 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(QString, expected);
         QCOMPARE(thumbUrl(base, path, width), expected);
+    }
+
+    // Whatever path the server sends, the image is asked of the API's own host.
+    void thumbUrlStaysOnTheApiHost_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("path");
+        for (const QString &base : {kBase, u"http://127.0.0.1:20001"_s}) {
+            for (const QString &path :
+                 {u"@other.example/x.png"_s, u".other.example/x.png"_s, u"//other.example/x.png"_s,
+                  u":8080@other.example/x"_s, u"\\\\other.example/x"_s, u"?@other.example/x"_s,
+                  u"#@other.example/x"_s, u"x.png"_s})
+                QTest::addRow("%s + %s", qPrintable(base), qPrintable(path)) << base << path;
+        }
+    }
+    void thumbUrlStaysOnTheApiHost()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, path);
+        const QUrl asked(thumbUrl(base, path, 96));
+        QVERIFY2(asked.isValid(), qPrintable(asked.errorString()));
+        QCOMPARE(asked.scheme(), QUrl(base).scheme());
+        QCOMPARE(asked.host(), QUrl(base).host());
+        QCOMPARE(asked.port(), QUrl(base).port());
+        QVERIFY(asked.userInfo().isEmpty());
     }
 
     void orderMapUrlWritesNumbers_data()

@@ -11,7 +11,6 @@
 #include "widgets/net_image.h"
 
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <QCoroFuture>
 
 using namespace Qt::StringLiterals;
 
@@ -135,15 +136,15 @@ QString PhotoBox::remoteUrl() const
     return m_net->source().toString();
 }
 
-void PhotoBox::setLocal(const QString &file)
+QSize PhotoBox::decodeBox()
+{
+    return {2 * kPhoto, 2 * kPhoto};
+}
+
+void PhotoBox::setLocal(const QString &file, const QImage &picture)
 {
     m_localFile = file;
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && size.width() > 2 * kPhoto)
-        reader.setScaledSize(size.scaled(2 * kPhoto, 2 * kPhoto, Qt::KeepAspectRatioByExpanding));
-    m_local = reader.read(); // null for a format without a decoder here: the icon shows
+    m_local = picture; // null for a format without a decoder here: the icon shows
     m_net->hide();
     update();
 }
@@ -282,9 +283,9 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
 void ProductDialog::sync()
 {
     m_pick->setText(m_picked ? ui("다른 사진") : ui("사진 고르기"));
-    m_pick->setEnabled(!m_busy);
+    m_pick->setEnabled(!m_busy && !m_reading);
     m_save->setText(m_busy ? ui("저장하는 중…") : ui("저장"));
-    m_save->setEnabled(!m_busy);
+    m_save->setEnabled(!m_busy && !m_reading);
     m_close->setEnabled(!m_busy);
     if (m_delete)
         m_delete->setEnabled(!m_busy);
@@ -313,12 +314,28 @@ QCoro::Task<void> ProductDialog::pick()
         const std::optional<QString> file = co_await FileDialogs::i().openFile(groups);
         if (!self || !file)
             co_return;
+        // Read by a worker: a huge picture or a slow drive must not freeze the dialog. Saving
+        // waits for it, so that the photo picked is the one sent.
+        m_reading = true;
+        sync();
+        auto reading = decodePictureFile(*file, PhotoBox::decodeBox());
+        const DecodedPicture picture = co_await reading;
+        if (!self)
+            co_return;
+        m_reading = false;
+        if (picture.tooLarge) {
+            m_error = ui("사진이 너무 커요(5천만 화소 넘음). 더 작은 사진을 골라 주세요.");
+            sync();
+            co_return;
+        }
         m_picked = *file;
-        m_photo->setLocal(*file);
+        m_error.clear();
+        m_photo->setLocal(*file, picture.image);
         sync();
     } catch (const std::exception &e) {
         if (!self)
             co_return;
+        m_reading = false;
         m_error = failureText(e);
         sync();
     }
@@ -326,7 +343,7 @@ QCoro::Task<void> ProductDialog::pick()
 
 QCoro::Task<void> ProductDialog::save()
 {
-    if (m_busy)
+    if (m_busy || m_reading)
         co_return;
     const QString name = m_name->text().trimmed();
     const std::optional<qint64> price = typedAmount(m_price->text());

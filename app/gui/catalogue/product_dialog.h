@@ -37,8 +37,10 @@ class PhotoBox final : public QWidget
 public:
     explicit PhotoBox(QWidget *parent = nullptr);
     void setRemote(const QString &path);
-    // A local file; one that cannot be decoded here shows the icon.
-    void setLocal(const QString &file);
+    // A local file and its picture as decoded to cover decodeBox(); a null picture (a
+    // format without a decoder here) shows the icon.
+    void setLocal(const QString &file, const QImage &picture);
+    static QSize decodeBox();
     bool showsLocal() const { return !m_localFile.isEmpty(); }
     QString remoteUrl() const;
 
@@ -78,6 +80,7 @@ private:
     std::optional<MartProduct> m_product;
     std::optional<QString> m_picked;
     bool m_busy = false;
+    bool m_reading = false; // a picked photo is being read
     QString m_error;
 
     PhotoBox *m_photo;

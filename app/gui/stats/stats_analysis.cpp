@@ -7,6 +7,7 @@
 #include "stats/stats_format.h"
 #include "theme.h"
 #include "widgets/load_error.h"
+#include "widgets/pane.h"
 #include "widgets/spinner.h"
 
 #include <QEvent>
@@ -72,7 +73,7 @@ void PeriodLine::set(QString period, bool reloading, QString failure)
     m_failure = reloading ? QString() : std::move(failure);
     m_spinner->setVisible(reloading);
     placeSpinner();
-    setToolTip(m_failure); // the whole text when the line cuts it
+    setToolTip(plainToolTip(m_failure)); // the whole text when the line cuts it; never markup
     update();
 }
 

@@ -5,11 +5,13 @@
 #include "theme.h"
 
 #include <QBuffer>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <limits>
@@ -19,19 +21,44 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr qint64 kMaxImageBytes = 20LL * 1024 * 1024;
 
-QImage decode(const QByteArray &bytes, int decodeWidth)
+// The declared size is read first (the header only); the pixels only when it is in bounds.
+template <typename ScaledFor> DecodedPicture readPicture(QImageReader &reader, ScaledFor scaledFor)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    const QSize scaled = ImageCache::decodeSize(reader.size(), decodeWidth);
-    if (scaled.isValid() && scaled != reader.size())
+    const QSize declared = reader.size();
+    if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxPicturePixels)
+        return {QImage(), true};
+    const QSize scaled = scaledFor(declared);
+    if (scaled.isValid() && scaled != declared)
         reader.setScaledSize(scaled);
-    return reader.read();
+    return {reader.read(), false};
 }
 } // namespace
+
+QFuture<DecodedPicture> decodePicture(QByteArray bytes, int decodeWidth)
+{
+    return QtConcurrent::run([bytes = std::move(bytes), decodeWidth] {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        return readPicture(reader, [decodeWidth](QSize declared) {
+            return ImageCache::decodeSize(declared, decodeWidth);
+        });
+    });
+}
+
+QFuture<DecodedPicture> decodePictureFile(QString path, QSize cover)
+{
+    return QtConcurrent::run([path = std::move(path), cover] {
+        QImageReader reader(path);
+        return readPicture(reader, [cover](QSize declared) {
+            if (!declared.isValid() || declared.width() <= cover.width())
+                return declared;
+            return declared.scaled(cover, Qt::KeepAspectRatioByExpanding);
+        });
+    });
+}
 
 QSize ImageCache::decodeSize(QSize declared, int decodeWidth)
 {
@@ -108,18 +135,30 @@ void ImageCache::get(const QUrl &url, int decodeWidth, QObject *context,
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, k, decodeWidth] {
         reply->deleteLater();
-        QImage image;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status == 200)
-            image = decode(reply->readAll(), decodeWidth);
-        if (!image.isNull())
-            m_images.insert(k, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
-        const auto callbacks = m_waiting.take(k);
-        for (const auto &[context, callback] : callbacks) {
-            if (context)
-                callback(image);
+        if (reply->error() != QNetworkReply::NoError || status != 200) {
+            deliver(k, QImage());
+            return;
         }
+        // Goes with the cache: a decode still running then delivers to no one.
+        auto *decoding = new QFutureWatcher<DecodedPicture>(this);
+        connect(decoding, &QFutureWatcherBase::finished, this, [this, decoding, k] {
+            decoding->deleteLater();
+            deliver(k, decoding->result().image);
+        });
+        decoding->setFuture(decodePicture(reply->readAll(), decodeWidth));
     });
+}
+
+void ImageCache::deliver(const QString &key, const QImage &image)
+{
+    if (!image.isNull())
+        m_images.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
+    const auto callbacks = m_waiting.take(key);
+    for (const auto &[context, callback] : callbacks) {
+        if (context)
+            callback(image);
+    }
 }
 
 NetImage::NetImage(QWidget *parent) : QWidget(parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -11,6 +12,21 @@
 #include <functional>
 
 class QNetworkAccessManager;
+
+// Pictures that declare more pixels than this are refused unread: even decoded at a small
+// size, one of 30000 × 30000 keeps a thread busy for seconds.
+inline constexpr qint64 kMaxPicturePixels = 50'000'000;
+
+struct DecodedPicture
+{
+    QImage image;          // null when it could not be decoded or was refused
+    bool tooLarge = false; // refused for its declared size
+};
+
+// Decodes on a worker thread, never the window's. Network bytes are decoded at
+// ImageCache::decodeSize(…, decodeWidth); a local file to cover a box of `cover` pixels.
+QFuture<DecodedPicture> decodePicture(QByteArray bytes, int decodeWidth);
+QFuture<DecodedPicture> decodePictureFile(QString path, QSize cover);
 
 // Decoded network images shared by every screen: thumbnails and map images are
 // asked for again and again, so each address is fetched and decoded once.
@@ -37,6 +53,7 @@ public:
 
 private:
     static QString key(const QUrl &url, int decodeWidth);
+    void deliver(const QString &key, const QImage &image);
 
     QNetworkAccessManager *m_network;
     QCache<QString, QImage> m_images; // cost: bytes
