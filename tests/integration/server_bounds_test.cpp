@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -201,6 +203,24 @@ class ServerBoundsTest : public QObject
         return reply;
     }
 
+    // Order lists one after another, as the counter's screen keeps asking, until `busy` is
+    // answered; the slowest one's time in ms (or far past any bound when one failed).
+    qint64 slowestOrderListUntil(QNetworkReply *busy)
+    {
+        qint64 slowest = 0;
+        do {
+            QElapsedTimer timer;
+            timer.start();
+            std::unique_ptr<QNetworkReply> list(
+                m_network.get(to(u"/marts/me/orders?limit=200&lang=ko"_s)));
+            if (!finish(list.get()) ||
+                list->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+                return std::numeric_limits<qint64>::max();
+            slowest = std::max(slowest, timer.elapsed());
+        } while (!busy->isFinished());
+        return slowest;
+    }
+
     static bool finish(QNetworkReply *reply)
     {
         if (!reply->isFinished()) {
@@ -251,7 +271,8 @@ private Q_SLOTS:
         for (int i = 0; i < 1'200'000; ++i)
             rows += "<row/>";
         QTest::newRow("pos: 1.2 million empty workbook rows")
-            << "POST"_ba << pos << storedWorkbook("<worksheet><sheetData>" + rows + "</sheetData></worksheet>")
+            << "POST"_ba << pos
+            << storedWorkbook("<worksheet><sheetData>" + rows + "</sheetData></worksheet>")
             << u"file"_s << u"x.xlsx"_s << 413 << u"100,000줄"_s;
 
         const QString product = u"/marts/me/products/1"_s;
@@ -275,13 +296,12 @@ private Q_SLOTS:
         QTest::newRow("photo: 40 MB")
             << "POST"_ba << u"/marts/me/products/1/photo"_s << QByteArray(40 * 1024 * 1024, 'x')
             << u"image"_s << u"a.png"_s << 413 << u"사진은 10MB까지"_s;
-        QTest::newRow("photo: 11 MB")
-            << "POST"_ba << u"/marts/me/products/1/photo"_s
-            << pngHeader(100, 100) + QByteArray(11 * 1024 * 1024, 'x') << u"image"_s << u"a.png"_s
-            << 413 << u"사진은 10MB까지"_s;
+        QTest::newRow("photo: 11 MB") << "POST"_ba << u"/marts/me/products/1/photo"_s
+                                      << pngHeader(100, 100) + QByteArray(11 * 1024 * 1024, 'x')
+                                      << u"image"_s << u"a.png"_s << 413 << u"사진은 10MB까지"_s;
         QTest::newRow("photo: 30,000 × 30,000 declared")
-            << "POST"_ba << u"/marts/me/products/1/photo"_s << pngHeader(30000, 30000)
-            << u"image"_s << u"a.png"_s << 413 << u"2,500만 화소"_s;
+            << "POST"_ba << u"/marts/me/products/1/photo"_s << pngHeader(30000, 30000) << u"image"_s
+            << u"a.png"_s << 413 << u"2,500만 화소"_s;
         QTest::newRow("flyer image: 6000 × 5000 declared")
             << "POST"_ba << u"/marts/me/flyers/1/images"_s << pngHeader(6000, 5000) << u"image"_s
             << u"a.png"_s << 413 << u"2,500만 화소"_s;
@@ -293,9 +313,9 @@ private Q_SLOTS:
         const QJsonObject coupon{{u"kind"_s, u"amount"_s}, {u"value"_s, 1000}};
         QJsonObject longTitle = coupon;
         longTitle.insert(u"title"_s, QString::fromLatin1(longText(10 * 1024 * 1024)));
-        QTest::newRow("coupon: 10 MB title") << "POST"_ba << u"/marts/me/coupons"_s
-                                             << json(longTitle) << QString() << QString() << 400
-                                             << u"쿠폰 이름은 32767자까지"_s;
+        QTest::newRow("coupon: 10 MB title")
+            << "POST"_ba << u"/marts/me/coupons"_s << json(longTitle) << QString() << QString()
+            << 400 << u"쿠폰 이름은 32767자까지"_s;
         QJsonObject numberEnd = coupon;
         numberEnd.insert(u"ends_on"_s, 20250101);
         QTest::newRow("coupon: last day sent as a number")
@@ -343,9 +363,8 @@ private Q_SLOTS:
         QTest::newRow("stats: days past 32 bits")
             << "GET"_ba << u"/marts/me/stats/overview?days=4294967326"_s << QByteArray()
             << QString() << QString() << 400 << u"3660일까지"_s;
-        QTest::newRow("map: NaN")
-            << "GET"_ba << u"/marts/map?lat=nan&lng=nan"_s << QByteArray() << QString()
-            << QString() << 400 << u"lat, lng"_s;
+        QTest::newRow("map: NaN") << "GET"_ba << u"/marts/map?lat=nan&lng=nan"_s << QByteArray()
+                                  << QString() << QString() << 400 << u"lat, lng"_s;
     }
     void refused()
     {
@@ -358,15 +377,7 @@ private Q_SLOTS:
         QFETCH(QString, detail);
 
         std::unique_ptr<QNetworkReply> heavy(send(method, path, body, filePart, fileName));
-        // Meanwhile the order list, as the counter's screen keeps asking for it.
-        QElapsedTimer meanwhile;
-        meanwhile.start();
-        std::unique_ptr<QNetworkReply> list(
-            m_network.get(to(u"/marts/me/orders?limit=200&lang=ko"_s)));
-        QVERIFY(finish(list.get()));
-        const qint64 listMs = meanwhile.elapsed();
-        QCOMPARE(list->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-
+        const qint64 listMs = slowestOrderListUntil(heavy.get());
         QVERIFY(finish(heavy.get()));
         QCOMPARE(heavy->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
         const QString said =
@@ -399,12 +410,11 @@ private Q_SLOTS:
     // What the client sends at its own limits is kept.
     void clientLimitsAreKept()
     {
-        const auto product = m_server->request(
-            "PATCH", u"/marts/me/products/1"_s,
-            json({{u"name"_s, QString(60, u'가')},
-                  {u"size"_s, QString(32767, u'g')},
-                  {u"price"_s, 10'000'000}}),
-            m_token);
+        const auto product = m_server->request("PATCH", u"/marts/me/products/1"_s,
+                                               json({{u"name"_s, QString(60, u'가')},
+                                                     {u"size"_s, QString(32767, u'g')},
+                                                     {u"price"_s, 10'000'000}}),
+                                               m_token);
         QCOMPARE(product.status, 200);
         QCOMPARE(product.json()[u"item"][u"size"].toString().size(), 32767);
         const auto order = m_server->request(
@@ -425,9 +435,9 @@ private Q_SLOTS:
                                json({{u"sort"_s, 1'000'000'000}}), m_token)
                      .status,
                  200);
-        const auto added = m_server->request(
-            "POST", u"/marts/me/products"_s, json({{u"name"_s, u"새 상품"_s}, {u"price"_s, 100}}),
-            m_token);
+        const auto added =
+            m_server->request("POST", u"/marts/me/products"_s,
+                              json({{u"name"_s, u"새 상품"_s}, {u"price"_s, 100}}), m_token);
         QCOMPARE(added.status, 200);
         QCOMPARE(added.json()[u"item"][u"sort"].toInteger(), 1'000'000'000);
         QVERIFY(m_server->isRunning());
@@ -449,12 +459,9 @@ private Q_SLOTS:
         for (int i = 0; i < 20; ++i)
             thumbs.emplace_back(m_network.get(
                 to(u"/marts/photo-thumb?src=%1&w=%2"_s.arg(path).arg(i % 2 ? 96 : 160))));
-        QElapsedTimer meanwhile;
-        meanwhile.start();
-        std::unique_ptr<QNetworkReply> list(
-            m_network.get(to(u"/marts/me/orders?limit=200&lang=ko"_s)));
-        QVERIFY(finish(list.get()));
-        const qint64 listMs = meanwhile.elapsed();
+        qint64 listMs = 0;
+        for (const auto &thumb : thumbs)
+            listMs = std::max(listMs, slowestOrderListUntil(thumb.get()));
         for (const auto &thumb : thumbs) {
             QVERIFY(finish(thumb.get()));
             QCOMPARE(thumb->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
