@@ -20,9 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Far above what a bounded request needs, far below what the unbounded ones took
-// (3.4 GB for 30 MB of line breaks).
-constexpr qint64 PeakMemoryBound = 800LL * 1024 * 1024;
+// The server's peak over the whole table: far above what bounded requests need (with a
+// sanitizer's overhead), far below what the unbounded ones took (3.4 GB for 30 MB of line
+// breaks, 1.1 GB for 10 MB).
+constexpr qint64 PeakMemoryBound = 1000LL * 1024 * 1024;
 // Generous for a loaded machine under sanitizers; the stalls seen were 5 to 11 s.
 constexpr int MeanwhileBoundMs = 4000;
 
@@ -353,6 +354,12 @@ private Q_SLOTS:
         QTest::newRow("supply: memo as a number")
             << "POST"_ba << u"/supply/mart/orders"_s << supply({line(101, 1)}, 7) << QString()
             << QString() << 400 << u"500자까지"_s;
+
+        QTest::newRow("order: 10 MB cancel reason")
+            << "PATCH"_ba << u"/marts/me/orders/1"_s
+            << json({{u"status"_s, u"canceled"_s},
+                     {u"reason"_s, QString::fromLatin1(longText(10 * 1024 * 1024))}})
+            << QString() << QString() << 400 << u"취소 이유는 32767자까지"_s;
 
         QTest::newRow("stats: a year past 32 bits")
             << "GET"_ba << u"/marts/me/stats/days?year=4294969321&month=1"_s << QByteArray()
