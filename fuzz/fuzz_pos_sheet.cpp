@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     static const char *const names[] = {"pos.csv", "pos.xlsx", "pos.xls"};
     const QString name = QString::fromLatin1(names[data[0] % 3]);
-    QString error;
+    SheetError error;
     (void)readPosRows(bytes(data + 1, size - 1), name, &error);
     return 0;
 }

@@ -58,4 +58,36 @@ inline qint64 queryNumber(const ApiRequest &request, const QString &key, qint64 
     return okay ? value : fallback;
 }
 
+// The client's one-line fields that set no limit of their own hold at most this many
+// characters (a line edit's built-in maximum).
+constexpr qsizetype LineFieldMax = 32767;
+
+// A text value of a body, trimmed. `missing` stands in when the key is absent or null;
+// nullopt when the value is no JSON string or longer than `max` characters.
+inline std::optional<QString> boundedText(const QJsonValue &value, qsizetype max,
+                                          const QString &missing = {})
+{
+    if (value.isUndefined() || value.isNull())
+        return missing;
+    if (!value.isString())
+        return std::nullopt;
+    const QString text = value.toString().trimmed();
+    if (text.size() > max)
+        return std::nullopt;
+    return text;
+}
+
+// A query parameter as a whole number: the fallback when it is missing, nullopt when it is
+// sent but no whole number (or too large for one).
+inline std::optional<qint64> queryWhole(const ApiRequest &request, const QString &key,
+                                        qint64 fallback)
+{
+    const QString text = request.queryValue(key);
+    if (text.isEmpty())
+        return fallback;
+    bool okay = false;
+    const qint64 value = text.toLongLong(&okay);
+    return okay ? std::optional<qint64>(value) : std::nullopt;
+}
+
 } // namespace api

@@ -1,6 +1,8 @@
 #include "http_front.h"
 
 #include "gateway.h"
+#include "images.h"
+#include "pos_sheet.h"
 
 #include <QDir>
 #include <QMetaObject>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -22,15 +25,29 @@ namespace {
 // without a body); the error handler then leaves it alone.
 thread_local bool t_bareOnPurpose = false;
 
+constexpr size_t PayloadMaxBytes = 32 * 1024 * 1024;
+
 // The library's own refusals (a body too large, no length, a malformed multipart form)
-// get the "detail" every other refusal carries.
-QString libraryRefusal(int status)
+// get the "detail" every other refusal carries; a body too large for the library is also
+// too large for the rule of the file it carries.
+QString libraryRefusal(int status, const std::string &path)
 {
+    const auto endsWith = [&](std::string_view tail) {
+        return path.size() >= tail.size() &&
+               path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+    };
     switch (status) {
     case 411:
         return QStringLiteral("보내는 내용의 길이(Content-Length)가 없어요.");
     case 413:
-        return QStringLiteral("보낸 파일이 너무 커요. 32MB보다 작게 올려 주세요.");
+        if (endsWith("/photo") || endsWith("/images"))
+            return QStringLiteral("사진은 %1MB까지 올릴 수 있어요.")
+                .arg(PictureMaxBytes / (1024 * 1024));
+        if (endsWith("/pos/import"))
+            return QStringLiteral("POS 파일은 %1MB까지 올릴 수 있어요.")
+                .arg(PosFileMaxBytes / (1024 * 1024));
+        return QStringLiteral("보낸 내용이 너무 커요. 한 번에 %1MB까지 받을 수 있어요.")
+            .arg(PayloadMaxBytes / (1024 * 1024));
     case 414:
         return QStringLiteral("주소가 너무 길어요.");
     case 400:
@@ -203,7 +220,7 @@ bool HttpFront::start(quint16 port, const QString &certPath, const QString &keyP
     // Each keep-alive connection holds a worker while it waits for its next request, so
     // the pool must outnumber the clients that poll at once (the load bench runs 50).
     m_server->new_task_queue = [] { return new httplib::ThreadPool(128); };
-    m_server->set_payload_max_length(32 * 1024 * 1024);
+    m_server->set_payload_max_length(PayloadMaxBytes);
     m_server->set_keep_alive_max_count(1000);
     m_server->set_keep_alive_timeout(30);
     // Answers go out at once; with Nagle on, a keep-alive answer waited ~40 ms for the ACK.
@@ -221,7 +238,7 @@ bool HttpFront::start(quint16 port, const QString &certPath, const QString &keyP
             // time-out passes, then calls the request unreadable: say what is missing.
             if (res.status == 400 && lacksLength(req))
                 res.status = 411;
-            const Reply reply = Reply::detail(res.status, libraryRefusal(res.status));
+            const Reply reply = Reply::detail(res.status, libraryRefusal(res.status, req.path));
             res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
             return httplib::Server::HandlerResponse::Handled;
         }));

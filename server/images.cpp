@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QImageReader>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -78,14 +80,75 @@ QByteArray placeholderPng(const QString &key, int width, int height)
     return png(image);
 }
 
-QByteArray scaledPng(const QByteArray &data, int width)
+namespace {
+
+// The pixel size a picture's header declares; invalid when it declares none.
+QSize declaredSize(const QByteArray &data)
 {
-    QImage image = QImage::fromData(data);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.size();
+}
+
+bool withinPixels(const QSize &size)
+{
+    return size.isValid() && size.width() <= PictureMaxSide && size.height() <= PictureMaxSide &&
+           qint64(size.width()) * size.height() <= PictureMaxPixels;
+}
+
+} // namespace
+
+std::optional<std::pair<int, QString>> pictureRefusal(const QByteArray &data, bool heic)
+{
+    if (data.size() > PictureMaxBytes)
+        return std::pair(
+            413,
+            QStringLiteral("사진은 %1MB까지 올릴 수 있어요.").arg(PictureMaxBytes / (1024 * 1024)));
+    if (heic)
+        return std::nullopt;
+    const QSize size = declaredSize(data);
+    if (size.isValid() && !withinPixels(size)) {
+        const QLocale english(QLocale::English);
+        return std::pair(413, QStringLiteral("사진이 너무 커요(%1×%2). 가로·세로 %3픽셀, 모두 "
+                                             "%4만 화소까지 올려 주세요.")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(english.toString(PictureMaxSide))
+                                  .arg(english.toString(PictureMaxPixels / 10'000)));
+    }
+    if (decodedPicture(data, 0).isNull())
+        return std::pair(
+            400,
+            QStringLiteral("사진을 읽을 수 없어요. JPG, PNG, WEBP, HEIC, BMP 파일을 올려 주세요."));
+    return std::nullopt;
+}
+
+QImage decodedPicture(const QByteArray &data, int width)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    // Pictures stored before uploads were bounded, and headers that declare no size, are
+    // not decoded blind.
+    if (!withinPixels(size))
+        return {};
+    QImage image = reader.read();
     if (image.isNull())
         return {};
     if (width > 0 && image.width() > width)
         image = image.scaledToWidth(width, Qt::SmoothTransformation);
-    return png(image);
+    return image;
+}
+
+QByteArray scaledPng(const QImage &source, int width)
+{
+    if (width > 0 && source.width() > width)
+        return png(source.scaledToWidth(width, Qt::SmoothTransformation));
+    return png(source);
 }
 
 QByteArray mapPng(double lat, double lng, int width, int height, int level, double martLat,

@@ -2,6 +2,11 @@
 
 #include "api_context.h"
 
+#include <QByteArray>
+#include <QCache>
+#include <QImage>
+#include <QString>
+
 // Pictures the client shows: uploaded files, thumbnails of them and order maps. Public,
 // like a CDN would be.
 class MediaController final
@@ -16,4 +21,9 @@ private:
     Reply map(const ApiRequest &request) const;
 
     ApiContext &m_ctx;
+    // Uploads never change under their address, so what was drawn from one is kept: each
+    // original decoded once, at most as wide as the widest thumbnail, and each thumbnail
+    // made once per width (costs in KB).
+    mutable QCache<QString, QImage> m_decoded{256 * 1024};
+    mutable QCache<QString, QByteArray> m_thumbnails{64 * 1024};
 };

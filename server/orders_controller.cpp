@@ -116,6 +116,11 @@ Reply OrdersController::setStatus(const ApiRequest &request, qint64 id)
     const QString target = wanted.toString();
     if (!OrderStatus::known(target))
         return Reply::detail(400, QStringLiteral("알 수 없는 주문 상태예요: %1").arg(target));
+    // The cancel dialog's reason field sets no limit of its own.
+    const auto reason = boundedText(body->value(u"reason"), LineFieldMax);
+    if (!reason)
+        return Reply::detail(
+            400, QStringLiteral("취소 이유는 %1자까지의 글자로 보내 주세요.").arg(LineFieldMax));
 
     std::optional<Order> order = m_ctx.store.order(id);
     if (!order)
@@ -157,7 +162,7 @@ Reply OrdersController::setStatus(const ApiRequest &request, qint64 id)
     } else if (target == OrderStatus::Done) {
         order->doneAt = now;
     } else if (target == OrderStatus::Canceled) {
-        order->cancelReason = body->value(u"reason").toString().trimmed();
+        order->cancelReason = *reason;
     }
     m_ctx.store.saveOrder(*order);
     return Reply::json(m_ctx.orderJson(*order, lang(request)));

@@ -1,15 +1,15 @@
 #include "pos_sheet.h"
 
-#include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
-#include <QtEndian>
 
-#include <zlib.h>
+#include <zip.h>
 
 #include <cmath>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -31,7 +31,32 @@ QString decodeText(const QByteArray &data)
     return QString::fromLatin1(bytes);
 }
 
-QList<QStringList> parseDelimited(const QString &text)
+// Rows and cells as they are read, against the bounds.
+class Budget
+{
+public:
+    // False once the table has grown past a bound.
+    bool addRow() { return ++m_rows <= PosMaxRows; }
+    bool addCells(qsizetype n) { return (m_cells += n) <= PosMaxCells; }
+
+private:
+    qsizetype m_rows = 0;
+    qsizetype m_cells = 0;
+};
+
+SheetError tooLarge()
+{
+    const QLocale english(QLocale::English);
+    return {413, QStringLiteral("POS 파일이 너무 커요. %1줄, %2칸까지 읽을 수 있어요.")
+                     .arg(english.toString(PosMaxRows), english.toString(PosMaxCells))};
+}
+
+SheetError unreadableWorkbook()
+{
+    return {400, QStringLiteral("엑셀 파일을 열 수 없어요. 다시 내보내 올려 주세요.")};
+}
+
+std::optional<QList<QStringList>> parseDelimited(const QString &text)
 {
     const QString firstLine = text.section(u'\n', 0, 0);
     QChar separator = u',';
@@ -40,10 +65,16 @@ QList<QStringList> parseDelimited(const QString &text)
     else if (firstLine.count(u';') > firstLine.count(u','))
         separator = u';';
 
+    Budget budget;
     QList<QStringList> rows;
     QStringList row;
     QString cell;
     bool quoted = false;
+    const auto endCell = [&] {
+        row.append(cell.trimmed());
+        cell.clear();
+        return row.size() <= PosMaxColumns && budget.addCells(1);
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (quoted) {
@@ -58,13 +89,13 @@ QList<QStringList> parseDelimited(const QString &text)
         } else if (c == u'"' && cell.isEmpty()) {
             quoted = true;
         } else if (c == separator) {
-            row.append(cell.trimmed());
-            cell.clear();
+            if (!endCell())
+                return std::nullopt;
         } else if (c == u'\n' || c == u'\r') {
             if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
-            row.append(cell.trimmed());
-            cell.clear();
+            if (!endCell() || !budget.addRow())
+                return std::nullopt;
             rows.append(row);
             row.clear();
         } else {
@@ -72,89 +103,113 @@ QList<QStringList> parseDelimited(const QString &text)
         }
     }
     if (!cell.isEmpty() || !row.isEmpty()) {
-        row.append(cell.trimmed());
+        if (!endCell() || !budget.addRow())
+            return std::nullopt;
         rows.append(row);
     }
     return rows;
 }
 
-// --- .xlsx: a zip of XML parts ----------------------------------------------------------------
+// --- .xlsx: a zip of XML parts, opened with libzip ----------------------------------------------
 
-struct ZipEntry
+// An XML part inflates to at most this much; a sheet at the row and cell bounds fits.
+constexpr qint64 XmlPartMaxBytes = 32 * 1024 * 1024;
+
+class Workbook
 {
-    quint16 method = 0;
-    quint32 compressedSize = 0;
-    quint32 size = 0;
-    quint32 localOffset = 0;
+public:
+    explicit Workbook(const QByteArray &data)
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t *source =
+            zip_source_buffer_create(data.constData(), zip_uint64_t(data.size()), 0, &error);
+        if (source) {
+            m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+            if (!m_zip)
+                zip_source_free(source);
+        }
+        zip_error_fini(&error);
+    }
+    ~Workbook()
+    {
+        if (m_zip)
+            zip_discard(m_zip);
+    }
+    Workbook(const Workbook &) = delete;
+    Workbook &operator=(const Workbook &) = delete;
+
+    bool isOpen() const { return m_zip != nullptr; }
+
+    // The first worksheet: sheet1.xml, else the first by name.
+    QString firstSheet() const
+    {
+        const QString usual = QStringLiteral("xl/worksheets/sheet1.xml");
+        if (contains(usual))
+            return usual;
+        QString first;
+        const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const char *name = zip_get_name(m_zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+            const QString entry = name ? QString::fromUtf8(name) : QString();
+            if (entry.startsWith(u"xl/worksheets/sheet") && (first.isEmpty() || entry < first))
+                first = entry;
+        }
+        return first;
+    }
+
+    bool contains(const QString &name) const
+    {
+        return zip_name_locate(m_zip, name.toUtf8().constData(), 0) >= 0;
+    }
+
+    // A part inflated and checked (size and CRC); nullopt when it is broken or too large.
+    std::optional<QByteArray> read(const QString &name, bool *tooBig) const
+    {
+        const zip_int64_t index = zip_name_locate(m_zip, name.toUtf8().constData(), 0);
+        if (index < 0)
+            return std::nullopt;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) != 0)
+            return std::nullopt;
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(XmlPartMaxBytes)) {
+            *tooBig = true;
+            return std::nullopt;
+        }
+        zip_file_t *file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
+        if (!file)
+            return std::nullopt;
+        QByteArray out;
+        char chunk[64 * 1024];
+        bool broken = false;
+        for (;;) {
+            const zip_int64_t got = zip_fread(file, chunk, sizeof chunk);
+            if (got < 0) {
+                broken = true;
+                break;
+            }
+            if (got == 0)
+                break;
+            // The directory's size is the sender's word; the data itself is bounded too.
+            if (out.size() + got > XmlPartMaxBytes) {
+                *tooBig = true;
+                broken = true;
+                break;
+            }
+            out.append(chunk, qsizetype(got));
+        }
+        zip_fclose(file);
+        if (broken || ((stat.valid & ZIP_STAT_SIZE) && zip_uint64_t(out.size()) != stat.size))
+            return std::nullopt;
+        return out;
+    }
+
+private:
+    zip_t *m_zip = nullptr;
 };
 
-quint16 u16(const QByteArray &d, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(d.constData() + at);
-}
-
-quint32 u32(const QByteArray &d, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(d.constData() + at);
-}
-
-QHash<QString, ZipEntry> zipDirectory(const QByteArray &zip)
-{
-    QHash<QString, ZipEntry> entries;
-    const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
-    if (end < 0 || end + 22 > zip.size())
-        return entries;
-    const quint16 count = u16(zip, end + 10);
-    qsizetype at = u32(zip, end + 16);
-    for (int i = 0; i < count; ++i) {
-        if (at + 46 > zip.size() || u32(zip, at) != 0x02014b50)
-            break;
-        ZipEntry e;
-        e.method = u16(zip, at + 10);
-        e.compressedSize = u32(zip, at + 20);
-        e.size = u32(zip, at + 24);
-        const quint16 nameLength = u16(zip, at + 28);
-        const quint16 extraLength = u16(zip, at + 30);
-        const quint16 commentLength = u16(zip, at + 32);
-        e.localOffset = u32(zip, at + 42);
-        entries.insert(QString::fromUtf8(zip.mid(at + 46, nameLength)), e);
-        at += 46 + nameLength + extraLength + commentLength;
-    }
-    return entries;
-}
-
-std::optional<QByteArray> zipRead(const QByteArray &zip, const ZipEntry &e)
-{
-    const qsizetype header = e.localOffset;
-    if (header + 30 > zip.size() || u32(zip, header) != 0x04034b50)
-        return std::nullopt;
-    const qsizetype start = header + 30 + u16(zip, header + 26) + u16(zip, header + 28);
-    if (start + qsizetype(e.compressedSize) > zip.size() || e.size > 64u * 1024 * 1024)
-        return std::nullopt;
-    const QByteArray packed = zip.mid(start, e.compressedSize);
-    if (e.method == 0)
-        return e.compressedSize == e.size ? std::optional<QByteArray>(packed) : std::nullopt;
-    if (e.method != 8)
-        return std::nullopt;
-
-    QByteArray out(qsizetype(e.size), Qt::Uninitialized);
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return std::nullopt;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData()));
-    stream.avail_in = uInt(packed.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int result = inflate(&stream, Z_FINISH);
-    const uLong inflated = stream.total_out;
-    inflateEnd(&stream);
-    // Data shorter than the directory declares would leave the buffer's tail unwritten.
-    if (result != Z_STREAM_END || inflated != e.size)
-        return std::nullopt;
-    return out;
-}
-
-QStringList sharedStrings(const QByteArray &xml)
+std::optional<QStringList> sharedStrings(const QByteArray &xml)
 {
     QStringList strings;
     QXmlStreamReader reader(xml);
@@ -168,6 +223,9 @@ QStringList sharedStrings(const QByteArray &xml)
         } else if (reader.isStartElement() && reader.name() == u"t" && inItem) {
             current += reader.readElementText();
         } else if (reader.isEndElement() && reader.name() == u"si") {
+            // More strings than cells could ever use is no export of a till.
+            if (strings.size() >= PosMaxCells)
+                return std::nullopt;
             strings.append(current);
             inItem = false;
         }
@@ -175,12 +233,7 @@ QStringList sharedStrings(const QByteArray &xml)
     return strings;
 }
 
-// Excel's own limit is column XFD; a sheet is also held whole in memory, so its cells
-// (the gaps before a far column included) are bounded too.
-constexpr int MaxColumns = 16384;
-constexpr qsizetype MaxCells = 2'000'000;
-
-// The zero-based column of a reference such as "B7"; nullopt beyond MaxColumns or
+// The zero-based column of a reference such as "B7"; nullopt beyond PosMaxColumns or
 // without letters.
 std::optional<int> columnIndex(const QString &cellRef)
 {
@@ -194,15 +247,19 @@ std::optional<int> columnIndex(const QString &cellRef)
             return std::nullopt;
         column = column * 26 + (u - u'A' + 1);
     }
-    if (column < 1 || column > MaxColumns)
+    if (column < 1 || column > PosMaxColumns)
         return std::nullopt;
     return column - 1;
 }
 
-std::optional<QList<QStringList>> sheetRows(const QByteArray &xml, const QStringList &strings)
+// The rows of a worksheet; a cell past the last column is a broken sheet (400), a sheet past
+// the row or cell bound (the gaps before a far column count as cells, empty rows as rows)
+// one too large (413).
+std::variant<QList<QStringList>, SheetError> sheetRows(const QByteArray &xml,
+                                                       const QStringList &strings)
 {
+    Budget budget;
     QList<QStringList> rows;
-    qsizetype cells = 0;
     QXmlStreamReader reader(xml);
     QStringList row;
     int column = -1;
@@ -212,6 +269,8 @@ std::optional<QList<QStringList>> sheetRows(const QByteArray &xml, const QString
         reader.readNext();
         if (reader.isStartElement()) {
             if (reader.name() == u"row") {
+                if (!budget.addRow())
+                    return tooLarge();
                 row.clear();
             } else if (reader.name() == u"c") {
                 const QString ref = reader.attributes().value(QLatin1String("r")).toString();
@@ -220,11 +279,11 @@ std::optional<QList<QStringList>> sheetRows(const QByteArray &xml, const QString
                 } else {
                     const std::optional<int> at = columnIndex(ref);
                     if (!at)
-                        return std::nullopt;
+                        return unreadableWorkbook();
                     column = *at;
                 }
-                if (column >= MaxColumns)
-                    return std::nullopt;
+                if (column >= PosMaxColumns)
+                    return unreadableWorkbook();
                 type = reader.attributes().value(QLatin1String("t")).toString();
                 value.clear();
             } else if (reader.name() == u"v" || reader.name() == u"t") {
@@ -236,9 +295,8 @@ std::optional<QList<QStringList>> sheetRows(const QByteArray &xml, const QString
                 if (type == u"s")
                     text = strings.value(value.toInt());
                 if (row.size() <= column) {
-                    cells += column + 1 - row.size();
-                    if (cells > MaxCells)
-                        return std::nullopt;
+                    if (!budget.addCells(column + 1 - row.size()))
+                        return tooLarge();
                     row.resize(column + 1);
                 }
                 row[column] = text.trimmed();
@@ -250,30 +308,29 @@ std::optional<QList<QStringList>> sheetRows(const QByteArray &xml, const QString
     return rows;
 }
 
-std::optional<QList<QStringList>> readXlsx(const QByteArray &data)
+std::variant<QList<QStringList>, SheetError> readXlsx(const QByteArray &data)
 {
-    const QHash<QString, ZipEntry> entries = zipDirectory(data);
-    QString sheetName = QStringLiteral("xl/worksheets/sheet1.xml");
-    if (!entries.contains(sheetName)) {
-        sheetName.clear();
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-            if (it.key().startsWith(u"xl/worksheets/sheet") &&
-                (sheetName.isEmpty() || it.key() < sheetName))
-                sheetName = it.key();
-        }
-    }
+    const Workbook book(data);
+    if (!book.isOpen())
+        return unreadableWorkbook();
+    const QString sheetName = book.firstSheet();
     if (sheetName.isEmpty())
-        return std::nullopt;
+        return unreadableWorkbook();
+    bool tooBig = false;
     QStringList strings;
-    if (entries.contains(QStringLiteral("xl/sharedStrings.xml"))) {
-        const auto xml = zipRead(data, entries.value(QStringLiteral("xl/sharedStrings.xml")));
+    const QString stringsName = QStringLiteral("xl/sharedStrings.xml");
+    if (book.contains(stringsName)) {
+        const auto xml = book.read(stringsName, &tooBig);
         if (!xml)
-            return std::nullopt;
-        strings = sharedStrings(*xml);
+            return tooBig ? tooLarge() : unreadableWorkbook();
+        const auto read = sharedStrings(*xml);
+        if (!read)
+            return tooLarge();
+        strings = *read;
     }
-    const auto sheet = zipRead(data, entries.value(sheetName));
+    const auto sheet = book.read(sheetName, &tooBig);
     if (!sheet)
-        return std::nullopt;
+        return tooBig ? tooLarge() : unreadableWorkbook();
     return sheetRows(*sheet, strings);
 }
 
@@ -304,28 +361,40 @@ int findColumn(const QStringList &header, const QStringList &names)
 
 } // namespace
 
-QList<QStringList> readSheet(const QByteArray &data, const QString &fileName, QString *error)
+QList<QStringList> readSheet(const QByteArray &data, const QString &fileName, SheetError *error)
 {
     const QString lower = fileName.toLower();
+    if (data.size() > PosFileMaxBytes) {
+        *error = {413, QStringLiteral("POS 파일은 %1MB까지 올릴 수 있어요.")
+                           .arg(PosFileMaxBytes / (1024 * 1024))};
+        return {};
+    }
     if (data.startsWith("PK\x03\x04")) {
-        const auto rows = readXlsx(data);
-        if (!rows)
-            *error = QStringLiteral("엑셀 파일을 열 수 없어요. 다시 내보내 올려 주세요.");
-        return rows.value_or(QList<QStringList>());
+        auto rows = readXlsx(data);
+        if (auto *refused = std::get_if<SheetError>(&rows)) {
+            *error = *refused;
+            return {};
+        }
+        return std::get<QList<QStringList>>(std::move(rows));
     }
     if (data.startsWith("\xD0\xCF\x11\xE0") || lower.endsWith(u".xls")) {
-        *error = QStringLiteral(
-            "예전 엑셀(.xls) 파일은 읽지 못해요. .xlsx나 .csv로 저장해 올려 주세요.");
+        *error = {400, QStringLiteral("예전 엑셀(.xls) 파일은 읽지 못해요. .xlsx나 .csv로 저장해 "
+                                      "올려 주세요.")};
         return {};
     }
     if (data.contains('\0')) {
-        *error = QStringLiteral("표 파일이 아니에요. .xlsx나 .csv 파일을 올려 주세요.");
+        *error = {400, QStringLiteral("표 파일이 아니에요. .xlsx나 .csv 파일을 올려 주세요.")};
         return {};
     }
-    return parseDelimited(decodeText(data));
+    auto rows = parseDelimited(decodeText(data));
+    if (!rows) {
+        *error = tooLarge();
+        return {};
+    }
+    return *std::move(rows);
 }
 
-QList<PosRow> readPosRows(const QByteArray &data, const QString &fileName, QString *error)
+QList<PosRow> readPosRows(const QByteArray &data, const QString &fileName, SheetError *error)
 {
     const QList<QStringList> table = readSheet(data, fileName, error);
     if (!error->isEmpty())

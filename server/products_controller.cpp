@@ -3,12 +3,13 @@
 #include "products_controller.h"
 
 #include "api_util.h"
+#include "images.h"
 #include "pos_sheet.h"
 #include "seed.h"
 #include "store.h"
 
 #include <QHash>
-#include <QImage>
+#include <QLocale>
 
 #include <optional>
 #include <utility>
@@ -47,25 +48,40 @@ QDateTime clientTime(const QString &text)
     return toSeoul(time);
 }
 
+// What an owner can enter, as the product dialog allows it.
+constexpr qsizetype NameMax = 60;
+constexpr qint64 PriceMax = 10'000'000;
+constexpr qint64 SortMax = 1'000'000'000; // room for a new product's place after the last
+constexpr qsizetype PhotoUrlMax = 2048;
+
+QString wonText(qint64 won)
+{
+    return QLocale(QLocale::English).toString(won);
+}
+
 // Reads the six editable product keys; an error text when one is unfit.
 QString readProduct(const QJsonObject &body, Product &product, bool adding)
 {
     if (adding || body.contains(u"name")) {
-        const QString name = body.value(u"name").toString().trimmed();
-        if (name.isEmpty())
+        const auto name = boundedText(body.value(u"name"), NameMax);
+        if (!name)
+            return QStringLiteral("상품 이름은 %1자까지의 글자로 적어 주세요.").arg(NameMax);
+        if (name->isEmpty())
             return QStringLiteral("상품 이름을 적어 주세요.");
-        if (name.size() > 60)
-            return QStringLiteral("상품 이름은 60자까지 적을 수 있어요.");
-        product.name = name;
+        product.name = *name;
     }
     if (adding || body.contains(u"price")) {
         const auto price = wholeNumber(body.value(u"price"));
-        if (!price || *price <= 0 || *price > 10'000'000)
-            return QStringLiteral("가격은 1원 이상으로 적어 주세요.");
+        if (!price || *price <= 0 || *price > PriceMax)
+            return QStringLiteral("가격은 1원부터 %1원까지 적을 수 있어요.").arg(wonText(PriceMax));
         product.price = int(*price);
     }
-    if (body.contains(u"size"))
-        product.size = body.value(u"size").toString().trimmed();
+    if (body.contains(u"size")) {
+        const auto size = boundedText(body.value(u"size"), LineFieldMax);
+        if (!size)
+            return QStringLiteral("중량·개수는 %1자까지의 글자로 보내 주세요.").arg(LineFieldMax);
+        product.size = *size;
+    }
     if (body.contains(u"in_stock")) {
         if (!body.value(u"in_stock").isBool())
             return QStringLiteral("'in_stock' 값은 true나 false로 보내 주세요.");
@@ -73,12 +89,18 @@ QString readProduct(const QJsonObject &body, Product &product, bool adding)
     }
     // Photos change through the upload and its review; an edit that carries the address
     // it loaded earlier must not bring back a photo a newer upload replaced.
-    if (adding && body.contains(u"photo_url"))
-        product.photoUrl = body.value(u"photo_url").toString().trimmed();
+    if (body.contains(u"photo_url")) {
+        const auto url = boundedText(body.value(u"photo_url"), PhotoUrlMax);
+        if (!url)
+            return QStringLiteral("'photo_url' 값은 %1자까지의 글자로 보내 주세요.")
+                .arg(PhotoUrlMax);
+        if (adding)
+            product.photoUrl = *url;
+    }
     if (body.contains(u"sort")) {
         const auto sort = wholeNumber(body.value(u"sort"));
-        if (!sort)
-            return QStringLiteral("'sort' 값은 정수로 보내 주세요.");
+        if (!sort || *sort < 0 || *sort > SortMax)
+            return QStringLiteral("'sort' 값은 0부터 %1까지의 정수로 보내 주세요.").arg(SortMax);
         product.sort = int(*sort);
     }
     return {};
@@ -203,10 +225,10 @@ Reply ProductsController::saveProduct(const ApiRequest &request, qint64 id)
     if (id == 0) {
         // New products go to the end unless a place is asked for.
         if (product.sort <= 0) {
-            int last = 0;
+            qint64 last = 0;
             for (const Product &p : m_ctx.store.products())
-                last = std::max(last, p.sort);
-            product.sort = last + 10;
+                last = std::max<qint64>(last, p.sort);
+            product.sort = int(std::min(last + 10, SortMax));
         }
         product.id = m_ctx.store.insertProduct(product);
     } else {
@@ -242,15 +264,13 @@ Reply ProductsController::uploadProductPhoto(const ApiRequest &request, qint64 i
     const UploadPart *image = request.part(QStringLiteral("image"));
     if (!image || image->data.isEmpty())
         return Reply::detail(400, QStringLiteral("사진 파일(image)이 없어요."));
-    if (image->data.size() > 10 * 1024 * 1024)
-        return Reply::detail(413, QStringLiteral("사진은 10MB까지 올릴 수 있어요."));
     const QByteArray format = imageFormat(image->data);
-    // HEIC is kept as sent: this server may have no decoder for it (its thumbnail then
-    // fails and the client shows its icon).
-    if (format.isEmpty() || (format != "heic" && QImage::fromData(image->data).isNull()))
+    if (format.isEmpty() && image->data.size() <= PictureMaxBytes)
         return Reply::detail(
             400,
             QStringLiteral("사진을 읽을 수 없어요. JPG, PNG, WEBP, HEIC, BMP 파일을 올려 주세요."));
+    if (const auto refused = pictureRefusal(image->data, format == "heic"))
+        return Reply::detail(refused->first, refused->second);
     product->photoPending = storeUpload(QStringLiteral("products"), *image);
     product->photoPendingAt = seoulNow();
     product->photoSource = QStringLiteral("upload");
@@ -269,6 +289,14 @@ Reply ProductsController::setSale(const ApiRequest &request, qint64 id)
     const auto price = wholeNumber(body->value(u"price"));
     if (!price || *price < 0)
         return Reply::detail(400, QStringLiteral("세일 가격을 숫자로 보내 주세요."));
+    // A time is text; any other value would read as "no end" and make the sale endless.
+    for (const char *key : {"start", "end"}) {
+        const QJsonValue v = body->value(QLatin1String(key));
+        if (!v.isUndefined() && !v.isNull() && !v.isString())
+            return Reply::detail(
+                400, QStringLiteral("세일 시간(start, end)은 \"yyyy-MM-ddTHH:mm\" 글자나 빈 "
+                                    "글자로 보내 주세요."));
+    }
     const QDateTime now = seoulNow();
     if (*price == 0) {
         // No price: the sale ends now.
@@ -308,10 +336,10 @@ Reply ProductsController::posImport(const ApiRequest &request)
     const UploadPart *applyPart = request.part(QStringLiteral("apply"));
     const bool apply = applyPart && applyPart->data.trimmed() == "true";
 
-    QString error;
+    SheetError error;
     const QList<PosRow> rows = readPosRows(file->data, file->fileName, &error);
     if (!error.isEmpty())
-        return Reply::detail(400, error);
+        return Reply::detail(error.status, error.detail);
 
     QList<Product> products = m_ctx.store.products();
     QHash<QString, qsizetype> byBarcode;

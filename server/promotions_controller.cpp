@@ -3,10 +3,10 @@
 #include "promotions_controller.h"
 
 #include "api_util.h"
+#include "images.h"
 #include "seed.h"
 #include "store.h"
 
-#include <QImage>
 #include <QLocale>
 
 using namespace api;
@@ -37,8 +37,13 @@ QString couponName(const QString &kind, qint64 value, qint64 maxDiscount)
 // Reads a coupon body onto `coupon`; an error text when a value is unfit.
 QString readCoupon(const QJsonObject &body, QJsonObject &coupon, const QDate &today)
 {
-    QString title = body.value(u"title").toString().trimmed();
-    const QString kind = body.value(u"kind").toString(QStringLiteral("amount"));
+    // The editor's name field sets no limit of its own.
+    const auto typedTitle = boundedText(body.value(u"title"), LineFieldMax);
+    if (!typedTitle)
+        return QStringLiteral("쿠폰 이름은 %1자까지의 글자로 보내 주세요.").arg(LineFieldMax);
+    QString title = *typedTitle;
+    const QJsonValue kindValue = body.value(u"kind");
+    const QString kind = kindValue.isUndefined() ? QStringLiteral("amount") : kindValue.toString();
     if (kind != u"amount" && kind != u"percent")
         return QStringLiteral("쿠폰 종류는 amount나 percent만 돼요.");
     const auto number = [&](const char *key, qint64 fallback) {
@@ -59,10 +64,17 @@ QString readCoupon(const QJsonObject &body, QJsonObject &coupon, const QDate &to
         return QStringLiteral("할인 금액은 100원 이상으로 정해 주세요.");
     if (kind == u"amount" && *minOrder > 0 && *value >= *minOrder)
         return QStringLiteral("할인 금액이 최소 주문 금액보다 작아야 해요.");
-    const QString endsOn = body.value(u"ends_on").toString();
+    // A last day sent as anything but text (a number, say) would read as "no last day".
+    const QJsonValue endsValue = body.value(u"ends_on");
+    if (!endsValue.isUndefined() && !endsValue.isNull() && !endsValue.isString())
+        return QStringLiteral("마지막 날은 yyyy-MM-dd 형식의 글자로 보내 주세요.");
+    const QString endsOn = endsValue.toString();
     const QDate lastDay = QDate::fromString(endsOn, Qt::ISODate);
-    if (!endsOn.isEmpty() && !lastDay.isValid())
+    if (!endsOn.isEmpty() && (endsOn.size() != 10 || !lastDay.isValid()))
         return QStringLiteral("마지막 날은 yyyy-MM-dd 형식으로 보내 주세요.");
+    const QJsonValue active = body.value(u"active");
+    if (!active.isUndefined() && !active.isNull() && !active.isBool())
+        return QStringLiteral("'active' 값은 true나 false로 보내 주세요.");
     if (lastDay.isValid() && lastDay < today)
         return QStringLiteral(
             "마지막 날이 이미 지났어요. 「언제까지」를 오늘이나 그 뒤로 바꿔 주세요.");
@@ -140,8 +152,6 @@ std::optional<ImageType> flyerImageType(const QByteArray &data)
              QList<QByteArray>{"heic", "heix", "mif1", "msf1", "heim", "heis"}.contains(
                  data.mid(8, 4)))
         return type("heic", "image/heic");
-    if (found && QImage::fromData(data).isNull())
-        return std::nullopt; // the right first bytes, but no picture behind them
     return found;
 }
 
@@ -378,10 +388,13 @@ Reply PromotionsController::addFlyerImage(const ApiRequest &request, qint64 id)
     const UploadPart *image = request.part(QStringLiteral("image"));
     if (!image || image->data.isEmpty())
         return Reply::detail(400, QStringLiteral("사진 파일(image)이 없어요."));
-    const auto type = flyerImageType(image->data);
-    if (!type)
+    const std::optional<ImageType> type = flyerImageType(image->data);
+    if (!type && image->data.size() <= PictureMaxBytes)
         return Reply::detail(400, QStringLiteral("사진을 읽을 수 없어요. JPG, PNG, WEBP, HEIC, BMP "
                                                  "파일을 올려 주세요."));
+    // The same rules as product photos: the right first bytes need a picture behind them.
+    if (const auto refused = pictureRefusal(image->data, type && type->extension == u"heic"))
+        return Reply::detail(refused->first, refused->second);
     QJsonObject flyer = list.at(index).toObject();
     QJsonArray images = flyer.value(u"images").toArray();
     if (images.size() >= FlyerImageLimit)

@@ -6,6 +6,8 @@
 #include "seed.h"
 #include "store.h"
 
+#include <QSet>
+
 #include <cmath>
 
 using namespace api;
@@ -14,6 +16,27 @@ namespace {
 
 const QString Id = QStringLiteral("(\\d+)");
 constexpr int OrdersPerPage = 20;
+// A purchase order holds at most this many lines, each product once; a quantity is
+// at least 0.01 (a kilo weighed to ten grams) and at most 10,000, in hundredths.
+constexpr qsizetype LinesMax = 200;
+constexpr double QtyMin = 0.01;
+constexpr double QtyMax = 10000;
+constexpr qsizetype MemoMax = 500;
+constexpr qsizetype CodeMax = 40;
+constexpr qsizetype ScannedCodesMax = 1000;
+
+// A quantity as an owner can order or receive it; nullopt for anything else.
+std::optional<double> quantity(const QJsonValue &value, bool zeroAllowed)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double qty = value.toDouble();
+    const double hundredths = qty * 100;
+    if (!std::isfinite(qty) || qty > QtyMax || (qty < QtyMin && !(zeroAllowed && qty == 0)) ||
+        std::abs(hundredths - std::round(hundredths)) > 1e-6)
+        return std::nullopt;
+    return qty;
+}
 
 struct SupplierEntry
 {
@@ -170,7 +193,11 @@ Reply PurchasingController::joinSupplier(const ApiRequest &request)
     const auto body = request.jsonObject();
     if (!body)
         return badBody();
-    const QString code = normalisedCode(body->value(u"code").toString());
+    const auto typed = boundedText(body->value(u"code"), CodeMax);
+    if (!typed)
+        return Reply::detail(
+            400, QStringLiteral("초대 코드는 %1자까지의 글자로 보내 주세요.").arg(CodeMax));
+    const QString code = normalisedCode(*typed);
     if (code.isEmpty())
         return Reply::detail(400, QStringLiteral("초대 코드를 적어 주세요."));
     QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
@@ -329,7 +356,10 @@ Reply PurchasingController::placeSupplyOrder(const ApiRequest &request)
     if (!body)
         return badBody();
     QJsonObject doc = m_ctx.store.document(QStringLiteral("supply")).toObject();
-    const qint64 supplierId = body->value(u"supplier_id").toInteger(0);
+    const auto supplierNumber = wholeNumber(body->value(u"supplier_id"));
+    if (!supplierNumber)
+        return Reply::detail(400, QStringLiteral("공급사(supplier_id)를 정수로 보내 주세요."));
+    const qint64 supplierId = *supplierNumber;
     const SupplierEntry *supplier = nullptr;
     for (const SupplierEntry &s : Suppliers) {
         if (s.id == supplierId && linked(doc, s.id))
@@ -337,23 +367,40 @@ Reply PurchasingController::placeSupplyOrder(const ApiRequest &request)
     }
     if (!supplier)
         return Reply::detail(404, QStringLiteral("연결된 공급사가 아니에요."));
-    const QJsonArray wanted = body->value(u"items").toArray();
+    const QJsonValue items = body->value(u"items");
+    if (!items.isUndefined() && !items.isArray())
+        return Reply::detail(400, QStringLiteral("담은 상품(items)은 목록으로 보내 주세요."));
+    const QJsonArray wanted = items.toArray();
     if (wanted.isEmpty())
         return Reply::detail(400, QStringLiteral("담은 상품이 없어요."));
+    if (wanted.size() > LinesMax)
+        return Reply::detail(
+            400, QStringLiteral("한 번에 %1가지 상품까지 발주할 수 있어요.").arg(LinesMax));
+    const auto memo = boundedText(body->value(u"memo"), MemoMax);
+    if (!memo)
+        return Reply::detail(400,
+                             QStringLiteral("메모는 %1자까지의 글자로 보내 주세요.").arg(MemoMax));
 
     QJsonArray lines;
+    QSet<qint64> seen;
     double total = 0;
     for (const QJsonValue &v : wanted) {
-        const qint64 productId = v[u"product_id"].toInteger(0);
+        const auto productNumber = wholeNumber(v[u"product_id"]);
+        const qint64 productId = productNumber.value_or(0);
         const SupplyItem *product = supplyItem(productId);
-        if (!product || product->supplierId != supplierId)
-            return Reply::detail(400,
-                                 QStringLiteral("이 공급사에 없는 상품이에요: %1").arg(productId));
-        const double qty = v[u"qty"].toDouble(0);
-        if (!(qty > 0) || qty > 10000)
+        if (!v.isObject() || !product || product->supplierId != supplierId)
+            return Reply::detail(400, QStringLiteral("이 공급사에 없는 상품이에요: %1")
+                                          .arg(v[u"product_id"].toVariant().toString()));
+        if (seen.contains(productId))
+            return Reply::detail(400, QStringLiteral("같은 상품이 두 번 담겼어요: %1")
+                                          .arg(QString::fromUtf8(product->name)));
+        seen.insert(productId);
+        const auto qty = quantity(v[u"qty"], false);
+        if (!qty)
             return Reply::detail(
                 400,
-                QStringLiteral("수량을 확인해 주세요: %1").arg(QString::fromUtf8(product->name)));
+                QStringLiteral("수량은 0.01부터 10,000까지, 소수 둘째 자리까지 보내 주세요: %1")
+                    .arg(QString::fromUtf8(product->name)));
         if (product->soldOut)
             return Reply::detail(
                 409,
@@ -361,10 +408,10 @@ Reply PurchasingController::placeSupplyOrder(const ApiRequest &request)
         lines.append(QJsonObject{{QStringLiteral("id"), product->id},
                                  {QStringLiteral("product_id"), product->id},
                                  {QStringLiteral("name"), QString::fromUtf8(product->name)},
-                                 {QStringLiteral("qty"), qty},
+                                 {QStringLiteral("qty"), *qty},
                                  {QStringLiteral("recv_qty"), QJsonValue::Null},
                                  {QStringLiteral("price"), product->price}});
-        total += qty * product->price;
+        total += *qty * product->price;
     }
     const qint64 id = doc.value(u"next_id").toInteger(1);
     QJsonObject order{{QStringLiteral("id"), id},
@@ -373,7 +420,7 @@ Reply PurchasingController::placeSupplyOrder(const ApiRequest &request)
                       {QStringLiteral("status"), QStringLiteral("placed")},
                       {QStringLiteral("created_at"), supplyTimeText(seoulNow())},
                       {QStringLiteral("total"), qint64(std::llround(total))},
-                      {QStringLiteral("memo"), body->value(u"memo").toString().trimmed()},
+                      {QStringLiteral("memo"), *memo},
                       {QStringLiteral("lines"), lines}};
     QJsonArray orders = doc.value(u"orders").toArray();
     orders.prepend(order);
@@ -420,11 +467,33 @@ Reply PurchasingController::receiveSupplyOrder(const ApiRequest &request, qint64
     if (status != u"accepted" && status != u"shipped" && status != u"delivered")
         return Reply::detail(409, QStringLiteral("지금은 입고 처리할 수 없는 발주예요."));
 
+    const QJsonValue items = body->value(u"items");
+    const QJsonValue codes = body->value(u"codes");
+    if ((!items.isUndefined() && !items.isArray()) || (!codes.isUndefined() && !codes.isArray()))
+        return Reply::detail(
+            400, QStringLiteral("받은 수량(items)과 코드(codes)는 목록으로 보내 주세요."));
+    QJsonArray lines = order.value(u"lines").toArray();
+    if (items.toArray().size() > lines.size())
+        return Reply::detail(400, QStringLiteral("받은 수량(items)이 발주한 줄보다 많아요."));
+    if (codes.toArray().size() > ScannedCodesMax)
+        return Reply::detail(
+            400, QStringLiteral("코드(codes)는 %1개까지 보낼 수 있어요.").arg(ScannedCodesMax));
+    for (const QJsonValue &code : codes.toArray()) {
+        if (!boundedText(code, CodeMax))
+            return Reply::detail(
+                400, QStringLiteral("코드(codes)는 %1자까지의 글자로 보내 주세요.").arg(CodeMax));
+    }
     // Lines not named in the body arrive exactly as ordered.
     QHash<qint64, double> received;
-    for (const QJsonValue &v : body->value(u"items").toArray())
-        received.insert(v[u"id"].toInteger(), v[u"recv_qty"].toDouble());
-    QJsonArray lines = order.value(u"lines").toArray();
+    for (const QJsonValue &v : items.toArray()) {
+        const auto lineId = wholeNumber(v[u"id"]);
+        const auto qty = quantity(v[u"recv_qty"], true);
+        if (!lineId || !qty)
+            return Reply::detail(
+                400,
+                QStringLiteral("받은 수량은 0부터 10,000까지, 소수 둘째 자리까지 보내 주세요."));
+        received.insert(*lineId, *qty);
+    }
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QJsonObject line = lines.at(i).toObject();
         const qint64 lineId = line.value(u"id").toInteger(line.value(u"product_id").toInteger());

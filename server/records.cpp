@@ -66,11 +66,11 @@ QString pickName(const QString &lang, const QString &korean, const QString &engl
     return english;
 }
 
-int Order::goods() const
+qint64 Order::goods() const
 {
-    int sum = 0;
+    qint64 sum = 0;
     for (const OrderLine &line : items)
-        sum += line.qty * line.price;
+        sum += qint64(line.qty) * line.price;
     return sum;
 }
 
@@ -157,6 +157,7 @@ void Order::apply(const QJsonObject &fields)
     };
 
     text("status", status);
+    text("pay", pay);
     flag("pickup", pickup);
     if (fields.value(QLatin1String("items")).isArray()) {
         items.clear();

@@ -56,8 +56,8 @@ struct Order
     // Not sent to the store: how the customer paid ("card" or "bank").
     QString pay = QStringLiteral("card");
 
-    int goods() const;
-    int total() const { return goods() + deliveryFee + extraFee; }
+    qint64 goods() const;
+    qint64 total() const { return goods() + deliveryFee + extraFee; }
     bool live() const;
     QJsonObject toJson(const QString &lang, double martLat, double martLng) const;
     // Applies the order keys present in a JSON object (test overrides); unknown keys are ignored.

@@ -99,7 +99,7 @@ void useCoupon(QJsonObject &uses, const Order &o, const QJsonArray &coupons, QRa
         const bool weekendOnly = c.value(u"kind").toString() == u"percent";
         if (weekendOnly && day.dayOfWeek() < 6)
             continue;
-        const int discount = couponDiscount(c, o.goods());
+        const qint64 discount = couponDiscount(c, o.goods());
         if (discount <= 0 || rng.bounded(100) >= (weekendOnly ? 35 : 12))
             continue;
         uses.insert(QString::number(o.id),

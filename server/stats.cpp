@@ -45,20 +45,23 @@ bool refundDue(const Order &o)
     return isCanceled(o) && o.pay == u"bank" && o.acceptedAt.isValid();
 }
 
+// Every count is of kept orders; canceled ones are counted apart and never towards an
+// amount, so the parts of a figure (delivery and pickup, payment methods, days of a month)
+// add up to it. Amounts are summed in 64 bits.
 struct Tally
 {
-    int count = 0;
-    int amount = 0;
-    int done = 0;
-    int canceled = 0;
+    qint64 count = 0;
+    qint64 amount = 0;
+    qint64 done = 0;
+    qint64 canceled = 0;
 
     void add(const Order &o)
     {
-        ++count;
         if (isCanceled(o)) {
-            ++this->canceled;
+            ++canceled;
             return;
         }
+        ++count;
         amount += o.total();
         if (o.status == OrderStatus::Done)
             ++done;
@@ -74,15 +77,15 @@ struct Tally
 
 QJsonObject payStat(const QList<Order> &orders, const QString &method, const QString &label)
 {
-    int count = 0, amount = 0, received = 0, pending = 0, cancels = 0;
+    qint64 count = 0, amount = 0, received = 0, pending = 0, cancels = 0;
     for (const Order &o : orders) {
         if (o.pay != method)
             continue;
-        ++count;
         if (isCanceled(o)) {
             ++cancels;
             continue;
         }
+        ++count;
         amount += o.total();
         (paid(o) ? received : pending) += o.total();
     }
@@ -98,9 +101,9 @@ QJsonArray topProducts(const QList<Order> &orders)
     {
         QString name;
         QString image;
-        int qty = 0;
-        int amount = 0;
-        int orders = 0;
+        qint64 qty = 0;
+        qint64 amount = 0;
+        qint64 orders = 0;
     };
     QHash<QString, Seller> sellers;
     for (const Order &o : orders) {
@@ -111,7 +114,7 @@ QJsonArray topProducts(const QList<Order> &orders)
             s.name = line.name;
             s.image = line.image;
             s.qty += line.qty;
-            s.amount += line.qty * line.price;
+            s.amount += qint64(line.qty) * line.price;
             ++s.orders;
         }
     }
@@ -145,7 +148,7 @@ QList<Order> between(const QList<Order> &orders, const QDate &from, const QDate 
 } // namespace
 
 QJsonObject overview(const QList<Order> &given, int days, const QDateTime &now,
-                     const QHash<qint64, int> &discounts)
+                     const QHash<qint64, qint64> &discounts)
 {
     const QList<Order> orders = dated(given);
     const QDate today = toSeoul(now).date();
@@ -158,9 +161,9 @@ QJsonObject overview(const QList<Order> &given, int days, const QDateTime &now,
     const QList<Order> period = between(orders, from, today);
 
     Tally all;
-    int deliveryFees = 0, received = 0, pending = 0, refund = 0, discount = 0;
-    int deliveryCount = 0, deliveryAmount = 0, pickupCount = 0, pickupAmount = 0;
-    int weekdayCount[7] = {}, weekdayAmount[7] = {}, hourCount[24] = {};
+    qint64 deliveryFees = 0, received = 0, pending = 0, refund = 0, discount = 0;
+    qint64 deliveryCount = 0, deliveryAmount = 0, pickupCount = 0, pickupAmount = 0;
+    qint64 weekdayCount[7] = {}, weekdayAmount[7] = {}, hourCount[24] = {};
     QHash<QString, int> perCustomer;
     for (const Order &o : period) {
         all.add(o);
@@ -185,7 +188,7 @@ QJsonObject overview(const QList<Order> &given, int days, const QDateTime &now,
         ++hourCount[local.time().hour()];
         ++perCustomer[o.phone];
     }
-    const int kept = all.count - all.canceled;
+    const qint64 cameIn = all.count + all.canceled;
     QJsonArray weekdays, hours;
     for (int d = 0; d < 7; ++d) {
         weekdays.append(QJsonObject{{QStringLiteral("weekday"), d},
@@ -195,7 +198,7 @@ QJsonObject overview(const QList<Order> &given, int days, const QDateTime &now,
     for (int h = 0; h < 24; ++h)
         hours.append(
             QJsonObject{{QStringLiteral("hour"), h}, {QStringLiteral("count"), hourCount[h]}});
-    int repeat = 0;
+    qint64 repeat = 0;
     for (int n : std::as_const(perCustomer))
         repeat += n > 1 ? 1 : 0;
 
@@ -204,10 +207,11 @@ QJsonObject overview(const QList<Order> &given, int days, const QDateTime &now,
         {QStringLiteral("from"), from.toString(Qt::ISODate)},
         {QStringLiteral("orders"), all.count},
         {QStringLiteral("amount"), all.amount},
-        {QStringLiteral("avg"), kept > 0 ? all.amount / kept : 0},
+        {QStringLiteral("avg"), all.count > 0 ? all.amount / all.count : 0},
         {QStringLiteral("canceled"), all.canceled},
+        // The share of the orders that came in, canceled ones included.
         {QStringLiteral("cancel_rate"),
-         all.count > 0 ? std::round(1000.0 * all.canceled / all.count) / 10.0 : 0.0},
+         cameIn > 0 ? std::round(1000.0 * all.canceled / cameIn) / 10.0 : 0.0},
         {QStringLiteral("discount"), discount},
         {QStringLiteral("delivery_fee"), deliveryFees},
         {QStringLiteral("received"), received},
@@ -226,7 +230,7 @@ QJsonObject overview(const QList<Order> &given, int days, const QDateTime &now,
         {QStringLiteral("weekday"), weekdays},
         {QStringLiteral("hour"), hours},
         {QStringLiteral("customers"),
-         QJsonObject{{QStringLiteral("unique"), int(perCustomer.size())},
+         QJsonObject{{QStringLiteral("unique"), qint64(perCustomer.size())},
                      {QStringLiteral("repeat"), repeat}}},
     };
     if (days > 0) {
@@ -250,16 +254,17 @@ QJsonObject yearStats(const QList<Order> &all, int year, const QDateTime &now)
     QSet<int> years{current};
     Tally total;
     Tally months[12];
-    int depositWait = 0, depositWaitAmount = 0;
+    qint64 depositWait = 0, depositWaitAmount = 0;
     for (const Order &o : orders) {
         const QDate day = dayOf(o);
         years.insert(day.year());
+        if (day.year() != year)
+            continue;
+        // Waiting deposits of the year shown: the ones its amount holds.
         if (!paid(o) && !isCanceled(o)) {
             ++depositWait;
             depositWaitAmount += o.total();
         }
-        if (day.year() != year)
-            continue;
         total.add(o);
         months[day.month() - 1].add(o);
     }
@@ -311,27 +316,27 @@ QJsonObject monthDays(const QList<Order> &all, int year, int month)
     return result;
 }
 
-QHash<qint64, int> couponDiscounts(const QJsonObject &uses)
+QHash<qint64, qint64> couponDiscounts(const QJsonObject &uses)
 {
-    QHash<qint64, int> discounts;
+    QHash<qint64, qint64> discounts;
     for (auto it = uses.begin(); it != uses.end(); ++it) {
         bool ok = false;
         const qint64 id = it.key().toLongLong(&ok);
-        const int discount = it.value().toObject().value(u"discount").toInt();
+        const qint64 discount = it.value().toObject().value(u"discount").toInteger();
         if (ok && discount > 0)
             discounts.insert(id, discount);
     }
     return discounts;
 }
 
-int couponDiscount(const QJsonObject &coupon, int goods)
+qint64 couponDiscount(const QJsonObject &coupon, qint64 goods)
 {
-    if (goods < coupon.value(u"min_order").toInt())
+    if (goods < coupon.value(u"min_order").toInteger())
         return 0;
-    const int value = coupon.value(u"value").toInt();
+    const qint64 value = coupon.value(u"value").toInteger();
     if (coupon.value(u"kind").toString() == u"percent") {
-        const int off = goods * value / 100;
-        const int cap = coupon.value(u"max_discount").toInt();
+        const qint64 off = goods * value / 100;
+        const qint64 cap = coupon.value(u"max_discount").toInteger();
         return cap > 0 ? std::min(off, cap) : off;
     }
     return std::min(value, goods);

@@ -32,6 +32,7 @@ public:
     quint16 port() const { return quint16(m_baseUrl.port()); }
     QString loginId() const { return m_loginId; }
     QString password() const { return m_password; }
+    qint64 processId() const { return m_process.processId(); }
 
     // Control helpers; each waits for its answer (at most 10 s) on its own network manager.
     // A customer order arrives now; overrides are order keys ({"pickup": true}, {"items": […]}).

@@ -1,5 +1,6 @@
-// The stand-in server's reader of POS price exports, on crafted files: workbooks that
-// would exhaust its memory or hand it unwritten bytes, and prices that are no numbers.
+// The stand-in server's reader of POS price exports, on crafted files: workbooks and text
+// files that would exhaust its memory or hand it unwritten bytes, and prices that are no
+// numbers.
 #include "pos_sheet.h"
 
 #include <QTest>
@@ -24,6 +25,17 @@ void put16(QByteArray &out, quint16 v)
     out.append(b, 2);
 }
 
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
 void put32(QByteArray &out, quint32 v)
 {
     char b[4];
@@ -31,7 +43,7 @@ void put32(QByteArray &out, quint32 v)
     out.append(b, 4);
 }
 
-// A zip archive just as far as the reader looks: local headers, the directory and its end.
+// A zip archive of the given parts: local headers, the directory and its end.
 QByteArray zip(const QList<ZipPart> &parts)
 {
     QByteArray out, directory;
@@ -50,7 +62,7 @@ QByteArray zip(const QList<ZipPart> &parts)
         put16(out, 0);
         put16(out, part.deflate ? 8 : 0);
         put32(out, 0); // time and date
-        put32(out, 0); // the reader checks no CRC
+        put32(out, crc32(part.data));
         put32(out, quint32(packed.size()));
         put32(out, size);
         put16(out, quint16(name.size()));
@@ -63,7 +75,7 @@ QByteArray zip(const QList<ZipPart> &parts)
         put16(directory, 0);
         put16(directory, part.deflate ? 8 : 0);
         put32(directory, 0);
-        put32(directory, 0);
+        put32(directory, crc32(part.data));
         put32(directory, quint32(packed.size()));
         put32(directory, size);
         put16(directory, quint16(name.size()));
@@ -107,6 +119,18 @@ QByteArray workbook(const QByteArray &sheetXml, bool deflate = true, qint64 decl
     return zip({{u"xl/worksheets/sheet1.xml"_s, sheetXml, deflate, declaredSize}});
 }
 
+QByteArray repeated(const QByteArray &piece, qsizetype times)
+{
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (qsizetype i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+const QString Unreadable = u"엑셀 파일을 열 수 없어요. 다시 내보내 올려 주세요."_s;
+const QString TooLarge = u"POS 파일이 너무 커요. 100,000줄, 1,000,000칸까지 읽을 수 있어요."_s;
+
 } // namespace
 
 class PosSheetTest : public QObject
@@ -130,21 +154,21 @@ private Q_SLOTS:
             << workbook(sheet("<row r=\"3\">" + cell(u"ZZZZZZ3"_s, u"x"_s) + "</row>")) << false;
         QTest::newRow("column ZZZZZZZZ, past an int")
             << workbook(sheet("<row r=\"3\">" + cell(u"ZZZZZZZZ3"_s, u"x"_s) + "</row>")) << false;
-        QByteArray farRows;
-        for (int r = 3; r < 200; ++r)
-            farRows += "<row>" + cell(u"XFD%1"_s.arg(r), u"x"_s) + "</row>";
-        QTest::newRow("a far column in every row") << workbook(sheet(farRows)) << false;
         // The directory promises more than the data inflates to.
         QTest::newRow("inflates shorter than declared")
             << workbook(sheet(), true, sheet().size() + 4096) << false;
         QTest::newRow("stored shorter than declared")
             << workbook(sheet(), false, sheet().size() + 4096) << false;
+        QByteArray damaged = workbook(sheet(), false);
+        damaged[damaged.indexOf("8801234567890")] = '9'; // the CRC no longer matches
+        QTest::newRow("data that fails its CRC") << damaged << false;
+        QTest::newRow("no zip directory") << QByteArray("PK\x03\x04 and nothing else") << false;
     }
     void workbooks()
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, readable);
-        QString error;
+        SheetError error;
         const QList<PosRow> rows = readPosRows(file, u"prices.xlsx"_s, &error);
         QCOMPARE(error.isEmpty(), readable);
         if (readable) {
@@ -153,9 +177,65 @@ private Q_SLOTS:
             QCOMPARE(rows.first().name, u"두부"_s);
             QCOMPARE(rows.first().price, 2500);
         } else {
-            QCOMPARE(error, u"엑셀 파일을 열 수 없어요. 다시 내보내 올려 주세요."_s);
+            QCOMPARE(error.status, 400);
+            QCOMPARE(error.detail, Unreadable);
             QVERIFY(rows.isEmpty());
         }
+    }
+
+    // Files past the row or cell bound are refused before they are held whole; files at the
+    // bound are read.
+    void bounds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("rows");
+
+        const QByteArray header = "바코드,상품명,판매가\n8801234567890,두부,2500\n"_ba;
+        QTest::newRow("csv: line breaks past the row bound")
+            << header + repeated("\n", 100'000) << u"x.csv"_s << 413 << 0;
+        QTest::newRow("csv: rows up to the bound")
+            << header + repeated("\n", 100'000 - 2) << u"x.csv"_s << 0 << 1;
+        QTest::newRow("csv: CR LF pairs past the row bound")
+            << header + repeated("\r\n", 100'000) << u"x.csv"_s << 413 << 0;
+        QTest::newRow("csv: one row past the column bound")
+            << header + repeated(",", 16'384) << u"x.csv"_s << 413 << 0;
+        QTest::newRow("csv: separators past the cell bound")
+            << header + repeated(repeated(",", 999) + "\n", 1'001) << u"x.csv"_s << 413 << 0;
+        QTest::newRow("csv: larger than the file bound")
+            << header + repeated("a", 10 * 1024 * 1024) << u"x.csv"_s << 413 << 0;
+        // Empty rows escaped the cell count: 677 MB for a 232 KB workbook.
+        QTest::newRow("xlsx: empty rows past the row bound")
+            << workbook(sheet(repeated("<row/>", 100'000))) << u"x.xlsx"_s << 413 << 0;
+        QTest::newRow("xlsx: empty rows up to the bound")
+            << workbook(sheet(repeated("<row/>", 100'000 - 2))) << u"x.xlsx"_s << 0 << 1;
+        QByteArray strings = "<sst>" + repeated("<si><t>a</t></si>", 1'000'001) + "</sst>";
+        QTest::newRow("xlsx: shared strings past the cell bound")
+            << zip({{u"xl/worksheets/sheet1.xml"_s, sheet(), true},
+                    {u"xl/sharedStrings.xml"_s, strings, true}})
+            << u"x.xlsx"_s << 413 << 0;
+        QByteArray farRows;
+        for (int r = 3; r < 200; ++r)
+            farRows += "<row>" + cell(u"XFD%1"_s.arg(r), u"x"_s) + "</row>";
+        QTest::newRow("xlsx: a far column in every row")
+            << workbook(sheet(farRows)) << u"x.xlsx"_s << 413 << 0;
+        QTest::newRow("xlsx: a part that inflates past its bound")
+            << workbook(sheet(repeated(" ", 33 * 1024 * 1024))) << u"x.xlsx"_s << 413 << 0;
+    }
+    void bounds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        QFETCH(int, rows);
+        SheetError error;
+        const QList<PosRow> read = readPosRows(file, name, &error);
+        QCOMPARE(error.status, status);
+        if (status == 413)
+            QVERIFY2(error.detail == TooLarge || error.detail.contains(u"10MB"_s),
+                     qPrintable(error.detail));
+        QCOMPARE(read.size(), rows);
     }
 
     // A price that is no finite number is no price (it became -2147483648).
@@ -175,9 +255,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, csv);
         QFETCH(int, price);
-        QString error;
+        SheetError error;
         const QList<PosRow> rows = readPosRows(csv, u"prices.csv"_s, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(error.isEmpty(), qPrintable(error.detail));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().price, price);
     }
