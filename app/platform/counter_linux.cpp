@@ -1,0 +1,71 @@
+#include "platform/counter_os.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace os {
+
+namespace {
+QString entryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/kelbo-boss.desktop");
+}
+
+// A program path as one quoted argument of a desktop entry's Exec key: inside the quotes
+// ", `, $ and \ take a backslash, and the entry's own string rules double every backslash.
+QString execArgument(const QString &path)
+{
+    QString quoted;
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return u'"' + quoted + u'"';
+}
+} // namespace
+
+bool opensAtLogon()
+{
+    return QFile::exists(entryPath());
+}
+
+bool setOpensAtLogon(bool on)
+{
+    const QString path = entryPath();
+    if (!on)
+        return !QFile::exists(path) || QFile::remove(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString entry =
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=켈보마트 사장님\nExec=") +
+        execArgument(QCoreApplication::applicationFilePath()) +
+        QStringLiteral("\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
+    file.write(entry.toUtf8());
+    return file.commit();
+}
+
+bool registerRestart()
+{
+    // Nothing on Linux starts a desktop program again after a crash.
+    return false;
+}
+
+SessionEnd sessionEndMessage(const char *, const void *)
+{
+    // The session manager's request arrives as QGuiApplication::commitDataRequest.
+    return SessionEnd::none;
+}
+
+void allowForeground(std::int64_t) {}
+
+} // namespace os
