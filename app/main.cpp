@@ -42,6 +42,8 @@ int main(int argc, char *argv[])
     AppRoot root;
     QObject::connect(&instance, &SingleInstance::activationRequested, &app,
                      [&root] { root.bringToFront(); });
+    // A shut-down's request by signal (Linux) ends it cleanly too.
+    os::watchEndRequests([&root] { root.endBySystem(); });
     root.start();
     return QApplication::exec();
 }

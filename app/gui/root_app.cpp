@@ -401,6 +401,13 @@ void AppRoot::bringToFront()
     d->alerts.bringToFront();
 }
 
+void AppRoot::endBySystem()
+{
+    if (m_window)
+        m_window->setSystemEnding(true);
+    QCoreApplication::quit();
+}
+
 void AppRoot::start()
 {
     [](AppRoot *self, RootServices services) -> QCoro::Task<void> {

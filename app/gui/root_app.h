@@ -121,6 +121,8 @@ public:
     void start();
     // A later start handed over: the window comes to the front, restored when minimised.
     void bringToFront();
+    // The system asks the application to end: it ends without asking the owner.
+    void endBySystem();
 
 private:
     struct Parts;

@@ -5,7 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace os {
 
@@ -28,6 +33,14 @@ QString execArgument(const QString &path)
     }
     quoted.replace(u'\\', QStringLiteral("\\\\"));
     return u'"' + quoted + u'"';
+}
+// The signal handler only writes a byte; the UI thread reads it and does the work.
+int g_endPipe[2] = {-1, -1};
+
+void onEndSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_endPipe[0], &byte, 1);
 }
 } // namespace
 
@@ -64,6 +77,24 @@ SessionEnd sessionEndMessage(const char *, const void *)
 {
     // The session manager's request arrives as QGuiApplication::commitDataRequest.
     return SessionEnd::none;
+}
+
+void watchEndRequests(std::function<void()> ask)
+{
+    if (g_endPipe[0] != -1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_endPipe) != 0)
+        return;
+    auto *notifier =
+        new QSocketNotifier(g_endPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [ask = std::move(ask)] {
+        char byte = 0;
+        if (::read(g_endPipe[1], &byte, 1) == 1)
+            ask();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 void allowForeground(std::int64_t) {}

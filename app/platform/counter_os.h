@@ -6,6 +6,7 @@
 // the Windows file can be compiled and checked with mingw-w64 on the build machine.
 
 #include <cstdint>
+#include <functional>
 
 namespace os {
 
@@ -31,6 +32,11 @@ enum class SessionEnd
     cancelled, // the session goes on after all
 };
 SessionEnd sessionEndMessage(const char *eventType, const void *message);
+
+// Calls `ask` on the UI thread when the system asks the process by a signal to end
+// (SIGTERM: a shut-down, `kill`), so that it can end cleanly. Nothing on Windows, whose
+// requests arrive as window messages (above). Once, after the application object exists.
+void watchEndRequests(std::function<void()> ask);
 
 // Lets the process `pid` take the foreground: the running copy that a second launch
 // hands over to may then bring its window to the front.

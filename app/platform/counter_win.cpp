@@ -86,6 +86,8 @@ SessionEnd sessionEndMessage(const char *eventType, const void *message)
     return SessionEnd::none;
 }
 
+void watchEndRequests(std::function<void()>) {}
+
 void allowForeground(std::int64_t pid)
 {
     if (pid > 0)

@@ -165,6 +165,32 @@ private Q_SLOTS:
         QCOMPARE(again.state(), QProcess::Running);
         stop(again);
     }
+
+    // A shut-down asks by signal: the copy ends at once, signed in, without asking the owner
+    // about the open session, and the next start finds a clean end.
+    void aShutDownEndsItCleanlyWithoutAQuestion()
+    {
+        const int startsBefore = logCount(u"session started"_s);
+        QProcess running;
+        launch(running);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount(u"session started"_s), startsBefore + 1, 20000);
+        const int uncleanBefore = logCount(u"ended without closing"_s);
+        running.terminate();
+        QVERIFY(running.waitForFinished(10000));
+        QCOMPARE(running.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running.exitCode(), 0);
+        QVERIFY(log().contains(u"the system asks the application to end"_s));
+        QVERIFY(!QFile::exists(dataDir() + u"/kelbo-boss.lock"_s));
+
+        QProcess next;
+        launch(next);
+        QTRY_COMPARE_WITH_TIMEOUT(logCount(u"session started"_s), startsBefore + 2, 20000);
+        QCOMPARE(logCount(u"ended without closing"_s), uncleanBefore);
+        const std::optional<QString> saved = awaitTask(m_keychain->read(u"boss.token"_s));
+        QVERIFY(saved && !saved->isEmpty());
+        next.terminate();
+        QVERIFY(next.waitForFinished(10000));
+    }
 };
 
 QTEST_GUILESS_MAIN(CounterTest)

@@ -23,8 +23,8 @@ const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 bool runValue(std::wstring &value)
 {
     DWORD bytes = 0;
-    if (RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"KelboMartBoss", RRF_RT_REG_SZ, nullptr,
-                     nullptr, &bytes) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"KelboMartBoss", RRF_RT_REG_SZ, nullptr, nullptr,
+                     &bytes) != ERROR_SUCCESS)
         return false;
     value.assign(bytes / sizeof(wchar_t), L'\0');
     if (RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"KelboMartBoss", RRF_RT_REG_SZ, nullptr,
@@ -68,8 +68,8 @@ int main()
     check(os::setOpensAtLogon(false), "entry removed");
     check(!os::opensAtLogon() && !runValue(value), "no entry after switching off");
     DWORD bytes = 0;
-    check(RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"OtherProgram", RRF_RT_REG_SZ, nullptr,
-                       nullptr, &bytes) == ERROR_SUCCESS,
+    check(RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"OtherProgram", RRF_RT_REG_SZ, nullptr, nullptr,
+                       &bytes) == ERROR_SUCCESS,
           "another program's entry untouched");
 
     check(os::registerRestart(), "registered for restart");
@@ -81,8 +81,7 @@ int main()
           "the Restart Manager asks (an installer)");
     check(classify(WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP) == os::SessionEnd::ending,
           "the session ends");
-    check(classify(WM_ENDSESSION, FALSE, 0) == os::SessionEnd::cancelled,
-          "the end was called off");
+    check(classify(WM_ENDSESSION, FALSE, 0) == os::SessionEnd::cancelled, "the end was called off");
     check(classify(WM_CLOSE, 0, 0) == os::SessionEnd::none, "the close box is no session end");
     MSG msg{};
     msg.message = WM_QUERYENDSESSION;
