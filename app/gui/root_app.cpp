@@ -98,8 +98,8 @@ ZudeRivivevAva::ZudeRivivevAva(RootServices services, QWidget *parent)
 
     // Shut-down, log-off or an installer: the window closes without a question, so an
     // update never waits for an answer nobody gives.
+    // (A shut-down's SIGTERM on Linux comes through AppRoot::endBySystem.)
     qApp->installNativeEventFilter(m_sessionEnd.get());
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { setSystemEnding(true); });
 }
 
 ZudeRivivevAva::~ZudeRivivevAva()

@@ -75,7 +75,7 @@ bool registerRestart()
 
 SessionEnd sessionEndMessage(const char *, const void *)
 {
-    // The session manager's request arrives as QGuiApplication::commitDataRequest.
+    // A shut-down asks by SIGTERM (watchEndRequests).
     return SessionEnd::none;
 }
 
