@@ -38,7 +38,8 @@ SingleInstance::SingleInstance(QString folder, QObject *parent)
     : QObject(parent), m_lockPath(QDir(folder).filePath(u"kelbo-boss.lock"_s)),
       m_socketName(socketNameFor(folder, socketFolder())), m_lock(m_lockPath)
 {
-    // A running copy holds its lock all day: only a lock whose process is gone is stale.
+    // A running copy holds its lock all day: only a lock whose process is gone is stale,
+    // never one that is merely old (age is Qt's rule for locks it cannot check).
     m_lock.setStaleLockTime(0);
 }
 

@@ -3,6 +3,7 @@
 #include "stand_in_server.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -108,6 +109,13 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(requests("POST", u"/marts/me/refresh"_s), 1, 10000);
         QCOMPARE(logCount(u"session started"_s), 1);
         QVERIFY(!log().contains(u"ended without closing"_s)); // a first run: nothing left behind
+
+        // The running copy has been open all morning: an old lock is still its lock.
+        QFile lock(dataDir() + u"/kelbo-boss.lock"_s);
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-4 * 3600),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
 
         QProcess second;
         launch(second);
