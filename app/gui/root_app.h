@@ -12,12 +12,12 @@
 #include <optional>
 
 class AlertHistory;
-class QDialog;
 class DiveVoz;
-class QAbstractNativeEventFilter;
 class Launcher;
 class Preferences;
 class PrinterLink;
+class QAbstractNativeEventFilter;
+class QDialog;
 class QStackedWidget;
 class Session;
 class UpdateOffer;
