@@ -17,6 +17,7 @@ Q_LOGGING_CATEGORY(lcDevices, "boss.devices")
 Q_LOGGING_CATEGORY(lcUpdate, "boss.update")
 Q_LOGGING_CATEGORY(lcSession, "boss.session")
 Q_LOGGING_CATEGORY(lcUi, "boss.ui")
+Q_LOGGING_CATEGORY(lcStart, "boss.start")
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "core/log.h"
 #include "core/preferences.h"
 #include "desktop/system_alerts.h"
+#include "platform/counter.h"
+#include "platform/counter_os.h"
 #include "platform/file_dialogs.h"
 #include "platform/launcher.h"
 #include "platform/secret_store.h"
@@ -20,10 +22,14 @@
 #include "services/watcher.h"
 #include "shell/login_screen.h"
 #include "shell/shell.h"
+#include "widgets/confirm_dialog.h"
+#include "widgets/dialog_answer.h"
 #include "widgets/net_image.h"
 #include "widgets/snack_bar.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoroTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -35,8 +41,35 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// Hands the system's messages on the end of the session to the window.
+class SessionEndFilter final : public QAbstractNativeEventFilter
+{
+public:
+    explicit SessionEndFilter(ZudeRivivevAva *window) : m_window(window) {}
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        switch (os::sessionEndMessage(eventType.constData(), message)) {
+        case os::SessionEnd::ending:
+            m_window->setSystemEnding(true);
+            break;
+        case os::SessionEnd::cancelled:
+            m_window->setSystemEnding(false);
+            break;
+        case os::SessionEnd::none:
+            break;
+        }
+        return false; // Qt answers the system itself
+    }
+
+private:
+    ZudeRivivevAva *m_window;
+};
+} // namespace
+
 ZudeRivivevAva::ZudeRivivevAva(RootServices services, QWidget *parent)
-    : QWidget(parent), m_services(services), m_navigator(new QStackedWidget(this))
+    : QWidget(parent), m_services(services), m_navigator(new QStackedWidget(this)),
+      m_sessionEnd(std::make_unique<SessionEndFilter>(this))
 {
     setObjectName(u"root"_s);
     auto *layout = new QVBoxLayout(this);
@@ -62,6 +95,59 @@ ZudeRivivevAva::ZudeRivivevAva(RootServices services, QWidget *parent)
 
     // A press anywhere outside a text field takes the cursor out of the field.
     qApp->installEventFilter(this);
+
+    // Shut-down, log-off or an installer: the window closes without a question, so an
+    // update never waits for an answer nobody gives.
+    // (A shut-down's SIGTERM on Linux comes through AppRoot::endBySystem.)
+    qApp->installNativeEventFilter(m_sessionEnd.get());
+}
+
+ZudeRivivevAva::~ZudeRivivevAva()
+{
+    qApp->removeNativeEventFilter(m_sessionEnd.get());
+}
+
+void ZudeRivivevAva::setSystemEnding(bool ending)
+{
+    if (ending != m_systemEnding)
+        qCInfo(lcStart) << (ending ? "the system asks the application to end"
+                                   : "the system no longer asks the application to end");
+    m_systemEnding = ending;
+}
+
+void ZudeRivivevAva::closeEvent(QCloseEvent *event)
+{
+    if (m_systemEnding || m_closeConfirmed || !m_services.session.active()) {
+        m_closeConfirmed = false; // the answer was for that one close
+        event->accept();
+        return;
+    }
+    event->ignore();
+    // Asked already: the question comes forward instead of a second one.
+    if (m_closeQuestion && m_closeQuestion->isVisible()) {
+        m_closeQuestion->raise();
+        m_closeQuestion->activateWindow();
+        return;
+    }
+    askBeforeClosing();
+}
+
+QCoro::Task<void> ZudeRivivevAva::askBeforeClosing()
+{
+    QPointer<ZudeRivivevAva> self(this);
+    QPointer<ConfirmDialog> dialog = new ConfirmDialog(
+        this, ui("창을 닫으면 새 주문을 알려 드릴 수 없어요. 닫을까요?"), {}, ui("닫기"),
+        ConfirmDialog::Danger, ui("계속 켜 두기"), ConfirmDialog::NoByDefault);
+    m_closeQuestion = dialog;
+    dialog->open();
+    const int answer = co_await dialogAnswer(dialog.data());
+    if (dialog)
+        dialog->deleteLater();
+    if (!self || answer != QDialog::Accepted)
+        co_return;
+    qCInfo(lcStart) << "closed by the owner with the session open";
+    m_closeConfirmed = true;
+    close();
 }
 
 QString ZudeRivivevAva::baseTitle()
@@ -268,6 +354,9 @@ struct AppRoot::Parts
 
 AppRoot::AppRoot() : d(std::make_unique<Parts>())
 {
+    // The first session sets the program to open when the computer starts.
+    QObject::connect(&d->session, &Session::started, &d->session,
+                     [this] { counter::settleLogonEntry(d->prefs); });
     DiveVoz::install(&d->api);
     Launcher::install(&d->launcher);
     FileDialogs::install(&d->fileDialogs);
@@ -305,6 +394,18 @@ RootServices AppRoot::services()
 {
     return {d->api,     d->session,  d->watcher,  d->prefs,   d->history,
             d->updater, d->launcher, &d->printer, &d->updates};
+}
+
+void AppRoot::bringToFront()
+{
+    d->alerts.bringToFront();
+}
+
+void AppRoot::endBySystem()
+{
+    if (m_window)
+        m_window->setSystemEnding(true);
+    QCoreApplication::quit();
 }
 
 void AppRoot::start()

@@ -16,6 +16,8 @@ class DiveVoz;
 class Launcher;
 class Preferences;
 class PrinterLink;
+class QAbstractNativeEventFilter;
+class QDialog;
 class QStackedWidget;
 class Session;
 class UpdateOffer;
@@ -45,6 +47,7 @@ class ZudeRivivevAva final : public QWidget
 
 public:
     explicit ZudeRivivevAva(RootServices services, QWidget *parent = nullptr);
+    ~ZudeRivivevAva() override;
 
     static QString baseTitle();
     static constexpr QSize startSize{1280, 820};
@@ -60,12 +63,24 @@ public:
     void showLogin();
     void showShell();
 
+    // The system asks the application to end (shut-down, log-off, an installer closing
+    // it) or calls that off. While it asks, closing the window does not ask the owner.
+    void setSystemEnding(bool ending);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // With a session, closing asks first: a closed window announces no new orders.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    QCoro::Task<void> askBeforeClosing();
+
     RootServices m_services;
     QStackedWidget *m_navigator;
+    std::unique_ptr<QAbstractNativeEventFilter> m_sessionEnd;
+    bool m_systemEnding = false;
+    bool m_closeConfirmed = false;
+    QPointer<QDialog> m_closeQuestion;
 };
 
 // Where the window goes at start: the wanted size shrunk to the screen's free area (the
@@ -104,6 +119,10 @@ public:
     RootServices services();
     // Starts the application; the window is kept and deleted before the services.
     void start();
+    // A later start handed over: the window comes to the front, restored when minimised.
+    void bringToFront();
+    // The system asks the application to end: it ends without asking the owner.
+    void endBySystem();
 
 private:
     struct Parts;

@@ -494,6 +494,10 @@ It’s easier there, since you take photos and draw on a map.</translation>
       <translation>Nonstop</translation>
     </message>
     <message>
+      <source>계속 켜 두기</source>
+      <translation>Keep it open</translation>
+    </message>
+    <message>
       <source>계약</source>
       <translation>Contract</translation>
     </message>
@@ -2438,6 +2442,10 @@ This can’t be undone.</translation>
       <translation>Progress</translation>
     </message>
     <message>
+      <source>창을 닫으면 새 주문을 알려 드릴 수 없어요. 닫을까요?</source>
+      <translation>If you close the window, you won't be told about new orders. Close it?</translation>
+    </message>
+    <message>
       <source>창을 앞으로 꺼내기</source>
       <translation>Bring window to front</translation>
     </message>
@@ -2544,6 +2552,18 @@ This can’t be undone.</translation>
     <message>
       <source>카카오뱅크</source>
       <translation>KakaoBank</translation>
+    </message>
+    <message>
+      <source>컴퓨터가 정전이나 윈도우 업데이트로 다시 켜져도 주문을 놓치지 않아요.</source>
+      <translation>Even when the computer restarts after a power cut or a Windows update, you won't miss orders.</translation>
+    </message>
+    <message>
+      <source>컴퓨터를 켜면 바로 열기</source>
+      <translation>Open when the computer starts</translation>
+    </message>
+    <message>
+      <source>컴퓨터를 켤 때 여는 설정을 바꾸지 못했어요. 잠시 뒤 다시 눌러 주세요.</source>
+      <translation>Couldn't change whether the program opens when the computer starts. Click again in a moment.</translation>
     </message>
     <message>
       <source>케이뱅크</source>

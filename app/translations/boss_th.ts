@@ -639,6 +639,10 @@ F5 รีเฟรช</translation>
       <translation>ต่อเนื่อง</translation>
     </message>
     <message>
+      <source>계속 켜 두기</source>
+      <translation>เปิดไว้ต่อ</translation>
+    </message>
+    <message>
       <source>계약</source>
       <translation>สัญญา</translation>
     </message>
@@ -2583,6 +2587,10 @@ F5 รีเฟรช</translation>
       <translation>ความคืบหน้า</translation>
     </message>
     <message>
+      <source>창을 닫으면 새 주문을 알려 드릴 수 없어요. 닫을까요?</source>
+      <translation>ถ้าปิดหน้าต่าง จะแจ้งออเดอร์ใหม่ไม่ได้ ปิดเลยไหม?</translation>
+    </message>
+    <message>
       <source>창을 앞으로 꺼내기</source>
       <translation>ดึงหน้าต่างขึ้นมาด้านหน้า</translation>
     </message>
@@ -2689,6 +2697,18 @@ F5 รีเฟรช</translation>
     <message>
       <source>카카오뱅크</source>
       <translation>KakaoBank</translation>
+    </message>
+    <message>
+      <source>컴퓨터가 정전이나 윈도우 업데이트로 다시 켜져도 주문을 놓치지 않아요.</source>
+      <translation>แม้คอมพิวเตอร์จะรีสตาร์ทเพราะไฟดับหรืออัปเดต Windows ก็จะไม่พลาดออเดอร์</translation>
+    </message>
+    <message>
+      <source>컴퓨터를 켜면 바로 열기</source>
+      <translation>เปิดทันทีเมื่อเปิดคอมพิวเตอร์</translation>
+    </message>
+    <message>
+      <source>컴퓨터를 켤 때 여는 설정을 바꾸지 못했어요. 잠시 뒤 다시 눌러 주세요.</source>
+      <translation>เปลี่ยนการตั้งค่าให้เปิดเมื่อเปิดคอมพิวเตอร์ไม่ได้ กรุณากดอีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
       <source>케이뱅크</source>

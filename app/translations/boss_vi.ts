@@ -639,6 +639,10 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
       <translation>Liên tục</translation>
     </message>
     <message>
+      <source>계속 켜 두기</source>
+      <translation>Giữ mở</translation>
+    </message>
+    <message>
       <source>계약</source>
       <translation>Hợp đồng</translation>
     </message>
@@ -2583,6 +2587,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Tiến trình</translation>
     </message>
     <message>
+      <source>창을 닫으면 새 주문을 알려 드릴 수 없어요. 닫을까요?</source>
+      <translation>Nếu đóng cửa sổ, ứng dụng sẽ không báo đơn mới được nữa. Đóng không?</translation>
+    </message>
+    <message>
       <source>창을 앞으로 꺼내기</source>
       <translation>Đưa cửa sổ lên trước</translation>
     </message>
@@ -2689,6 +2697,18 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>카카오뱅크</source>
       <translation>KakaoBank</translation>
+    </message>
+    <message>
+      <source>컴퓨터가 정전이나 윈도우 업데이트로 다시 켜져도 주문을 놓치지 않아요.</source>
+      <translation>Dù máy tính khởi động lại vì mất điện hay cập nhật Windows, bạn vẫn không bỏ lỡ đơn.</translation>
+    </message>
+    <message>
+      <source>컴퓨터를 켜면 바로 열기</source>
+      <translation>Mở ngay khi bật máy tính</translation>
+    </message>
+    <message>
+      <source>컴퓨터를 켤 때 여는 설정을 바꾸지 못했어요. 잠시 뒤 다시 눌러 주세요.</source>
+      <translation>Không đổi được cài đặt mở ứng dụng khi bật máy tính. Hãy bấm lại sau giây lát.</translation>
     </message>
     <message>
       <source>케이뱅크</source>

@@ -494,6 +494,10 @@ F5 刷新</translation>
       <translation>不停</translation>
     </message>
     <message>
+      <source>계속 켜 두기</source>
+      <translation>保持打开</translation>
+    </message>
+    <message>
       <source>계약</source>
       <translation>合同</translation>
     </message>
@@ -2438,6 +2442,10 @@ F5 刷新</translation>
       <translation>进度</translation>
     </message>
     <message>
+      <source>창을 닫으면 새 주문을 알려 드릴 수 없어요. 닫을까요?</source>
+      <translation>关闭窗口后就无法提醒您新订单了。要关闭吗？</translation>
+    </message>
+    <message>
       <source>창을 앞으로 꺼내기</source>
       <translation>窗口弹到最前</translation>
     </message>
@@ -2544,6 +2552,18 @@ F5 刷新</translation>
     <message>
       <source>카카오뱅크</source>
       <translation>Kakao银行</translation>
+    </message>
+    <message>
+      <source>컴퓨터가 정전이나 윈도우 업데이트로 다시 켜져도 주문을 놓치지 않아요.</source>
+      <translation>即使电脑因停电或 Windows 更新而重启，也不会错过订单。</translation>
+    </message>
+    <message>
+      <source>컴퓨터를 켜면 바로 열기</source>
+      <translation>开机后立即打开</translation>
+    </message>
+    <message>
+      <source>컴퓨터를 켤 때 여는 설정을 바꾸지 못했어요. 잠시 뒤 다시 눌러 주세요.</source>
+      <translation>无法更改开机时打开的设置。请稍后再点一次。</translation>
     </message>
     <message>
       <source>케이뱅크</source>

@@ -1,5 +1,7 @@
 // The settings screen against the stand-in server, offscreen.
 #include "core/app_language.h"
+#include "platform/counter.h"
+#include "platform/counter_os.h"
 #include "platform/secret_store.h"
 #include "root_app.h"
 #include "services/alert_history.h"
@@ -34,10 +36,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -438,6 +443,79 @@ private Q_SLOTS:
         m_watcher->sound = true; // and back: the profile outlives this case
         awaitTask(m_watcher->savePrefs());
         QTRY_VERIFY(child<Switch>(screen, u"soundSwitch"_s)->isChecked());
+    }
+
+    // The switch shows the system's own entry and changes it; a refusal says so.
+    void logonSwitchFollowsTheSystemsEntry()
+    {
+        const QString entry =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            u"/autostart/kelbo-boss.desktop"_s;
+        QVERIFY(entry.contains(u".qttest"_s)); // the test's own folder, never the user's
+        QFile::remove(entry);
+        SettingsScreen *screen = makeScreen();
+        auto *logon = child<Switch>(screen, u"logonSwitch"_s);
+        QCOMPARE(child<QLabel>(screen, u"logonLabel"_s)->text(), u"컴퓨터를 켜면 바로 열기"_s);
+        QVERIFY(!logon->isChecked());
+
+        click(logon);
+        QVERIFY(logon->isChecked());
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        file.close();
+        QVERIFY(text.startsWith("[Desktop Entry]\n"));
+        const QByteArray exec =
+            "\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n";
+        QVERIFY(text.contains(exec));
+        QVERIFY(text.contains("\nType=Application\n"));
+
+        click(logon);
+        QVERIFY(!logon->isChecked());
+        QVERIFY(!QFile::exists(entry));
+
+        // Something the program cannot remove sits there: it stays on and the owner is told.
+        QVERIFY(QDir().mkpath(entry + u"/inside"_s));
+        click(child<Switch>(screen, u"soundSwitch"_s)); // any change redraws the tab
+        click(child<Switch>(screen, u"soundSwitch"_s));
+        QTRY_VERIFY(logon->isChecked());
+        click(logon);
+        QVERIFY(logon->isChecked());
+        QTRY_VERIFY(SnackBar::current(screen));
+        QCOMPARE(SnackBar::current(screen)->text(),
+                 u"컴퓨터를 켤 때 여는 설정을 바꾸지 못했어요. 잠시 뒤 다시 눌러 주세요."_s);
+        QDir(entry).removeRecursively();
+    }
+
+    // The first session turns it on; after that the owner's choice stands.
+    void logonEntryIsOnAfterTheFirstSessionThenTheOwnersChoice()
+    {
+        const QString entry =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            u"/autostart/kelbo-boss.desktop"_s;
+        QFile::remove(entry);
+        m_profile.prefs().remove(QString::fromLatin1(counter::kLogonSetKey));
+        counter::settleLogonEntry(m_profile.prefs());
+        QVERIFY(os::opensAtLogon());
+        QVERIFY(QFile::exists(entry));
+
+        QVERIFY(os::setOpensAtLogon(false));
+        m_profile.restart();
+        counter::settleLogonEntry(m_profile.prefs());
+        QVERIFY(!QFile::exists(entry));
+
+        // An entry the owner kept follows the program to where it is now.
+        QFile old(entry);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[Desktop Entry]\nType=Application\nExec=\"/old/place/kelbo-boss\"\n");
+        old.close();
+        counter::settleLogonEntry(m_profile.prefs());
+        QFile now(entry);
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        const QByteArray text = now.readAll();
+        QVERIFY(!text.contains("/old/place"));
+        QVERIFY(text.contains(QCoreApplication::applicationFilePath().toUtf8()));
+        QFile::remove(entry);
     }
 
     // --- payment and account ---

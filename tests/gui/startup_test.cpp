@@ -2,6 +2,7 @@
 #include "core/app_language.h"
 #include "core/signal_wait.h"
 #include "fake_launcher.h"
+#include "gui_helpers.h"
 #include "platform/secret_store.h"
 #include "root_app.h"
 #include "services/alert_history.h"
@@ -17,6 +18,7 @@
 #include "test_profile.h"
 
 #include <QCoroTask>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +88,8 @@ class StartupTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // Closing the window is under test: the test's own event loops must go on.
+        QApplication::setQuitOnLastWindowClosed(false);
         m_server = std::make_unique<StandInServer>();
         QVERIFY(m_server->isRunning());
     }
@@ -160,6 +164,82 @@ private Q_SLOTS:
         QTRY_VERIFY(m_api->token() != first);
         QCOMPARE(awaitTask(m_secrets->read(u"boss.token"_s)).value_or(QString()), m_api->token());
         QCOMPARE(qobject_cast<Shell *>(root->currentPage()), shell);
+    }
+
+    // The close question, or its absence, and the first visible dialog meanwhile.
+    static QDialog *shownDialog()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+
+    void closingAsksOnlyWithASessionAndNeverWhenTheSystemEnds()
+    {
+        // Without a session there are no alerts to lose: it closes at once.
+        ZudeRivivevAva *root = start();
+        QVERIFY(qobject_cast<LoginScreen *>(root->currentPage()));
+        QVERIFY(root->close());
+        QVERIFY(!root->isVisible());
+        QVERIFY(!shownDialog());
+        delete m_root;
+
+        awaitTask(m_secrets->write(u"boss.token"_s, m_server->loginToken()));
+        root = start();
+        QVERIFY(qobject_cast<Shell *>(root->currentPage()));
+        QVERIFY(!root->close());
+        QTRY_VERIFY(shownDialog());
+        QDialog *dialog = shownDialog();
+        QCOMPARE(dialog->objectName(), u"confirmDialog"_s);
+        QCOMPARE(child<QLabel>(dialog, u"confirmTitle"_s)->text(),
+                 u"창을 닫으면 새 주문을 알려 드릴 수 없어요. 닫을까요?"_s);
+        auto *keep = child<QPushButton>(dialog, u"confirmNo"_s);
+        QCOMPARE(keep->text(), u"계속 켜 두기"_s);
+        QCOMPARE(child<QPushButton>(dialog, u"confirmYes"_s)->text(), u"닫기"_s);
+        // Enter keeps it open: the safe answer is the default.
+        QVERIFY(keep->isDefault());
+        QApplication::setActiveWindow(dialog);
+        QCOMPARE(dialog->focusWidget(), keep);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!shownDialog());
+        QVERIFY(root->isVisible());
+        QVERIFY(m_session->active());
+
+        // A second close box click while asking asks once.
+        QVERIFY(!root->close());
+        QVERIFY(!root->close());
+        QTRY_VERIFY(shownDialog());
+        int shown = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shown += qobject_cast<QDialog *>(w) && w->isVisible();
+        QCOMPARE(shown, 1);
+        dialog = shownDialog();
+        keep = child<QPushButton>(dialog, u"confirmNo"_s);
+        QTest::mouseClick(keep, Qt::LeftButton, {}, keep->rect().center());
+        QTRY_VERIFY(!shownDialog());
+        QVERIFY(root->isVisible());
+
+        QVERIFY(!root->close());
+        QTRY_VERIFY(shownDialog());
+        auto *close = child<QPushButton>(shownDialog(), u"confirmYes"_s);
+        QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+        QTRY_VERIFY(!root->isVisible());
+        QVERIFY(!shownDialog());
+
+        // Shut-down, log-off, an installer: no question, whatever the session.
+        root->show();
+        root->setSystemEnding(true);
+        QVERIFY(root->close());
+        QVERIFY(!root->isVisible());
+        QVERIFY(!shownDialog());
+        // Called off: the close box asks again.
+        root->show();
+        root->setSystemEnding(false);
+        QVERIFY(!root->close());
+        QTRY_VERIFY(shownDialog());
+        child<QPushButton>(shownDialog(), u"confirmNo"_s)->click();
+        QTRY_VERIFY(!shownDialog());
     }
 
     void startSizeFitsTheScreen_data()

@@ -2,10 +2,12 @@
 
 #include "core/app_language.h"
 #include "core/log.h"
+#include "platform/counter_os.h"
 #include "services/watcher.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
+#include "widgets/snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,6 +127,21 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
         [this, &w](bool on) { changeAlerts([&w, on] { w.pop = on; }, false, false); },
         [] { return ui("창을 앞으로 꺼내기"); },
         [] { return ui("주문이 오면 다른 프로그램 뒤에 있어도 이 창이 앞으로 나옵니다."); });
+
+    // The system's own log-on entry is the switch's state: whatever removed it, the
+    // switch shows it off.
+    rows << switchRow(
+        u"logon"_s, [] { return os::opensAtLogon(); },
+        [this](bool on) {
+            if (!os::setOpensAtLogon(on)) {
+                qCWarning(lcUi) << "the log-on entry could not be changed";
+                SnackBar::show(this, ui("컴퓨터를 켤 때 여는 설정을 바꾸지 못했어요. 잠시 뒤 "
+                                        "다시 눌러 주세요."));
+            }
+            render();
+        },
+        [] { return ui("컴퓨터를 켜면 바로 열기"); },
+        [] { return ui("컴퓨터가 정전이나 윈도우 업데이트로 다시 켜져도 주문을 놓치지 않아요."); });
 
     // A check for computers without a speaker or with the sound muted.
     {

@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 
 ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QString &body,
-                             const QString &yes, Kind kind, const QString &no)
+                             const QString &yes, Kind kind, const QString &no, Default preferred)
     : QDialog(parent)
 {
     setObjectName(u"confirmDialog"_s);
@@ -49,18 +49,22 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QStrin
     auto *yesButton = new QPushButton(yes);
     yesButton->setObjectName(u"confirmYes"_s);
     yesButton->setProperty("role", kind == Danger ? u"danger"_s : u"filled"_s);
-    yesButton->setDefault(true);
+    (preferred == NoByDefault ? noButton : yesButton)->setDefault(true);
     row->addWidget(noButton);
     row->addWidget(yesButton);
     column->addLayout(row);
     connect(noButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(yesButton, &QPushButton::clicked, this, &QDialog::accept);
+    // A button with the focus answers Enter itself: where "no" is the safe answer it has it.
+    if (preferred == NoByDefault)
+        noButton->setFocus();
 }
 
 QCoro::Task<bool> ConfirmDialog::ask(QWidget *parent, QString title, QString body, QString yes,
-                                     Kind kind, QString no)
+                                     Kind kind, QString no, Default preferred)
 {
-    QPointer<ConfirmDialog> dialog = new ConfirmDialog(parent, title, body, yes, kind, no);
+    QPointer<ConfirmDialog> dialog =
+        new ConfirmDialog(parent, title, body, yes, kind, no, preferred);
     dialog->open();
     const int answer = co_await dialogAnswer(dialog.data());
     // Deleted only now: the awaited signal arrives after finished() has returned.
