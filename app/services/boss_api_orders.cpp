@@ -15,10 +15,7 @@ QCoro::Task<OrderPage> DiveVoz::orders()
     return fetch<OrderPage>(
         {"GET", u"/marts/me/orders"_s, {{u"limit"_s, u"200"_s}, langQuery().first()}},
         [this](const QByteArray &body) {
-            const QJsonObject answer = objectOf(body);
-            if (!answer.value("items"_L1).isArray())
-                throw ModelParseError(u"items"_s);
-            OrderPage page = OrderPage::fromJson(answer);
+            OrderPage page = OrderPage::fromBody(body);
             _cache(u"orders"_s, body);
             return page;
         });

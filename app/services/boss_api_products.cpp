@@ -12,9 +12,7 @@ QCoro::Task<QList<MartProduct>> DiveVoz::products()
         {"GET", u"/marts/me/products"_s, langQuery()}, [this](const QByteArray &body) {
             // An answer that is not a product list fails the load
             // rather than showing an empty catalogue.
-            objectOf(body);
-            requireList(body, kItemsKey);
-            QList<MartProduct> items = MartProduct::listFromJson(_rowsFrom(body, kItemsKey));
+            QList<MartProduct> items = MartProduct::listFromBody(body, kItemsKey);
             _cache(u"products"_s, body);
             return items;
         });
