@@ -94,12 +94,21 @@ void reloadPage(benchmark::State &state)
     Fixture f;
     const QByteArray body = orderListAnswer(200);
     for (auto _ : state) {
-        const OrderPage page = OrderPage::fromJson(DiveVoz::_json(body));
+        const OrderPage page = OrderPage::fromBody(body);
         f.screen.showPage(page);
         f.paintList();
     }
 }
 BENCHMARK(reloadPage)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
+
+// The reload's reading alone, as the client reads the answer.
+void parsePage(benchmark::State &state)
+{
+    const QByteArray body = orderListAnswer(200);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OrderPage::fromBody(body));
+}
+BENCHMARK(parsePage)->Unit(benchmark::kMillisecond)->Repetitions(11)->ReportAggregatesOnly(true);
 
 // The key's own work: the selection and the list repainted. The detail follows on the
 // next turn of the event loop (below), once per run of held-key repeats.

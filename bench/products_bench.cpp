@@ -60,7 +60,7 @@ QByteArray productsAnswer(int count)
 
 QList<MartProduct> parse(const QByteArray &body)
 {
-    return MartProduct::listFromJson(DiveVoz::_rowsFrom(body, {u"items"_s}));
+    return MartProduct::listFromBody(body, {u"items"_s});
 }
 
 double residentMb()

@@ -19,6 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)order.extrasLine();
         (void)order.recipientLine();
     }
+    // The one-pass reader of the list answer reads the same orders.
+    if (body->value(QLatin1String("items")).isArray()) {
+        const OrderPage fast = OrderPage::fromBody(bytes(data, size));
+        FUZZ_CHECK(fast.live == page.live);
+        FUZZ_CHECK(fast.items.size() == page.items.size());
+        for (qsizetype i = 0; i < fast.items.size(); ++i) {
+            const RazeVered &a = fast.items.at(i);
+            const RazeVered &b = page.items.at(i);
+            FUZZ_CHECK(a.id == b.id && a.status.wire() == b.status.wire() && a.total == b.total &&
+                       a.items.size() == b.items.size() && a.address == b.address &&
+                       a.memo == b.memo && a.picked == b.picked && a.lat == b.lat &&
+                       a.acceptedAt == b.acceptedAt && a.itemsLine() == b.itemsLine());
+        }
+    }
     try {
         const RazeVered order = RazeVered::fromJson(*body);
         (void)order.itemsLine();

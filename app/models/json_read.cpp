@@ -15,18 +15,6 @@ bool missing(const QJsonValue &v)
     return v.isUndefined() || v.isNull();
 }
 
-qint64 truncate(double d)
-{
-    if (std::isnan(d))
-        return 0;
-    constexpr double limit = 9.2e18;
-    if (d >= limit)
-        return std::numeric_limits<qint64>::max();
-    if (d <= -limit)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(d);
-}
-
 // Reads exactly `count` digits at `pos`; -1 when they are not all digits.
 int digits(QStringView s, qsizetype pos, int count)
 {
@@ -67,6 +55,32 @@ qint64 utcMsecs(QDate date, QTime clock, int offsetSeconds)
 }
 } // namespace
 
+qint64 truncateReal(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    constexpr double limit = 9.2e18;
+    if (d >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -limit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(d);
+}
+
+QString numberText(double d)
+{
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+std::optional<QJsonObject> qtObject(const QByteArray &body)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
 QString textOf(const QJsonValue &v)
 {
     switch (v.type()) {
@@ -77,7 +91,7 @@ QString textOf(const QJsonValue &v)
         const qint64 n = v.toInteger(std::numeric_limits<qint64>::min());
         if (n != std::numeric_limits<qint64>::min() || d == double(n))
             return QString::number(n);
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+        return numberText(d);
     }
     case QJsonValue::Bool:
         return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
@@ -103,7 +117,7 @@ std::optional<qint64> toInteger(const QJsonValue &v)
     const qint64 n = v.toInteger(sentinel);
     if (n != sentinel)
         return n;
-    return truncate(v.toDouble());
+    return truncateReal(v.toDouble());
 }
 
 qint64 integer(const QJsonObject &o, QLatin1StringView key, qint64 fallback)

@@ -40,6 +40,12 @@ bool isTrue(const QJsonObject &o, QLatin1StringView key);
 QJsonArray array(const QJsonObject &o, QLatin1StringView key);
 // Truncates a JSON number; std::nullopt for anything else.
 std::optional<qint64> toInteger(const QJsonValue &v);
+// A real toward zero, saturated at the ends of qint64; NaN gives 0.
+qint64 truncateReal(double d);
+// A real that is no whole number, in its shortest exact decimal form.
+QString numberText(double d);
+// The body as a JSON object; std::nullopt when it is not one.
+std::optional<QJsonObject> qtObject(const QByteArray &body);
 
 // ISO 8601 date or date-time ("T" or a blank between, fractions and a zone
 // accepted), in local time; std::nullopt when it does not parse.

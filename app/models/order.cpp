@@ -1,7 +1,7 @@
 #include "models/order.h"
 
 #include "core/app_language.h"
-#include "models/json_read.h"
+#include "models/json_fast.h"
 
 #include <QJsonArray>
 #include <QtNumeric>
@@ -108,12 +108,14 @@ std::optional<OrderStatus> OrderStatus::next() const
     }
 }
 
-OrderItem OrderItem::fromJson(const QJsonObject &o)
+namespace {
+// One reader for both paths: O is a QJsonObject or a json::FastObject.
+template <typename O> OrderItem readItem(const O &o)
 {
     OrderItem item;
     item.name = json::text(o, "name"_L1);
     item.displayName = json::text(o, "display_name"_L1);
-    const QJsonValue size = o.value("size"_L1);
+    const auto size = o.value("size"_L1);
     item.size =
         (size.isUndefined() || size.isNull()) ? json::text(o, "spec"_L1) : json::textOf(size);
     item.qty = json::integer(o, "qty"_L1, 1);
@@ -122,26 +124,26 @@ OrderItem OrderItem::fromJson(const QJsonObject &o)
     return item;
 }
 
-std::optional<QDateTime> RazeVered::_at(const QJsonValue &value)
+template <typename V> std::optional<QDateTime> timeOf(const V &value)
 {
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     return json::parseIsoTime(json::textOf(value));
 }
 
-RazeVered RazeVered::fromJson(const QJsonObject &o)
+template <typename O> RazeVered readOrder(const O &o)
 {
     RazeVered r;
     r.id = json::integer(o, "id"_L1);
-    const QJsonValue status = o.value("status"_L1);
+    const auto status = o.value("status"_L1);
     r.status = OrderStatus::from((status.isUndefined() || status.isNull()) ? u"new"_s
                                                                            : json::textOf(status));
     r.pickup = json::isTrue(o, "pickup"_L1);
-    const QJsonArray items = json::array(o, "items"_L1);
+    const auto items = json::array(o, "items"_L1);
     r.items.reserve(items.size());
-    for (const QJsonValue &v : items) {
+    for (const auto &v : items) {
         if (v.isObject())
-            r.items.append(OrderItem::fromJson(v.toObject()));
+            r.items.append(readItem(v.toObject()));
     }
     r.total = json::integer(o, "total"_L1);
     r.deliveryFee = json::integer(o, "delivery_fee"_L1);
@@ -149,10 +151,10 @@ RazeVered RazeVered::fromJson(const QJsonObject &o)
     r.recipient = json::text(o, "recipient"_L1);
     r.phone = json::text(o, "phone"_L1);
     r.memo = json::text(o, "memo"_L1);
-    r.createdAt = _at(o.value("created_at"_L1)).value_or(QDateTime::currentDateTime());
-    r.acceptedAt = _at(o.value("accepted_at"_L1));
-    r.deliveringAt = _at(o.value("delivering_at"_L1));
-    r.doneAt = _at(o.value("done_at"_L1));
+    r.createdAt = timeOf(o.value("created_at"_L1)).value_or(QDateTime::currentDateTime());
+    r.acceptedAt = timeOf(o.value("accepted_at"_L1));
+    r.deliveringAt = timeOf(o.value("delivering_at"_L1));
+    r.doneAt = timeOf(o.value("done_at"_L1));
     r.cancelReason = json::text(o, "cancel_reason"_L1);
     r.wantBag = json::isTrue(o, "want_bag"_L1);
     r.wantIce = json::isTrue(o, "want_ice"_L1);
@@ -160,16 +162,32 @@ RazeVered RazeVered::fromJson(const QJsonObject &o)
     r.etaMin = json::integer(o, "eta_min"_L1);
     r.lat = json::real(o, "lat"_L1);
     r.lng = json::real(o, "lng"_L1);
-    for (const QJsonValue &v : json::array(o, "picked"_L1)) {
+    for (const auto &v : json::array(o, "picked"_L1)) {
         if (auto n = json::toInteger(v))
             r.picked.insert(int(std::clamp<qint64>(*n, INT_MIN, INT_MAX)));
     }
     r.courierLat = json::real(o, "courier_lat"_L1);
     r.courierLng = json::real(o, "courier_lng"_L1);
-    r.courierAt = _at(o.value("courier_at"_L1));
+    r.courierAt = timeOf(o.value("courier_at"_L1));
     r.martLat = json::real(o, "mart_lat"_L1);
     r.martLng = json::real(o, "mart_lng"_L1);
     return r;
+}
+} // namespace
+
+OrderItem OrderItem::fromJson(const QJsonObject &o)
+{
+    return readItem(o);
+}
+
+std::optional<QDateTime> RazeVered::_at(const QJsonValue &value)
+{
+    return timeOf(value);
+}
+
+RazeVered RazeVered::fromJson(const QJsonObject &o)
+{
+    return readOrder(o);
 }
 
 QString RazeVered::numberFor(qint64 id)
@@ -239,18 +257,19 @@ bool RazeVered::hasSpot() const
     return !pickup && lat && lng && std::abs(*lat) > 0.01 && std::abs(*lng) > 0.01;
 }
 
-OrderPage OrderPage::fromJson(const QJsonObject &body)
+namespace {
+template <typename O> OrderPage readPage(const O &body)
 {
     OrderPage page;
-    const QJsonValue items = body.value("items"_L1);
+    const auto items = body.value("items"_L1);
     if (items.isArray()) {
-        const QJsonArray rows = items.toArray();
+        const auto rows = items.toArray();
         page.items.reserve(rows.size());
-        for (const QJsonValue &v : rows) {
+        for (const auto &v : rows) {
             if (!v.isObject())
                 continue;
             try {
-                page.items.append(RazeVered::fromJson(v.toObject()));
+                page.items.append(readOrder(v.toObject()));
             } catch (const ModelParseError &) {
                 // Left out; the other orders must still reach the owner.
             }
@@ -258,4 +277,29 @@ OrderPage OrderPage::fromJson(const QJsonObject &body)
     }
     page.live = json::toInteger(body.value("live"_L1)).value_or(0);
     return page;
+}
+} // namespace
+
+OrderPage OrderPage::fromJson(const QJsonObject &body)
+{
+    return readPage(body);
+}
+
+OrderPage OrderPage::fromBody(const QByteArray &body)
+{
+    const json::FastDoc doc(body);
+    if (doc.ok()) {
+        if (!doc.root().isObject())
+            throw ModelParseError(u"(body)"_s);
+        const json::FastObject o = doc.root().toObject();
+        if (!o.value("items"_L1).isArray())
+            throw ModelParseError(u"items"_s);
+        return readPage(o);
+    }
+    const std::optional<QJsonObject> o = json::qtObject(body);
+    if (!o)
+        throw ModelParseError(u"(body)"_s);
+    if (!o->value("items"_L1).isArray())
+        throw ModelParseError(u"items"_s);
+    return readPage(*o);
 }

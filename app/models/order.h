@@ -121,6 +121,9 @@ struct OrderPage
 
     // Orders that cannot be read are left out, so one bad record cannot hide the rest.
     static OrderPage fromJson(const QJsonObject &body);
+    // The orders list answer's body, read in one pass; throws ModelParseError when the body
+    // is no object or has no "items" list.
+    static OrderPage fromBody(const QByteArray &body);
 };
 
 struct CourierSpot

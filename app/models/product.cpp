@@ -1,10 +1,12 @@
 #include "models/product.h"
 
-#include "models/json_read.h"
+#include "models/json_fast.h"
 
 using namespace Qt::StringLiterals;
 
-MartProduct MartProduct::fromJson(const QJsonObject &o)
+namespace {
+// One reader for both paths: O is a QJsonObject or a json::FastObject.
+template <typename O> MartProduct readProduct(const O &o)
 {
     MartProduct p;
     p.id = json::integer(o, "id"_L1);
@@ -12,7 +14,8 @@ MartProduct MartProduct::fromJson(const QJsonObject &o)
     p.displayName = json::text(o, "display_name"_L1);
     p.size = json::text(o, "size"_L1);
     p.price = json::integer(o, "price"_L1);
-    p.inStock = o.value("in_stock"_L1) != QJsonValue(false);
+    const auto stock = o.value("in_stock"_L1);
+    p.inStock = !(stock.isBool() && !stock.toBool());
     p.photoUrl = json::text(o, "photo_url"_L1);
     p.sort = json::integer(o, "sort"_L1);
     p.photoStatus = json::text(o, "photo_status"_L1);
@@ -20,7 +23,7 @@ MartProduct MartProduct::fromJson(const QJsonObject &o)
     p.photoPending = json::text(o, "photo_pending"_L1);
     p.salePrice = json::integer(o, "sale_price"_L1);
     const auto at = [&o](QLatin1StringView key) -> std::optional<QDateTime> {
-        const QJsonValue v = o.value(key);
+        const auto v = o.value(key);
         if (v.isUndefined() || v.isNull())
             return std::nullopt;
         return json::parseIsoTime(json::textOf(v));
@@ -28,10 +31,15 @@ MartProduct MartProduct::fromJson(const QJsonObject &o)
     p.saleFrom = at("sale_from"_L1);
     p.saleTo = at("sale_to"_L1);
     p.onSale = json::isTrue(o, "on_sale"_L1);
-    const QJsonValue now = o.value("price_now"_L1);
-    p.priceNow = (now.isUndefined() || now.isNull()) ? json::integer(o, "price"_L1)
-                                                     : json::integer(o, "price_now"_L1);
+    const auto now = o.value("price_now"_L1);
+    p.priceNow = (now.isUndefined() || now.isNull()) ? p.price : json::integer(o, "price_now"_L1);
     return p;
+}
+} // namespace
+
+MartProduct MartProduct::fromJson(const QJsonObject &o)
+{
+    return readProduct(o);
 }
 
 QList<MartProduct> MartProduct::listFromJson(const QList<QJsonObject> &objects)
@@ -40,6 +48,13 @@ QList<MartProduct> MartProduct::listFromJson(const QList<QJsonObject> &objects)
     out.reserve(objects.size());
     for (const QJsonObject &o : objects)
         out.append(fromJson(o));
+    return out;
+}
+
+QList<MartProduct> MartProduct::listFromBody(const QByteArray &body, const QStringList &keys)
+{
+    QList<MartProduct> out;
+    json::forEachListRow(body, keys, [&out](const auto &o) { out.append(readProduct(o)); });
     return out;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,6 +34,9 @@ struct MartProduct
     static MartProduct fromJson(const QJsonObject &o);
     // Every JSON object of the list; throws ModelParseError like fromJson.
     static QList<MartProduct> listFromJson(const QList<QJsonObject> &objects);
+    // A list answer's body read in one pass (the object's list under the first of `keys`
+    // that holds one); throws ModelParseError for a body without its list or a bad product.
+    static QList<MartProduct> listFromBody(const QByteArray &body, const QStringList &keys);
     // The six keys a save sends: name, size, price, in_stock, photo_url, sort.
     QJsonObject toJson() const;
     MartProduct copyWith(std::optional<bool> inStock,

@@ -18,12 +18,7 @@ QCoro::Task<OrderPage> DiveVoz::orders()
                              std::nullopt,
                              std::nullopt,
                              u"orders"_s},
-                            [](const QByteArray &body) {
-                                const QJsonObject answer = objectOf(body);
-                                if (!answer.value("items"_L1).isArray())
-                                    throw ModelParseError(u"items"_s);
-                                return OrderPage::fromJson(answer);
-                            });
+                            [](const QByteArray &body) { return OrderPage::fromBody(body); });
 }
 
 QCoro::Task<RazeVered> DiveVoz::order(qint64 id)

@@ -13,9 +13,7 @@ QCoro::Task<QList<MartProduct>> DiveVoz::products()
         [](const QByteArray &body) {
             // An answer that is not a product list fails the load
             // rather than showing an empty catalogue.
-            objectOf(body);
-            requireList(body, kItemsKey);
-            return MartProduct::listFromJson(_rowsFrom(body, kItemsKey));
+            return MartProduct::listFromBody(body, kItemsKey);
         });
 }
 

@@ -177,47 +177,54 @@ private Q_SLOTS:
         QFETCH(QString, json);
         QFETCH(QString, expression);
         QFETCH(QString, expected);
-        const RazeVered o = RazeVered::fromJson(QJsonDocument::fromJson(json.toUtf8()).object());
-        QString actual;
-        if (expression == u"status") {
-            actual = o.status.wire();
-        } else if (expression == u"qty0") {
-            actual = QString::number(o.items.at(0).qty);
-        } else if (expression == u"price0") {
-            actual = QString::number(o.items.at(0).price);
-        } else if (expression == u"size0") {
-            actual = o.items.at(0).size;
-        } else if (expression == u"picked") {
-            QStringList p;
-            for (int i : o.picked)
-                p << QString::number(i);
-            actual = p.join(u',');
-        } else if (expression == u"pickup") {
-            actual = o.pickup ? u"true"_s : u"false"_s;
-        } else if (expression == u"phone") {
-            actual = o.phone;
-        } else if (expression == u"count") {
-            actual = QString::number(o.items.size());
-        } else if (expression == u"no") {
-            actual = o.no();
-        } else if (expression == u"lines") {
-            actual = o.qtyLine() + u'|' + o.itemsLine();
-        } else if (expression == u"extras") {
-            actual = o.extrasLine();
-        } else if (expression == u"recipient") {
-            actual = o.recipientLine();
-        } else if (expression == u"spot") {
-            actual = o.hasSpot() ? u"true"_s : u"false"_s;
-        } else if (expression == u"goods") {
-            actual = QString::number(o.goodsAmount());
-        } else if (expression == u"totalQty") {
-            actual = QString::number(o.totalQty());
-        } else if (expression == u"amount0") {
-            actual = QString::number(o.items.at(0).amount());
-        } else if (expression == u"accepted") {
-            actual = o.acceptedAt ? o.acceptedAt->toString(Qt::ISODateWithMs) : u"absent"_s;
-        }
-        QCOMPARE(actual, expected);
+        const auto measure = [&expression](const RazeVered &o) {
+            QString actual;
+            if (expression == u"status") {
+                actual = o.status.wire();
+            } else if (expression == u"qty0") {
+                actual = QString::number(o.items.at(0).qty);
+            } else if (expression == u"price0") {
+                actual = QString::number(o.items.at(0).price);
+            } else if (expression == u"size0") {
+                actual = o.items.at(0).size;
+            } else if (expression == u"picked") {
+                QStringList p;
+                for (int i : o.picked)
+                    p << QString::number(i);
+                actual = p.join(u',');
+            } else if (expression == u"pickup") {
+                actual = o.pickup ? u"true"_s : u"false"_s;
+            } else if (expression == u"phone") {
+                actual = o.phone;
+            } else if (expression == u"count") {
+                actual = QString::number(o.items.size());
+            } else if (expression == u"no") {
+                actual = o.no();
+            } else if (expression == u"lines") {
+                actual = o.qtyLine() + u'|' + o.itemsLine();
+            } else if (expression == u"extras") {
+                actual = o.extrasLine();
+            } else if (expression == u"recipient") {
+                actual = o.recipientLine();
+            } else if (expression == u"spot") {
+                actual = o.hasSpot() ? u"true"_s : u"false"_s;
+            } else if (expression == u"goods") {
+                actual = QString::number(o.goodsAmount());
+            } else if (expression == u"totalQty") {
+                actual = QString::number(o.totalQty());
+            } else if (expression == u"amount0") {
+                actual = QString::number(o.items.at(0).amount());
+            } else if (expression == u"accepted") {
+                actual = o.acceptedAt ? o.acceptedAt->toString(Qt::ISODateWithMs) : u"absent"_s;
+            }
+            return actual;
+        };
+        QCOMPARE(measure(RazeVered::fromJson(QJsonDocument::fromJson(json.toUtf8()).object())),
+                 expected);
+        // The list answer's one-pass reader reads the order the same way.
+        const OrderPage page = OrderPage::fromBody("{\"items\": ["_ba + json.toUtf8() + "]}");
+        QCOMPARE(page.items.size(), 1);
+        QCOMPARE(measure(page.items.at(0)), expected);
     }
 
     void utcTimeBecomesLocal()
@@ -262,17 +269,27 @@ private Q_SLOTS:
         QFETCH(QString, json);
         QVERIFY_THROWS_EXCEPTION(
             ModelParseError, RazeVered::fromJson(QJsonDocument::fromJson(json.toUtf8()).object()));
+        // In a list answer the order is left out, the answer itself still reads.
+        const QByteArray body = "{\"items\": [{\"id\": 1}, "_ba + json.toUtf8() + "]}";
+        QCOMPARE(OrderPage::fromBody(body).items.size(), 1);
     }
 
     void pageKeepsReadableOrders()
     {
-        const OrderPage page = OrderPage::fromJson(obj(
-            R"({"items": [{"id": 1}, {"id": "bad"}, 5, {"id": 3, "items": "x"}, {"id": 4}], "live": 2.0})"));
-        QCOMPARE(page.items.size(), 2);
-        QCOMPARE(page.items[0].id, 1);
-        QCOMPARE(page.items[1].id, 4);
-        QCOMPARE(page.live, 2);
+        const QByteArray body =
+            R"({"items": [{"id": 1}, {"id": "bad"}, 5, {"id": 3, "items": "x"}, {"id": 4}], "live": 2.0})";
+        for (const OrderPage &page :
+             {OrderPage::fromJson(obj(body.constData())), OrderPage::fromBody(body)}) {
+            QCOMPARE(page.items.size(), 2);
+            QCOMPARE(page.items[0].id, 1);
+            QCOMPARE(page.items[1].id, 4);
+            QCOMPARE(page.live, 2);
+        }
         QCOMPARE(OrderPage::fromJson(obj(R"({"items": "none"})")).items.size(), 0);
+        // A body without its list is refused, not read as no orders.
+        for (const QByteArray &refused : {R"({"items": "none"})"_ba, R"([{"id": 1}])"_ba,
+                                          "<html>"_ba, R"({"items": [{"id": 1})"_ba})
+            QVERIFY_THROWS_EXCEPTION(ModelParseError, OrderPage::fromBody(refused));
     }
 
     void statusLabels_data()

@@ -28,6 +28,71 @@ QList<MartProduct> catalogue()
             make(5, "Coca-Cola Zero", "", "1.5L")};
 }
 
+QString flag(bool b)
+{
+    return b ? u"true"_s : u"false"_s;
+}
+
+QString when(const std::optional<QDateTime> &t)
+{
+    return t ? t->toUTC().toString(Qt::ISODateWithMs) : u"-"_s;
+}
+
+// Every field, so two readers can be compared whole.
+QString dump(const MartProduct &p)
+{
+    return QStringList{QString::number(p.id),
+                       p.name,
+                       p.displayName,
+                       p.size,
+                       QString::number(p.price),
+                       flag(p.inStock),
+                       p.photoUrl,
+                       QString::number(p.sort),
+                       p.photoStatus,
+                       p.photoSource,
+                       p.photoPending,
+                       QString::number(p.salePrice),
+                       when(p.saleFrom),
+                       when(p.saleTo),
+                       flag(p.onSale),
+                       QString::number(p.priceNow)}
+        .join(u'|');
+}
+
+// What a list answer reads as, or the key its refusal names.
+template <typename Read> QString outcome(Read read)
+{
+    try {
+        QStringList rows;
+        for (const MartProduct &p : read())
+            rows << dump(p);
+        return rows.join(u'\n');
+    } catch (const ModelParseError &e) {
+        return u"refused: "_s + e.key();
+    }
+}
+
+// The reference: the whole body through QJsonDocument, then each object through fromJson.
+QList<MartProduct> throughQt(const QByteArray &body, const QStringList &keys)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        throw ModelParseError(u"(body)"_s);
+    for (const QString &key : keys) {
+        if (!doc.object().value(key).isArray())
+            continue;
+        QList<MartProduct> out;
+        for (const QJsonValue &v : doc.object().value(key).toArray()) {
+            if (v.isObject())
+                out << MartProduct::fromJson(v.toObject());
+        }
+        return out;
+    }
+    throw ModelParseError(keys.value(0));
+}
+
 QString ids(const QList<int> &rows)
 {
     const auto list = catalogue();
@@ -125,7 +190,6 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, expected);
         const MartProduct p = MartProduct::fromJson(obj(json.toUtf8().constData()));
-        const auto flag = [](bool b) { return b ? u"true"_s : u"false"_s; };
         QString actual;
         if (field == u"inStock")
             actual = flag(p.inStock);
@@ -148,6 +212,11 @@ private Q_SLOTS:
         else if (field == u"photoWaiting")
             actual = flag(p.photoWaiting());
         QCOMPARE(actual, expected);
+        // The list answer's one-pass reader reads the record the same way.
+        const QList<MartProduct> listed =
+            MartProduct::listFromBody("{\"items\": ["_ba + json.toUtf8() + "]}", {u"items"_s});
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(dump(listed.at(0)), dump(p));
     }
 
     void wrongNumberFailsTheRead_data()
@@ -165,6 +234,66 @@ private Q_SLOTS:
         QFETCH(QString, json);
         QVERIFY_THROWS_EXCEPTION(ModelParseError,
                                  MartProduct::fromJson(obj(json.toUtf8().constData())));
+        QVERIFY_THROWS_EXCEPTION(
+            ModelParseError,
+            MartProduct::listFromBody("{\"items\": ["_ba + json.toUtf8() + "]}", {u"items"_s}));
+    }
+
+    // Bodies at the edges of JSON: the one-pass reader and QJsonDocument agree on each,
+    // including those simdjson refuses and QJsonDocument reads (integers past 64 bits).
+    void bothReadersAgree_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected"); // a part of the outcome, to show the row means it
+
+        QTest::newRow("plain") << R"({"items":[{"id":1,"name":"두부","price":1500}]})"_ba
+                               << u"1|두부||"_s;
+        QTest::newRow("integer past 64 bits saturates")
+            << R"({"items":[{"id":2,"price":100000000000000000000000000000}]})"_ba
+            << u"|9223372036854775807|"_s;
+        QTest::newRow("integer past qint64 within 64 bits")
+            << R"({"items":[{"id":3,"price":18446744073709551615,"name":18446744073709551615}]})"_ba
+            << u"3|18446744073709552000|"_s;
+        QTest::newRow("huge real")
+            << R"({"items":[{"id":4,"price":-1e300}]})"_ba << u"|-9223372036854775808|"_s;
+        QTest::newRow("real shown as text")
+            << R"({"items":[{"id":5,"size":1.25,"name":3.0}]})"_ba << u"5|3||1.25|"_s;
+        QTest::newRow("key given twice: the last")
+            << R"({"items":[{"id":6,"name":"a","name":"b"}]})"_ba << u"6|b|"_s;
+        QTest::newRow("escapes and surrogate pairs")
+            << QByteArray("{\"items\":[{\"id\":7,\"name\":\"\\\"\\u00e9\\ud83d\\ude00\\n\"}]}")
+            << u"7|\"é😀\n|"_s;
+        QTest::newRow("lone surrogate escape")
+            << R"({"items":[{"id":8,"name":"\ud800x"}]})"_ba << u"8|"_s;
+        QTest::newRow("list where a text belongs")
+            << R"({"items":[{"id":9,"name":[1,"a",{"b":null}]}]})"_ba
+            << u"9|[1,\"a\",{\"b\":null}]|"_s;
+        QTest::newRow("rows that are no objects are skipped")
+            << R"({"items":[1,"x",null,{"id":10},[]]})"_ba << u"10|"_s;
+        QTest::newRow("times")
+            << R"({"items":[{"id":11,"sale_from":"2026-03-07 18:05:00.250+09:00","sale_to":20260307}]})"_ba
+            << u"2026-03-07T09:05:00.250Z|-|"_s;
+        QTest::newRow("text in a number field")
+            << R"({"items":[{"id":12,"price":"1,200"}]})"_ba << u"refused: price"_s;
+        QTest::newRow("list under the second key")
+            << R"({"items":{},"products":[{"id":13}]})"_ba << u"13|"_s;
+        QTest::newRow("top-level list") << R"([{"id":14}])"_ba << u"refused: (body)"_s;
+        QTest::newRow("no list") << R"({"products":{}})"_ba << u"refused: items"_s;
+        QTest::newRow("not JSON") << "<html>"_ba << u"refused: (body)"_s;
+        QTest::newRow("cut short") << R"({"items":[{"id":15)"_ba << u"refused: (body)"_s;
+        QTest::newRow("bad UTF-8") << "{\"items\":[{\"id\":16,\"name\":\"\xff\"}]}"_ba << u""_s;
+        QTest::newRow("empty list") << R"({"items":[]})"_ba << u""_s;
+    }
+
+    void bothReadersAgree()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        const QStringList keys{u"items"_s, u"products"_s};
+        const QString fast = outcome([&] { return MartProduct::listFromBody(body, keys); });
+        const QString reference = outcome([&] { return throughQt(body, keys); });
+        QCOMPARE(fast, reference);
+        QVERIFY2(fast.contains(expected), qPrintable(fast));
     }
 
     void toJsonSendsExactlySixKeys()
