@@ -173,7 +173,7 @@
     </message>
     <message>
       <source>{p0} 등급</source>
-      <translation>Grade {p0}</translation>
+      <translation>{p0} tier</translation>
     </message>
     <message>
       <source>{p0} 외 {p1}건</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
-      <translation>Confirm “{p0}”?</translation>
+      <translation>{p0}?</translation>
     </message>
     <message>
       <source>{p0} 할인</source>
@@ -881,11 +881,11 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>못 찾은 바코드</source>
-      <translation>Barcode not found</translation>
+      <translation>Unmatched barcodes</translation>
     </message>
     <message>
       <source>못 찾은 바코드 목록</source>
-      <translation>Barcodes not found</translation>
+      <translation>Unmatched barcodes list</translation>
     </message>
     <message>
       <source>무게</source>
@@ -927,7 +927,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>바뀔 값</source>
-      <translation>Would change</translation>
+      <translation>To change</translation>
     </message>
     <message>
       <source>바쁜 날만 켜 두세요. 그만큼 더 잡아 말합니다.</source>
@@ -1119,7 +1119,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>배송 중</source>
-      <translation>Shipping</translation>
+      <translation>On the way</translation>
     </message>
     <message>
       <source>번</source>
@@ -1127,7 +1127,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>번호</source>
-      <translation>No.</translation>
+      <translation>ID</translation>
     </message>
     <message>
       <source>보내기</source>
@@ -1143,7 +1143,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>보낸 이력</source>
-      <translation>Sent history</translation>
+      <translation>Sent</translation>
     </message>
     <message>
       <source>보냈어요.</source>
@@ -1203,7 +1203,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>사용자 이름</source>
-      <translation>user name</translation>
+      <translation>your-user-name</translation>
     </message>
     <message>
       <source>사유 (손님에게 그대로 보여요)</source>
@@ -1305,7 +1305,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>새 주문 영수증을 뽑지 못했어요. 주문 화면에서 다시 뽑아 주세요.</source>
-      <translation>A new order's receipt did not print. Reprint it from the orders screen.</translation>
+      <translation>A new order’s receipt did not print. Reprint it from the orders screen.</translation>
     </message>
     <message>
       <source>새 주문 자동 출력</source>
@@ -1509,7 +1509,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>손님 주문서에 적힙니다 — 들고 왔다가 못 쓰는 일이 없게.</source>
-      <translation>It’s noted on the customer’s order — so no one brings it and can’t use it.</translation>
+      <translation>It’s shown on the customer’s order, so nobody brings vouchers they can’t use.</translation>
     </message>
     <message>
       <source>손님에게 돌려줄 돈 {p0}원이 남아 있어요.</source>
@@ -1567,6 +1567,10 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>수령 완료</source>
+      <translation>Mark as picked up</translation>
+    </message>
+    <message>
+      <source>수령 완료|state</source>
       <translation>Picked up</translation>
     </message>
     <message>
@@ -1959,7 +1963,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>원</source>
-      <translation>won</translation>
+      <translation>₩</translation>
     </message>
     <message>
       <source>월</source>
@@ -2191,6 +2195,10 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>전화</source>
+      <translation>Call</translation>
+    </message>
+    <message>
+      <source>전화|label</source>
       <translation>Phone</translation>
     </message>
     <message>
@@ -2251,7 +2259,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요.</source>
-      <translation>“(Ad)” is added before the title automatically. Once a day; not at night (9 pm–8 am).</translation>
+      <translation>“(광고)” (Ad) is added before the title automatically. Once a day; not at night (9 pm–8 am).</translation>
     </message>
     <message>
       <source>제주은행</source>
@@ -2259,11 +2267,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>조건이 맞는 주문에서 손님이 바로 골라 써요</source>
-      <translation>Customers pick it right in a qualifying order</translation>
+      <translation>Customers apply it themselves when an order qualifies</translation>
     </message>
     <message>
       <source>조건이 맞는 주문이면 주문서에서 바로 골라 써요.</source>
-      <translation>If an order qualifies, they pick it right in the order form.</translation>
+      <translation>When an order qualifies, they choose it at checkout.</translation>
     </message>
     <message>
       <source>종료일</source>
@@ -2359,6 +2367,10 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>준비 완료</source>
+      <translation>Mark ready</translation>
+    </message>
+    <message>
+      <source>준비 완료|state</source>
       <translation>Ready</translation>
     </message>
     <message>
@@ -2551,7 +2563,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
-      <translation>Checked the {p1} of your {p0} Kelbo Road {p0|product|products} that have a barcode. Prices that would change by more than half are held under “Needs check” and left unchanged.</translation>
+      <translation>Matched by barcode: {p1} of your {p0} Kelbo Road {p0|product|products}. Prices that would change by more than half are held under “Needs check” and left unchanged.</translation>
     </message>
     <message>
       <source>켈보마트 사장님</source>
@@ -2603,11 +2615,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>타임세일</source>
-      <translation>Time sale</translation>
+      <translation>Timed sale</translation>
     </message>
     <message>
       <source>타임세일 {p0}</source>
-      <translation>Time sale {p0}</translation>
+      <translation>Timed sale {p0}</translation>
     </message>
     <message>
       <source>테스트 출력</source>

@@ -154,7 +154,7 @@
     </message>
     <message>
       <source> · {p0} 자리</source>
-      <translation> · ตำแหน่ง {p0}</translation>
+      <translation> · ตำแหน่งเมื่อ {p0}</translation>
     </message>
     <message>
       <source> — 배달지까지 약 {p0}</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
-      <translation>{p0} ~ {p1} ({p2} วัน)</translation>
+      <translation>{p0} – {p1} ({p2} วัน)</translation>
     </message>
     <message>
       <source>{p0} · 평소 {p1}원</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
-      <translation>ยืนยัน “{p0}” ไหม?</translation>
+      <translation>{p0} ไหม?</translation>
     </message>
     <message>
       <source>{p0} 할인</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
       <source>{p0}시~{p1}시 · {p2}건</source>
-      <translation>{p0}:00~{p1}:00 · {p2} ออเดอร์</translation>
+      <translation>{p0}:00–{p1}:00 น. · {p2} ออเดอร์</translation>
     </message>
     <message>
       <source>{p0}시간</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
       <source>{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}</source>
-      <translation>วันที่ {p0} ({p1}) · {p2} ออเดอร์ · {p3} วอน · เสร็จสิ้น {p4} · ยกเลิก {p5}</translation>
+      <translation>วันที่ {p0} ({p1}) · {p2} ออเดอร์ · {p3} วอน · เสร็จสิ้น {p4} · ยกเลิกแล้ว {p5}</translation>
     </message>
     <message>
       <source>{p0}일|date</source>
@@ -543,7 +543,7 @@ F5 รีเฟรช</translation>
     <message>
       <source>가게 사진·소개·서류와 배달 가능 지역·택배는 폰 앱에서 고쳐 주세요.
 사진을 찍어 올리고 지도에 그려야 해서 그쪽이 편합니다.</source>
-      <translation>รูป·คำแนะนำ·เอกสารของร้าน และพื้นที่จัดส่ง·พัสดุ กรุณาแก้ไขในแอปมือถือ
+      <translation>รูป คำแนะนำ และเอกสารของร้าน รวมถึงพื้นที่จัดส่งและพัสดุ กรุณาแก้ไขในแอปมือถือ
 เพราะต้องถ่ายรูปอัปโหลดและวาดบนแผนที่ ทำในมือถือจะสะดวกกว่า</translation>
     </message>
     <message>
@@ -564,7 +564,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
-      <translation>ช่วงที่ยุ่งที่สุด {p0}:00~{p1}:00</translation>
+      <translation>ช่วงที่ยุ่งที่สุด {p0}:00–{p1}:00 น.</translation>
     </message>
     <message>
       <source>감사합니다</source>
@@ -576,7 +576,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>값 바뀜</source>
-      <translation>ราคาที่เปลี่ยนแล้ว</translation>
+      <translation>เปลี่ยนราคาแล้ว</translation>
     </message>
     <message>
       <source>값을 눌러 바로 고칩니다</source>
@@ -600,7 +600,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>거래 공급사</source>
-      <translation>ซัพพลายเออร์ที่ค้าขายด้วย</translation>
+      <translation>ซัพพลายเออร์ของร้าน</translation>
     </message>
     <message>
       <source>거절</source>
@@ -658,7 +658,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
-      <translation>เลือกแล้วทุกหน้าจอ ทั้งออเดอร์·สินค้า·สถิติ จะเปลี่ยนทันที</translation>
+      <translation>เลือกแล้วทุกหน้าจอ ทั้งออเดอร์ สินค้า และสถิติ จะเปลี่ยนทันที</translation>
     </message>
     <message>
       <source>고치기</source>
@@ -718,7 +718,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
-      <translation>กรุณาเลือกรุ่น·วิธีเชื่อมต่อ·ที่อยู่ก่อน</translation>
+      <translation>กรุณาเลือกรุ่น วิธีเชื่อมต่อ และที่อยู่ก่อน</translation>
     </message>
     <message>
       <source>기타</source>
@@ -734,7 +734,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>기한을 두면 손님이 미루지 않고 바로 써요. 보통 1~2주.</source>
-      <translation>ถ้ามีวันหมดอายุ ลูกค้าจะรีบใช้ ไม่เก็บไว้ ปกติ 1~2 สัปดาห์</translation>
+      <translation>ถ้ามีวันหมดอายุ ลูกค้าจะรีบใช้ ไม่เก็บไว้ ปกติ 1–2 สัปดาห์</translation>
     </message>
     <message>
       <source>길안내</source>
@@ -1192,7 +1192,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>방금</source>
-      <translation>เมื่อกี้</translation>
+      <translation>เมื่อสักครู่</translation>
     </message>
     <message>
       <source>배달</source>
@@ -1514,7 +1514,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>색이 진할수록 그날 주문 금액이 컸어요. 칸에 마우스를 올리면 완료·취소까지 보여요.</source>
-      <translation>สียิ่งเข้ม แปลว่ายอดออเดอร์วันนั้นยิ่งสูง ชี้เมาส์ที่ช่องเพื่อดูจำนวนเสร็จสิ้น·ยกเลิก</translation>
+      <translation>สียิ่งเข้ม แปลว่ายอดออเดอร์วันนั้นยิ่งสูง ชี้เมาส์ที่ช่องเพื่อดูจำนวนเสร็จสิ้นและยกเลิกแล้ว</translation>
     </message>
     <message>
       <source>서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.</source>
@@ -1570,11 +1570,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>การติดตั้งไม่เสร็จ หากต้องการลองอีกครั้ง ให้คลิก “อัปเดต”</translation>
+      <translation>การติดตั้งไม่เสร็จ หากต้องการลองอีกครั้ง ให้กด “อัปเดต”</translation>
     </message>
     <message>
       <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>เริ่มการติดตั้งไม่ได้ หากต้องการลองอีกครั้ง ให้คลิก “อัปเดต”</translation>
+      <translation>เริ่มการติดตั้งไม่ได้ หากต้องการลองอีกครั้ง ให้กด “อัปเดต”</translation>
     </message>
     <message>
       <source>세일</source>
@@ -1622,7 +1622,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>소리 끔</source>
-      <translation>ปิดเสียง</translation>
+      <translation>เสียง: ปิด</translation>
     </message>
     <message>
       <source>소리 켜짐</source>
@@ -1634,7 +1634,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>소리 켬</source>
-      <translation>เปิดเสียง</translation>
+      <translation>เสียง: เปิด</translation>
     </message>
     <message>
       <source>소리 크기</source>
@@ -1712,6 +1712,10 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>수령 완료</source>
+      <translation>ยืนยันลูกค้ารับแล้ว</translation>
+    </message>
+    <message>
+      <source>수령 완료|state</source>
       <translation>ลูกค้ารับแล้ว</translation>
     </message>
     <message>
@@ -1852,7 +1856,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>아직이에요</source>
-      <translation>ยังก่อน</translation>
+      <translation>ยังไม่ได้</translation>
     </message>
     <message>
       <source>안 끊기고 보이는 마지막 숫자 = 칸수</source>
@@ -2339,6 +2343,10 @@ F5 รีเฟรช</translation>
       <translation>โทร</translation>
     </message>
     <message>
+      <source>전화|label</source>
+      <translation>โทร.</translation>
+    </message>
+    <message>
       <source>전화를 걸 수 없어요 · {p0}</source>
       <translation>โทรออกไม่ได้ · {p0}</translation>
     </message>
@@ -2376,7 +2384,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>정산 계좌에 은행·계좌번호·예금주를 먼저 넣어 주세요.</source>
-      <translation>กรุณากรอกธนาคาร·เลขบัญชี·ชื่อเจ้าของบัญชี ในบัญชีรับเงินก่อน</translation>
+      <translation>กรุณากรอกธนาคาร เลขบัญชี และชื่อเจ้าของบัญชี ในบัญชีรับเงินก่อน</translation>
     </message>
     <message>
       <source>정액 (원)</source>
@@ -2388,7 +2396,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>정육·야채 라벨 저울에서 이력번호·상품명·가격·바코드를 받아 옵니다.</source>
-      <translation>รับเลขตรวจสอบย้อนกลับ·ชื่อสินค้า·ราคา·บาร์โค้ด จากตาชั่งพิมพ์ฉลากของแผนกเนื้อ·ผัก</translation>
+      <translation>รับเลขตรวจสอบย้อนกลับ ชื่อสินค้า ราคา และบาร์โค้ด จากตาชั่งพิมพ์ฉลากของแผนกเนื้อและผัก</translation>
     </message>
     <message>
       <source>제목</source>
@@ -2396,7 +2404,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요.</source>
-      <translation>ระบบจะเติม (โฆษณา) หน้าหัวข้อให้อัตโนมัติ ส่งได้วันละครั้ง และส่งตอนกลางคืน (21:00~08:00) ไม่ได้</translation>
+      <translation>ระบบจะเติม “(광고)” (โฆษณา) หน้าหัวข้อให้อัตโนมัติ ส่งได้วันละครั้ง และส่งตอนกลางคืน (21:00–08:00 น.) ไม่ได้</translation>
     </message>
     <message>
       <source>제주은행</source>
@@ -2504,6 +2512,10 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>준비 완료</source>
+      <translation>แจ้งพร้อมให้รับ</translation>
+    </message>
+    <message>
+      <source>준비 완료|state</source>
       <translation>พร้อมให้รับ</translation>
     </message>
     <message>
@@ -2616,7 +2628,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>최소 주문 금액을 걸면 장바구니가 커져요. 할인액의 5~10배가 무난해요.</source>
-      <translation>ตั้งยอดสั่งขั้นต่ำแล้ว ลูกค้าจะซื้อมากขึ้น ประมาณ 5~10 เท่าของส่วนลดกำลังดี</translation>
+      <translation>ตั้งยอดสั่งขั้นต่ำแล้ว ลูกค้าจะซื้อมากขึ้น ประมาณ 5–10 เท่าของส่วนลดกำลังดี</translation>
     </message>
     <message>
       <source>추가</source>
@@ -2636,7 +2648,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>취소 {p0}</source>
-      <translation>ยกเลิก {p0}</translation>
+      <translation>ยกเลิกแล้ว {p0}</translation>
     </message>
     <message>
       <source>취소 {p0}건은 위 숫자에서 빠져 있어요.</source>
@@ -2644,7 +2656,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>취소 · {p0}</source>
-      <translation>ยกเลิก · {p0}</translation>
+      <translation>ยกเลิกแล้ว · {p0}</translation>
     </message>
     <message>
       <source>취소 요청</source>
@@ -2864,11 +2876,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>품절</source>
-      <translation>หมด</translation>
+      <translation>สินค้าหมด</translation>
     </message>
     <message>
       <source>품절 {p0}</source>
-      <translation>หมด {p0}</translation>
+      <translation>สินค้าหมด {p0}</translation>
     </message>
     <message>
       <source>프로모션</source>
@@ -2896,11 +2908,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.</source>
-      <translation>เปิดเครื่องพิมพ์ไม่ได้ กรุณาตรวจสอบการเชื่อมต่อ·ปลั๊กไฟ·พอร์ต</translation>
+      <translation>เปิดเครื่องพิมพ์ไม่ได้ กรุณาตรวจสอบการเชื่อมต่อ ปลั๊กไฟ และพอร์ต</translation>
     </message>
     <message>
       <source>프린터를 못 찾았어요. 케이블·전원을 확인하고 다시 찾아 주세요.</source>
-      <translation>ไม่พบเครื่องพิมพ์ ตรวจสอบสาย·ปลั๊กไฟ แล้วค้นหาอีกครั้ง</translation>
+      <translation>ไม่พบเครื่องพิมพ์ ตรวจสอบสายและปลั๊กไฟ แล้วค้นหาอีกครั้ง</translation>
     </message>
     <message>
       <source>프린터를 찾는 중…</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
       <source>Cancel</source>
-      <translation>Hủy</translation>
+      <translation>Hủy bỏ</translation>
     </message>
     <message>
       <source>Close</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
       <source> · {p0} 자리</source>
-      <translation> · vị trí {p0}</translation>
+      <translation> · vị trí cập nhật {p0}</translation>
     </message>
     <message>
       <source> — 배달지까지 약 {p0}</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
-      <translation>{p0} ~ {p1} ({p2} ngày)</translation>
+      <translation>{p0} – {p1} ({p2} ngày)</translation>
     </message>
     <message>
       <source>{p0} · 평소 {p1}원</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
-      <translation>Xác nhận “{p0}”?</translation>
+      <translation>{p0}?</translation>
     </message>
     <message>
       <source>{p0} 할인</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
       <source>{p0} 함께 넣어 주세요</source>
-      <translation>Nhớ cho thêm {p0}</translation>
+      <translation>Nhớ cho thêm: {p0}</translation>
     </message>
     <message>
       <source>{p0}% 할인</source>
@@ -372,7 +372,7 @@
       <source>{p0}가지가 표가 안 되어 있습니다.
 그대로 보내시겠어요?</source>
       <translation>Còn {p0} món chưa đánh dấu.
-Vẫn tiếp tục chứ?</translation>
+Vẫn giao đi chứ?</translation>
     </message>
     <message>
       <source>{p0}개</source>
@@ -412,7 +412,7 @@ Vẫn tiếp tục chứ?</translation>
     </message>
     <message>
       <source>{p0}보다 {p1}%</source>
-      <translation>So với {p0}: {p1}%</translation>
+      <translation>{p1}% so với {p0}</translation>
     </message>
     <message>
       <source>{p0}분</source>
@@ -428,7 +428,7 @@ Vẫn tiếp tục chứ?</translation>
     </message>
     <message>
       <source>{p0}시~{p1}시 · {p2}건</source>
-      <translation>{p0}h~{p1}h · {p2} đơn</translation>
+      <translation>{p0}h–{p1}h · {p2} đơn</translation>
     </message>
     <message>
       <source>{p0}시간</source>
@@ -448,7 +448,7 @@ Vẫn tiếp tục chứ?</translation>
     </message>
     <message>
       <source>{p0}엔 없었어요</source>
-      <translation>{p0}: không có</translation>
+      <translation>Không có đơn ({p0})</translation>
     </message>
     <message>
       <source>{p0}요일 · {p1}건 · {p2}원</source>
@@ -543,7 +543,7 @@ F5 Tải lại</translation>
     <message>
       <source>가게 사진·소개·서류와 배달 가능 지역·택배는 폰 앱에서 고쳐 주세요.
 사진을 찍어 올리고 지도에 그려야 해서 그쪽이 편합니다.</source>
-      <translation>Ảnh·giới thiệu·giấy tờ cửa hàng và khu vực giao hàng·chuyển phát, vui lòng sửa trên ứng dụng điện thoại.
+      <translation>Ảnh, giới thiệu, giấy tờ cửa hàng và khu vực giao hàng, chuyển phát, vui lòng sửa trên ứng dụng điện thoại.
 Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên điện thoại tiện hơn.</translation>
     </message>
     <message>
@@ -564,7 +564,7 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
-      <translation>Giờ bận nhất {p0}h~{p1}h</translation>
+      <translation>Giờ bận nhất {p0}h–{p1}h</translation>
     </message>
     <message>
       <source>감사합니다</source>
@@ -632,7 +632,7 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>계산대에 두고 주문을 받는 프로그램이에요.</source>
-      <translation>Chương trình nhận đơn đặt tại quầy thu ngân.</translation>
+      <translation>Để ở quầy thu ngân để nhận đơn hàng.</translation>
     </message>
     <message>
       <source>계속</source>
@@ -658,7 +658,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
-      <translation>Chọn xong, mọi màn hình (đơn hàng·sản phẩm·thống kê) đổi ngay.</translation>
+      <translation>Chọn xong, mọi màn hình (đơn hàng, sản phẩm, thống kê) đổi ngay.</translation>
     </message>
     <message>
       <source>고치기</source>
@@ -718,7 +718,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
-      <translation>Vui lòng chọn loại máy·cách kết nối·địa chỉ trước.</translation>
+      <translation>Vui lòng chọn loại máy, cách kết nối, địa chỉ trước.</translation>
     </message>
     <message>
       <source>기타</source>
@@ -734,7 +734,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>기한을 두면 손님이 미루지 않고 바로 써요. 보통 1~2주.</source>
-      <translation>Có hạn dùng thì khách sẽ dùng ngay, không để dành. Thường 1~2 tuần.</translation>
+      <translation>Có hạn dùng thì khách sẽ dùng ngay, không để dành. Thường 1–2 tuần.</translation>
     </message>
     <message>
       <source>길안내</source>
@@ -1026,11 +1026,11 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>못 찾은 바코드</source>
-      <translation>Mã vạch không tìm thấy</translation>
+      <translation>Mã vạch không khớp</translation>
     </message>
     <message>
       <source>못 찾은 바코드 목록</source>
-      <translation>Danh sách mã vạch không tìm thấy</translation>
+      <translation>Danh sách mã vạch không khớp</translation>
     </message>
     <message>
       <source>무게</source>
@@ -1052,7 +1052,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>밀린 주문 없음</source>
-      <translation>Không có đơn tồn</translation>
+      <translation>Không có đơn chờ xử lý</translation>
     </message>
     <message>
       <source>바꾸기</source>
@@ -1192,7 +1192,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>방금</source>
-      <translation>Vừa xong</translation>
+      <translation>vừa xong</translation>
     </message>
     <message>
       <source>배달</source>
@@ -1212,7 +1212,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>배달 완료</source>
-      <translation>Đã giao</translation>
+      <translation>Đã giao xong</translation>
     </message>
     <message>
       <source>배달 완료 — 도착한 자리</source>
@@ -1514,7 +1514,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>색이 진할수록 그날 주문 금액이 컸어요. 칸에 마우스를 올리면 완료·취소까지 보여요.</source>
-      <translation>Màu càng đậm thì tiền đơn hàng ngày đó càng nhiều. Rê chuột lên ô để xem cả số hoàn tất·hủy.</translation>
+      <translation>Màu càng đậm thì tiền đơn hàng ngày đó càng nhiều. Rê chuột lên ô để xem cả số hoàn tất và đã hủy.</translation>
     </message>
     <message>
       <source>서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.</source>
@@ -1622,7 +1622,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>소리 끔</source>
-      <translation>Tắt âm thanh</translation>
+      <translation>Âm thanh: tắt</translation>
     </message>
     <message>
       <source>소리 켜짐</source>
@@ -1634,7 +1634,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>소리 켬</source>
-      <translation>Bật âm thanh</translation>
+      <translation>Âm thanh: bật</translation>
     </message>
     <message>
       <source>소리 크기</source>
@@ -1712,6 +1712,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>수령 완료</source>
+      <translation>Xác nhận khách đã lấy</translation>
+    </message>
+    <message>
+      <source>수령 완료|state</source>
       <translation>Khách đã lấy</translation>
     </message>
     <message>
@@ -1876,7 +1880,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>어제</source>
-      <translation>Hôm qua</translation>
+      <translation>hôm qua</translation>
     </message>
     <message>
       <source>언어</source>
@@ -1884,11 +1888,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>언제까지</source>
-      <translation>Đến khi nào</translation>
+      <translation>Hạn dùng</translation>
     </message>
     <message>
       <source>얼마</source>
-      <translation>Bao nhiêu</translation>
+      <translation>Mức giảm</translation>
     </message>
     <message>
       <source>얼마 동안</source>
@@ -1964,7 +1968,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>영수증</source>
-      <translation>Hóa đơn</translation>
+      <translation>Máy in hóa đơn</translation>
     </message>
     <message>
       <source>영수증 다시 출력</source>
@@ -2156,7 +2160,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>이 이미지를 지울까요?</source>
-      <translation>Xóa hình ảnh này?</translation>
+      <translation>Xóa ảnh này?</translation>
     </message>
     <message>
       <source>이 전단지를 지울까요?</source>
@@ -2339,6 +2343,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Gọi</translation>
     </message>
     <message>
+      <source>전화|label</source>
+      <translation>Điện thoại</translation>
+    </message>
+    <message>
       <source>전화를 걸 수 없어요 · {p0}</source>
       <translation>Không gọi được · {p0}</translation>
     </message>
@@ -2376,7 +2384,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>정산 계좌에 은행·계좌번호·예금주를 먼저 넣어 주세요.</source>
-      <translation>Vui lòng nhập ngân hàng·số tài khoản·chủ tài khoản ở Tài khoản nhận tiền trước.</translation>
+      <translation>Vui lòng nhập ngân hàng, số tài khoản, chủ tài khoản ở Tài khoản nhận tiền trước.</translation>
     </message>
     <message>
       <source>정액 (원)</source>
@@ -2388,7 +2396,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>정육·야채 라벨 저울에서 이력번호·상품명·가격·바코드를 받아 옵니다.</source>
-      <translation>Nhận mã truy xuất·tên sản phẩm·giá·mã vạch từ cân in tem ở quầy thịt·rau.</translation>
+      <translation>Nhận mã truy xuất, tên sản phẩm, giá, mã vạch từ cân in tem ở quầy thịt, rau.</translation>
     </message>
     <message>
       <source>제목</source>
@@ -2396,7 +2404,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요.</source>
-      <translation>Chữ (Quảng cáo) sẽ tự thêm trước tiêu đề. Mỗi ngày 1 lần, không gửi được vào ban đêm (9 giờ tối~8 giờ sáng).</translation>
+      <translation>Chữ “(광고)” (Quảng cáo) sẽ tự thêm trước tiêu đề. Mỗi ngày 1 lần, không gửi được vào ban đêm (9 giờ tối–8 giờ sáng).</translation>
     </message>
     <message>
       <source>제주은행</source>
@@ -2436,7 +2444,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주문 들어옴</source>
-      <translation>Có đơn</translation>
+      <translation>Đơn mới đến</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
@@ -2504,6 +2512,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>준비 완료</source>
+      <translation>Báo đã sẵn sàng</translation>
+    </message>
+    <message>
+      <source>준비 완료|state</source>
       <translation>Đã sẵn sàng</translation>
     </message>
     <message>
@@ -2592,7 +2604,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>처음부터 지금까지 전체</source>
-      <translation>Toàn bộ từ đầu đến nay</translation>
+      <translation>Từ trước đến nay</translation>
     </message>
     <message>
       <source>첫 주문 3,000원 할인</source>
@@ -2612,11 +2624,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>최소 주문 금액</source>
-      <translation>Đơn tối thiểu</translation>
+      <translation>Giá trị đơn tối thiểu</translation>
     </message>
     <message>
       <source>최소 주문 금액을 걸면 장바구니가 커져요. 할인액의 5~10배가 무난해요.</source>
-      <translation>Đặt giá trị đơn tối thiểu thì khách sẽ mua nhiều hơn. Khoảng 5~10 lần mức giảm là vừa.</translation>
+      <translation>Đặt giá trị đơn tối thiểu thì khách sẽ mua nhiều hơn. Khoảng 5–10 lần mức giảm là vừa.</translation>
     </message>
     <message>
       <source>추가</source>
@@ -2748,11 +2760,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>타임세일</source>
-      <translation>Giảm giá theo giờ</translation>
+      <translation>Giảm giá có thời hạn</translation>
     </message>
     <message>
       <source>타임세일 {p0}</source>
-      <translation>Giảm giá theo giờ {p0}</translation>
+      <translation>Giảm giá có thời hạn {p0}</translation>
     </message>
     <message>
       <source>테스트 출력</source>
@@ -2896,11 +2908,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.</source>
-      <translation>Không mở được máy in. Vui lòng kiểm tra kết nối·nguồn·cổng.</translation>
+      <translation>Không mở được máy in. Vui lòng kiểm tra kết nối, nguồn, cổng.</translation>
     </message>
     <message>
       <source>프린터를 못 찾았어요. 케이블·전원을 확인하고 다시 찾아 주세요.</source>
-      <translation>Không tìm thấy máy in. Kiểm tra cáp·nguồn điện rồi tìm lại.</translation>
+      <translation>Không tìm thấy máy in. Kiểm tra cáp, nguồn điện rồi tìm lại.</translation>
     </message>
     <message>
       <source>프린터를 찾는 중…</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
       <source>3만원 이상 5,000원 할인</source>
-      <translation>满3万韩元减5,000韩元</translation>
+      <translation>满30,000韩元减5,000韩元</translation>
     </message>
     <message>
       <source>4. 언제까지</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
       <source>{p0} 등급</source>
-      <translation>{p0} 等级</translation>
+      <translation>{p0}级</translation>
     </message>
     <message>
       <source>{p0} 외 {p1}건</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
-      <translation>确认“{p0}”吗？</translation>
+      <translation>{p0}？</translation>
     </message>
     <message>
       <source>{p0} 할인</source>
@@ -227,7 +227,7 @@
       <source>{p0}가지가 표가 안 되어 있습니다.
 그대로 보내시겠어요?</source>
       <translation>还有{p0}种商品没有打勾。
-确定照样发出吗？</translation>
+仍要开始配送吗？</translation>
     </message>
     <message>
       <source>{p0}개</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
       <source>{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}</source>
-      <translation>{p0}日（{p1}）· {p2}单 · {p3}韩元 · 完成 {p4} · 已取消 {p5}</translation>
+      <translation>{p0}日（{p1}）· {p2}单 · {p3}韩元 · 已完成 {p4} · 已取消 {p5}</translation>
     </message>
     <message>
       <source>{p0}일|date</source>
@@ -581,7 +581,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>기한 없애기</source>
-      <translation>取消期限</translation>
+      <translation>不设期限</translation>
     </message>
     <message>
       <source>기한 없음</source>
@@ -1437,11 +1437,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>세일 값</source>
-      <translation>特价价格</translation>
+      <translation>特价</translation>
     </message>
     <message>
       <source>세일 값을 적어 주세요.</source>
-      <translation>请填写特价价格。</translation>
+      <translation>请填写特价。</translation>
     </message>
     <message>
       <source>세일 걷기</source>
@@ -1513,7 +1513,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>손님에게 돌려줄 돈 {p0}원이 남아 있어요.</source>
-      <translation>还有 {p0}韩元 需要退还给顾客。</translation>
+      <translation>还有{p0}韩元需要退还给顾客。</translation>
     </message>
     <message>
       <source>손님에게 보여요</source>
@@ -1567,6 +1567,10 @@ F5 刷新</translation>
     </message>
     <message>
       <source>수령 완료</source>
+      <translation>确认取货</translation>
+    </message>
+    <message>
+      <source>수령 완료|state</source>
       <translation>已取货</translation>
     </message>
     <message>
@@ -1883,7 +1887,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>오늘 금액</source>
-      <translation>今日金额</translation>
+      <translation>今日营业额</translation>
     </message>
     <message>
       <source>오늘 끝</source>
@@ -1923,7 +1927,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>요일별 주문</source>
-      <translation>各星期订单</translation>
+      <translation>按星期统计订单</translation>
     </message>
     <message>
       <source>요청    </source>
@@ -2039,7 +2043,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>이전 값</source>
-      <translation>原价格</translation>
+      <translation>旧价格</translation>
     </message>
     <message>
       <source>이지포스</source>
@@ -2191,6 +2195,10 @@ F5 刷新</translation>
     </message>
     <message>
       <source>전화</source>
+      <translation>拨打</translation>
+    </message>
+    <message>
+      <source>전화|label</source>
       <translation>电话</translation>
     </message>
     <message>
@@ -2239,7 +2247,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>정액은 3,000원처럼 딱 정한 금액, 정률은 10%처럼 비율이에요. 정률은 최대 할인을 꼭 정하세요.</source>
-      <translation>固定金额是像 3,000韩元 这样的定额，百分比是像 10% 这样的比例。百分比一定要设置最高优惠。</translation>
+      <translation>固定金额是像3,000韩元这样的定额，百分比是像10%这样的比例。百分比一定要设置最高优惠。</translation>
     </message>
     <message>
       <source>정육·야채 라벨 저울에서 이력번호·상품명·가격·바코드를 받아 옵니다.</source>
@@ -2251,7 +2259,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요.</source>
-      <translation>标题前会自动加上“（广告）”。每天一次，夜间（晚9点~早8点）不能发送。</translation>
+      <translation>标题前会自动加上“(광고)”（广告）。每天一次，夜间（晚9点–早8点）不能发送。</translation>
     </message>
     <message>
       <source>제주은행</source>
@@ -2362,6 +2370,10 @@ F5 刷新</translation>
       <translation>备货完成</translation>
     </message>
     <message>
+      <source>준비 완료|state</source>
+      <translation>备货完成</translation>
+    </message>
+    <message>
       <source>준비 중인 화면이에요.</source>
       <translation>此页面正在准备中。</translation>
     </message>
@@ -2387,7 +2399,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>지금 주문 받기</source>
-      <translation>现在接单</translation>
+      <translation>开启接单</translation>
     </message>
     <message>
       <source>지금은 불러오지 못했어요. 인터넷을 확인하고 다시 열어 주세요.</source>
@@ -2447,7 +2459,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>처음부터 지금까지 전체</source>
-      <translation>从开始至今</translation>
+      <translation>累计至今</translation>
     </message>
     <message>
       <source>첫 주문 3,000원 할인</source>
