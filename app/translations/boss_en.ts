@@ -512,6 +512,10 @@ Forgot it? Please contact us.</translation>
       <translation>Account number</translation>
     </message>
     <message>
+      <source>계좌이체</source>
+      <translation>Bank transfer</translation>
+    </message>
+    <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
       <translation>Your choice changes every screen at once — orders, products, statistics and all.</translation>
     </message>
@@ -570,6 +574,10 @@ Forgot it? Please contact us.</translation>
     <message>
       <source>기간</source>
       <translation>Period</translation>
+    </message>
+    <message>
+      <source>기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요.</source>
+      <translation>This invite code has expired. Please get a new code from your supplier.</translation>
     </message>
     <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
@@ -725,6 +733,10 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>담는 중</source>
+      <translation>Packing</translation>
+    </message>
+    <message>
+      <source>담는 중|tab</source>
       <translation>Packing</translation>
     </message>
     <message>
@@ -1086,6 +1098,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Delivering</translation>
     </message>
     <message>
+      <source>배달 중|tab</source>
+      <translation>Delivering</translation>
+    </message>
+    <message>
       <source>배달 중인 주문이 없어요.</source>
       <translation>No orders out for delivery.</translation>
     </message>
@@ -1310,6 +1326,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
     <message>
       <source>새 주문 자동 출력</source>
       <translation>Auto-print new orders</translation>
+    </message>
+    <message>
+      <source>새 주문|tab</source>
+      <translation>New</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
@@ -1634,6 +1654,10 @@ This can’t be undone.</translation>
       <translation>ID</translation>
     </message>
     <message>
+      <source>아이디 또는 비밀번호가 맞지 않아요.</source>
+      <translation>The ID or password is incorrect.</translation>
+    </message>
+    <message>
       <source>아이디를 적어 주세요.</source>
       <translation>Please enter your ID.</translation>
     </message>
@@ -1908,6 +1932,10 @@ This can’t be undone.</translation>
     <message>
       <source>오늘만</source>
       <translation>Today only</translation>
+    </message>
+    <message>
+      <source>오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.</source>
+      <translation>Already sent today. You can send again tomorrow.</translation>
     </message>
     <message>
       <source>오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요.</source>
@@ -2474,6 +2502,10 @@ This can’t be undone.</translation>
       <translation>Enter invite code</translation>
     </message>
     <message>
+      <source>초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요.</source>
+      <translation>Invite code not found. Please check it with your supplier.</translation>
+    </message>
+    <message>
       <source>최대 할인</source>
       <translation>Max discount</translation>
     </message>
@@ -2548,6 +2580,10 @@ This can’t be undone.</translation>
     <message>
       <source>취소했어요.</source>
       <translation>Canceled.</translation>
+    </message>
+    <message>
+      <source>카드</source>
+      <translation>Card</translation>
     </message>
     <message>
       <source>카카오뱅크</source>

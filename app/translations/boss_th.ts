@@ -657,6 +657,10 @@ F5 รีเฟรช</translation>
       <translation>เลขบัญชี</translation>
     </message>
     <message>
+      <source>계좌이체</source>
+      <translation>โอนเงิน</translation>
+    </message>
+    <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
       <translation>เลือกแล้วทุกหน้าจอ ทั้งออเดอร์ สินค้า และสถิติ จะเปลี่ยนทันที</translation>
     </message>
@@ -715,6 +719,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>기간</source>
       <translation>ช่วงเวลา</translation>
+    </message>
+    <message>
+      <source>기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요.</source>
+      <translation>รหัสเชิญหมดอายุแล้ว กรุณาขอรหัสใหม่จากซัพพลายเออร์</translation>
     </message>
     <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
@@ -871,6 +879,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>담는 중</source>
       <translation>กำลังจัดของ</translation>
+    </message>
+    <message>
+      <source>담는 중|tab</source>
+      <translation>จัดของ</translation>
     </message>
     <message>
       <source>담는 중인 주문이 없어요.</source>
@@ -1231,6 +1243,10 @@ F5 รีเฟรช</translation>
       <translation>กำลังจัดส่ง</translation>
     </message>
     <message>
+      <source>배달 중|tab</source>
+      <translation>จัดส่ง</translation>
+    </message>
+    <message>
       <source>배달 중인 주문이 없어요.</source>
       <translation>ไม่มีออเดอร์ที่กำลังจัดส่ง</translation>
     </message>
@@ -1455,6 +1471,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>새 주문 자동 출력</source>
       <translation>พิมพ์ออเดอร์ใหม่อัตโนมัติ</translation>
+    </message>
+    <message>
+      <source>새 주문|tab</source>
+      <translation>ใหม่</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
@@ -1779,6 +1799,10 @@ F5 รีเฟรช</translation>
       <translation>ไอดี</translation>
     </message>
     <message>
+      <source>아이디 또는 비밀번호가 맞지 않아요.</source>
+      <translation>ไอดีหรือรหัสผ่านไม่ถูกต้อง</translation>
+    </message>
+    <message>
       <source>아이디를 적어 주세요.</source>
       <translation>กรุณากรอกไอดี</translation>
     </message>
@@ -2053,6 +2077,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>오늘만</source>
       <translation>เฉพาะวันนี้</translation>
+    </message>
+    <message>
+      <source>오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.</source>
+      <translation>วันนี้ส่งไปแล้ว พรุ่งนี้ส่งได้อีกครั้ง</translation>
     </message>
     <message>
       <source>오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요.</source>
@@ -2619,6 +2647,10 @@ F5 รีเฟรช</translation>
       <translation>กรอกรหัสเชิญ</translation>
     </message>
     <message>
+      <source>초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요.</source>
+      <translation>ไม่พบรหัสเชิญ กรุณาตรวจสอบกับซัพพลายเออร์อีกครั้ง</translation>
+    </message>
+    <message>
       <source>최대 할인</source>
       <translation>ลดสูงสุด</translation>
     </message>
@@ -2693,6 +2725,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>취소했어요.</source>
       <translation>ยกเลิกแล้ว</translation>
+    </message>
+    <message>
+      <source>카드</source>
+      <translation>บัตร</translation>
     </message>
     <message>
       <source>카카오뱅크</source>

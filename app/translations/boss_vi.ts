@@ -657,6 +657,10 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
       <translation>Số tài khoản</translation>
     </message>
     <message>
+      <source>계좌이체</source>
+      <translation>Chuyển khoản</translation>
+    </message>
+    <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
       <translation>Chọn xong, mọi màn hình (đơn hàng, sản phẩm, thống kê) đổi ngay.</translation>
     </message>
@@ -715,6 +719,10 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     <message>
       <source>기간</source>
       <translation>Thời gian</translation>
+    </message>
+    <message>
+      <source>기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요.</source>
+      <translation>Mã mời đã hết hạn. Vui lòng xin nhà cung cấp mã mới.</translation>
     </message>
     <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
@@ -870,6 +878,10 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>담는 중</source>
+      <translation>Đang soạn</translation>
+    </message>
+    <message>
+      <source>담는 중|tab</source>
       <translation>Đang soạn</translation>
     </message>
     <message>
@@ -1231,6 +1243,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Đang giao</translation>
     </message>
     <message>
+      <source>배달 중|tab</source>
+      <translation>Đang giao</translation>
+    </message>
+    <message>
       <source>배달 중인 주문이 없어요.</source>
       <translation>Không có đơn đang giao.</translation>
     </message>
@@ -1455,6 +1471,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>새 주문 자동 출력</source>
       <translation>Tự in đơn mới</translation>
+    </message>
+    <message>
+      <source>새 주문|tab</source>
+      <translation>Mới</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
@@ -1779,6 +1799,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Tên đăng nhập</translation>
     </message>
     <message>
+      <source>아이디 또는 비밀번호가 맞지 않아요.</source>
+      <translation>Tên đăng nhập hoặc mật khẩu không đúng.</translation>
+    </message>
+    <message>
       <source>아이디를 적어 주세요.</source>
       <translation>Vui lòng nhập tên đăng nhập.</translation>
     </message>
@@ -2053,6 +2077,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>오늘만</source>
       <translation>Chỉ hôm nay</translation>
+    </message>
+    <message>
+      <source>오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.</source>
+      <translation>Hôm nay đã gửi rồi. Ngày mai có thể gửi lại.</translation>
     </message>
     <message>
       <source>오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요.</source>
@@ -2619,6 +2647,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Nhập mã mời</translation>
     </message>
     <message>
+      <source>초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요.</source>
+      <translation>Không tìm thấy mã mời. Vui lòng hỏi lại nhà cung cấp.</translation>
+    </message>
+    <message>
       <source>최대 할인</source>
       <translation>Giảm tối đa</translation>
     </message>
@@ -2693,6 +2725,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>취소했어요.</source>
       <translation>Đã hủy.</translation>
+    </message>
+    <message>
+      <source>카드</source>
+      <translation>Thẻ</translation>
     </message>
     <message>
       <source>카카오뱅크</source>

@@ -512,6 +512,10 @@ F5 刷新</translation>
       <translation>银行账号</translation>
     </message>
     <message>
+      <source>계좌이체</source>
+      <translation>银行转账</translation>
+    </message>
+    <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
       <translation>选择后，订单、商品、统计等所有页面会立即切换。</translation>
     </message>
@@ -570,6 +574,10 @@ F5 刷新</translation>
     <message>
       <source>기간</source>
       <translation>期间</translation>
+    </message>
+    <message>
+      <source>기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요.</source>
+      <translation>该邀请码已过期，请向供应商索取新的邀请码。</translation>
     </message>
     <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
@@ -725,6 +733,10 @@ F5 刷新</translation>
     </message>
     <message>
       <source>담는 중</source>
+      <translation>拣货中</translation>
+    </message>
+    <message>
+      <source>담는 중|tab</source>
       <translation>拣货中</translation>
     </message>
     <message>
@@ -1086,6 +1098,10 @@ F5 刷新</translation>
       <translation>配送中</translation>
     </message>
     <message>
+      <source>배달 중|tab</source>
+      <translation>配送中</translation>
+    </message>
+    <message>
       <source>배달 중인 주문이 없어요.</source>
       <translation>没有配送中的订单。</translation>
     </message>
@@ -1310,6 +1326,10 @@ F5 刷新</translation>
     <message>
       <source>새 주문 자동 출력</source>
       <translation>新订单自动打印</translation>
+    </message>
+    <message>
+      <source>새 주문|tab</source>
+      <translation>新订单</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
@@ -1634,6 +1654,10 @@ F5 刷新</translation>
       <translation>账号</translation>
     </message>
     <message>
+      <source>아이디 또는 비밀번호가 맞지 않아요.</source>
+      <translation>账号或密码不正确。</translation>
+    </message>
+    <message>
       <source>아이디를 적어 주세요.</source>
       <translation>请输入账号。</translation>
     </message>
@@ -1908,6 +1932,10 @@ F5 刷新</translation>
     <message>
       <source>오늘만</source>
       <translation>仅限今天</translation>
+    </message>
+    <message>
+      <source>오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.</source>
+      <translation>今天已经发送过了，明天可以再发送。</translation>
     </message>
     <message>
       <source>오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요.</source>
@@ -2371,7 +2399,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>준비 완료|state</source>
-      <translation>备货完成</translation>
+      <translation>待取货</translation>
     </message>
     <message>
       <source>준비 중인 화면이에요.</source>
@@ -2474,6 +2502,10 @@ F5 刷新</translation>
       <translation>输入邀请码</translation>
     </message>
     <message>
+      <source>초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요.</source>
+      <translation>找不到该邀请码，请向供应商再次确认。</translation>
+    </message>
+    <message>
       <source>최대 할인</source>
       <translation>最高优惠</translation>
     </message>
@@ -2548,6 +2580,10 @@ F5 刷新</translation>
     <message>
       <source>취소했어요.</source>
       <translation>已取消。</translation>
+    </message>
+    <message>
+      <source>카드</source>
+      <translation>银行卡</translation>
     </message>
     <message>
       <source>카카오뱅크</source>

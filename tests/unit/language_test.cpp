@@ -172,6 +172,27 @@ private Q_SLOTS:
         QCOMPARE(ui("{p0}월", {12}), QLocale(QLocale::Thai).standaloneMonthName(12));
     }
 
+    void shortDatesPutDayAndMonthInTheLanguagesOrder_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ko") << u"ko"_s << u"3/5 09:07"_s;
+        QTest::newRow("en") << u"en"_s << u"3/5 09:07"_s;
+        QTest::newRow("zh") << u"zh"_s << u"3/5 09:07"_s;
+        QTest::newRow("vi") << u"vi"_s << u"5/3 09:07"_s;
+        QTest::newRow("th") << u"th"_s << u"5/3 09:07"_s;
+    }
+
+    void shortDatesPutDayAndMonthInTheLanguagesOrder()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        const QDateTime at(QDate(2027, 3, 5), QTime(9, 7));
+        QCOMPARE(shortDateTime(at, code), shown);
+        lang().setLanguage(code);
+        QCOMPARE(shortDateTime(at), shown);
+    }
+
     void missingRowStaysKorean()
     {
         lang().setLanguage(u"th"_s);
