@@ -25,11 +25,11 @@
     </message>
     <message>
       <source>(광고)</source>
-      <translation>(Ad)</translation>
+      <translation type="obsolete">(Ad)</translation>
     </message>
     <message>
       <source>(광고) </source>
-      <translation>(Ad) </translation>
+      <translation type="obsolete">(Ad) </translation>
     </message>
     <message>
       <source>+{p0}분</source>
@@ -415,7 +415,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
-      <translation>가나다라 ABCD 0123456789</translation>
+      <translation type="obsolete">가나다라 ABCD 0123456789</translation>
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
@@ -423,7 +423,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>감사합니다</source>
-      <translation>Thank you</translation>
+      <translation type="obsolete">Thank you</translation>
     </message>
     <message>
       <source>값</source>
@@ -717,7 +717,7 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>다운로드 실패(</source>
-      <translation>Download failed (</translation>
+      <translation type="obsolete">Download failed (</translation>
     </message>
     <message>
       <source>닫기</source>
@@ -975,15 +975,15 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>받는방법  배달</source>
-      <translation>Method  Delivery</translation>
+      <translation type="obsolete">Method  Delivery</translation>
     </message>
     <message>
       <source>받는방법  직접 수령</source>
-      <translation>Method  Pickup</translation>
+      <translation type="obsolete">Method  Pickup</translation>
     </message>
     <message>
       <source>받는분  </source>
-      <translation>Recipient  </translation>
+      <translation type="obsolete">Recipient  </translation>
     </message>
     <message>
       <source>받은 데이터 {p0}건</source>
@@ -999,7 +999,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>Couldn’t verify the downloaded installer. Please download it yourself.</translation>
+      <translation type="obsolete">Couldn’t verify the downloaded installer. Please download it yourself.</translation>
     </message>
     <message>
       <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
@@ -1051,7 +1051,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>발행 </source>
-      <translation>Printed </translation>
+      <translation type="obsolete">Printed </translation>
     </message>
     <message>
       <source>밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.</source>
@@ -1091,7 +1091,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>배달 주문서</source>
-      <translation>Delivery order</translation>
+      <translation type="obsolete">Delivery order</translation>
     </message>
     <message>
       <source>배달 중</source>
@@ -1227,7 +1227,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>사장님</source>
-      <translation>Boss</translation>
+      <translation type="obsolete">Boss</translation>
     </message>
     <message>
       <source>사진</source>
@@ -1285,7 +1285,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>상품 합계</source>
-      <translation>Items total</translation>
+      <translation type="obsolete">Items total</translation>
     </message>
     <message>
       <source>상품명</source>
@@ -1433,7 +1433,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
-      <translation>The installer’s address isn’t safe. Please download it yourself.</translation>
+      <translation type="obsolete">The installer’s address isn’t safe. Please download it yourself.</translation>
     </message>
     <message>
       <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
@@ -1441,7 +1441,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>Couldn’t start the installer. Please download it yourself.</translation>
+      <translation type="obsolete">Couldn’t start the installer. Please download it yourself.</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
@@ -1615,7 +1615,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>시각  </source>
-      <translation>Time  </translation>
+      <translation type="obsolete">Time  </translation>
     </message>
     <message>
       <source>시간</source>
@@ -1643,7 +1643,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>쓰는 중</source>
-      <translation>Active</translation>
+      <translation type="obsolete">Active</translation>
     </message>
     <message>
       <source>쓰는 중 {p0}개 · 모두 {p1}개</source>
@@ -1739,7 +1739,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>안 끊기고 보이는 마지막 숫자 = 칸수</source>
-      <translation>Last number before it wraps = columns</translation>
+      <translation type="obsolete">Last number before it wraps = columns</translation>
     </message>
     <message>
       <source>안 함</source>
@@ -1819,7 +1819,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>연결  </source>
-      <translation>Connection  </translation>
+      <translation type="obsolete">Connection  </translation>
     </message>
     <message>
       <source>연결 방법</source>
@@ -1843,7 +1843,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>연락처  </source>
-      <translation>Phone  </translation>
+      <translation type="obsolete">Phone  </translation>
     </message>
     <message>
       <source>영수증</source>
@@ -1855,7 +1855,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>영수증 프린터 테스트</source>
-      <translation>Receipt printer test</translation>
+      <translation type="obsolete">Receipt printer test</translation>
     </message>
     <message>
       <source>영수증을 출력했어요.</source>
@@ -1959,7 +1959,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>요청    </source>
-      <translation>Request  </translation>
+      <translation type="obsolete">Request  </translation>
     </message>
     <message>
       <source>요청 · {p0}</source>
@@ -2323,7 +2323,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주문 단축키</source>
-      <translation>Order shortcuts</translation>
+      <translation type="obsolete">Order shortcuts</translation>
     </message>
     <message>
       <source>주문 들어옴</source>
@@ -2351,11 +2351,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주문번호  </source>
-      <translation>Order no.  </translation>
+      <translation type="obsolete">Order no.  </translation>
     </message>
     <message>
       <source>주문시각  </source>
-      <translation>Order time  </translation>
+      <translation type="obsolete">Order time  </translation>
     </message>
     <message>
       <source>주문을 거절할까요?</source>
@@ -2387,7 +2387,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주소    </source>
-      <translation>Address  </translation>
+      <translation type="obsolete">Address  </translation>
     </message>
     <message>
       <source>준비 시간</source>
@@ -2407,7 +2407,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>준비시간  약 </source>
-      <translation>Prep time  about </translation>
+      <translation type="obsolete">Prep time  about </translation>
     </message>
     <message>
       <source>중량·개수</source>
@@ -2519,11 +2519,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>추가</source>
-      <translation>Extras</translation>
+      <translation type="obsolete">Extras</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>Extras  </translation>
+      <translation type="obsolete">Extras  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2595,7 +2595,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
-      <translation>켈보로드 - 마트 사장님</translation>
+      <translation type="obsolete">켈보로드 - 마트 사장님</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
@@ -2743,11 +2743,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>포트 이름</source>
-      <translation>Port name</translation>
+      <translation type="obsolete">Port name</translation>
     </message>
     <message>
       <source>폭 맞추기 눈금</source>
-      <translation>Width ruler</translation>
+      <translation type="obsolete">Width ruler</translation>
     </message>
     <message>
       <source>폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요.</source>
@@ -2811,7 +2811,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>픽업 주문서</source>
-      <translation>Pickup order</translation>
+      <translation type="obsolete">Pickup order</translation>
     </message>
     <message>
       <source>하나은행</source>
@@ -2843,11 +2843,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>한국어</source>
-      <translation>한국어</translation>
+      <translation type="obsolete">한국어</translation>
     </message>
     <message>
       <source>한글 출력이 보이면 정상입니다.</source>
-      <translation>If you can read the Korean below, it works.</translation>
+      <translation type="obsolete">If you can read the Korean below, it works.</translation>
     </message>
     <message>
       <source>할인액이 최소 주문 금액보다 작아야 해요.</source>

@@ -170,11 +170,11 @@
     </message>
     <message>
       <source>(광고)</source>
-      <translation>(โฆษณา)</translation>
+      <translation type="obsolete">(โฆษณา)</translation>
     </message>
     <message>
       <source>(광고) </source>
-      <translation>(โฆษณา) </translation>
+      <translation type="obsolete">(โฆษณา) </translation>
     </message>
     <message>
       <source>+{p0}분</source>
@@ -560,7 +560,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
-      <translation>가나다라 ABCD 0123456789</translation>
+      <translation type="obsolete">가나다라 ABCD 0123456789</translation>
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
@@ -568,7 +568,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>감사합니다</source>
-      <translation>ขอบคุณที่ใช้บริการ</translation>
+      <translation type="obsolete">ขอบคุณที่ใช้บริการ</translation>
     </message>
     <message>
       <source>값</source>
@@ -862,7 +862,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>다운로드 실패(</source>
-      <translation>ดาวน์โหลดไม่สำเร็จ (</translation>
+      <translation type="obsolete">ดาวน์โหลดไม่สำเร็จ (</translation>
     </message>
     <message>
       <source>닫기</source>
@@ -1120,15 +1120,15 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>받는방법  배달</source>
-      <translation>วิธีรับ  จัดส่ง</translation>
+      <translation type="obsolete">วิธีรับ  จัดส่ง</translation>
     </message>
     <message>
       <source>받는방법  직접 수령</source>
-      <translation>วิธีรับ  รับเองที่ร้าน</translation>
+      <translation type="obsolete">วิธีรับ  รับเองที่ร้าน</translation>
     </message>
     <message>
       <source>받는분  </source>
-      <translation>ผู้รับ  </translation>
+      <translation type="obsolete">ผู้รับ  </translation>
     </message>
     <message>
       <source>받은 데이터 {p0}건</source>
@@ -1144,7 +1144,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดมาไม่ได้ กรุณาดาวน์โหลดเอง</translation>
+      <translation type="obsolete">ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดมาไม่ได้ กรุณาดาวน์โหลดเอง</translation>
     </message>
     <message>
       <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
@@ -1196,7 +1196,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>발행 </source>
-      <translation>พิมพ์เมื่อ </translation>
+      <translation type="obsolete">พิมพ์เมื่อ </translation>
     </message>
     <message>
       <source>밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.</source>
@@ -1236,7 +1236,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>배달 주문서</source>
-      <translation>ใบออเดอร์จัดส่ง</translation>
+      <translation type="obsolete">ใบออเดอร์จัดส่ง</translation>
     </message>
     <message>
       <source>배달 중</source>
@@ -1372,7 +1372,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>사장님</source>
-      <translation>เจ้าของร้าน</translation>
+      <translation type="obsolete">เจ้าของร้าน</translation>
     </message>
     <message>
       <source>사진</source>
@@ -1430,7 +1430,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>상품 합계</source>
-      <translation>รวมค่าสินค้า</translation>
+      <translation type="obsolete">รวมค่าสินค้า</translation>
     </message>
     <message>
       <source>상품명</source>
@@ -1578,7 +1578,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
-      <translation>ที่อยู่ของไฟล์ติดตั้งไม่ปลอดภัย กรุณาดาวน์โหลดเอง</translation>
+      <translation type="obsolete">ที่อยู่ของไฟล์ติดตั้งไม่ปลอดภัย กรุณาดาวน์โหลดเอง</translation>
     </message>
     <message>
       <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
@@ -1586,7 +1586,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>เริ่มโปรแกรมติดตั้งไม่ได้ กรุณาดาวน์โหลดเอง</translation>
+      <translation type="obsolete">เริ่มโปรแกรมติดตั้งไม่ได้ กรุณาดาวน์โหลดเอง</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
@@ -1760,7 +1760,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>시각  </source>
-      <translation>เวลา  </translation>
+      <translation type="obsolete">เวลา  </translation>
     </message>
     <message>
       <source>시간</source>
@@ -1788,7 +1788,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>쓰는 중</source>
-      <translation>ใช้อยู่</translation>
+      <translation type="obsolete">ใช้อยู่</translation>
     </message>
     <message>
       <source>쓰는 중 {p0}개 · 모두 {p1}개</source>
@@ -1884,7 +1884,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>안 끊기고 보이는 마지막 숫자 = 칸수</source>
-      <translation>ตัวเลขสุดท้ายที่พิมพ์ครบไม่ขาด = จำนวนตัวอักษร</translation>
+      <translation type="obsolete">ตัวเลขสุดท้ายที่พิมพ์ครบไม่ขาด = จำนวนตัวอักษร</translation>
     </message>
     <message>
       <source>안 함</source>
@@ -1964,7 +1964,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>연결  </source>
-      <translation>เชื่อมต่อ  </translation>
+      <translation type="obsolete">เชื่อมต่อ  </translation>
     </message>
     <message>
       <source>연결 방법</source>
@@ -1988,7 +1988,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>연락처  </source>
-      <translation>เบอร์โทร  </translation>
+      <translation type="obsolete">เบอร์โทร  </translation>
     </message>
     <message>
       <source>영수증</source>
@@ -2000,7 +2000,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>영수증 프린터 테스트</source>
-      <translation>ทดสอบเครื่องพิมพ์ใบเสร็จ</translation>
+      <translation type="obsolete">ทดสอบเครื่องพิมพ์ใบเสร็จ</translation>
     </message>
     <message>
       <source>영수증을 출력했어요.</source>
@@ -2104,7 +2104,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>요청    </source>
-      <translation>หมายเหตุ  </translation>
+      <translation type="obsolete">หมายเหตุ  </translation>
     </message>
     <message>
       <source>요청 · {p0}</source>
@@ -2468,7 +2468,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>주문 단축키</source>
-      <translation>ปุ่มลัดออเดอร์</translation>
+      <translation type="obsolete">ปุ่มลัดออเดอร์</translation>
     </message>
     <message>
       <source>주문 들어옴</source>
@@ -2496,11 +2496,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>주문번호  </source>
-      <translation>เลขออเดอร์  </translation>
+      <translation type="obsolete">เลขออเดอร์  </translation>
     </message>
     <message>
       <source>주문시각  </source>
-      <translation>เวลาสั่ง  </translation>
+      <translation type="obsolete">เวลาสั่ง  </translation>
     </message>
     <message>
       <source>주문을 거절할까요?</source>
@@ -2532,7 +2532,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>주소    </source>
-      <translation>ที่อยู่  </translation>
+      <translation type="obsolete">ที่อยู่  </translation>
     </message>
     <message>
       <source>준비 시간</source>
@@ -2552,7 +2552,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>준비시간  약 </source>
-      <translation>เวลาเตรียม  ประมาณ </translation>
+      <translation type="obsolete">เวลาเตรียม  ประมาณ </translation>
     </message>
     <message>
       <source>중량·개수</source>
@@ -2664,11 +2664,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>추가</source>
-      <translation>ค่าเพิ่มเติม</translation>
+      <translation type="obsolete">ค่าเพิ่มเติม</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>ค่าเพิ่มเติม  </translation>
+      <translation type="obsolete">ค่าเพิ่มเติม  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2740,7 +2740,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
-      <translation>켈보로드 - 마트 사장님</translation>
+      <translation type="obsolete">켈보로드 - 마트 사장님</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
@@ -2888,11 +2888,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>포트 이름</source>
-      <translation>ชื่อพอร์ต</translation>
+      <translation type="obsolete">ชื่อพอร์ต</translation>
     </message>
     <message>
       <source>폭 맞추기 눈금</source>
-      <translation>สเกลวัดความกว้าง</translation>
+      <translation type="obsolete">สเกลวัดความกว้าง</translation>
     </message>
     <message>
       <source>폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요.</source>
@@ -2956,7 +2956,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>픽업 주문서</source>
-      <translation>ใบออเดอร์รับเองที่ร้าน</translation>
+      <translation type="obsolete">ใบออเดอร์รับเองที่ร้าน</translation>
     </message>
     <message>
       <source>하나은행</source>
@@ -2988,11 +2988,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>한국어</source>
-      <translation>한국어</translation>
+      <translation type="obsolete">한국어</translation>
     </message>
     <message>
       <source>한글 출력이 보이면 정상입니다.</source>
-      <translation>ถ้าเห็นตัวอักษรเกาหลีพิมพ์ออกมา แสดงว่าปกติ</translation>
+      <translation type="obsolete">ถ้าเห็นตัวอักษรเกาหลีพิมพ์ออกมา แสดงว่าปกติ</translation>
     </message>
     <message>
       <source>할인액이 최소 주문 금액보다 작아야 해요.</source>

@@ -170,11 +170,11 @@
     </message>
     <message>
       <source>(광고)</source>
-      <translation>(Quảng cáo)</translation>
+      <translation type="obsolete">(Quảng cáo)</translation>
     </message>
     <message>
       <source>(광고) </source>
-      <translation>(Quảng cáo) </translation>
+      <translation type="obsolete">(Quảng cáo) </translation>
     </message>
     <message>
       <source>+{p0}분</source>
@@ -560,7 +560,7 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
-      <translation>가나다라 ABCD 0123456789</translation>
+      <translation type="obsolete">가나다라 ABCD 0123456789</translation>
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
@@ -568,7 +568,7 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>감사합니다</source>
-      <translation>Cảm ơn quý khách</translation>
+      <translation type="obsolete">Cảm ơn quý khách</translation>
     </message>
     <message>
       <source>값</source>
@@ -862,7 +862,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>다운로드 실패(</source>
-      <translation>Tải về thất bại (</translation>
+      <translation type="obsolete">Tải về thất bại (</translation>
     </message>
     <message>
       <source>닫기</source>
@@ -1120,15 +1120,15 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>받는방법  배달</source>
-      <translation>Cách nhận  Giao hàng</translation>
+      <translation type="obsolete">Cách nhận  Giao hàng</translation>
     </message>
     <message>
       <source>받는방법  직접 수령</source>
-      <translation>Cách nhận  Khách tự lấy</translation>
+      <translation type="obsolete">Cách nhận  Khách tự lấy</translation>
     </message>
     <message>
       <source>받는분  </source>
-      <translation>Người nhận  </translation>
+      <translation type="obsolete">Người nhận  </translation>
     </message>
     <message>
       <source>받은 데이터 {p0}건</source>
@@ -1144,7 +1144,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>Không thể xác minh tệp cài đặt đã tải. Vui lòng tự tải về.</translation>
+      <translation type="obsolete">Không thể xác minh tệp cài đặt đã tải. Vui lòng tự tải về.</translation>
     </message>
     <message>
       <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
@@ -1196,7 +1196,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>발행 </source>
-      <translation>In lúc </translation>
+      <translation type="obsolete">In lúc </translation>
     </message>
     <message>
       <source>밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.</source>
@@ -1236,7 +1236,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>배달 주문서</source>
-      <translation>Phiếu đơn giao hàng</translation>
+      <translation type="obsolete">Phiếu đơn giao hàng</translation>
     </message>
     <message>
       <source>배달 중</source>
@@ -1372,7 +1372,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>사장님</source>
-      <translation>Chủ cửa hàng</translation>
+      <translation type="obsolete">Chủ cửa hàng</translation>
     </message>
     <message>
       <source>사진</source>
@@ -1430,7 +1430,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>상품 합계</source>
-      <translation>Tổng tiền hàng</translation>
+      <translation type="obsolete">Tổng tiền hàng</translation>
     </message>
     <message>
       <source>상품명</source>
@@ -1578,7 +1578,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
-      <translation>Địa chỉ tệp cài đặt không an toàn. Vui lòng tự tải về.</translation>
+      <translation type="obsolete">Địa chỉ tệp cài đặt không an toàn. Vui lòng tự tải về.</translation>
     </message>
     <message>
       <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
@@ -1586,7 +1586,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>Không thể khởi động trình cài đặt. Vui lòng tự tải về.</translation>
+      <translation type="obsolete">Không thể khởi động trình cài đặt. Vui lòng tự tải về.</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
@@ -1760,7 +1760,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>시각  </source>
-      <translation>Thời gian  </translation>
+      <translation type="obsolete">Thời gian  </translation>
     </message>
     <message>
       <source>시간</source>
@@ -1788,7 +1788,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>쓰는 중</source>
-      <translation>Đang dùng</translation>
+      <translation type="obsolete">Đang dùng</translation>
     </message>
     <message>
       <source>쓰는 중 {p0}개 · 모두 {p1}개</source>
@@ -1884,7 +1884,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>안 끊기고 보이는 마지막 숫자 = 칸수</source>
-      <translation>Số cuối in liền, không bị ngắt = số ký tự</translation>
+      <translation type="obsolete">Số cuối in liền, không bị ngắt = số ký tự</translation>
     </message>
     <message>
       <source>안 함</source>
@@ -1964,7 +1964,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>연결  </source>
-      <translation>Kết nối  </translation>
+      <translation type="obsolete">Kết nối  </translation>
     </message>
     <message>
       <source>연결 방법</source>
@@ -1988,7 +1988,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>연락처  </source>
-      <translation>Điện thoại  </translation>
+      <translation type="obsolete">Điện thoại  </translation>
     </message>
     <message>
       <source>영수증</source>
@@ -2000,7 +2000,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>영수증 프린터 테스트</source>
-      <translation>In thử máy in hóa đơn</translation>
+      <translation type="obsolete">In thử máy in hóa đơn</translation>
     </message>
     <message>
       <source>영수증을 출력했어요.</source>
@@ -2104,7 +2104,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>요청    </source>
-      <translation>Ghi chú  </translation>
+      <translation type="obsolete">Ghi chú  </translation>
     </message>
     <message>
       <source>요청 · {p0}</source>
@@ -2468,7 +2468,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주문 단축키</source>
-      <translation>Phím tắt đơn hàng</translation>
+      <translation type="obsolete">Phím tắt đơn hàng</translation>
     </message>
     <message>
       <source>주문 들어옴</source>
@@ -2496,11 +2496,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주문번호  </source>
-      <translation>Mã đơn  </translation>
+      <translation type="obsolete">Mã đơn  </translation>
     </message>
     <message>
       <source>주문시각  </source>
-      <translation>Giờ đặt  </translation>
+      <translation type="obsolete">Giờ đặt  </translation>
     </message>
     <message>
       <source>주문을 거절할까요?</source>
@@ -2532,7 +2532,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주소    </source>
-      <translation>Địa chỉ  </translation>
+      <translation type="obsolete">Địa chỉ  </translation>
     </message>
     <message>
       <source>준비 시간</source>
@@ -2552,7 +2552,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>준비시간  약 </source>
-      <translation>Chuẩn bị  khoảng </translation>
+      <translation type="obsolete">Chuẩn bị  khoảng </translation>
     </message>
     <message>
       <source>중량·개수</source>
@@ -2664,11 +2664,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>추가</source>
-      <translation>Phụ thu</translation>
+      <translation type="obsolete">Phụ thu</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>Phụ thu  </translation>
+      <translation type="obsolete">Phụ thu  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2740,7 +2740,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
-      <translation>켈보로드 - 마트 사장님</translation>
+      <translation type="obsolete">켈보로드 - 마트 사장님</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
@@ -2888,11 +2888,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>포트 이름</source>
-      <translation>Tên cổng</translation>
+      <translation type="obsolete">Tên cổng</translation>
     </message>
     <message>
       <source>폭 맞추기 눈금</source>
-      <translation>Thước đo khổ giấy</translation>
+      <translation type="obsolete">Thước đo khổ giấy</translation>
     </message>
     <message>
       <source>폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요.</source>
@@ -2956,7 +2956,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>픽업 주문서</source>
-      <translation>Phiếu đơn khách tự lấy</translation>
+      <translation type="obsolete">Phiếu đơn khách tự lấy</translation>
     </message>
     <message>
       <source>하나은행</source>
@@ -2988,11 +2988,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>한국어</source>
-      <translation>한국어</translation>
+      <translation type="obsolete">한국어</translation>
     </message>
     <message>
       <source>한글 출력이 보이면 정상입니다.</source>
-      <translation>Thấy chữ Hàn in ra là bình thường.</translation>
+      <translation type="obsolete">Thấy chữ Hàn in ra là bình thường.</translation>
     </message>
     <message>
       <source>할인액이 최소 주문 금액보다 작아야 해요.</source>

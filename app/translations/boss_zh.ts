@@ -25,11 +25,11 @@
     </message>
     <message>
       <source>(광고)</source>
-      <translation>（广告）</translation>
+      <translation type="obsolete">（广告）</translation>
     </message>
     <message>
       <source>(광고) </source>
-      <translation>（广告）</translation>
+      <translation type="obsolete">（广告）</translation>
     </message>
     <message>
       <source>+{p0}분</source>
@@ -415,7 +415,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
-      <translation>가나다라 ABCD 0123456789</translation>
+      <translation type="obsolete">가나다라 ABCD 0123456789</translation>
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
@@ -423,7 +423,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>감사합니다</source>
-      <translation>谢谢惠顾</translation>
+      <translation type="obsolete">谢谢惠顾</translation>
     </message>
     <message>
       <source>값</source>
@@ -717,7 +717,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>다운로드 실패(</source>
-      <translation>下载失败（</translation>
+      <translation type="obsolete">下载失败（</translation>
     </message>
     <message>
       <source>닫기</source>
@@ -975,15 +975,15 @@ F5 刷新</translation>
     </message>
     <message>
       <source>받는방법  배달</source>
-      <translation>收货方式  配送</translation>
+      <translation type="obsolete">收货方式  配送</translation>
     </message>
     <message>
       <source>받는방법  직접 수령</source>
-      <translation>收货方式  到店自取</translation>
+      <translation type="obsolete">收货方式  到店自取</translation>
     </message>
     <message>
       <source>받는분  </source>
-      <translation>收货人  </translation>
+      <translation type="obsolete">收货人  </translation>
     </message>
     <message>
       <source>받은 데이터 {p0}건</source>
@@ -999,7 +999,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>无法验证已下载的安装文件，请手动下载。</translation>
+      <translation type="obsolete">无法验证已下载的安装文件，请手动下载。</translation>
     </message>
     <message>
       <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
@@ -1051,7 +1051,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>발행 </source>
-      <translation>打印时间 </translation>
+      <translation type="obsolete">打印时间 </translation>
     </message>
     <message>
       <source>밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.</source>
@@ -1091,7 +1091,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>배달 주문서</source>
-      <translation>配送订单</translation>
+      <translation type="obsolete">配送订单</translation>
     </message>
     <message>
       <source>배달 중</source>
@@ -1227,7 +1227,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>사장님</source>
-      <translation>老板</translation>
+      <translation type="obsolete">老板</translation>
     </message>
     <message>
       <source>사진</source>
@@ -1285,7 +1285,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>상품 합계</source>
-      <translation>商品合计</translation>
+      <translation type="obsolete">商品合计</translation>
     </message>
     <message>
       <source>상품명</source>
@@ -1433,7 +1433,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
-      <translation>安装文件的地址不安全，请手动下载。</translation>
+      <translation type="obsolete">安装文件的地址不安全，请手动下载。</translation>
     </message>
     <message>
       <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
@@ -1441,7 +1441,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>无法启动安装程序，请手动下载。</translation>
+      <translation type="obsolete">无法启动安装程序，请手动下载。</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
@@ -1615,7 +1615,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>시각  </source>
-      <translation>时间  </translation>
+      <translation type="obsolete">时间  </translation>
     </message>
     <message>
       <source>시간</source>
@@ -1643,7 +1643,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>쓰는 중</source>
-      <translation>使用中</translation>
+      <translation type="obsolete">使用中</translation>
     </message>
     <message>
       <source>쓰는 중 {p0}개 · 모두 {p1}개</source>
@@ -1739,7 +1739,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>안 끊기고 보이는 마지막 숫자 = 칸수</source>
-      <translation>不换行显示的最后一个数字 = 列数</translation>
+      <translation type="obsolete">不换行显示的最后一个数字 = 列数</translation>
     </message>
     <message>
       <source>안 함</source>
@@ -1819,7 +1819,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>연결  </source>
-      <translation>连接  </translation>
+      <translation type="obsolete">连接  </translation>
     </message>
     <message>
       <source>연결 방법</source>
@@ -1843,7 +1843,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>연락처  </source>
-      <translation>联系电话  </translation>
+      <translation type="obsolete">联系电话  </translation>
     </message>
     <message>
       <source>영수증</source>
@@ -1855,7 +1855,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>영수증 프린터 테스트</source>
-      <translation>小票打印机测试</translation>
+      <translation type="obsolete">小票打印机测试</translation>
     </message>
     <message>
       <source>영수증을 출력했어요.</source>
@@ -1959,7 +1959,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>요청    </source>
-      <translation>备注    </translation>
+      <translation type="obsolete">备注    </translation>
     </message>
     <message>
       <source>요청 · {p0}</source>
@@ -2323,7 +2323,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>주문 단축키</source>
-      <translation>订单快捷键</translation>
+      <translation type="obsolete">订单快捷键</translation>
     </message>
     <message>
       <source>주문 들어옴</source>
@@ -2351,11 +2351,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>주문번호  </source>
-      <translation>订单号  </translation>
+      <translation type="obsolete">订单号  </translation>
     </message>
     <message>
       <source>주문시각  </source>
-      <translation>下单时间  </translation>
+      <translation type="obsolete">下单时间  </translation>
     </message>
     <message>
       <source>주문을 거절할까요?</source>
@@ -2387,7 +2387,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>주소    </source>
-      <translation>地址    </translation>
+      <translation type="obsolete">地址    </translation>
     </message>
     <message>
       <source>준비 시간</source>
@@ -2407,7 +2407,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>준비시간  약 </source>
-      <translation>备货时间  约 </translation>
+      <translation type="obsolete">备货时间  约 </translation>
     </message>
     <message>
       <source>중량·개수</source>
@@ -2519,11 +2519,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>추가</source>
-      <translation>附加费</translation>
+      <translation type="obsolete">附加费</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>附加费  </translation>
+      <translation type="obsolete">附加费  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2595,7 +2595,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
-      <translation>켈보로드 - 마트 사장님</translation>
+      <translation type="obsolete">켈보로드 - 마트 사장님</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
@@ -2743,11 +2743,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>포트 이름</source>
-      <translation>端口名称</translation>
+      <translation type="obsolete">端口名称</translation>
     </message>
     <message>
       <source>폭 맞추기 눈금</source>
-      <translation>宽度标尺</translation>
+      <translation type="obsolete">宽度标尺</translation>
     </message>
     <message>
       <source>폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요.</source>
@@ -2811,7 +2811,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>픽업 주문서</source>
-      <translation>自取订单</translation>
+      <translation type="obsolete">自取订单</translation>
     </message>
     <message>
       <source>하나은행</source>
@@ -2843,11 +2843,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>한국어</source>
-      <translation>한국어</translation>
+      <translation type="obsolete">한국어</translation>
     </message>
     <message>
       <source>한글 출력이 보이면 정상입니다.</source>
-      <translation>能看到下方韩文即表示正常。</translation>
+      <translation type="obsolete">能看到下方韩文即表示正常。</translation>
     </message>
     <message>
       <source>할인액이 최소 주문 금액보다 작아야 해요.</source>
