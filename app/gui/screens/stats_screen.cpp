@@ -135,6 +135,7 @@ QWidget *StatsScreen::buildHeader()
     }
     row->addSpacing(8);
     auto *rule = divider(Qt::Vertical, bar);
+    m_headerRule = rule;
     rule->setFixedHeight(28);
     row->addWidget(rule, 0, Qt::AlignVCenter);
     row->addSpacing(8);
@@ -211,6 +212,7 @@ void StatsScreen::fitHeader()
     }
     if (chipsInRow == inRow)
         return;
+    m_headerRule->setVisible(chipsInRow); // it parts the view chips from the row's others
     if (chipsInRow) {
         m_chipRow->removeWidget(m_chipPages);
         m_headerRow->insertWidget(m_headerRow->indexOf(m_export) - 1, m_chipPages, 1);

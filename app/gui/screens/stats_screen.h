@@ -115,6 +115,7 @@ private:
     QWidget *m_header = nullptr;
     QHBoxLayout *m_headerRow = nullptr;
     QHBoxLayout *m_chipRow = nullptr;
+    QWidget *m_headerRule = nullptr;
     QList<ViewChip *> m_viewChips;
     QStackedWidget *m_chipPages;
     QList<ChoiceChip *> m_periodChips;
