@@ -159,6 +159,7 @@ QCoro::Task<void> PromotionsScreen::sendPush()
         co_return;
     m_sending = true;
     refreshPush();
+    std::optional<ApiError> refused;
     try {
         co_await m_services.api.sendPromoPush(m_typedTitle.trimmed(), m_typedBody.trimmed());
         if (!self)
@@ -169,13 +170,25 @@ QCoro::Task<void> PromotionsScreen::sendPush()
         m_sending = false;
         refreshPush();
         co_await loadPush();
+        co_return;
     } catch (const ApiError &e) {
+        refused = e;
+    }
+    if (!self)
+        co_return;
+    m_sending = false;
+    refreshPush();
+    QString message = refused->message();
+    if (refused->status() == 409) {
+        // A rule of the day stopped it; the fresh overview's flags say which, in the
+        // owner's words (the refusal itself is the server's Korean).
+        co_await loadPush();
         if (!self)
             co_return;
-        SnackBar::show(this, e.message());
-        m_sending = false;
-        refreshPush();
+        if (m_overview && !m_overview->blockText().isEmpty())
+            message = m_overview->blockText();
     }
+    SnackBar::show(this, message);
 }
 
 void PromotionsScreen::build()
