@@ -882,7 +882,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>담는 중|tab</source>
-      <translation>Đang soạn</translation>
+      <translation>Soạn</translation>
     </message>
     <message>
       <source>담는 중인 주문이 없어요.</source>
@@ -1244,7 +1244,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>배달 중|tab</source>
-      <translation>Đang giao</translation>
+      <translation>Giao</translation>
     </message>
     <message>
       <source>배달 중인 주문이 없어요.</source>
