@@ -7,6 +7,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString kLanguageKey = QStringLiteral("boss.language");
 
@@ -162,6 +164,12 @@ QString fillPlaceholders(QString text, std::initializer_list<QVariant> args, con
         out.append(text[i++]);
     }
     return out;
+}
+
+QString shortDateTime(const QDateTime &at, const QString &code)
+{
+    const bool dayFirst = code == u"vi" || code == u"th";
+    return at.toString(dayFirst ? u"d/M HH:mm"_s : u"M/d HH:mm"_s);
 }
 
 QString stripRole(const char *text)

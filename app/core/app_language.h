@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -82,6 +83,14 @@ private:
 //   {p0:MMM}, {p0:MMMM}  month number 1-12 as the locale's short or full month name.
 QString fillPlaceholders(QString text, std::initializer_list<QVariant> args,
                          const QLocale &locale = QLocale::c());
+
+// A date and time in figures, "M/d HH:mm", with day and month in the language's order:
+// Vietnamese and Thai readers take 3/5 as the 3rd of May, so they get "d/M HH:mm".
+QString shortDateTime(const QDateTime &at, const QString &code);
+inline QString shortDateTime(const QDateTime &at)
+{
+    return shortDateTime(at, AppLanguage::instance().code());
+}
 
 // The Korean text of a source: without its "|role" suffix, if it has one.
 QString stripRole(const char *text);

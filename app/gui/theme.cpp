@@ -69,11 +69,25 @@ QString css(const QColor &c)
     return u"rgba(%1, %2, %3, %4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
-QStringList fontFamilies()
+QStringList fontFamilies(const QString &code)
 {
     // Pretendard lacks Thai and some Vietnamese letters; these fill in.
-    return {u"Pretendard"_s,    u"Noto Sans"_s, u"Noto Sans Thai"_s, u"Noto Sans CJK KR"_s,
-            u"Leelawadee UI"_s, u"Segoe UI"_s,  u"Malgun Gothic"_s};
+    QStringList families{u"Pretendard"_s,       u"Noto Sans"_s,     u"Noto Sans Thai"_s,
+                         u"Noto Sans CJK KR"_s, u"Leelawadee UI"_s, u"Segoe UI"_s,
+                         u"Malgun Gothic"_s};
+    // Korean faces lack the simplified-only characters (单, 订, 购), so one Chinese word
+    // would mix two faces: Chinese takes a Simplified Chinese face before them.
+    if (code == u"zh") {
+        const qsizetype korean = families.indexOf(u"Noto Sans CJK KR"_s);
+        families.insert(korean, u"Noto Sans CJK SC"_s);
+        families.insert(korean, u"Microsoft YaHei UI"_s);
+    }
+    return families;
+}
+
+QStringList fontFamilies()
+{
+    return fontFamilies(AppLanguage::instance().code());
 }
 
 void loadThaiFont()
@@ -106,12 +120,9 @@ QFont font(qreal px, int weight, qreal letterSpacing)
     return f;
 }
 
-void apply(QApplication &app)
+namespace {
+void applicationFonts()
 {
-    initAssets();
-    if (!qobject_cast<ZedeStyle *>(QApplication::style()))
-        QApplication::setStyle(new ZedeStyle);
-    QApplication::setPalette(ZedeStyle::palette());
     QApplication::setFont(font(type::body));
     // Class defaults; a font set in code on a widget wins over these.
     QApplication::setFont(font(type::body, Bold, type::buttonLetterSpacing), "QPushButton");
@@ -120,6 +131,16 @@ void apply(QApplication &app)
     QApplication::setFont(font(type::field), "QPlainTextEdit");
     QApplication::setFont(font(type::field), "QComboBox");
     QApplication::setFont(font(type::caption, SemiBold), "QTipLabel");
+}
+} // namespace
+
+void apply(QApplication &app)
+{
+    initAssets();
+    if (!qobject_cast<ZedeStyle *>(QApplication::style()))
+        QApplication::setStyle(new ZedeStyle);
+    QApplication::setPalette(ZedeStyle::palette());
+    applicationFonts();
     // Thai glyphs come from a font of their own, registered only when Thai is used.
     auto &language = AppLanguage::instance();
     if (language.code() == u"th"_s)
@@ -130,6 +151,7 @@ void apply(QApplication &app)
         QObject::connect(&language, &AppLanguage::codeChanged, &app, [](const QString &code) {
             if (code == u"th"_s)
                 loadThaiFont();
+            applicationFonts(); // the families depend on the language
         });
     }
     Q_UNUSED(app);

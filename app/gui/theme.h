@@ -88,7 +88,9 @@ enum Weight
 // Pretendard at a pixel size (fractions allowed), with fallbacks for the glyphs it lacks.
 // letterSpacing is in pixels (absolute), 0 for none.
 QFont font(qreal px, int weight = Regular, qreal letterSpacing = 0);
-// The families in fallback order: Pretendard first.
+// The families in fallback order for a language: Pretendard first.
+QStringList fontFamilies(const QString &code);
+// The same for the current language.
 QStringList fontFamilies();
 // Registers the Thai fallback font (done when Thai is chosen or Thai text is about to show).
 void loadThaiFont();

@@ -69,9 +69,9 @@ QString OrderStatus::label(bool pickup) const
     case accepted:
         return ui("담는 중");
     case delivering:
-        return pickup ? ui("준비 완료") : ui("배달 중");
+        return pickup ? ui("준비 완료|state") : ui("배달 중");
     case done:
-        return pickup ? ui("수령 완료") : ui("배달 완료");
+        return pickup ? ui("수령 완료|state") : ui("배달 완료");
     case canceled:
         return ui("취소됨");
     }

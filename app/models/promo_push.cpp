@@ -1,5 +1,6 @@
 #include "models/promo_push.h"
 
+#include "core/app_language.h"
 #include "models/json_read.h"
 
 #include <QJsonArray>
@@ -46,6 +47,9 @@ PromoPush PromoPush::fromJson(const QJsonObject &o)
         if (o.value(key) == QJsonValue(true))
             p.canSend = false;
     }
+    p.sentToday = o.value("sent_today"_L1) == QJsonValue(true) ||
+                  o.value("today_sent"_L1) == QJsonValue(true);
+    p.night = o.value("night"_L1) == QJsonValue(true);
     for (const auto key : {"block_reason"_L1, "reason"_L1, "message"_L1, "detail"_L1}) {
         const QJsonValue v = o.value(key);
         if (v.isString() && !v.toString().isEmpty())
@@ -61,6 +65,22 @@ PromoPush PromoPush::fromJson(const QJsonObject &o)
         break;
     }
     return p;
+}
+
+QString PromoPush::blockText() const
+{
+    if (canSend)
+        return {};
+    if (sentToday)
+        return ui("오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.");
+    if (night)
+        return ui("밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.");
+    return reason;
+}
+
+QString promoAdMark()
+{
+    return u"(광고)"_s;
 }
 
 bool isPromoNight(const QDateTime &localNow)

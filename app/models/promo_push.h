@@ -24,11 +24,21 @@ struct PromoPush
 {
     std::optional<qint64> audience;
     bool canSend = true;
-    QString reason;
+    bool sentToday = false; // the one push of the day has gone
+    bool night = false;     // the server's clock says it is night
+    QString reason;         // the server's words, for a refusal the client does not know
     QList<PromoPushLog> history;
+
+    // Why nothing can be sent now, in the owner's language where the answer says which
+    // rule it is; otherwise the server's reason. Empty when a push can go.
+    QString blockText() const;
 
     static PromoPush fromJson(const QJsonObject &o);
 };
+
+// The mark customers see before every push title. It is what they get, so it stays
+// Korean whatever the owner's language (the hint beside it explains it).
+QString promoAdMark();
 
 // Ads may not go out from 21:00 to 08:00 by the local hour.
 bool isPromoNight(const QDateTime &localNow);

@@ -1,5 +1,6 @@
 #include "models/stats.h"
 
+#include "core/app_language.h"
 #include "models/json_read.h"
 
 #include <algorithm>
@@ -109,6 +110,15 @@ PayStat PayStat::fromJson(const QJsonObject &o)
                      {"pending"_L1, &s.pending},
                      {"canceled"_L1, &s.canceled}});
     return s;
+}
+
+QString PayStat::shownLabel() const
+{
+    if (method == u"card")
+        return ui("카드");
+    if (method == u"bank")
+        return ui("계좌이체");
+    return label.isEmpty() ? method : label;
 }
 
 ProductStat ProductStat::fromJson(const QJsonObject &o)

@@ -17,7 +17,7 @@
 struct PayStat
 {
     QString method; // "card", "bank" or another
-    QString label;  // the server's own name for it, shown as sent
+    QString label;  // the server's own name for it
     qint64 count = 0;
     qint64 amount = 0;
     qint64 received = 0;
@@ -25,6 +25,8 @@ struct PayStat
     qint64 canceled = 0;
 
     static PayStat fromJson(const QJsonObject &o);
+    // The name shown: the owner's word for a method the client knows, else the server's.
+    QString shownLabel() const;
 };
 
 // One best-selling product of a period.

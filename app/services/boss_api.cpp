@@ -22,6 +22,7 @@
 
 #include <QCoroFuture>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -248,9 +249,17 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
     throw ApiError(ApiError::NoNetwork, cutText());
 }
 
+DiveVoz::Query DiveVoz::withLang(Query query) const
+{
+    const auto names = [](const auto &kv) { return kv.first == u"lang"; };
+    if (std::none_of(query.begin(), query.end(), names))
+        query += langQuery();
+    return query;
+}
+
 QNetworkRequest DiveVoz::requestFor(const Call &call) const
 {
-    QNetworkRequest req = request(call.path, call.query);
+    QNetworkRequest req = request(call.path, withLang(call.query));
     if (call.json)
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
     return req;
@@ -470,11 +479,14 @@ QCoro::Task<void> DiveVoz::restore()
 
 QCoro::Task<void> DiveVoz::login(QString id, QString password)
 {
-    QNetworkRequest req = request(u"/marts/auth/login"_s, {}, false);
+    QNetworkRequest req = request(u"/marts/auth/login"_s, withLang({}), false);
     req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json"_ba);
     const QByteArray payload = toJsonText({{u"login_id"_s, id}, {u"login_pw"_s, password}});
     const Response r = co_await _send("POST", req, payload);
     const QJsonObject body = _json(r.body);
+    // A 401 here is always the same case; the owner's own words for it.
+    if (r.status == 401)
+        throw ApiError(ApiError::Refused, ui("아이디 또는 비밀번호가 맞지 않아요."), r.status);
     if (r.status != 200)
         throw ApiError(ApiError::Refused, _reason(body, r.status), r.status);
     const QJsonValue tokenValue = body.value("token"_L1);

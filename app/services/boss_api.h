@@ -188,6 +188,10 @@ private:
         QString cacheAs = {};
     };
 
+    // Every operation names the owner's language, so whatever text the server sends
+    // back (names, refusals) can come in it; a call whose query has its own "lang"
+    // (the receipt's order, in Korean) keeps it.
+    Query withLang(Query query) const;
     QNetworkRequest requestFor(const Call &call) const;
     QCoro::Task<Response> send(Call call);
     // send(), and any status but 200 fails with the server's message.

@@ -10,6 +10,17 @@ namespace {
 const QStringList kSupplierKeys{u"items"_s, u"suppliers"_s, u"rows"_s, u"data"_s};
 const QStringList kProductKeys{u"items"_s, u"products"_s, u"rows"_s, u"data"_s};
 const QStringList kOrderKeys{u"items"_s, u"orders"_s, u"rows"_s, u"data"_s};
+
+// The refusals of the join whose status says which case it is, in the owner's words;
+// a 409 (used, or already linked) keeps the server's. Empty: not one of them.
+QString joinRefusal(int status)
+{
+    if (status == 404)
+        return ui("초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요.");
+    if (status == 410)
+        return ui("기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요.");
+    return {};
+}
 } // namespace
 
 QCoro::Task<QList<QJsonObject>> DiveVoz::supplySuppliers()
@@ -19,8 +30,17 @@ QCoro::Task<QList<QJsonObject>> DiveVoz::supplySuppliers()
 
 QCoro::Task<void> DiveVoz::supplyJoin(QString code)
 {
-    return fetch<void>({"POST", u"/supply/mart/join"_s, {}, toJsonText({{u"code"_s, code}})},
-                       readNothing);
+    Call join{"POST", u"/supply/mart/join"_s, {}, toJsonText({{u"code"_s, code}})};
+    std::optional<ApiError> refused;
+    try {
+        co_await fetch<void>(std::move(join), readNothing);
+    } catch (const ApiError &e) {
+        if (e.kind() != ApiError::Refused || joinRefusal(e.status()).isEmpty())
+            throw;
+        refused = e;
+    }
+    if (refused)
+        throw ApiError(ApiError::Refused, joinRefusal(refused->status()), refused->status());
 }
 
 QCoro::Task<QList<QJsonObject>> DiveVoz::supplyProducts(qint64 supplierId)

@@ -288,7 +288,8 @@ QCoro::Task<std::optional<AppUpdate>> Updater::check()
             co_return none;
         QUrl url = base;
         url.setPath(base.path() + u"/marts/app/latest"_s);
-        url.setQuery(u"platform=windows"_s);
+        // The language, so that the release notes can come in it.
+        url.setQuery(u"platform=windows&lang="_s + AppLanguage::instance().code());
         // Not through the server client: no session header, a time-out of its own.
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

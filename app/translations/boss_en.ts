@@ -25,11 +25,11 @@
     </message>
     <message>
       <source>(광고)</source>
-      <translation>(Ad)</translation>
+      <translation type="obsolete">(Ad)</translation>
     </message>
     <message>
       <source>(광고) </source>
-      <translation>(Ad) </translation>
+      <translation type="obsolete">(Ad) </translation>
     </message>
     <message>
       <source>+{p0}분</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
       <source>{p0} 등급</source>
-      <translation>Grade {p0}</translation>
+      <translation>{p0} tier</translation>
     </message>
     <message>
       <source>{p0} 외 {p1}건</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
-      <translation>Confirm “{p0}”?</translation>
+      <translation>{p0}?</translation>
     </message>
     <message>
       <source>{p0} 할인</source>
@@ -415,7 +415,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
-      <translation>가나다라 ABCD 0123456789</translation>
+      <translation type="obsolete">가나다라 ABCD 0123456789</translation>
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
@@ -423,7 +423,7 @@ It’s easier there, since you take photos and draw on a map.</translation>
     </message>
     <message>
       <source>감사합니다</source>
-      <translation>Thank you</translation>
+      <translation type="obsolete">Thank you</translation>
     </message>
     <message>
       <source>값</source>
@@ -516,6 +516,10 @@ Forgot it? Please contact us.</translation>
       <translation>Account number</translation>
     </message>
     <message>
+      <source>계좌이체</source>
+      <translation>Bank transfer</translation>
+    </message>
+    <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
       <translation>Your choice changes every screen at once — orders, products, statistics and all.</translation>
     </message>
@@ -574,6 +578,10 @@ Forgot it? Please contact us.</translation>
     <message>
       <source>기간</source>
       <translation>Period</translation>
+    </message>
+    <message>
+      <source>기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요.</source>
+      <translation>This invite code has expired. Please get a new code from your supplier.</translation>
     </message>
     <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
@@ -713,7 +721,7 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>다운로드 실패(</source>
-      <translation>Download failed (</translation>
+      <translation type="obsolete">Download failed (</translation>
     </message>
     <message>
       <source>닫기</source>
@@ -729,6 +737,10 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>담는 중</source>
+      <translation>Packing</translation>
+    </message>
+    <message>
+      <source>담는 중|tab</source>
       <translation>Packing</translation>
     </message>
     <message>
@@ -885,11 +897,11 @@ Forgot it? Please contact us.</translation>
     </message>
     <message>
       <source>못 찾은 바코드</source>
-      <translation>Barcode not found</translation>
+      <translation>Unmatched barcodes</translation>
     </message>
     <message>
       <source>못 찾은 바코드 목록</source>
-      <translation>Barcodes not found</translation>
+      <translation>Unmatched barcodes list</translation>
     </message>
     <message>
       <source>무게</source>
@@ -931,7 +943,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>바뀔 값</source>
-      <translation>Would change</translation>
+      <translation>To change</translation>
     </message>
     <message>
       <source>바쁜 날만 켜 두세요. 그만큼 더 잡아 말합니다.</source>
@@ -967,15 +979,15 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>받는방법  배달</source>
-      <translation>Method  Delivery</translation>
+      <translation type="obsolete">Method  Delivery</translation>
     </message>
     <message>
       <source>받는방법  직접 수령</source>
-      <translation>Method  Pickup</translation>
+      <translation type="obsolete">Method  Pickup</translation>
     </message>
     <message>
       <source>받는분  </source>
-      <translation>Recipient  </translation>
+      <translation type="obsolete">Recipient  </translation>
     </message>
     <message>
       <source>받은 데이터 {p0}건</source>
@@ -991,7 +1003,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>Couldn’t verify the downloaded installer. Please download it yourself.</translation>
+      <translation type="obsolete">Couldn’t verify the downloaded installer. Please download it yourself.</translation>
     </message>
     <message>
       <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
@@ -1043,7 +1055,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>발행 </source>
-      <translation>Printed </translation>
+      <translation type="obsolete">Printed </translation>
     </message>
     <message>
       <source>밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.</source>
@@ -1083,10 +1095,14 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>배달 주문서</source>
-      <translation>Delivery order</translation>
+      <translation type="obsolete">Delivery order</translation>
     </message>
     <message>
       <source>배달 중</source>
+      <translation>Delivering</translation>
+    </message>
+    <message>
+      <source>배달 중|tab</source>
       <translation>Delivering</translation>
     </message>
     <message>
@@ -1123,7 +1139,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>배송 중</source>
-      <translation>Shipping</translation>
+      <translation>On the way</translation>
     </message>
     <message>
       <source>번</source>
@@ -1131,7 +1147,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>번호</source>
-      <translation>No.</translation>
+      <translation>ID</translation>
     </message>
     <message>
       <source>보내기</source>
@@ -1147,7 +1163,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>보낸 이력</source>
-      <translation>Sent history</translation>
+      <translation>Sent</translation>
     </message>
     <message>
       <source>보냈어요.</source>
@@ -1207,7 +1223,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>사용자 이름</source>
-      <translation>user name</translation>
+      <translation>your-user-name</translation>
     </message>
     <message>
       <source>사유 (손님에게 그대로 보여요)</source>
@@ -1215,7 +1231,7 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     </message>
     <message>
       <source>사장님</source>
-      <translation>Boss</translation>
+      <translation type="obsolete">Boss</translation>
     </message>
     <message>
       <source>사진</source>
@@ -1277,7 +1293,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>상품 합계</source>
-      <translation>Items total</translation>
+      <translation type="obsolete">Items total</translation>
     </message>
     <message>
       <source>상품명</source>
@@ -1313,11 +1329,15 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>새 주문 영수증을 뽑지 못했어요. 주문 화면에서 다시 뽑아 주세요.</source>
-      <translation>A new order's receipt did not print. Reprint it from the orders screen.</translation>
+      <translation>A new order’s receipt did not print. Reprint it from the orders screen.</translation>
     </message>
     <message>
       <source>새 주문 자동 출력</source>
       <translation>Auto-print new orders</translation>
+    </message>
+    <message>
+      <source>새 주문|tab</source>
+      <translation>New</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
@@ -1421,7 +1441,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
-      <translation>The installer’s address isn’t safe. Please download it yourself.</translation>
+      <translation type="obsolete">The installer’s address isn’t safe. Please download it yourself.</translation>
     </message>
     <message>
       <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
@@ -1429,7 +1449,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>Couldn’t start the installer. Please download it yourself.</translation>
+      <translation type="obsolete">Couldn’t start the installer. Please download it yourself.</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
@@ -1517,7 +1537,7 @@ Price and sold-out changes apply right away, no review needed.</translation>
     </message>
     <message>
       <source>손님 주문서에 적힙니다 — 들고 왔다가 못 쓰는 일이 없게.</source>
-      <translation>It’s noted on the customer’s order — so no one brings it and can’t use it.</translation>
+      <translation>It’s shown on the customer’s order, so nobody brings vouchers they can’t use.</translation>
     </message>
     <message>
       <source>손님에게 돌려줄 돈 {p0}원이 남아 있어요.</source>
@@ -1575,6 +1595,10 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>수령 완료</source>
+      <translation>Mark as picked up</translation>
+    </message>
+    <message>
+      <source>수령 완료|state</source>
       <translation>Picked up</translation>
     </message>
     <message>
@@ -1599,7 +1623,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>시각  </source>
-      <translation>Time  </translation>
+      <translation type="obsolete">Time  </translation>
     </message>
     <message>
       <source>시간</source>
@@ -1627,7 +1651,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>쓰는 중</source>
-      <translation>Active</translation>
+      <translation type="obsolete">Active</translation>
     </message>
     <message>
       <source>쓰는 중 {p0}개 · 모두 {p1}개</source>
@@ -1636,6 +1660,10 @@ This can’t be undone.</translation>
     <message>
       <source>아이디</source>
       <translation>ID</translation>
+    </message>
+    <message>
+      <source>아이디 또는 비밀번호가 맞지 않아요.</source>
+      <translation>The ID or password is incorrect.</translation>
     </message>
     <message>
       <source>아이디를 적어 주세요.</source>
@@ -1719,7 +1747,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>안 끊기고 보이는 마지막 숫자 = 칸수</source>
-      <translation>Last number before it wraps = columns</translation>
+      <translation type="obsolete">Last number before it wraps = columns</translation>
     </message>
     <message>
       <source>안 함</source>
@@ -1799,7 +1827,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>연결  </source>
-      <translation>Connection  </translation>
+      <translation type="obsolete">Connection  </translation>
     </message>
     <message>
       <source>연결 방법</source>
@@ -1823,7 +1851,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>연락처  </source>
-      <translation>Phone  </translation>
+      <translation type="obsolete">Phone  </translation>
     </message>
     <message>
       <source>영수증</source>
@@ -1835,7 +1863,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>영수증 프린터 테스트</source>
-      <translation>Receipt printer test</translation>
+      <translation type="obsolete">Receipt printer test</translation>
     </message>
     <message>
       <source>영수증을 출력했어요.</source>
@@ -1914,6 +1942,10 @@ This can’t be undone.</translation>
       <translation>Today only</translation>
     </message>
     <message>
+      <source>오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.</source>
+      <translation>Already sent today. You can send again tomorrow.</translation>
+    </message>
+    <message>
       <source>오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요.</source>
       <translation>Add your first product with “Add product” at the top right.</translation>
     </message>
@@ -1935,7 +1967,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>요청    </source>
-      <translation>Request  </translation>
+      <translation type="obsolete">Request  </translation>
     </message>
     <message>
       <source>요청 · {p0}</source>
@@ -1967,7 +1999,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>원</source>
-      <translation>won</translation>
+      <translation>₩</translation>
     </message>
     <message>
       <source>월</source>
@@ -2199,6 +2231,10 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>전화</source>
+      <translation>Call</translation>
+    </message>
+    <message>
+      <source>전화|label</source>
       <translation>Phone</translation>
     </message>
     <message>
@@ -2259,7 +2295,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요.</source>
-      <translation>“(Ad)” is added before the title automatically. Once a day; not at night (9 pm–8 am).</translation>
+      <translation>“(광고)” (Ad) is added before the title automatically. Once a day; not at night (9 pm–8 am).</translation>
     </message>
     <message>
       <source>제주은행</source>
@@ -2267,11 +2303,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>조건이 맞는 주문에서 손님이 바로 골라 써요</source>
-      <translation>Customers pick it right in a qualifying order</translation>
+      <translation>Customers apply it themselves when an order qualifies</translation>
     </message>
     <message>
       <source>조건이 맞는 주문이면 주문서에서 바로 골라 써요.</source>
-      <translation>If an order qualifies, they pick it right in the order form.</translation>
+      <translation>When an order qualifies, they choose it at checkout.</translation>
     </message>
     <message>
       <source>종료일</source>
@@ -2295,7 +2331,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주문 단축키</source>
-      <translation>Order shortcuts</translation>
+      <translation type="obsolete">Order shortcuts</translation>
     </message>
     <message>
       <source>주문 들어옴</source>
@@ -2323,11 +2359,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주문번호  </source>
-      <translation>Order no.  </translation>
+      <translation type="obsolete">Order no.  </translation>
     </message>
     <message>
       <source>주문시각  </source>
-      <translation>Order time  </translation>
+      <translation type="obsolete">Order time  </translation>
     </message>
     <message>
       <source>주문을 거절할까요?</source>
@@ -2359,7 +2395,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주소    </source>
-      <translation>Address  </translation>
+      <translation type="obsolete">Address  </translation>
     </message>
     <message>
       <source>준비 시간</source>
@@ -2367,6 +2403,10 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>준비 완료</source>
+      <translation>Mark ready</translation>
+    </message>
+    <message>
+      <source>준비 완료|state</source>
       <translation>Ready</translation>
     </message>
     <message>
@@ -2375,7 +2415,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>준비시간  약 </source>
-      <translation>Prep time  about </translation>
+      <translation type="obsolete">Prep time  about </translation>
     </message>
     <message>
       <source>중량·개수</source>
@@ -2474,6 +2514,10 @@ This can’t be undone.</translation>
       <translation>Enter invite code</translation>
     </message>
     <message>
+      <source>초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요.</source>
+      <translation>Invite code not found. Please check it with your supplier.</translation>
+    </message>
+    <message>
       <source>최대 할인</source>
       <translation>Max discount</translation>
     </message>
@@ -2487,11 +2531,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>추가</source>
-      <translation>Extras</translation>
+      <translation type="obsolete">Extras</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>Extras  </translation>
+      <translation type="obsolete">Extras  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2550,6 +2594,10 @@ This can’t be undone.</translation>
       <translation>Canceled.</translation>
     </message>
     <message>
+      <source>카드</source>
+      <translation>Card</translation>
+    </message>
+    <message>
       <source>카카오뱅크</source>
       <translation>KakaoBank</translation>
     </message>
@@ -2571,11 +2619,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
-      <translation>켈보로드 - 마트 사장님</translation>
+      <translation type="obsolete">켈보로드 - 마트 사장님</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
-      <translation>Checked the {p1} of your {p0} Kelbo Road {p0|product|products} that have a barcode. Prices that would change by more than half are held under “Needs check” and left unchanged.</translation>
+      <translation>Matched by barcode: {p1} of your {p0} Kelbo Road {p0|product|products}. Prices that would change by more than half are held under “Needs check” and left unchanged.</translation>
     </message>
     <message>
       <source>켈보마트 사장님</source>
@@ -2627,11 +2675,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>타임세일</source>
-      <translation>Time sale</translation>
+      <translation>Timed sale</translation>
     </message>
     <message>
       <source>타임세일 {p0}</source>
-      <translation>Time sale {p0}</translation>
+      <translation>Timed sale {p0}</translation>
     </message>
     <message>
       <source>테스트 출력</source>
@@ -2723,11 +2771,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>포트 이름</source>
-      <translation>Port name</translation>
+      <translation type="obsolete">Port name</translation>
     </message>
     <message>
       <source>폭 맞추기 눈금</source>
-      <translation>Width ruler</translation>
+      <translation type="obsolete">Width ruler</translation>
     </message>
     <message>
       <source>폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요.</source>
@@ -2791,7 +2839,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>픽업 주문서</source>
-      <translation>Pickup order</translation>
+      <translation type="obsolete">Pickup order</translation>
     </message>
     <message>
       <source>하나은행</source>
@@ -2823,11 +2871,11 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>한국어</source>
-      <translation>한국어</translation>
+      <translation type="obsolete">한국어</translation>
     </message>
     <message>
       <source>한글 출력이 보이면 정상입니다.</source>
-      <translation>If you can read the Korean below, it works.</translation>
+      <translation type="obsolete">If you can read the Korean below, it works.</translation>
     </message>
     <message>
       <source>할인액이 최소 주문 금액보다 작아야 해요.</source>

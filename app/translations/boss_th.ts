@@ -154,7 +154,7 @@
     </message>
     <message>
       <source> · {p0} 자리</source>
-      <translation> · ตำแหน่ง {p0}</translation>
+      <translation> · ตำแหน่งเมื่อ {p0}</translation>
     </message>
     <message>
       <source> — 배달지까지 약 {p0}</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
       <source>(광고)</source>
-      <translation>(โฆษณา)</translation>
+      <translation type="obsolete">(โฆษณา)</translation>
     </message>
     <message>
       <source>(광고) </source>
-      <translation>(โฆษณา) </translation>
+      <translation type="obsolete">(โฆษณา) </translation>
     </message>
     <message>
       <source>+{p0}분</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
-      <translation>{p0} ~ {p1} ({p2} วัน)</translation>
+      <translation>{p0} – {p1} ({p2} วัน)</translation>
     </message>
     <message>
       <source>{p0} · 평소 {p1}원</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
-      <translation>ยืนยัน “{p0}” ไหม?</translation>
+      <translation>{p0} ไหม?</translation>
     </message>
     <message>
       <source>{p0} 할인</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
       <source>{p0}시~{p1}시 · {p2}건</source>
-      <translation>{p0}:00~{p1}:00 · {p2} ออเดอร์</translation>
+      <translation>{p0}:00–{p1}:00 น. · {p2} ออเดอร์</translation>
     </message>
     <message>
       <source>{p0}시간</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
       <source>{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}</source>
-      <translation>วันที่ {p0} ({p1}) · {p2} ออเดอร์ · {p3} วอน · เสร็จสิ้น {p4} · ยกเลิก {p5}</translation>
+      <translation>วันที่ {p0} ({p1}) · {p2} ออเดอร์ · {p3} วอน · เสร็จสิ้น {p4} · ยกเลิกแล้ว {p5}</translation>
     </message>
     <message>
       <source>{p0}일|date</source>
@@ -543,7 +543,7 @@ F5 รีเฟรช</translation>
     <message>
       <source>가게 사진·소개·서류와 배달 가능 지역·택배는 폰 앱에서 고쳐 주세요.
 사진을 찍어 올리고 지도에 그려야 해서 그쪽이 편합니다.</source>
-      <translation>รูป·คำแนะนำ·เอกสารของร้าน และพื้นที่จัดส่ง·พัสดุ กรุณาแก้ไขในแอปมือถือ
+      <translation>รูป คำแนะนำ และเอกสารของร้าน รวมถึงพื้นที่จัดส่งและพัสดุ กรุณาแก้ไขในแอปมือถือ
 เพราะต้องถ่ายรูปอัปโหลดและวาดบนแผนที่ ทำในมือถือจะสะดวกกว่า</translation>
     </message>
     <message>
@@ -560,15 +560,15 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
-      <translation>가나다라 ABCD 0123456789</translation>
+      <translation type="obsolete">가나다라 ABCD 0123456789</translation>
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
-      <translation>ช่วงที่ยุ่งที่สุด {p0}:00~{p1}:00</translation>
+      <translation>ช่วงที่ยุ่งที่สุด {p0}:00–{p1}:00 น.</translation>
     </message>
     <message>
       <source>감사합니다</source>
-      <translation>ขอบคุณที่ใช้บริการ</translation>
+      <translation type="obsolete">ขอบคุณที่ใช้บริการ</translation>
     </message>
     <message>
       <source>값</source>
@@ -576,7 +576,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>값 바뀜</source>
-      <translation>ราคาที่เปลี่ยนแล้ว</translation>
+      <translation>เปลี่ยนราคาแล้ว</translation>
     </message>
     <message>
       <source>값을 눌러 바로 고칩니다</source>
@@ -600,7 +600,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>거래 공급사</source>
-      <translation>ซัพพลายเออร์ที่ค้าขายด้วย</translation>
+      <translation>ซัพพลายเออร์ของร้าน</translation>
     </message>
     <message>
       <source>거절</source>
@@ -661,8 +661,12 @@ F5 รีเฟรช</translation>
       <translation>เลขบัญชี</translation>
     </message>
     <message>
+      <source>계좌이체</source>
+      <translation>โอนเงิน</translation>
+    </message>
+    <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
-      <translation>เลือกแล้วทุกหน้าจอ ทั้งออเดอร์·สินค้า·สถิติ จะเปลี่ยนทันที</translation>
+      <translation>เลือกแล้วทุกหน้าจอ ทั้งออเดอร์ สินค้า และสถิติ จะเปลี่ยนทันที</translation>
     </message>
     <message>
       <source>고치기</source>
@@ -721,8 +725,12 @@ F5 รีเฟรช</translation>
       <translation>ช่วงเวลา</translation>
     </message>
     <message>
+      <source>기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요.</source>
+      <translation>รหัสเชิญหมดอายุแล้ว กรุณาขอรหัสใหม่จากซัพพลายเออร์</translation>
+    </message>
+    <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
-      <translation>กรุณาเลือกรุ่น·วิธีเชื่อมต่อ·ที่อยู่ก่อน</translation>
+      <translation>กรุณาเลือกรุ่น วิธีเชื่อมต่อ และที่อยู่ก่อน</translation>
     </message>
     <message>
       <source>기타</source>
@@ -738,7 +746,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>기한을 두면 손님이 미루지 않고 바로 써요. 보통 1~2주.</source>
-      <translation>ถ้ามีวันหมดอายุ ลูกค้าจะรีบใช้ ไม่เก็บไว้ ปกติ 1~2 สัปดาห์</translation>
+      <translation>ถ้ามีวันหมดอายุ ลูกค้าจะรีบใช้ ไม่เก็บไว้ ปกติ 1–2 สัปดาห์</translation>
     </message>
     <message>
       <source>길안내</source>
@@ -858,7 +866,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>다운로드 실패(</source>
-      <translation>ดาวน์โหลดไม่สำเร็จ (</translation>
+      <translation type="obsolete">ดาวน์โหลดไม่สำเร็จ (</translation>
     </message>
     <message>
       <source>닫기</source>
@@ -875,6 +883,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>담는 중</source>
       <translation>กำลังจัดของ</translation>
+    </message>
+    <message>
+      <source>담는 중|tab</source>
+      <translation>จัดของ</translation>
     </message>
     <message>
       <source>담는 중인 주문이 없어요.</source>
@@ -1112,15 +1124,15 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>받는방법  배달</source>
-      <translation>วิธีรับ  จัดส่ง</translation>
+      <translation type="obsolete">วิธีรับ  จัดส่ง</translation>
     </message>
     <message>
       <source>받는방법  직접 수령</source>
-      <translation>วิธีรับ  รับเองที่ร้าน</translation>
+      <translation type="obsolete">วิธีรับ  รับเองที่ร้าน</translation>
     </message>
     <message>
       <source>받는분  </source>
-      <translation>ผู้รับ  </translation>
+      <translation type="obsolete">ผู้รับ  </translation>
     </message>
     <message>
       <source>받은 데이터 {p0}건</source>
@@ -1136,7 +1148,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดมาไม่ได้ กรุณาดาวน์โหลดเอง</translation>
+      <translation type="obsolete">ตรวจสอบไฟล์ติดตั้งที่ดาวน์โหลดมาไม่ได้ กรุณาดาวน์โหลดเอง</translation>
     </message>
     <message>
       <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
@@ -1188,7 +1200,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>발행 </source>
-      <translation>พิมพ์เมื่อ </translation>
+      <translation type="obsolete">พิมพ์เมื่อ </translation>
     </message>
     <message>
       <source>밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.</source>
@@ -1196,7 +1208,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>방금</source>
-      <translation>เมื่อกี้</translation>
+      <translation>เมื่อสักครู่</translation>
     </message>
     <message>
       <source>배달</source>
@@ -1228,11 +1240,15 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>배달 주문서</source>
-      <translation>ใบออเดอร์จัดส่ง</translation>
+      <translation type="obsolete">ใบออเดอร์จัดส่ง</translation>
     </message>
     <message>
       <source>배달 중</source>
       <translation>กำลังจัดส่ง</translation>
+    </message>
+    <message>
+      <source>배달 중|tab</source>
+      <translation>จัดส่ง</translation>
     </message>
     <message>
       <source>배달 중인 주문이 없어요.</source>
@@ -1360,7 +1376,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>사장님</source>
-      <translation>เจ้าของร้าน</translation>
+      <translation type="obsolete">เจ้าของร้าน</translation>
     </message>
     <message>
       <source>사진</source>
@@ -1422,7 +1438,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>상품 합계</source>
-      <translation>รวมค่าสินค้า</translation>
+      <translation type="obsolete">รวมค่าสินค้า</translation>
     </message>
     <message>
       <source>상품명</source>
@@ -1463,6 +1479,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>새 주문 자동 출력</source>
       <translation>พิมพ์ออเดอร์ใหม่อัตโนมัติ</translation>
+    </message>
+    <message>
+      <source>새 주문|tab</source>
+      <translation>ใหม่</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
@@ -1522,7 +1542,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>색이 진할수록 그날 주문 금액이 컸어요. 칸에 마우스를 올리면 완료·취소까지 보여요.</source>
-      <translation>สียิ่งเข้ม แปลว่ายอดออเดอร์วันนั้นยิ่งสูง ชี้เมาส์ที่ช่องเพื่อดูจำนวนเสร็จสิ้น·ยกเลิก</translation>
+      <translation>สียิ่งเข้ม แปลว่ายอดออเดอร์วันนั้นยิ่งสูง ชี้เมาส์ที่ช่องเพื่อดูจำนวนเสร็จสิ้นและยกเลิกแล้ว</translation>
     </message>
     <message>
       <source>서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.</source>
@@ -1566,7 +1586,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
-      <translation>ที่อยู่ของไฟล์ติดตั้งไม่ปลอดภัย กรุณาดาวน์โหลดเอง</translation>
+      <translation type="obsolete">ที่อยู่ของไฟล์ติดตั้งไม่ปลอดภัย กรุณาดาวน์โหลดเอง</translation>
     </message>
     <message>
       <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
@@ -1574,15 +1594,15 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>เริ่มโปรแกรมติดตั้งไม่ได้ กรุณาดาวน์โหลดเอง</translation>
+      <translation type="obsolete">เริ่มโปรแกรมติดตั้งไม่ได้ กรุณาดาวน์โหลดเอง</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>การติดตั้งไม่เสร็จ หากต้องการลองอีกครั้ง ให้คลิก “อัปเดต”</translation>
+      <translation>การติดตั้งไม่เสร็จ หากต้องการลองอีกครั้ง ให้กด “อัปเดต”</translation>
     </message>
     <message>
       <source>설치를 시작하지 못했어요. 다시 하려면 「받기」를 눌러 주세요.</source>
-      <translation>เริ่มการติดตั้งไม่ได้ หากต้องการลองอีกครั้ง ให้คลิก “อัปเดต”</translation>
+      <translation>เริ่มการติดตั้งไม่ได้ หากต้องการลองอีกครั้ง ให้กด “อัปเดต”</translation>
     </message>
     <message>
       <source>세일</source>
@@ -1630,7 +1650,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>소리 끔</source>
-      <translation>ปิดเสียง</translation>
+      <translation>เสียง: ปิด</translation>
     </message>
     <message>
       <source>소리 켜짐</source>
@@ -1642,7 +1662,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>소리 켬</source>
-      <translation>เปิดเสียง</translation>
+      <translation>เสียง: เปิด</translation>
     </message>
     <message>
       <source>소리 크기</source>
@@ -1720,6 +1740,10 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>수령 완료</source>
+      <translation>ยืนยันลูกค้ารับแล้ว</translation>
+    </message>
+    <message>
+      <source>수령 완료|state</source>
       <translation>ลูกค้ารับแล้ว</translation>
     </message>
     <message>
@@ -1744,7 +1768,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>시각  </source>
-      <translation>เวลา  </translation>
+      <translation type="obsolete">เวลา  </translation>
     </message>
     <message>
       <source>시간</source>
@@ -1772,7 +1796,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>쓰는 중</source>
-      <translation>ใช้อยู่</translation>
+      <translation type="obsolete">ใช้อยู่</translation>
     </message>
     <message>
       <source>쓰는 중 {p0}개 · 모두 {p1}개</source>
@@ -1781,6 +1805,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>아이디</source>
       <translation>ไอดี</translation>
+    </message>
+    <message>
+      <source>아이디 또는 비밀번호가 맞지 않아요.</source>
+      <translation>ไอดีหรือรหัสผ่านไม่ถูกต้อง</translation>
     </message>
     <message>
       <source>아이디를 적어 주세요.</source>
@@ -1860,11 +1888,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>아직이에요</source>
-      <translation>ยังก่อน</translation>
+      <translation>ยังไม่ได้</translation>
     </message>
     <message>
       <source>안 끊기고 보이는 마지막 숫자 = 칸수</source>
-      <translation>ตัวเลขสุดท้ายที่พิมพ์ครบไม่ขาด = จำนวนตัวอักษร</translation>
+      <translation type="obsolete">ตัวเลขสุดท้ายที่พิมพ์ครบไม่ขาด = จำนวนตัวอักษร</translation>
     </message>
     <message>
       <source>안 함</source>
@@ -1944,7 +1972,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>연결  </source>
-      <translation>เชื่อมต่อ  </translation>
+      <translation type="obsolete">เชื่อมต่อ  </translation>
     </message>
     <message>
       <source>연결 방법</source>
@@ -1968,7 +1996,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>연락처  </source>
-      <translation>เบอร์โทร  </translation>
+      <translation type="obsolete">เบอร์โทร  </translation>
     </message>
     <message>
       <source>영수증</source>
@@ -1980,7 +2008,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>영수증 프린터 테스트</source>
-      <translation>ทดสอบเครื่องพิมพ์ใบเสร็จ</translation>
+      <translation type="obsolete">ทดสอบเครื่องพิมพ์ใบเสร็จ</translation>
     </message>
     <message>
       <source>영수증을 출력했어요.</source>
@@ -2059,6 +2087,10 @@ F5 รีเฟรช</translation>
       <translation>เฉพาะวันนี้</translation>
     </message>
     <message>
+      <source>오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.</source>
+      <translation>วันนี้ส่งไปแล้ว พรุ่งนี้ส่งได้อีกครั้ง</translation>
+    </message>
+    <message>
       <source>오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요.</source>
       <translation>กด “เพิ่มสินค้า” ที่มุมขวาบนเพื่อเพิ่มสินค้าชิ้นแรก</translation>
     </message>
@@ -2080,7 +2112,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>요청    </source>
-      <translation>หมายเหตุ  </translation>
+      <translation type="obsolete">หมายเหตุ  </translation>
     </message>
     <message>
       <source>요청 · {p0}</source>
@@ -2347,6 +2379,10 @@ F5 รีเฟรช</translation>
       <translation>โทร</translation>
     </message>
     <message>
+      <source>전화|label</source>
+      <translation>โทร.</translation>
+    </message>
+    <message>
       <source>전화를 걸 수 없어요 · {p0}</source>
       <translation>โทรออกไม่ได้ · {p0}</translation>
     </message>
@@ -2384,7 +2420,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>정산 계좌에 은행·계좌번호·예금주를 먼저 넣어 주세요.</source>
-      <translation>กรุณากรอกธนาคาร·เลขบัญชี·ชื่อเจ้าของบัญชี ในบัญชีรับเงินก่อน</translation>
+      <translation>กรุณากรอกธนาคาร เลขบัญชี และชื่อเจ้าของบัญชี ในบัญชีรับเงินก่อน</translation>
     </message>
     <message>
       <source>정액 (원)</source>
@@ -2396,7 +2432,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>정육·야채 라벨 저울에서 이력번호·상품명·가격·바코드를 받아 옵니다.</source>
-      <translation>รับเลขตรวจสอบย้อนกลับ·ชื่อสินค้า·ราคา·บาร์โค้ด จากตาชั่งพิมพ์ฉลากของแผนกเนื้อ·ผัก</translation>
+      <translation>รับเลขตรวจสอบย้อนกลับ ชื่อสินค้า ราคา และบาร์โค้ด จากตาชั่งพิมพ์ฉลากของแผนกเนื้อและผัก</translation>
     </message>
     <message>
       <source>제목</source>
@@ -2404,7 +2440,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요.</source>
-      <translation>ระบบจะเติม (โฆษณา) หน้าหัวข้อให้อัตโนมัติ ส่งได้วันละครั้ง และส่งตอนกลางคืน (21:00~08:00) ไม่ได้</translation>
+      <translation>ระบบจะเติม “(광고)” (โฆษณา) หน้าหัวข้อให้อัตโนมัติ ส่งได้วันละครั้ง และส่งตอนกลางคืน (21:00–08:00 น.) ไม่ได้</translation>
     </message>
     <message>
       <source>제주은행</source>
@@ -2440,7 +2476,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>주문 단축키</source>
-      <translation>ปุ่มลัดออเดอร์</translation>
+      <translation type="obsolete">ปุ่มลัดออเดอร์</translation>
     </message>
     <message>
       <source>주문 들어옴</source>
@@ -2468,11 +2504,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>주문번호  </source>
-      <translation>เลขออเดอร์  </translation>
+      <translation type="obsolete">เลขออเดอร์  </translation>
     </message>
     <message>
       <source>주문시각  </source>
-      <translation>เวลาสั่ง  </translation>
+      <translation type="obsolete">เวลาสั่ง  </translation>
     </message>
     <message>
       <source>주문을 거절할까요?</source>
@@ -2504,7 +2540,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>주소    </source>
-      <translation>ที่อยู่  </translation>
+      <translation type="obsolete">ที่อยู่  </translation>
     </message>
     <message>
       <source>준비 시간</source>
@@ -2512,6 +2548,10 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>준비 완료</source>
+      <translation>แจ้งพร้อมให้รับ</translation>
+    </message>
+    <message>
+      <source>준비 완료|state</source>
       <translation>พร้อมให้รับ</translation>
     </message>
     <message>
@@ -2520,7 +2560,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>준비시간  약 </source>
-      <translation>เวลาเตรียม  ประมาณ </translation>
+      <translation type="obsolete">เวลาเตรียม  ประมาณ </translation>
     </message>
     <message>
       <source>중량·개수</source>
@@ -2619,6 +2659,10 @@ F5 รีเฟรช</translation>
       <translation>กรอกรหัสเชิญ</translation>
     </message>
     <message>
+      <source>초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요.</source>
+      <translation>ไม่พบรหัสเชิญ กรุณาตรวจสอบกับซัพพลายเออร์อีกครั้ง</translation>
+    </message>
+    <message>
       <source>최대 할인</source>
       <translation>ลดสูงสุด</translation>
     </message>
@@ -2628,15 +2672,15 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>최소 주문 금액을 걸면 장바구니가 커져요. 할인액의 5~10배가 무난해요.</source>
-      <translation>ตั้งยอดสั่งขั้นต่ำแล้ว ลูกค้าจะซื้อมากขึ้น ประมาณ 5~10 เท่าของส่วนลดกำลังดี</translation>
+      <translation>ตั้งยอดสั่งขั้นต่ำแล้ว ลูกค้าจะซื้อมากขึ้น ประมาณ 5–10 เท่าของส่วนลดกำลังดี</translation>
     </message>
     <message>
       <source>추가</source>
-      <translation>ค่าเพิ่มเติม</translation>
+      <translation type="obsolete">ค่าเพิ่มเติม</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>ค่าเพิ่มเติม  </translation>
+      <translation type="obsolete">ค่าเพิ่มเติม  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2648,7 +2692,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>취소 {p0}</source>
-      <translation>ยกเลิก {p0}</translation>
+      <translation>ยกเลิกแล้ว {p0}</translation>
     </message>
     <message>
       <source>취소 {p0}건은 위 숫자에서 빠져 있어요.</source>
@@ -2656,7 +2700,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>취소 · {p0}</source>
-      <translation>ยกเลิก · {p0}</translation>
+      <translation>ยกเลิกแล้ว · {p0}</translation>
     </message>
     <message>
       <source>취소 요청</source>
@@ -2695,6 +2739,10 @@ F5 รีเฟรช</translation>
       <translation>ยกเลิกแล้ว</translation>
     </message>
     <message>
+      <source>카드</source>
+      <translation>บัตร</translation>
+    </message>
+    <message>
       <source>카카오뱅크</source>
       <translation>KakaoBank</translation>
     </message>
@@ -2716,7 +2764,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
-      <translation>켈보로드 - 마트 사장님</translation>
+      <translation type="obsolete">켈보로드 - 마트 사장님</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
@@ -2868,11 +2916,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>포트 이름</source>
-      <translation>ชื่อพอร์ต</translation>
+      <translation type="obsolete">ชื่อพอร์ต</translation>
     </message>
     <message>
       <source>폭 맞추기 눈금</source>
-      <translation>สเกลวัดความกว้าง</translation>
+      <translation type="obsolete">สเกลวัดความกว้าง</translation>
     </message>
     <message>
       <source>폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요.</source>
@@ -2892,11 +2940,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>품절</source>
-      <translation>หมด</translation>
+      <translation>สินค้าหมด</translation>
     </message>
     <message>
       <source>품절 {p0}</source>
-      <translation>หมด {p0}</translation>
+      <translation>สินค้าหมด {p0}</translation>
     </message>
     <message>
       <source>프로모션</source>
@@ -2924,11 +2972,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.</source>
-      <translation>เปิดเครื่องพิมพ์ไม่ได้ กรุณาตรวจสอบการเชื่อมต่อ·ปลั๊กไฟ·พอร์ต</translation>
+      <translation>เปิดเครื่องพิมพ์ไม่ได้ กรุณาตรวจสอบการเชื่อมต่อ ปลั๊กไฟ และพอร์ต</translation>
     </message>
     <message>
       <source>프린터를 못 찾았어요. 케이블·전원을 확인하고 다시 찾아 주세요.</source>
-      <translation>ไม่พบเครื่องพิมพ์ ตรวจสอบสาย·ปลั๊กไฟ แล้วค้นหาอีกครั้ง</translation>
+      <translation>ไม่พบเครื่องพิมพ์ ตรวจสอบสายและปลั๊กไฟ แล้วค้นหาอีกครั้ง</translation>
     </message>
     <message>
       <source>프린터를 찾는 중…</source>
@@ -2936,7 +2984,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>픽업 주문서</source>
-      <translation>ใบออเดอร์รับเองที่ร้าน</translation>
+      <translation type="obsolete">ใบออเดอร์รับเองที่ร้าน</translation>
     </message>
     <message>
       <source>하나은행</source>
@@ -2968,11 +3016,11 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>한국어</source>
-      <translation>한국어</translation>
+      <translation type="obsolete">한국어</translation>
     </message>
     <message>
       <source>한글 출력이 보이면 정상입니다.</source>
-      <translation>ถ้าเห็นตัวอักษรเกาหลีพิมพ์ออกมา แสดงว่าปกติ</translation>
+      <translation type="obsolete">ถ้าเห็นตัวอักษรเกาหลีพิมพ์ออกมา แสดงว่าปกติ</translation>
     </message>
     <message>
       <source>할인액이 최소 주문 금액보다 작아야 해요.</source>

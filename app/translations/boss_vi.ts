@@ -44,7 +44,7 @@
     </message>
     <message>
       <source>Cancel</source>
-      <translation>Hủy</translation>
+      <translation>Hủy bỏ</translation>
     </message>
     <message>
       <source>Close</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
       <source> · {p0} 자리</source>
-      <translation> · vị trí {p0}</translation>
+      <translation> · vị trí cập nhật {p0}</translation>
     </message>
     <message>
       <source> — 배달지까지 약 {p0}</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
       <source>(광고)</source>
-      <translation>(Quảng cáo)</translation>
+      <translation type="obsolete">(Quảng cáo)</translation>
     </message>
     <message>
       <source>(광고) </source>
-      <translation>(Quảng cáo) </translation>
+      <translation type="obsolete">(Quảng cáo) </translation>
     </message>
     <message>
       <source>+{p0}분</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
       <source>{p0} ~ {p1} ({p2}일)</source>
-      <translation>{p0} ~ {p1} ({p2} ngày)</translation>
+      <translation>{p0} – {p1} ({p2} ngày)</translation>
     </message>
     <message>
       <source>{p0} · 평소 {p1}원</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
-      <translation>Xác nhận “{p0}”?</translation>
+      <translation>{p0}?</translation>
     </message>
     <message>
       <source>{p0} 할인</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
       <source>{p0} 함께 넣어 주세요</source>
-      <translation>Nhớ cho thêm {p0}</translation>
+      <translation>Nhớ cho thêm: {p0}</translation>
     </message>
     <message>
       <source>{p0}% 할인</source>
@@ -372,7 +372,7 @@
       <source>{p0}가지가 표가 안 되어 있습니다.
 그대로 보내시겠어요?</source>
       <translation>Còn {p0} món chưa đánh dấu.
-Vẫn tiếp tục chứ?</translation>
+Vẫn giao đi chứ?</translation>
     </message>
     <message>
       <source>{p0}개</source>
@@ -412,7 +412,7 @@ Vẫn tiếp tục chứ?</translation>
     </message>
     <message>
       <source>{p0}보다 {p1}%</source>
-      <translation>So với {p0}: {p1}%</translation>
+      <translation>{p1}% so với {p0}</translation>
     </message>
     <message>
       <source>{p0}분</source>
@@ -428,7 +428,7 @@ Vẫn tiếp tục chứ?</translation>
     </message>
     <message>
       <source>{p0}시~{p1}시 · {p2}건</source>
-      <translation>{p0}h~{p1}h · {p2} đơn</translation>
+      <translation>{p0}h–{p1}h · {p2} đơn</translation>
     </message>
     <message>
       <source>{p0}시간</source>
@@ -448,7 +448,7 @@ Vẫn tiếp tục chứ?</translation>
     </message>
     <message>
       <source>{p0}엔 없었어요</source>
-      <translation>{p0}: không có</translation>
+      <translation>Không có đơn ({p0})</translation>
     </message>
     <message>
       <source>{p0}요일 · {p1}건 · {p2}원</source>
@@ -543,7 +543,7 @@ F5 Tải lại</translation>
     <message>
       <source>가게 사진·소개·서류와 배달 가능 지역·택배는 폰 앱에서 고쳐 주세요.
 사진을 찍어 올리고 지도에 그려야 해서 그쪽이 편합니다.</source>
-      <translation>Ảnh·giới thiệu·giấy tờ cửa hàng và khu vực giao hàng·chuyển phát, vui lòng sửa trên ứng dụng điện thoại.
+      <translation>Ảnh, giới thiệu, giấy tờ cửa hàng và khu vực giao hàng, chuyển phát, vui lòng sửa trên ứng dụng điện thoại.
 Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên điện thoại tiện hơn.</translation>
     </message>
     <message>
@@ -560,15 +560,15 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
-      <translation>가나다라 ABCD 0123456789</translation>
+      <translation type="obsolete">가나다라 ABCD 0123456789</translation>
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
-      <translation>Giờ bận nhất {p0}h~{p1}h</translation>
+      <translation>Giờ bận nhất {p0}h–{p1}h</translation>
     </message>
     <message>
       <source>감사합니다</source>
-      <translation>Cảm ơn quý khách</translation>
+      <translation type="obsolete">Cảm ơn quý khách</translation>
     </message>
     <message>
       <source>값</source>
@@ -632,7 +632,7 @@ Vì cần chụp ảnh tải lên và vẽ trên bản đồ nên làm trên đi
     </message>
     <message>
       <source>계산대에 두고 주문을 받는 프로그램이에요.</source>
-      <translation>Chương trình nhận đơn đặt tại quầy thu ngân.</translation>
+      <translation>Để ở quầy thu ngân để nhận đơn hàng.</translation>
     </message>
     <message>
       <source>계속</source>
@@ -661,8 +661,12 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
       <translation>Số tài khoản</translation>
     </message>
     <message>
+      <source>계좌이체</source>
+      <translation>Chuyển khoản</translation>
+    </message>
+    <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
-      <translation>Chọn xong, mọi màn hình (đơn hàng·sản phẩm·thống kê) đổi ngay.</translation>
+      <translation>Chọn xong, mọi màn hình (đơn hàng, sản phẩm, thống kê) đổi ngay.</translation>
     </message>
     <message>
       <source>고치기</source>
@@ -721,8 +725,12 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
       <translation>Thời gian</translation>
     </message>
     <message>
+      <source>기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요.</source>
+      <translation>Mã mời đã hết hạn. Vui lòng xin nhà cung cấp mã mới.</translation>
+    </message>
+    <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
-      <translation>Vui lòng chọn loại máy·cách kết nối·địa chỉ trước.</translation>
+      <translation>Vui lòng chọn loại máy, cách kết nối, địa chỉ trước.</translation>
     </message>
     <message>
       <source>기타</source>
@@ -738,7 +746,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>기한을 두면 손님이 미루지 않고 바로 써요. 보통 1~2주.</source>
-      <translation>Có hạn dùng thì khách sẽ dùng ngay, không để dành. Thường 1~2 tuần.</translation>
+      <translation>Có hạn dùng thì khách sẽ dùng ngay, không để dành. Thường 1–2 tuần.</translation>
     </message>
     <message>
       <source>길안내</source>
@@ -858,7 +866,7 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>다운로드 실패(</source>
-      <translation>Tải về thất bại (</translation>
+      <translation type="obsolete">Tải về thất bại (</translation>
     </message>
     <message>
       <source>닫기</source>
@@ -875,6 +883,10 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     <message>
       <source>담는 중</source>
       <translation>Đang soạn</translation>
+    </message>
+    <message>
+      <source>담는 중|tab</source>
+      <translation>Soạn</translation>
     </message>
     <message>
       <source>담는 중인 주문이 없어요.</source>
@@ -1030,11 +1042,11 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     </message>
     <message>
       <source>못 찾은 바코드</source>
-      <translation>Mã vạch không tìm thấy</translation>
+      <translation>Mã vạch không khớp</translation>
     </message>
     <message>
       <source>못 찾은 바코드 목록</source>
-      <translation>Danh sách mã vạch không tìm thấy</translation>
+      <translation>Danh sách mã vạch không khớp</translation>
     </message>
     <message>
       <source>무게</source>
@@ -1056,7 +1068,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>밀린 주문 없음</source>
-      <translation>Không có đơn tồn</translation>
+      <translation>Không có đơn chờ xử lý</translation>
     </message>
     <message>
       <source>바꾸기</source>
@@ -1112,15 +1124,15 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>받는방법  배달</source>
-      <translation>Cách nhận  Giao hàng</translation>
+      <translation type="obsolete">Cách nhận  Giao hàng</translation>
     </message>
     <message>
       <source>받는방법  직접 수령</source>
-      <translation>Cách nhận  Khách tự lấy</translation>
+      <translation type="obsolete">Cách nhận  Khách tự lấy</translation>
     </message>
     <message>
       <source>받는분  </source>
-      <translation>Người nhận  </translation>
+      <translation type="obsolete">Người nhận  </translation>
     </message>
     <message>
       <source>받은 데이터 {p0}건</source>
@@ -1136,7 +1148,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>Không thể xác minh tệp cài đặt đã tải. Vui lòng tự tải về.</translation>
+      <translation type="obsolete">Không thể xác minh tệp cài đặt đã tải. Vui lòng tự tải về.</translation>
     </message>
     <message>
       <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
@@ -1188,7 +1200,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>발행 </source>
-      <translation>In lúc </translation>
+      <translation type="obsolete">In lúc </translation>
     </message>
     <message>
       <source>밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.</source>
@@ -1196,7 +1208,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>방금</source>
-      <translation>Vừa xong</translation>
+      <translation>vừa xong</translation>
     </message>
     <message>
       <source>배달</source>
@@ -1216,7 +1228,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>배달 완료</source>
-      <translation>Đã giao</translation>
+      <translation>Đã giao xong</translation>
     </message>
     <message>
       <source>배달 완료 — 도착한 자리</source>
@@ -1228,11 +1240,15 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>배달 주문서</source>
-      <translation>Phiếu đơn giao hàng</translation>
+      <translation type="obsolete">Phiếu đơn giao hàng</translation>
     </message>
     <message>
       <source>배달 중</source>
       <translation>Đang giao</translation>
+    </message>
+    <message>
+      <source>배달 중|tab</source>
+      <translation>Giao</translation>
     </message>
     <message>
       <source>배달 중인 주문이 없어요.</source>
@@ -1360,7 +1376,7 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     </message>
     <message>
       <source>사장님</source>
-      <translation>Chủ cửa hàng</translation>
+      <translation type="obsolete">Chủ cửa hàng</translation>
     </message>
     <message>
       <source>사진</source>
@@ -1422,7 +1438,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>상품 합계</source>
-      <translation>Tổng tiền hàng</translation>
+      <translation type="obsolete">Tổng tiền hàng</translation>
     </message>
     <message>
       <source>상품명</source>
@@ -1463,6 +1479,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>새 주문 자동 출력</source>
       <translation>Tự in đơn mới</translation>
+    </message>
+    <message>
+      <source>새 주문|tab</source>
+      <translation>Mới</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
@@ -1522,7 +1542,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>색이 진할수록 그날 주문 금액이 컸어요. 칸에 마우스를 올리면 완료·취소까지 보여요.</source>
-      <translation>Màu càng đậm thì tiền đơn hàng ngày đó càng nhiều. Rê chuột lên ô để xem cả số hoàn tất·hủy.</translation>
+      <translation>Màu càng đậm thì tiền đơn hàng ngày đó càng nhiều. Rê chuột lên ô để xem cả số hoàn tất và đã hủy.</translation>
     </message>
     <message>
       <source>서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.</source>
@@ -1566,7 +1586,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
-      <translation>Địa chỉ tệp cài đặt không an toàn. Vui lòng tự tải về.</translation>
+      <translation type="obsolete">Địa chỉ tệp cài đặt không an toàn. Vui lòng tự tải về.</translation>
     </message>
     <message>
       <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
@@ -1574,7 +1594,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>Không thể khởi động trình cài đặt. Vui lòng tự tải về.</translation>
+      <translation type="obsolete">Không thể khởi động trình cài đặt. Vui lòng tự tải về.</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
@@ -1630,7 +1650,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>소리 끔</source>
-      <translation>Tắt âm thanh</translation>
+      <translation>Âm thanh: tắt</translation>
     </message>
     <message>
       <source>소리 켜짐</source>
@@ -1642,7 +1662,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>소리 켬</source>
-      <translation>Bật âm thanh</translation>
+      <translation>Âm thanh: bật</translation>
     </message>
     <message>
       <source>소리 크기</source>
@@ -1720,6 +1740,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>수령 완료</source>
+      <translation>Xác nhận khách đã lấy</translation>
+    </message>
+    <message>
+      <source>수령 완료|state</source>
       <translation>Khách đã lấy</translation>
     </message>
     <message>
@@ -1744,7 +1768,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>시각  </source>
-      <translation>Thời gian  </translation>
+      <translation type="obsolete">Thời gian  </translation>
     </message>
     <message>
       <source>시간</source>
@@ -1772,7 +1796,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>쓰는 중</source>
-      <translation>Đang dùng</translation>
+      <translation type="obsolete">Đang dùng</translation>
     </message>
     <message>
       <source>쓰는 중 {p0}개 · 모두 {p1}개</source>
@@ -1781,6 +1805,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>아이디</source>
       <translation>Tên đăng nhập</translation>
+    </message>
+    <message>
+      <source>아이디 또는 비밀번호가 맞지 않아요.</source>
+      <translation>Tên đăng nhập hoặc mật khẩu không đúng.</translation>
     </message>
     <message>
       <source>아이디를 적어 주세요.</source>
@@ -1864,7 +1892,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>안 끊기고 보이는 마지막 숫자 = 칸수</source>
-      <translation>Số cuối in liền, không bị ngắt = số ký tự</translation>
+      <translation type="obsolete">Số cuối in liền, không bị ngắt = số ký tự</translation>
     </message>
     <message>
       <source>안 함</source>
@@ -1884,7 +1912,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>어제</source>
-      <translation>Hôm qua</translation>
+      <translation>hôm qua</translation>
     </message>
     <message>
       <source>언어</source>
@@ -1892,11 +1920,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>언제까지</source>
-      <translation>Đến khi nào</translation>
+      <translation>Hạn dùng</translation>
     </message>
     <message>
       <source>얼마</source>
-      <translation>Bao nhiêu</translation>
+      <translation>Mức giảm</translation>
     </message>
     <message>
       <source>얼마 동안</source>
@@ -1944,7 +1972,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>연결  </source>
-      <translation>Kết nối  </translation>
+      <translation type="obsolete">Kết nối  </translation>
     </message>
     <message>
       <source>연결 방법</source>
@@ -1968,11 +1996,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>연락처  </source>
-      <translation>Điện thoại  </translation>
+      <translation type="obsolete">Điện thoại  </translation>
     </message>
     <message>
       <source>영수증</source>
-      <translation>Hóa đơn</translation>
+      <translation>Máy in hóa đơn</translation>
     </message>
     <message>
       <source>영수증 다시 출력</source>
@@ -1980,7 +2008,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>영수증 프린터 테스트</source>
-      <translation>In thử máy in hóa đơn</translation>
+      <translation type="obsolete">In thử máy in hóa đơn</translation>
     </message>
     <message>
       <source>영수증을 출력했어요.</source>
@@ -2059,6 +2087,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Chỉ hôm nay</translation>
     </message>
     <message>
+      <source>오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.</source>
+      <translation>Hôm nay đã gửi rồi. Ngày mai có thể gửi lại.</translation>
+    </message>
+    <message>
       <source>오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요.</source>
       <translation>Bấm “Thêm sản phẩm” ở góc trên bên phải để thêm sản phẩm đầu tiên.</translation>
     </message>
@@ -2080,7 +2112,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>요청    </source>
-      <translation>Ghi chú  </translation>
+      <translation type="obsolete">Ghi chú  </translation>
     </message>
     <message>
       <source>요청 · {p0}</source>
@@ -2164,7 +2196,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>이 이미지를 지울까요?</source>
-      <translation>Xóa hình ảnh này?</translation>
+      <translation>Xóa ảnh này?</translation>
     </message>
     <message>
       <source>이 전단지를 지울까요?</source>
@@ -2347,6 +2379,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Gọi</translation>
     </message>
     <message>
+      <source>전화|label</source>
+      <translation>Điện thoại</translation>
+    </message>
+    <message>
       <source>전화를 걸 수 없어요 · {p0}</source>
       <translation>Không gọi được · {p0}</translation>
     </message>
@@ -2384,7 +2420,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>정산 계좌에 은행·계좌번호·예금주를 먼저 넣어 주세요.</source>
-      <translation>Vui lòng nhập ngân hàng·số tài khoản·chủ tài khoản ở Tài khoản nhận tiền trước.</translation>
+      <translation>Vui lòng nhập ngân hàng, số tài khoản, chủ tài khoản ở Tài khoản nhận tiền trước.</translation>
     </message>
     <message>
       <source>정액 (원)</source>
@@ -2396,7 +2432,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>정육·야채 라벨 저울에서 이력번호·상품명·가격·바코드를 받아 옵니다.</source>
-      <translation>Nhận mã truy xuất·tên sản phẩm·giá·mã vạch từ cân in tem ở quầy thịt·rau.</translation>
+      <translation>Nhận mã truy xuất, tên sản phẩm, giá, mã vạch từ cân in tem ở quầy thịt, rau.</translation>
     </message>
     <message>
       <source>제목</source>
@@ -2404,7 +2440,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요.</source>
-      <translation>Chữ (Quảng cáo) sẽ tự thêm trước tiêu đề. Mỗi ngày 1 lần, không gửi được vào ban đêm (9 giờ tối~8 giờ sáng).</translation>
+      <translation>Chữ “(광고)” (Quảng cáo) sẽ tự thêm trước tiêu đề. Mỗi ngày 1 lần, không gửi được vào ban đêm (9 giờ tối–8 giờ sáng).</translation>
     </message>
     <message>
       <source>제주은행</source>
@@ -2440,11 +2476,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주문 단축키</source>
-      <translation>Phím tắt đơn hàng</translation>
+      <translation type="obsolete">Phím tắt đơn hàng</translation>
     </message>
     <message>
       <source>주문 들어옴</source>
-      <translation>Có đơn</translation>
+      <translation>Đơn mới đến</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
@@ -2468,11 +2504,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주문번호  </source>
-      <translation>Mã đơn  </translation>
+      <translation type="obsolete">Mã đơn  </translation>
     </message>
     <message>
       <source>주문시각  </source>
-      <translation>Giờ đặt  </translation>
+      <translation type="obsolete">Giờ đặt  </translation>
     </message>
     <message>
       <source>주문을 거절할까요?</source>
@@ -2504,7 +2540,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주소    </source>
-      <translation>Địa chỉ  </translation>
+      <translation type="obsolete">Địa chỉ  </translation>
     </message>
     <message>
       <source>준비 시간</source>
@@ -2512,6 +2548,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>준비 완료</source>
+      <translation>Báo đã sẵn sàng</translation>
+    </message>
+    <message>
+      <source>준비 완료|state</source>
       <translation>Đã sẵn sàng</translation>
     </message>
     <message>
@@ -2520,7 +2560,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>준비시간  약 </source>
-      <translation>Chuẩn bị  khoảng </translation>
+      <translation type="obsolete">Chuẩn bị  khoảng </translation>
     </message>
     <message>
       <source>중량·개수</source>
@@ -2604,7 +2644,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>처음부터 지금까지 전체</source>
-      <translation>Toàn bộ từ đầu đến nay</translation>
+      <translation>Từ trước đến nay</translation>
     </message>
     <message>
       <source>첫 주문 3,000원 할인</source>
@@ -2619,24 +2659,28 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Nhập mã mời</translation>
     </message>
     <message>
+      <source>초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요.</source>
+      <translation>Không tìm thấy mã mời. Vui lòng hỏi lại nhà cung cấp.</translation>
+    </message>
+    <message>
       <source>최대 할인</source>
       <translation>Giảm tối đa</translation>
     </message>
     <message>
       <source>최소 주문 금액</source>
-      <translation>Đơn tối thiểu</translation>
+      <translation>Giá trị đơn tối thiểu</translation>
     </message>
     <message>
       <source>최소 주문 금액을 걸면 장바구니가 커져요. 할인액의 5~10배가 무난해요.</source>
-      <translation>Đặt giá trị đơn tối thiểu thì khách sẽ mua nhiều hơn. Khoảng 5~10 lần mức giảm là vừa.</translation>
+      <translation>Đặt giá trị đơn tối thiểu thì khách sẽ mua nhiều hơn. Khoảng 5–10 lần mức giảm là vừa.</translation>
     </message>
     <message>
       <source>추가</source>
-      <translation>Phụ thu</translation>
+      <translation type="obsolete">Phụ thu</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>Phụ thu  </translation>
+      <translation type="obsolete">Phụ thu  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2695,6 +2739,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Đã hủy.</translation>
     </message>
     <message>
+      <source>카드</source>
+      <translation>Thẻ</translation>
+    </message>
+    <message>
       <source>카카오뱅크</source>
       <translation>KakaoBank</translation>
     </message>
@@ -2716,7 +2764,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
-      <translation>켈보로드 - 마트 사장님</translation>
+      <translation type="obsolete">켈보로드 - 마트 사장님</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
@@ -2772,11 +2820,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>타임세일</source>
-      <translation>Giảm giá theo giờ</translation>
+      <translation>Giảm giá có thời hạn</translation>
     </message>
     <message>
       <source>타임세일 {p0}</source>
-      <translation>Giảm giá theo giờ {p0}</translation>
+      <translation>Giảm giá có thời hạn {p0}</translation>
     </message>
     <message>
       <source>테스트 출력</source>
@@ -2868,11 +2916,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>포트 이름</source>
-      <translation>Tên cổng</translation>
+      <translation type="obsolete">Tên cổng</translation>
     </message>
     <message>
       <source>폭 맞추기 눈금</source>
-      <translation>Thước đo khổ giấy</translation>
+      <translation type="obsolete">Thước đo khổ giấy</translation>
     </message>
     <message>
       <source>폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요.</source>
@@ -2924,11 +2972,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>프린터를 못 열었어요. 연결·전원·포트를 확인해 주세요.</source>
-      <translation>Không mở được máy in. Vui lòng kiểm tra kết nối·nguồn·cổng.</translation>
+      <translation>Không mở được máy in. Vui lòng kiểm tra kết nối, nguồn, cổng.</translation>
     </message>
     <message>
       <source>프린터를 못 찾았어요. 케이블·전원을 확인하고 다시 찾아 주세요.</source>
-      <translation>Không tìm thấy máy in. Kiểm tra cáp·nguồn điện rồi tìm lại.</translation>
+      <translation>Không tìm thấy máy in. Kiểm tra cáp, nguồn điện rồi tìm lại.</translation>
     </message>
     <message>
       <source>프린터를 찾는 중…</source>
@@ -2936,7 +2984,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>픽업 주문서</source>
-      <translation>Phiếu đơn khách tự lấy</translation>
+      <translation type="obsolete">Phiếu đơn khách tự lấy</translation>
     </message>
     <message>
       <source>하나은행</source>
@@ -2968,11 +3016,11 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>한국어</source>
-      <translation>한국어</translation>
+      <translation type="obsolete">한국어</translation>
     </message>
     <message>
       <source>한글 출력이 보이면 정상입니다.</source>
-      <translation>Thấy chữ Hàn in ra là bình thường.</translation>
+      <translation type="obsolete">Thấy chữ Hàn in ra là bình thường.</translation>
     </message>
     <message>
       <source>할인액이 최소 주문 금액보다 작아야 해요.</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
       <source>(광고)</source>
-      <translation>（广告）</translation>
+      <translation type="obsolete">（广告）</translation>
     </message>
     <message>
       <source>(광고) </source>
-      <translation>（广告）</translation>
+      <translation type="obsolete">（广告）</translation>
     </message>
     <message>
       <source>+{p0}분</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
       <source>3만원 이상 5,000원 할인</source>
-      <translation>满3万韩元减5,000韩元</translation>
+      <translation>满30,000韩元减5,000韩元</translation>
     </message>
     <message>
       <source>4. 언제까지</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
       <source>{p0} 등급</source>
-      <translation>{p0} 等级</translation>
+      <translation>{p0}级</translation>
     </message>
     <message>
       <source>{p0} 외 {p1}건</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
       <source>{p0} 처리할까요?</source>
-      <translation>确认“{p0}”吗？</translation>
+      <translation>{p0}？</translation>
     </message>
     <message>
       <source>{p0} 할인</source>
@@ -227,7 +227,7 @@
       <source>{p0}가지가 표가 안 되어 있습니다.
 그대로 보내시겠어요?</source>
       <translation>还有{p0}种商品没有打勾。
-确定照样发出吗？</translation>
+仍要开始配送吗？</translation>
     </message>
     <message>
       <source>{p0}개</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
       <source>{p0}일({p1}) · {p2}건 · {p3}원 · 완료 {p4} · 취소 {p5}</source>
-      <translation>{p0}日（{p1}）· {p2}单 · {p3}韩元 · 完成 {p4} · 已取消 {p5}</translation>
+      <translation>{p0}日（{p1}）· {p2}单 · {p3}韩元 · 已完成 {p4} · 已取消 {p5}</translation>
     </message>
     <message>
       <source>{p0}일|date</source>
@@ -415,7 +415,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>가나다라 ABCD 0123456789</source>
-      <translation>가나다라 ABCD 0123456789</translation>
+      <translation type="obsolete">가나다라 ABCD 0123456789</translation>
     </message>
     <message>
       <source>가장 바쁜 시간 {p0}시~{p1}시</source>
@@ -423,7 +423,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>감사합니다</source>
-      <translation>谢谢惠顾</translation>
+      <translation type="obsolete">谢谢惠顾</translation>
     </message>
     <message>
       <source>값</source>
@@ -516,6 +516,10 @@ F5 刷新</translation>
       <translation>银行账号</translation>
     </message>
     <message>
+      <source>계좌이체</source>
+      <translation>银行转账</translation>
+    </message>
+    <message>
       <source>고르면 주문·상품·통계까지 모든 화면이 바로 바뀝니다.</source>
       <translation>选择后，订单、商品、统计等所有页面会立即切换。</translation>
     </message>
@@ -576,6 +580,10 @@ F5 刷新</translation>
       <translation>期间</translation>
     </message>
     <message>
+      <source>기간이 지난 초대 코드예요. 공급사에 새 코드를 받아 주세요.</source>
+      <translation>该邀请码已过期，请向供应商索取新的邀请码。</translation>
+    </message>
+    <message>
       <source>기종·연결 방법·주소를 먼저 골라 주세요.</source>
       <translation>请先选择型号、连接方式和地址。</translation>
     </message>
@@ -585,7 +593,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>기한 없애기</source>
-      <translation>取消期限</translation>
+      <translation>不设期限</translation>
     </message>
     <message>
       <source>기한 없음</source>
@@ -713,7 +721,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>다운로드 실패(</source>
-      <translation>下载失败（</translation>
+      <translation type="obsolete">下载失败（</translation>
     </message>
     <message>
       <source>닫기</source>
@@ -729,6 +737,10 @@ F5 刷新</translation>
     </message>
     <message>
       <source>담는 중</source>
+      <translation>拣货中</translation>
+    </message>
+    <message>
+      <source>담는 중|tab</source>
       <translation>拣货中</translation>
     </message>
     <message>
@@ -967,15 +979,15 @@ F5 刷新</translation>
     </message>
     <message>
       <source>받는방법  배달</source>
-      <translation>收货方式  配送</translation>
+      <translation type="obsolete">收货方式  配送</translation>
     </message>
     <message>
       <source>받는방법  직접 수령</source>
-      <translation>收货方式  到店自取</translation>
+      <translation type="obsolete">收货方式  到店自取</translation>
     </message>
     <message>
       <source>받는분  </source>
-      <translation>收货人  </translation>
+      <translation type="obsolete">收货人  </translation>
     </message>
     <message>
       <source>받은 데이터 {p0}건</source>
@@ -991,7 +1003,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>받은 설치 파일을 확인하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>无法验证已下载的安装文件，请手动下载。</translation>
+      <translation type="obsolete">无法验证已下载的安装文件，请手动下载。</translation>
     </message>
     <message>
       <source>받은 설치 파일이 확인되지 않아 설치하지 않았어요. 고객센터에 알려 주세요.</source>
@@ -1043,7 +1055,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>발행 </source>
-      <translation>打印时间 </translation>
+      <translation type="obsolete">打印时间 </translation>
     </message>
     <message>
       <source>밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.</source>
@@ -1083,10 +1095,14 @@ F5 刷新</translation>
     </message>
     <message>
       <source>배달 주문서</source>
-      <translation>配送订单</translation>
+      <translation type="obsolete">配送订单</translation>
     </message>
     <message>
       <source>배달 중</source>
+      <translation>配送中</translation>
+    </message>
+    <message>
+      <source>배달 중|tab</source>
       <translation>配送中</translation>
     </message>
     <message>
@@ -1215,7 +1231,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>사장님</source>
-      <translation>老板</translation>
+      <translation type="obsolete">老板</translation>
     </message>
     <message>
       <source>사진</source>
@@ -1277,7 +1293,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>상품 합계</source>
-      <translation>商品合计</translation>
+      <translation type="obsolete">商品合计</translation>
     </message>
     <message>
       <source>상품명</source>
@@ -1318,6 +1334,10 @@ F5 刷新</translation>
     <message>
       <source>새 주문 자동 출력</source>
       <translation>新订单自动打印</translation>
+    </message>
+    <message>
+      <source>새 주문|tab</source>
+      <translation>新订单</translation>
     </message>
     <message>
       <source>새 주문을 기다리는 중</source>
@@ -1421,7 +1441,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>설치 파일 주소가 안전하지 않아요. 직접 내려받아 주세요.</source>
-      <translation>安装文件的地址不安全，请手动下载。</translation>
+      <translation type="obsolete">安装文件的地址不安全，请手动下载。</translation>
     </message>
     <message>
       <source>설치 파일을 저장하지 못했어요. 저장 공간을 확인해 주세요.</source>
@@ -1429,7 +1449,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>설치 프로그램을 시작하지 못했어요. 직접 내려받아 주세요.</source>
-      <translation>无法启动安装程序，请手动下载。</translation>
+      <translation type="obsolete">无法启动安装程序，请手动下载。</translation>
     </message>
     <message>
       <source>설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요.</source>
@@ -1445,11 +1465,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>세일 값</source>
-      <translation>特价价格</translation>
+      <translation>特价</translation>
     </message>
     <message>
       <source>세일 값을 적어 주세요.</source>
-      <translation>请填写特价价格。</translation>
+      <translation>请填写特价。</translation>
     </message>
     <message>
       <source>세일 걷기</source>
@@ -1521,7 +1541,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>손님에게 돌려줄 돈 {p0}원이 남아 있어요.</source>
-      <translation>还有 {p0}韩元 需要退还给顾客。</translation>
+      <translation>还有{p0}韩元需要退还给顾客。</translation>
     </message>
     <message>
       <source>손님에게 보여요</source>
@@ -1575,6 +1595,10 @@ F5 刷新</translation>
     </message>
     <message>
       <source>수령 완료</source>
+      <translation>确认取货</translation>
+    </message>
+    <message>
+      <source>수령 완료|state</source>
       <translation>已取货</translation>
     </message>
     <message>
@@ -1599,7 +1623,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>시각  </source>
-      <translation>时间  </translation>
+      <translation type="obsolete">时间  </translation>
     </message>
     <message>
       <source>시간</source>
@@ -1627,7 +1651,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>쓰는 중</source>
-      <translation>使用中</translation>
+      <translation type="obsolete">使用中</translation>
     </message>
     <message>
       <source>쓰는 중 {p0}개 · 모두 {p1}개</source>
@@ -1636,6 +1660,10 @@ F5 刷新</translation>
     <message>
       <source>아이디</source>
       <translation>账号</translation>
+    </message>
+    <message>
+      <source>아이디 또는 비밀번호가 맞지 않아요.</source>
+      <translation>账号或密码不正确。</translation>
     </message>
     <message>
       <source>아이디를 적어 주세요.</source>
@@ -1719,7 +1747,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>안 끊기고 보이는 마지막 숫자 = 칸수</source>
-      <translation>不换行显示的最后一个数字 = 列数</translation>
+      <translation type="obsolete">不换行显示的最后一个数字 = 列数</translation>
     </message>
     <message>
       <source>안 함</source>
@@ -1799,7 +1827,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>연결  </source>
-      <translation>连接  </translation>
+      <translation type="obsolete">连接  </translation>
     </message>
     <message>
       <source>연결 방법</source>
@@ -1823,7 +1851,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>연락처  </source>
-      <translation>联系电话  </translation>
+      <translation type="obsolete">联系电话  </translation>
     </message>
     <message>
       <source>영수증</source>
@@ -1835,7 +1863,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>영수증 프린터 테스트</source>
-      <translation>小票打印机测试</translation>
+      <translation type="obsolete">小票打印机测试</translation>
     </message>
     <message>
       <source>영수증을 출력했어요.</source>
@@ -1891,7 +1919,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>오늘 금액</source>
-      <translation>今日金额</translation>
+      <translation>今日营业额</translation>
     </message>
     <message>
       <source>오늘 끝</source>
@@ -1914,6 +1942,10 @@ F5 刷新</translation>
       <translation>仅限今天</translation>
     </message>
     <message>
+      <source>오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요.</source>
+      <translation>今天已经发送过了，明天可以再发送。</translation>
+    </message>
+    <message>
       <source>오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요.</source>
       <translation>请点右上角“添加商品”添加第一个商品。</translation>
     </message>
@@ -1931,11 +1963,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>요일별 주문</source>
-      <translation>各星期订单</translation>
+      <translation>按星期统计订单</translation>
     </message>
     <message>
       <source>요청    </source>
-      <translation>备注    </translation>
+      <translation type="obsolete">备注    </translation>
     </message>
     <message>
       <source>요청 · {p0}</source>
@@ -2047,7 +2079,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>이전 값</source>
-      <translation>原价格</translation>
+      <translation>旧价格</translation>
     </message>
     <message>
       <source>이지포스</source>
@@ -2199,6 +2231,10 @@ F5 刷新</translation>
     </message>
     <message>
       <source>전화</source>
+      <translation>拨打</translation>
+    </message>
+    <message>
+      <source>전화|label</source>
       <translation>电话</translation>
     </message>
     <message>
@@ -2247,7 +2283,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>정액은 3,000원처럼 딱 정한 금액, 정률은 10%처럼 비율이에요. 정률은 최대 할인을 꼭 정하세요.</source>
-      <translation>固定金额是像 3,000韩元 这样的定额，百分比是像 10% 这样的比例。百分比一定要设置最高优惠。</translation>
+      <translation>固定金额是像3,000韩元这样的定额，百分比是像10%这样的比例。百分比一定要设置最高优惠。</translation>
     </message>
     <message>
       <source>정육·야채 라벨 저울에서 이력번호·상품명·가격·바코드를 받아 옵니다.</source>
@@ -2259,7 +2295,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>제목 앞에 (광고)가 자동으로 붙어요. 하루 한 번, 밤(오후 9시~오전 8시)에는 못 보내요.</source>
-      <translation>标题前会自动加上“（广告）”。每天一次，夜间（晚9点~早8点）不能发送。</translation>
+      <translation>标题前会自动加上“(광고)”（广告）。每天一次，夜间（晚9点–早8点）不能发送。</translation>
     </message>
     <message>
       <source>제주은행</source>
@@ -2295,7 +2331,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>주문 단축키</source>
-      <translation>订单快捷键</translation>
+      <translation type="obsolete">订单快捷键</translation>
     </message>
     <message>
       <source>주문 들어옴</source>
@@ -2323,11 +2359,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>주문번호  </source>
-      <translation>订单号  </translation>
+      <translation type="obsolete">订单号  </translation>
     </message>
     <message>
       <source>주문시각  </source>
-      <translation>下单时间  </translation>
+      <translation type="obsolete">下单时间  </translation>
     </message>
     <message>
       <source>주문을 거절할까요?</source>
@@ -2359,7 +2395,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>주소    </source>
-      <translation>地址    </translation>
+      <translation type="obsolete">地址    </translation>
     </message>
     <message>
       <source>준비 시간</source>
@@ -2370,12 +2406,16 @@ F5 刷新</translation>
       <translation>备货完成</translation>
     </message>
     <message>
+      <source>준비 완료|state</source>
+      <translation>待取货</translation>
+    </message>
+    <message>
       <source>준비 중인 화면이에요.</source>
       <translation>此页面正在准备中。</translation>
     </message>
     <message>
       <source>준비시간  약 </source>
-      <translation>备货时间  约 </translation>
+      <translation type="obsolete">备货时间  约 </translation>
     </message>
     <message>
       <source>중량·개수</source>
@@ -2395,7 +2435,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>지금 주문 받기</source>
-      <translation>现在接单</translation>
+      <translation>开启接单</translation>
     </message>
     <message>
       <source>지금은 불러오지 못했어요. 인터넷을 확인하고 다시 열어 주세요.</source>
@@ -2459,7 +2499,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>처음부터 지금까지 전체</source>
-      <translation>从开始至今</translation>
+      <translation>累计至今</translation>
     </message>
     <message>
       <source>첫 주문 3,000원 할인</source>
@@ -2472,6 +2512,10 @@ F5 刷新</translation>
     <message>
       <source>초대 코드 넣기</source>
       <translation>输入邀请码</translation>
+    </message>
+    <message>
+      <source>초대 코드를 찾을 수 없어요. 공급사에 다시 확인해 주세요.</source>
+      <translation>找不到该邀请码，请向供应商再次确认。</translation>
     </message>
     <message>
       <source>최대 할인</source>
@@ -2487,11 +2531,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>추가</source>
-      <translation>附加费</translation>
+      <translation type="obsolete">附加费</translation>
     </message>
     <message>
       <source>추가  </source>
-      <translation>附加费  </translation>
+      <translation type="obsolete">附加费  </translation>
     </message>
     <message>
       <source>출력하는 중…</source>
@@ -2550,6 +2594,10 @@ F5 刷新</translation>
       <translation>已取消。</translation>
     </message>
     <message>
+      <source>카드</source>
+      <translation>银行卡</translation>
+    </message>
+    <message>
       <source>카카오뱅크</source>
       <translation>Kakao银行</translation>
     </message>
@@ -2571,7 +2619,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>켈보로드 - 마트 사장님</source>
-      <translation>켈보로드 - 마트 사장님</translation>
+      <translation type="obsolete">켈보로드 - 마트 사장님</translation>
     </message>
     <message>
       <source>켈보로드 상품 {p0}개 중 바코드가 있는 것 {p1}개와 맞췄어요. 값이 절반 넘게 바뀌는 것은 「확인 필요」로 두고 안 바꿉니다.</source>
@@ -2723,11 +2771,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>포트 이름</source>
-      <translation>端口名称</translation>
+      <translation type="obsolete">端口名称</translation>
     </message>
     <message>
       <source>폭 맞추기 눈금</source>
-      <translation>宽度标尺</translation>
+      <translation type="obsolete">宽度标尺</translation>
     </message>
     <message>
       <source>폭이 안 맞으면 「눈금 출력」을 찍어, 안 끊기고 보이는 마지막 숫자로 맞추세요.</source>
@@ -2791,7 +2839,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>픽업 주문서</source>
-      <translation>自取订单</translation>
+      <translation type="obsolete">自取订单</translation>
     </message>
     <message>
       <source>하나은행</source>
@@ -2823,11 +2871,11 @@ F5 刷新</translation>
     </message>
     <message>
       <source>한국어</source>
-      <translation>한국어</translation>
+      <translation type="obsolete">한국어</translation>
     </message>
     <message>
       <source>한글 출력이 보이면 정상입니다.</source>
-      <translation>能看到下方韩文即表示正常。</translation>
+      <translation type="obsolete">能看到下方韩文即表示正常。</translation>
     </message>
     <message>
       <source>할인액이 최소 주문 금액보다 작아야 해요.</source>

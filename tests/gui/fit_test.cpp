@@ -1,5 +1,5 @@
 // Texts that fit: every screen in every language at the smallest and a large window size.
-// A label, push button or tab whose text is wider than its room is cut on screen
+// A label, push button, choice chip or tab whose text is wider than its room is cut on screen
 // (or pushed out of view); widgets meant to cut their text carry Zede::setElides.
 #include "catalogue/products_screen.h"
 #include "core/app_language.h"
@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "stats/stats_screen.h"
 #include "theme.h"
+#include "widgets/controls.h"
 
 #include "await_task.h"
 #include "fake_launcher.h"
@@ -140,6 +141,14 @@ QMap<QString, QStringList> overflows(QWidget *root, const Shell *shell)
             const int need = button->fontMetrics().horizontalAdvance(text) + icon;
             if (need > button->width())
                 report(w, describe(w, text, need, button->width()));
+        } else if (auto *chip = qobject_cast<ChoiceChip *>(w)) {
+            // Painted in bold when chosen; the text stays clear of the rounded ends.
+            QFont bold = chip->font();
+            bold.setWeight(QFont::Bold);
+            const int need =
+                QFontMetrics(bold).horizontalAdvance(chip->text()) + ChoiceChip::kChipPadding * 2;
+            if (need > chip->width())
+                report(w, describe(w, chip->text(), need, chip->width()));
         } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
             QFont bold = tabs->font();
             bold.setWeight(QFont::Bold);
@@ -254,6 +263,10 @@ private Q_SLOTS:
         QFETCH(int, tab);
         if (AppLanguage::instance().code() != language) {
             AppLanguage::instance().setLanguage(language);
+            // What installing the tables sends in the application: widgets that retranslate
+            // on this event (the statistics chips) show the language too.
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(qApp, &change);
             waitForLoads();
         }
         QWidget *root = nullptr;

@@ -227,6 +227,26 @@ private Q_SLOTS:
         QVERIFY(child<QPushButton>(screen, u"pushSend"_s)->isEnabled());
     }
 
+    void refusalAndPreviewInEnglish()
+    {
+        PromotionsScreen *screen = makeScreen();
+        AppLanguage::instance().setLanguage(u"en"_s);
+        // Sent from elsewhere after the overview was read: the server refuses in Korean,
+        // the fresh overview's flag names the rule, the owner reads it in English.
+        m_server->control("POST", u"/_control/promo-push/sent"_s);
+        type(u"딸기 특가"_s, u"오늘만"_s);
+        // Customers get the Korean mark, whatever the owner reads.
+        QCOMPARE(child<QLabel>(screen, u"pushPreviewTitle"_s)->text(), u"(광고) 딸기 특가"_s);
+        QString seen;
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        awaitTask(screen->sendPush());
+        QCOMPARE(snackText(screen), u"Already sent today. You can send again tomorrow."_s);
+        QCOMPARE(child<QLabel>(screen, u"pushWarnText"_s)->text(),
+                 u"Already sent today. You can send again tomorrow."_s);
+        QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(), u"딸기 특가"_s);
+        AppLanguage::instance().setLanguage(u"ko"_s);
+    }
+
     void logShowsTheFirstTwenty()
     {
         for (int i = 0; i < 25; ++i)

@@ -216,8 +216,9 @@ private Q_SLOTS:
             if (v[u"path"].toString() == u"/supply/mart/orders")
                 queries << v[u"query"].toString();
         const QList<SupplyOrder> &orders = screen->orders();
-        QCOMPARE(queries, (QStringList{QString(), u"before_id=%1"_s.arg(orders.at(19).id),
-                                       u"before_id=%1"_s.arg(orders.last().id)}));
+        QCOMPARE(queries,
+                 (QStringList{u"lang=ko"_s, u"before_id=%1&lang=ko"_s.arg(orders.at(19).id),
+                              u"before_id=%1&lang=ko"_s.arg(orders.last().id)}));
         for (qsizetype i = 1; i < orders.size(); ++i)
             QVERIFY(orders[i].id < orders[i - 1].id);
         QCOMPARE(child<QListView>(screen, u"supplyHistory"_s)->model()->rowCount(), orders.size());

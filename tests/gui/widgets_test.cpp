@@ -1,5 +1,6 @@
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/load_error.h"
 #include "widgets/net_image.h"
@@ -101,6 +102,21 @@ private Q_SLOTS:
         QCOMPARE(chip.color(), QColor(0x55, 0x55, 0x5F));
         chip.setStatus(OrderStatus::newOrder, false);
         QCOMPARE(chip.color(), QColor(0xE8, 0x59, 0x0C));
+    }
+
+    void chineseTakesASimplifiedChineseFaceBeforeTheKoreanOnes()
+    {
+        const QStringList zh = Zede::fontFamilies(u"zh"_s);
+        QCOMPARE(zh.first(), u"Pretendard"_s);
+        for (const QString &korean : {u"Noto Sans CJK KR"_s, u"Malgun Gothic"_s}) {
+            QVERIFY(zh.indexOf(u"Microsoft YaHei UI"_s) < zh.indexOf(korean));
+            QVERIFY(zh.indexOf(u"Noto Sans CJK SC"_s) < zh.indexOf(korean));
+        }
+        QVERIFY(zh.indexOf(u"Microsoft YaHei UI"_s) < zh.indexOf(u"Noto Sans CJK SC"_s));
+        for (const QString &other : {u"ko"_s, u"en"_s, u"vi"_s, u"th"_s})
+            QVERIFY(!Zede::fontFamilies(other).contains(u"Microsoft YaHei UI"_s));
+        AppLanguage::instance().setLanguage(u"zh"_s);
+        QCOMPARE(Zede::font(16).families(), zh);
     }
 
     void decodeSizeStaysInRange_data()

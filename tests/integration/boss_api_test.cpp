@@ -2,6 +2,7 @@
 #include "busy_pool.h"
 #include "core/app_language.h"
 #include "models/json_read.h"
+#include "models/promo_push.h"
 #include "platform/secret_store.h"
 #include "services/boss_api.h"
 
@@ -85,6 +86,9 @@ private:
     QList<QTcpSocket *> m_held;
 };
 
+// What a screen would show for one server answer.
+using Shown = std::function<QString()>;
+
 struct Wire
 {
     const char *name;
@@ -96,6 +100,8 @@ struct Wire
     bool json;       // a Content-Type: application/json header is sent
 };
 } // namespace
+
+Q_DECLARE_METATYPE(Shown)
 
 class BossApiTest : public QObject
 {
@@ -460,7 +466,11 @@ private Q_SLOTS:
             QCOMPARE(r.value("method"_L1).toString(), row.method);
             QCOMPARE(r.value("path"_L1).toString(),
                      row.path.contains(u"%1") ? row.path.arg(id) : row.path);
-            QCOMPARE(r.value("query"_L1).toString(), row.query);
+            // Every operation names the language; those with their own query add it last.
+            const QString query = row.query.contains(u"lang="_s) ? row.query
+                                  : row.query.isEmpty()          ? u"lang=ko"_s
+                                                                 : row.query + u"&lang=ko"_s;
+            QCOMPARE(r.value("query"_L1).toString(), query);
             const QJsonObject headers = r.value("headers"_L1).toObject();
             QVERIFY2(headers.value("authorization"_L1).toString() == bearer, name);
             QVERIFY2(headers.contains("content-type"_L1) == row.json, name);
@@ -622,6 +632,75 @@ private Q_SLOTS:
             QCOMPARE(error->message(), message);
         QVERIFY(api().hasSession());
         QCOMPARE(m_expired, 0);
+    }
+
+    // Where the answer tells the client which case it is, a translated screen shows the
+    // client's own words, not the server's Korean; what it cannot know stays as sent.
+    void serverCasesInTheOwnersLanguage_data()
+    {
+        QTest::addColumn<Shown>("shown");
+        QTest::addColumn<QString>("english");
+        const auto promo = [](const char *json) {
+            return Shown([json] {
+                return PromoPush::fromJson(QJsonDocument::fromJson(json).object()).blockText();
+            });
+        };
+        const auto pay = [this](int row) {
+            return Shown(
+                [this, row] { return awaitTask(api().overview(30)).byPay.at(row).shownLabel(); });
+        };
+        QTest::newRow("login refused (401)") << Shown([this] {
+            return failureOf(api().login(m_server->loginId(), u"wrong"_s)).value().message();
+        }) << u"The ID or password is incorrect."_s;
+        QTest::newRow("invite code not found (404)") << Shown([this] {
+            return failureOf(api().supplyJoin(u"NO-SUCH-CODE"_s)).value().message();
+        }) << u"Invite code not found. Please check it with your supplier."_s;
+        QTest::newRow("invite code expired (410)") << Shown([this] {
+            const QString code = m_server
+                                     ->control("POST", u"/_control/supply/invites"_s,
+                                               {{"supplier_id", 3}, {"valid_seconds", -60}})
+                                     .json()
+                                     .value("code"_L1)
+                                     .toString();
+            return failureOf(api().supplyJoin(code)).value().message();
+        }) << u"This invite code has expired. Please get a new code from your supplier."_s;
+        QTest::newRow("payment by card") << pay(0) << u"Card"_s;
+        QTest::newRow("payment by bank transfer") << pay(1) << u"Bank transfer"_s;
+        QTest::newRow("unknown payment method: the server's name") << Shown([] {
+            return PayStat::fromJson({{"method", "points"}, {"label", "포인트"}}).shownLabel();
+        }) << u"포인트"_s;
+        QTest::newRow("push already sent today")
+            << promo(R"({"can_send": false, "sent_today": true,
+                         "reason": "오늘은 이미 보냈어요. 내일 다시 보낼 수 있어요."})")
+            << u"Already sent today. You can send again tomorrow."_s;
+        QTest::newRow("push at night") << promo(R"({"can_send": false, "night": true,
+                         "reason": "밤(오후 9시~오전 8시)에는 광고를 못 보내요."})")
+                                       << u"Ads can’t be sent at night. You can send after 8 am."_s;
+        QTest::newRow("push refused for another reason: the server's words")
+            << promo(R"({"can_send": false, "reason": "점검 중이에요."})") << u"점검 중이에요."_s;
+        QTest::newRow("push allowed") << promo(R"({"can_send": true, "reason": ""})") << u""_s;
+    }
+
+    void serverCasesInTheOwnersLanguage()
+    {
+        QFETCH(Shown, shown);
+        QFETCH(QString, english);
+        AppLanguage::instance().setLanguage(u"en"_s);
+        QCOMPARE(shown(), english);
+    }
+
+    void everyOperationNamesTheLanguage()
+    {
+        AppLanguage::instance().setLanguage(u"th"_s);
+        awaitTask(api().me());
+        QCOMPARE(lastRequest(*m_server).value("query"_L1).toString(), u"lang=th"_s);
+        awaitTask(api().orders());
+        QCOMPARE(lastRequest(*m_server).value("query"_L1).toString(), u"limit=200&lang=th"_s);
+        m_server->clearJournal();
+        awaitTask(api()
+                      .login(m_server->loginId(), u"wrong"_s)
+                      .then([] {}, [](const std::exception &) {}));
+        QCOMPARE(lastRequest(*m_server).value("query"_L1).toString(), u"lang=th"_s);
     }
 
     void rejectedSessionEndsIt()

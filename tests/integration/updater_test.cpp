@@ -308,7 +308,7 @@ private Q_SLOTS:
         const QJsonObject sent = journal.first().toObject();
         QCOMPARE(sent[u"method"].toString(), u"GET"_s);
         QCOMPARE(sent[u"path"].toString(), u"/marts/app/latest"_s);
-        QCOMPARE(sent[u"query"].toString(), u"platform=windows"_s);
+        QCOMPARE(sent[u"query"].toString(), u"platform=windows&lang=ko"_s);
         QVERIFY(!sent[u"headers"].toObject().contains(u"authorization"));
     }
 

@@ -1,5 +1,6 @@
 // Coupons: reading, the one-line wording, the list row's detail line and the editor's
 // presets, preview wording, checks and the coupon it saves.
+#include "core/app_language.h"
 #include "coupons/coupon_form.h"
 #include "coupons/coupon_row.h"
 #include "models/coupon.h"
@@ -225,6 +226,18 @@ private Q_SLOTS:
                                               u"2026-05-04까지"_s}));
         QCOMPARE(CouponForm::sampleLine(CouponForm::samples().at(3)),
                  u"2,000원 할인 · 10,000원 이상 주문 시 · 선착순 100장"_s);
+    }
+
+    void presetTitlesStayKoreanForCustomers()
+    {
+        AppLanguage::instance().setLanguage(u"en"_s);
+        const CouponForm::Sample first = CouponForm::samples().at(0);
+        QCOMPARE(first.shown, u"₩3,000 off your first order"_s);
+        CouponForm f;
+        f.use(first, QDate(2026, 5, 1));
+        QCOMPARE(f.title, u"첫 주문 3,000원 할인"_s);
+        QCOMPARE(f.build(MartCoupon{}).title, u"첫 주문 3,000원 할인"_s);
+        AppLanguage::instance().setLanguage(u"ko"_s);
     }
 
     void conditionsWithoutLimits()

@@ -172,6 +172,27 @@ private Q_SLOTS:
         QCOMPARE(ui("{p0}월", {12}), QLocale(QLocale::Thai).standaloneMonthName(12));
     }
 
+    void shortDatesPutDayAndMonthInTheLanguagesOrder_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ko") << u"ko"_s << u"3/5 09:07"_s;
+        QTest::newRow("en") << u"en"_s << u"3/5 09:07"_s;
+        QTest::newRow("zh") << u"zh"_s << u"3/5 09:07"_s;
+        QTest::newRow("vi") << u"vi"_s << u"5/3 09:07"_s;
+        QTest::newRow("th") << u"th"_s << u"5/3 09:07"_s;
+    }
+
+    void shortDatesPutDayAndMonthInTheLanguagesOrder()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        const QDateTime at(QDate(2027, 3, 5), QTime(9, 7));
+        QCOMPARE(shortDateTime(at, code), shown);
+        lang().setLanguage(code);
+        QCOMPARE(shortDateTime(at), shown);
+    }
+
     void missingRowStaysKorean()
     {
         lang().setLanguage(u"th"_s);
@@ -245,6 +266,21 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
+    void obsoleteRowsStayInTheTablesButNotInTheBinary()
+    {
+        // Rows no code looks up are kept for the record, marked so translators skip them;
+        // the compiled table leaves them out, so a stray lookup shows Korean, never a
+        // translation nobody maintains.
+        QFile file(QStringLiteral(BOSS_SOURCE_DIR "/app/translations/boss_en.ts"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(file.readAll());
+        QVERIFY(
+            xml.contains(u"<source>사장님</source>\n      <translation type=\"obsolete\">Boss"_s));
+        lang().setLanguage(u"en"_s);
+        QCOMPARE(ui("사장님"), u"사장님"_s);
+        QCOMPARE(ui("전체"), u"All"_s);
+    }
+
     void tablesKeepPlaceholders()
     {
         // Rows not (yet) used by the code must still be safe to use.
@@ -255,7 +291,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString xml = QString::fromUtf8(file.readAll());
             static const QRegularExpression row(
-                u"<source>(.*?)</source>\\s*<translation>(.*?)</translation>"_s,
+                u"<source>(.*?)</source>\\s*<translation[^>]*>(.*?)</translation>"_s,
                 QRegularExpression::DotMatchesEverythingOption);
             int rows = 0;
             for (auto m = row.globalMatch(xml); m.hasNext(); ++rows) {

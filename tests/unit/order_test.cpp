@@ -329,6 +329,26 @@ private Q_SLOTS:
         QCOMPARE(OrderStatus::from(s.wire()), s);
     }
 
+    void pickupButtonsNameTheStepNotTheState()
+    {
+        // The button that moves a pickup order on says what the owner does; the status
+        // says where the order is. One word for both told the owner it was already done.
+        const OrderStatus accepted(OrderStatus::accepted);
+        const OrderStatus delivering(OrderStatus::delivering);
+        const OrderStatus done(OrderStatus::done);
+        for (const char *code : {"en", "vi", "zh", "th"}) {
+            AppLanguage::instance().setLanguage(QString::fromLatin1(code));
+            QVERIFY2(accepted.nextLabel(true) != delivering.label(true), code);
+            QVERIFY2(delivering.nextLabel(true) != done.label(true), code);
+        }
+        AppLanguage::instance().setLanguage(QStringLiteral("en"));
+        QCOMPARE(accepted.nextLabel(true), u"Mark ready"_s);
+        QCOMPARE(delivering.label(true), u"Ready"_s);
+        QCOMPARE(delivering.nextLabel(true), u"Mark as picked up"_s);
+        QCOMPARE(done.label(true), u"Picked up"_s);
+        AppLanguage::instance().setLanguage(QStringLiteral("ko"));
+    }
+
     void derivedTextsFollowTheLanguage()
     {
         const RazeVered o = RazeVered::fromJson(obj(

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -291,6 +293,16 @@ private Q_SLOTS:
         QCOMPARE(texts(withPrev[0]), (QStringList{u"기간"_s, u"2026-12-09~2026-12-15"_s}));
         QCOMPARE(texts(withPrev[11]), (QStringList{u"직전 기간 주문 수"_s, u"2"_s}));
         QVERIFY(withPrev[12].isEmpty());
+
+        // In English the canceled count is a state, never the button word, and the
+        // payment rows carry the owner's words for the methods the client knows.
+        AppLanguage::instance().setLanguage(u"en"_s);
+        const CsvTable english = statsfmt::analysisTable(o, today);
+        AppLanguage::instance().setLanguage(u"ko"_s);
+        QCOMPARE(english[4][0].toString(), u"Canceled"_s);
+        QVERIFY(std::any_of(english.begin(), english.end(), [](const CsvRow &row) {
+            return !row.isEmpty() && row[0].toString() == u"Card"_s;
+        }));
     }
 
     void monthlyTableAndItsDays()

@@ -358,7 +358,7 @@ QWidget *CouponEditor::sampleCard(int index, const CouponForm::Sample &sample)
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(sample.title, Zede::font(17, Zede::Bold)));
+    texts->addWidget(label(sample.shown, Zede::font(17, Zede::Bold)));
     auto *line = label(CouponForm::sampleLine(sample), Zede::font(15), Zede::color::muted);
     line->setWordWrap(true);
     texts->addWidget(line);

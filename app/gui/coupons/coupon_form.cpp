@@ -33,11 +33,17 @@ CouponForm CouponForm::from(const std::optional<MartCoupon> &coupon)
 
 QList<CouponForm::Sample> CouponForm::samples()
 {
+    // Saved in Korean whatever the owner's language: customers read the title.
+    const auto sample = [](const char *title, const QString &kind, qint64 value, qint64 maxDc,
+                           qint64 minOrder, qint64 total, int days) {
+        return Sample{
+            QString::fromUtf8(title), ui(title), kind, value, maxDc, minOrder, total, days};
+    };
     return {
-        {ui("첫 주문 3,000원 할인"), u"amount"_s, 3000, 0, 20000, 0, 30},
-        {ui("3만원 이상 5,000원 할인"), u"amount"_s, 5000, 0, 30000, 0, 14},
-        {ui("주말 10% 할인"), u"percent"_s, 10, 5000, 15000, 0, 3},
-        {ui("선착순 100명 2,000원"), u"amount"_s, 2000, 0, 10000, 100, 7},
+        sample(uiKey("첫 주문 3,000원 할인"), u"amount"_s, 3000, 0, 20000, 0, 30),
+        sample(uiKey("3만원 이상 5,000원 할인"), u"amount"_s, 5000, 0, 30000, 0, 14),
+        sample(uiKey("주말 10% 할인"), u"percent"_s, 10, 5000, 15000, 0, 3),
+        sample(uiKey("선착순 100명 2,000원"), u"amount"_s, 2000, 0, 10000, 100, 7),
     };
 }
 

@@ -17,7 +17,8 @@ struct CouponForm
     // A ready-made coupon to start from.
     struct Sample
     {
-        QString title;
+        QString title; // Korean: the coupon's title is what customers see
+        QString shown; // the title in the owner's language, for the sample card
         QString kind;
         qint64 value = 0;
         qint64 maxDiscount = 0;
@@ -37,7 +38,7 @@ struct CouponForm
 
     // The fields of an existing coupon, or of a new one when there is none.
     static CouponForm from(const std::optional<MartCoupon> &coupon);
-    // The four presets, titles looked up now.
+    // The four presets; their cards' titles looked up now.
     static QList<Sample> samples();
     // A field's digits 0 to 9 read as a number; nothing left is 0.
     static qint64 n(const QString &text);

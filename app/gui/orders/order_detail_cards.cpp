@@ -367,8 +367,8 @@ void OrderDetailCards::showTimeline(const RazeVered &o)
     const Step steps[4] = {
         {ui("주문 들어옴"), o.createdAt},
         {ui("접수"), o.acceptedAt},
-        {o.pickup ? ui("준비 완료") : ui("배송 시작|state"), o.deliveringAt},
-        {o.pickup ? ui("수령 완료") : ui("배송 완료|state"), o.doneAt},
+        {o.pickup ? ui("준비 완료|state") : ui("배송 시작|state"), o.deliveringAt},
+        {o.pickup ? ui("수령 완료|state") : ui("배송 완료|state"), o.doneAt},
     };
     for (int i = 0; i < 4; ++i) {
         const bool reached = steps[i].at.has_value();

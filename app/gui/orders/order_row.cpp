@@ -94,7 +94,7 @@ QString OrderRow::ago(const QDateTime &at, const QDateTime &now, bool withDays)
 QString OrderRow::timeText(const RazeVered &order, bool showDate, const QDateTime &now)
 {
     if (order.status.finished())
-        return order.createdAt.toString(showDate ? u"M/d HH:mm"_s : u"HH:mm"_s);
+        return showDate ? shortDateTime(order.createdAt) : order.createdAt.toString(u"HH:mm"_s);
     return ago(order.createdAt, now);
 }
 

@@ -22,7 +22,8 @@ public:
     static constexpr int kVerticalGap = 4;
 
     static int heightFor(const RazeVered &order);
-    // showDate: finished orders show "M/d HH:mm" rather than "HH:mm".
+    // showDate: finished orders show the date ("M/d HH:mm", day first where the
+    // language reads so) rather than "HH:mm".
     static void paint(QPainter &p, const QRect &rect, const RazeVered &order, bool selected,
                       bool showDate, const QDateTime &now);
     // The text at the right end of the first line.

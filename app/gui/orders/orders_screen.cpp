@@ -35,8 +35,9 @@ namespace {
 
 constexpr int kListWidth = 400;
 
-const char *const kFilterLabels[OrdersScreen::kFilters] = {
-    uiKey("전체"), uiKey("새 주문"), uiKey("담는 중"), uiKey("배달 중"), uiKey("오늘 끝")};
+const char *const kFilterLabels[OrdersScreen::kFilters] = {uiKey("전체"), uiKey("새 주문|tab"),
+                                                           uiKey("담는 중|tab"),
+                                                           uiKey("배달 중|tab"), uiKey("오늘 끝")};
 
 bool sameDay(const QDateTime &a, const QDateTime &b)
 {

@@ -159,6 +159,7 @@ QCoro::Task<void> PromotionsScreen::sendPush()
         co_return;
     m_sending = true;
     refreshPush();
+    std::optional<ApiError> refused;
     try {
         co_await m_services.api.sendPromoPush(m_typedTitle.trimmed(), m_typedBody.trimmed());
         if (!self)
@@ -169,13 +170,25 @@ QCoro::Task<void> PromotionsScreen::sendPush()
         m_sending = false;
         refreshPush();
         co_await loadPush();
+        co_return;
     } catch (const ApiError &e) {
+        refused = e;
+    }
+    if (!self)
+        co_return;
+    m_sending = false;
+    refreshPush();
+    QString message = refused->message();
+    if (refused->status() == 409) {
+        // A rule of the day stopped it; the fresh overview's flags say which, in the
+        // owner's words (the refusal itself is the server's Korean).
+        co_await loadPush();
         if (!self)
             co_return;
-        SnackBar::show(this, e.message());
-        m_sending = false;
-        refreshPush();
+        if (m_overview && !m_overview->blockText().isEmpty())
+            message = m_overview->blockText();
     }
+    SnackBar::show(this, message);
 }
 
 void PromotionsScreen::build()
@@ -360,7 +373,7 @@ void PromotionsScreen::renderHistory()
         column->setSpacing(4);
         auto *line = new QHBoxLayout;
         const QString titleText =
-            log.title.isEmpty() ? ui("(광고)") : ui("(광고)") + u' ' + log.title;
+            log.title.isEmpty() ? promoAdMark() : promoAdMark() + u' ' + log.title;
         auto *title = label(titleText, Zede::font(17, Zede::Bold));
         title->setObjectName(u"pushLogTitle"_s);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -392,14 +405,14 @@ void PromotionsScreen::refreshPush()
     const QString title = m_typedTitle.trimmed();
     const QString body = m_typedBody.trimmed();
     m_preview->setVisible(!title.isEmpty() || !body.isEmpty());
-    m_previewTitle->setText(ui("(광고)") + u' ' + title);
+    m_previewTitle->setText(promoAdMark() + u' ' + title);
     m_previewBody->setText(body);
     m_previewBody->setVisible(!body.isEmpty());
     QString warning;
     if (night())
         warning = ui("밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요.");
-    else if (m_overview && !m_overview->canSend)
-        warning = m_overview->reason;
+    else if (m_overview)
+        warning = m_overview->blockText();
     m_warnText->setText(warning);
     m_warn->setVisible(!warning.isEmpty());
     m_send->setText(m_sending ? ui("보내는 중…") : ui("보내기"));

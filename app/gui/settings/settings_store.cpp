@@ -71,7 +71,7 @@ StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher,
         const auto orDash = [](const QString &v) { return v.isEmpty() ? u"—"_s : v; };
         nameLabel->setText(ui("마트"));
         nameValue->setText(orDash(mart ? mart->name : m_api.martName()));
-        telLabel->setText(ui("전화"));
+        telLabel->setText(ui("전화|label"));
         telValue->setText(mart ? mart->tel : QString());
         telRow->setVisible(mart && !mart->tel.isEmpty());
         contractLabel->setText(ui("계약"));

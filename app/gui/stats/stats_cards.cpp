@@ -284,9 +284,10 @@ int PayCard::layout(QPainter *p, const QRect &body) const
             const int countW = QFontMetrics(small).horizontalAdvance(countText);
             const int cancelW =
                 cancelText.isEmpty() ? 0 : QFontMetrics(small).horizontalAdvance(cancelText) + 8;
-            const int labelW = std::clamp(QFontMetrics(name).horizontalAdvance(s.label) + 2, 0,
+            const QString payName = s.shownLabel();
+            const int labelW = std::clamp(QFontMetrics(name).horizontalAdvance(payName) + 2, 0,
                                           std::max(0, right - x - countW - cancelW - 8));
-            drawElided(*p, QRect(x, y, labelW, rowH), name, Zede::color::ink, s.label);
+            drawElided(*p, QRect(x, y, labelW, rowH), name, Zede::color::ink, payName);
             x += labelW + 8;
             drawElided(*p, QRect(x, y, std::max(0, right - x), rowH), small, Zede::color::secondary,
                        countText);

@@ -108,7 +108,7 @@ CsvTable analysisTable(const Overview &o, const QDate &today)
     rows.append(pair("주문 수", o.orders));
     rows.append(pair("주문 금액", o.amount));
     rows.append(pair("평균 주문", o.avg));
-    rows.append(pair("취소", o.canceled));
+    rows.append(pair("취소|state", o.canceled));
     rows.append(pair("취소율(%)", o.cancelRate));
     rows.append(pair("받은 돈", o.received));
     rows.append(pair("아직 못 받은 돈", o.pending));
@@ -124,7 +124,7 @@ CsvTable analysisTable(const Overview &o, const QDate &today)
     rows.append({ui("결제 방식"), ui("주문 수"), ui("주문 금액"), ui("받음"), ui("아직"),
                  ui("취소|state")});
     for (const PayStat &p : o.byPay)
-        rows.append({p.label, p.count, p.amount, p.received, p.pending, p.canceled});
+        rows.append({p.shownLabel(), p.count, p.amount, p.received, p.pending, p.canceled});
 
     rows.append(CsvRow());
     rows.append({ui("순위"), ui("상품"), ui("수량"), ui("주문 수"), ui("금액")});

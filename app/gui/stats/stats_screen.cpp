@@ -115,9 +115,18 @@ QWidget *StatsScreen::buildHeader()
     QPalette pal = bar->palette();
     pal.setColor(QPalette::Window, Qt::white);
     bar->setPalette(pal);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(24, 12, 24, 12);
+    // A chip's text or font changed: the header may need its second row (or not any more).
+    bar->installEventFilter(this);
+    auto *column = new QVBoxLayout(bar);
+    column->setContentsMargins(24, 12, 24, 12);
+    column->setSpacing(8);
+    auto *row = new QHBoxLayout;
     row->setSpacing(8);
+    column->addLayout(row);
+    m_headerRow = row;
+    // The period or year chips, when the first row has no room for them (fitHeader).
+    m_chipRow = new QHBoxLayout;
+    column->addLayout(m_chipRow);
     for (int v = 0; v < 2; ++v) {
         auto *chip = new ViewChip(v == 0 ? u"statsViewAnalysis"_s : u"statsViewMonthly"_s, bar);
         connect(chip, &QAbstractButton::clicked, this, [this, v] { setView(View(v)); });
@@ -126,6 +135,7 @@ QWidget *StatsScreen::buildHeader()
     }
     row->addSpacing(8);
     auto *rule = divider(Qt::Vertical, bar);
+    m_headerRule = rule;
     rule->setFixedHeight(28);
     row->addWidget(rule, 0, Qt::AlignVCenter);
     row->addSpacing(8);
@@ -151,8 +161,10 @@ QWidget *StatsScreen::buildHeader()
     m_yearChipRow->addStretch();
     m_chipPages->addWidget(periods);
     m_chipPages->addWidget(m_yearChipBox);
-    m_chipPages->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Ignored: the chips never widen the window; fitHeader gives them a row of their own.
+    m_chipPages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     row->addWidget(m_chipPages, 1);
+    row->addStretch();
 
     m_export = new QPushButton(bar);
     m_export->setObjectName(u"statsExport"_s);
@@ -180,12 +192,33 @@ void StatsScreen::retranslate()
 
 void StatsScreen::fitHeader()
 {
-    // On a narrow window the export button keeps its icon and says its name on hover.
+    const bool inRow = m_headerRow->indexOf(m_chipPages) >= 0;
+    const QMargins margins = m_header->layout()->contentsMargins();
+    // The width of the header with the chips in the first row.
+    const auto oneRow = [&] {
+        m_headerRow->invalidate(); // the export button's text may have just changed
+        return m_headerRow->sizeHint().width() + m_chipPages->sizeHint().width() +
+               (inRow ? 0 : m_headerRow->spacing()) + margins.left() + margins.right();
+    };
+    // On a narrow window the export button keeps its icon and says its name on hover;
+    // narrower still (the longer languages), the chips take a row of their own.
     m_export->setText(ui("엑셀로 내보내기"));
     m_export->setToolTip({});
-    if (width() > 0 && m_header->sizeHint().width() > width()) {
+    bool chipsInRow = true;
+    if (width() > 0 && oneRow() > width()) {
         m_export->setText({});
         m_export->setToolTip(ui("엑셀로 내보내기"));
+        chipsInRow = oneRow() <= width();
+    }
+    if (chipsInRow == inRow)
+        return;
+    m_headerRule->setVisible(chipsInRow); // it parts the view chips from the row's others
+    if (chipsInRow) {
+        m_chipRow->removeWidget(m_chipPages);
+        m_headerRow->insertWidget(m_headerRow->indexOf(m_export) - 1, m_chipPages, 1);
+    } else {
+        m_headerRow->removeWidget(m_chipPages);
+        m_chipRow->addWidget(m_chipPages);
     }
 }
 
@@ -193,6 +226,19 @@ void StatsScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     fitHeader();
+}
+
+void StatsScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitHeader(); // a face loaded since (Thai) may have changed the chips' widths
+}
+
+bool StatsScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_header && event->type() == QEvent::LayoutRequest)
+        fitHeader();
+    return QWidget::eventFilter(watched, event);
 }
 
 void StatsScreen::changeEvent(QEvent *event)

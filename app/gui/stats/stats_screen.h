@@ -78,6 +78,8 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Failure
@@ -111,6 +113,9 @@ private:
     int m_daysSerial = 0;
 
     QWidget *m_header = nullptr;
+    QHBoxLayout *m_headerRow = nullptr;
+    QHBoxLayout *m_chipRow = nullptr;
+    QWidget *m_headerRule = nullptr;
     QList<ViewChip *> m_viewChips;
     QStackedWidget *m_chipPages;
     QList<ChoiceChip *> m_periodChips;

@@ -46,8 +46,17 @@ ChoiceChip::ChoiceChip(const QString &text, QWidget *parent) : QAbstractButton(p
 
 QSize ChoiceChip::sizeHint() const
 {
-    const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(text()) + 32, qMax(40, fm.height() + 14)};
+    // Measured in the bold weight a chosen chip is painted in, so choosing never
+    // pushes the text into the rounded ends.
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    const QFontMetrics fm(bold);
+    return {fm.horizontalAdvance(text()) + kChipPadding * 2, qMax(40, fm.height() + 14)};
+}
+
+QSize ChoiceChip::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void ChoiceChip::paintEvent(QPaintEvent *)

@@ -24,7 +24,11 @@ class ChoiceChip final : public QAbstractButton
 
 public:
     explicit ChoiceChip(const QString &text, QWidget *parent = nullptr);
+    // Clear of the rounded ends on each side of the text.
+    static constexpr int kChipPadding = 16;
+    // As wide as the text; never narrower.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

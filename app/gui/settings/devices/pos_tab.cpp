@@ -332,7 +332,7 @@ void PosTab::renderResult()
         m_lastLine->setText(ui(
             "아직 한 번도 안 맞췄어요. 처음에는 「맞춰 보기만」으로 몇 개가 맞는지 먼저 보세요."));
     } else {
-        QString line = at->toString(u"M/d HH:mm"_s);
+        QString line = shortDateTime(*at);
         if (last) {
             line += u" · "_s + (last->value(u"applied"_s).toBool() ? ui("값을 바꿨어요")
                                                                    : ui("맞춰 보기만 했어요"));
