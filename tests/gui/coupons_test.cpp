@@ -15,6 +15,7 @@
 #include "test_profile.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -243,6 +244,35 @@ private Q_SLOTS:
         value->clear();
         QTest::keyClicks(value, u"1a0%"_s);
         QCOMPARE(value->text(), u"10"_s);
+    }
+
+    // A pasted amount keeps its digits in every number field of the editor.
+    void pastingKeepsTheDigits_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("grouped") << u"3,000"_s << u"3000"_s;
+        QTest::newRow("with the unit") << u"3000원"_s << u"3000"_s;
+        QTest::newRow("blank around") << u" 3000 "_s << u"3000"_s;
+        QTest::newRow("from a sheet") << u"₩15,000\t"_s << u"15000"_s;
+    }
+    void pastingKeepsTheDigits()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        reset(false);
+        CouponsScreen *screen = makeScreen();
+        screen->edit();
+        CouponEditor *editor = screen->editor();
+        QTest::mouseClick(child<QPushButton>(editor, u"couponKindPercent"_s), Qt::LeftButton);
+        for (const QString &name : {u"couponValue"_s, u"couponMaxDc"_s, u"couponMinOrder"_s,
+                                    u"couponPerMember"_s, u"couponTotal"_s}) {
+            auto *field = child<QLineEdit>(editor, name);
+            field->clear();
+            QApplication::clipboard()->setText(pasted);
+            field->paste();
+            QVERIFY2(field->text() == kept, qPrintable(name + u": "_s + field->text()));
+        }
     }
 
     void lastDayPicker()

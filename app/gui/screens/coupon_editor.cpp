@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -328,7 +327,7 @@ QWidget *CouponEditor::numberField(QLineEdit *&edit, const QString &objectName,
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setPlaceholderText(hint);
     edit->setInputMethodHints(Qt::ImhDigitsOnly);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edit));
+    edit->setValidator(new DigitsOnly(edit));
     row->addWidget(edit);
     auto *unit = label(suffix, Zede::font(17), Zede::color::secondary);
     unit->setMinimumWidth(24);
