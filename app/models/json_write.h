@@ -14,8 +14,8 @@ class JsonOut
 {
 public:
     template <typename T>
-        requires std::constructible_from<QJsonValue, T &&>
-    JsonOut(T &&value) : m_text(textOf(QJsonValue(std::forward<T>(value))))
+    requires std::constructible_from<QJsonValue, T &&> JsonOut(T &&value)
+        : m_text(textOf(QJsonValue(std::forward<T>(value))))
     {
     }
     // An object whose keys go out in the order given.
