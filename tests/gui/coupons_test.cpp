@@ -246,6 +246,34 @@ private Q_SLOTS:
         QCOMPARE(value->text(), u"10"_s);
     }
 
+    // Choosing a preset brings what it filled into view, whatever the window's height.
+    void presetShowsWhatItFilled_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x820") << QSize(1280, 820);
+        QTest::newRow("1000x640") << QSize(1000, 640);
+    }
+    void presetShowsWhatItFilled()
+    {
+        QFETCH(QSize, size);
+        reset(false);
+        CouponsScreen *screen = makeScreen();
+        screen->resize(size.width() - 197, size.height() - 67); // the shell's rail and top bar
+        screen->edit();
+        CouponEditor *editor = screen->editor();
+        auto *list = child<ReadableList>(editor, u"couponEditorList"_s);
+        QTRY_VERIFY(list->viewport()->height() > 0);
+        auto *sample = child(editor, u"couponSample2"_s);
+        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
+        QCOMPARE(child<QLineEdit>(editor, u"couponValue"_s)->text(), u"10"_s);
+        const auto inView = [list](QWidget *w) {
+            const QRect r(w->mapTo(list->viewport(), QPoint(0, 0)), w->size());
+            return list->viewport()->rect().contains(r);
+        };
+        QTRY_VERIFY(inView(child(editor, u"couponValue"_s)));
+        QVERIFY(inView(child(editor, u"couponPreviewTitle"_s)));
+    }
+
     // A pasted amount keeps its digits in every number field of the editor.
     void pastingKeepsTheDigits_data()
     {

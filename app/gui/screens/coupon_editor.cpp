@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -192,7 +193,7 @@ void CouponEditor::build()
     m_column->addWidget(bar);
     m_column->addWidget(divider());
 
-    auto *list = new ReadableList(720);
+    auto *list = m_list = new ReadableList(720);
     list->setObjectName(u"couponEditorList"_s);
     m_column->addWidget(list, 1);
 
@@ -215,6 +216,7 @@ void CouponEditor::build()
 
     // Preview
     auto *preview = new Tinted(kPreviewFill);
+    m_preview = preview;
     preview->setObjectName(u"couponPreview"_s);
     auto *pv = new QVBoxLayout(preview);
     pv->setContentsMargins(20, 16, 20, 16);
@@ -237,6 +239,7 @@ void CouponEditor::build()
     // How much off
     list->addRow(heading(ui("얼마를 깎을까요")));
     auto *howMuch = new Card;
+    m_howMuch = howMuch;
     m_amountButton = button(ui("정액 (원)"), u"outlined"_s, u"couponKindAmount"_s);
     m_percentButton = button(ui("정률 (%)"), u"outlined"_s, u"couponKindPercent"_s);
     for (QPushButton *b : {m_amountButton, m_percentButton})
@@ -477,6 +480,13 @@ void CouponEditor::useSample(int index)
     m_form.use(all[index], today());
     fillFields();
     refresh();
+    // The filled fields sit below the samples: bring the preview and them into view.
+    m_list->widget()->layout()->activate();
+    const QRect fields = m_howMuch->geometry().united(m_preview->geometry());
+    QScrollBar *bar = m_list->verticalScrollBar();
+    if (fields.top() < bar->value() ||
+        fields.bottom() > bar->value() + m_list->viewport()->height())
+        bar->setValue(m_preview->geometry().top() - m_list->rows()->spacing());
 }
 
 void CouponEditor::setKind(const QString &kind)
