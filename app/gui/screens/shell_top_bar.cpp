@@ -351,3 +351,15 @@ void ShellTopBar::resizeEvent(QResizeEvent *event)
     QFrame::resizeEvent(event);
     fit();
 }
+
+QRect ShellTopBar::quietArea() const
+{
+    constexpr int kNarrowest = 300;
+    constexpr int kInset = 6;
+    const QWidget *last = m_silentWarning->isHidden() ? m_pendingChip : m_silentWarning;
+    const int right = m_soundButton->geometry().left() - kInset;
+    int left = last->geometry().right() + kInset;
+    if (right - left < kNarrowest)
+        left = kInset;
+    return {left, kInset, right - left, height() - 2 * kInset};
+}

@@ -38,6 +38,9 @@ public:
     void render() { render(m_figures); }
     QToolButton *bell() const { return m_bell; }
     QSize minimumSizeHint() const override;
+    // Where a passing notice covers nothing to press: from the chips to the sound button
+    // (over the figures and the clock), or from the left edge when that is too narrow.
+    QRect quietArea() const;
 
 Q_SIGNALS:
     void soundClicked();
