@@ -239,7 +239,6 @@ void CouponEditor::build()
     // How much off
     list->addRow(heading(ui("얼마를 깎을까요")));
     auto *howMuch = new Card;
-    m_howMuch = howMuch;
     m_amountButton = button(ui("정액 (원)"), u"outlined"_s, u"couponKindAmount"_s);
     m_percentButton = button(ui("정률 (%)"), u"outlined"_s, u"couponKindPercent"_s);
     for (QPushButton *b : {m_amountButton, m_percentButton})
@@ -480,13 +479,17 @@ void CouponEditor::useSample(int index)
     m_form.use(all[index], today());
     fillFields();
     refresh();
-    // The filled fields sit below the samples: bring the preview and them into view.
+    // The filled fields sit below the samples: bring the preview and the first field into
+    // view, the field first when the pane is too short for both.
     m_list->widget()->layout()->activate();
-    const QRect fields = m_howMuch->geometry().united(m_preview->geometry());
+    const int gap = m_list->rows()->spacing();
+    const int top = m_preview->geometry().top() - gap;
+    const QRect field(m_value->mapTo(m_list->widget(), QPoint()), m_value->size());
+    const int bottom = field.bottom() + gap;
     QScrollBar *bar = m_list->verticalScrollBar();
-    if (fields.top() < bar->value() ||
-        fields.bottom() > bar->value() + m_list->viewport()->height())
-        bar->setValue(m_preview->geometry().top() - m_list->rows()->spacing());
+    const int shown = m_list->viewport()->height();
+    if (top < bar->value() || bottom > bar->value() + shown)
+        bar->setValue(qMax(top, bottom - shown));
 }
 
 void CouponEditor::setKind(const QString &kind)

@@ -82,7 +82,6 @@ private:
     QToolButton *m_clearDate = nullptr;
     ReadableList *m_list = nullptr;
     QWidget *m_preview = nullptr;
-    QWidget *m_howMuch = nullptr;
     QLabel *m_previewTitle = nullptr;
     QLabel *m_previewDiscount = nullptr;
     QLabel *m_previewConditions = nullptr;
