@@ -104,6 +104,7 @@ int main(int argc, char *argv[])
     // The watcher's clock jumps forward on demand so the offline bar can be shown.
     QDateTime clock = QDateTime::currentDateTime();
     Watcher watcher(api, profile.prefs(), alerts, nullptr, {}, [&clock] { return clock; });
+    watcher.setTicks([&clock] { return clock.toMSecsSinceEpoch(); }); // the outage rule's clock
     Watcher::install(&watcher);
     AlertHistory history;
     Session session({api, watcher});
@@ -347,7 +348,8 @@ int main(int argc, char *argv[])
         shell->toggleSound(); // on again
 
         // Offline: the server stops answering and the clock moves past 30 seconds.
-        server.failNext(1, {{"mode", "status"}, {"status", 503}});
+        server.failNext(1,
+                        {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
         clock = clock.addSecs(40);
         awaitTask(watcher.pollNow());
         save(&root, out, code + u"-30-offline"_s);
