@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -157,7 +158,12 @@ QString outOfView(const QWidget *w, const QWidget *root)
                 .arg(QString::fromLatin1(p->metaObject()->className()), p->objectName())
                 .arg(room.width())
                 .arg(room.height());
-        // Scrolled out of sight is fine; what shows must fit in the panes further up.
+        // Scrolled out of sight is fine: in a scrolling direction the widget counts as
+        // scrolled into view; what shows must fit in the panes further up.
+        if (scrollsX)
+            r = QRect(room.left(), r.top(), qMin(r.width(), room.width()), r.height());
+        if (scrollsY)
+            r = QRect(r.left(), room.top(), r.width(), qMin(r.height(), room.height()));
         r = r.intersected(room);
         if (r.isEmpty())
             return {};
@@ -281,8 +287,12 @@ class FitTest : public QObject
             }
             return m_shell.get();
         }
-        if (what == u"flyers")
+        if (what == u"flyers") {
+            auto *list = m_shell->screen(5)->findChild<QAbstractScrollArea *>(u"promotionsList"_s);
+            if (list)
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
             return m_shell.get();
+        }
         QDialog *dialog = nullptr;
         if (what.startsWith(u"product") || what == u"sale") {
             const QList<MartProduct> &all = screen<ProductsScreen>(2)->products();
