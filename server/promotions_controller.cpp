@@ -295,7 +295,8 @@ Reply PromotionsController::sendPush(const ApiRequest &request)
     const QString text = body->value(u"body").toString().trimmed();
     if (title.isEmpty() || text.isEmpty())
         return Reply::detail(400, QStringLiteral("제목과 내용을 모두 적어 주세요."));
-    if (title.size() > 40 || text.size() > 120)
+    // Characters, not UTF-16 units: an emoji counts once.
+    if (title.toUcs4().size() > 40 || text.toUcs4().size() > 120)
         return Reply::detail(400, QStringLiteral("제목은 40자, 내용은 120자까지 적을 수 있어요."));
     const QDateTime now = seoulNow();
     if (m_ctx.nightRule && night(now))

@@ -30,6 +30,7 @@
 #include "stats/stats_screen.h"
 #include "theme.h"
 #include "widgets/pane.h"
+#include "widgets/snack_bar.h"
 
 #include "await_task.h"
 #include "fake_launcher.h"
@@ -103,6 +104,7 @@ int main(int argc, char *argv[])
     // The watcher's clock jumps forward on demand so the offline bar can be shown.
     QDateTime clock = QDateTime::currentDateTime();
     Watcher watcher(api, profile.prefs(), alerts, nullptr, {}, [&clock] { return clock; });
+    watcher.setTicks([&clock] { return clock.toMSecsSinceEpoch(); }); // the outage rule's clock
     Watcher::install(&watcher);
     AlertHistory history;
     Session session({api, watcher});
@@ -148,6 +150,11 @@ int main(int argc, char *argv[])
         root.resize(1000, 640); // the smallest window the shell allows
         settle(800);
         save(&root, out, code + u"-54-orders-narrow"_s);
+        // An arrival without desktop notifications shows in the window.
+        Q_EMIT watcher.notice(ui("새 주문 {p0}건", {1}), ui("켈보마트 사장님에서 확인해 주세요."));
+        save(&root, out, code + u"-56-orders-narrow-arrival"_s);
+        if (auto *bar = SnackBar::current(&root))
+            bar->dismiss();
         {
             OrderCancelDialog cancel(false, &root);
             cancel.openFocused();
@@ -234,6 +241,21 @@ int main(int argc, char *argv[])
                 coupons->edit(coupons->coupons().first().id);
             save(&root, out, code + u"-72-coupon-edit"_s);
             coupons->closeEditor(false);
+            root.resize(1000, 640);
+            coupons->edit();
+            if (coupons->editor())
+                coupons->editor()->useSample(2);
+            save(&root, out, code + u"-73-coupon-new-narrow"_s);
+            if (auto *list = root.findChild<ReadableList *>(u"couponEditorList"_s)) {
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+                save(&root, out, code + u"-74-coupon-new-narrow-bottom"_s);
+            }
+            coupons->closeEditor(false);
+            if (!coupons->coupons().isEmpty())
+                coupons->edit(coupons->coupons().first().id);
+            save(&root, out, code + u"-75-coupon-edit-narrow"_s);
+            coupons->closeEditor(false);
+            root.resize(1280, 820);
         }
         if (auto *promotions = qobject_cast<PromotionsScreen *>(shell->screen(5))) {
             shell->select(5);
@@ -326,10 +348,17 @@ int main(int argc, char *argv[])
         shell->toggleSound(); // on again
 
         // Offline: the server stops answering and the clock moves past 30 seconds.
-        server.failNext(1, {{"mode", "status"}, {"status", 503}});
+        server.failNext(1,
+                        {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
         clock = clock.addSecs(40);
         awaitTask(watcher.pollNow());
         save(&root, out, code + u"-30-offline"_s);
+        // Every chip at once, in the smallest window.
+        alerts.setAudio(false);
+        root.resize(1000, 640);
+        save(&root, out, code + u"-31-offline-silent-narrow"_s);
+        alerts.setAudio(true);
+        root.resize(1280, 820);
         awaitTask(watcher.pollNow());
 
         const auto update = awaitTask(updater.check());

@@ -26,7 +26,7 @@ MartCoupon MartCoupon::fromJson(const QJsonObject &o)
     return c;
 }
 
-QList<std::pair<QString, QJsonValue>> MartCoupon::toBody() const
+JsonFields MartCoupon::toBody() const
 {
     return {{u"title"_s, title},
             {u"kind"_s, kind},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/json_write.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -31,7 +33,7 @@ struct MartCoupon
     static MartCoupon blank() { return {}; }
 
     // The saved body, keys in wire order; never "id" or "used_count".
-    QList<std::pair<QString, QJsonValue>> toBody() const;
+    JsonFields toBody() const;
     // The eight editable values replaced; id, startsOn and usedCount kept, active true.
     MartCoupon copyWith(const QString &endsOn, const QString &kind, qint64 maxDiscount,
                         qint64 minOrder, qint64 perMemberLimit, const QString &title,

@@ -34,7 +34,7 @@ OrderHour OrderHour::fromJson(const QJsonObject &o)
     return h;
 }
 
-QJsonObject OrderHour::toJson() const
+JsonFields OrderHour::toFields() const
 {
     return {{u"day"_s, day}, {u"open"_s, open}, {u"close"_s, close}, {u"closed"_s, closed}};
 }
@@ -107,12 +107,13 @@ QList<OrderHour> MartSettings::sevenDays() const
     return days;
 }
 
-QList<std::pair<QString, QJsonValue>> MartSettings::toSaveBody() const
+JsonFields MartSettings::toSaveBody() const
 {
-    QJsonArray hours;
+    QList<JsonOut> days;
     for (const OrderHour &h : sevenDays())
-        hours.append(h.toJson());
-    QList<std::pair<QString, QJsonValue>> body{
+        days.append(h.toFields());
+    const JsonOut hours = JsonOut::list(days);
+    JsonFields body{
         {u"min_order"_s, minOrder},       {u"delivery_fee"_s, deliveryFee},
         {u"delivers"_s, delivers},        {u"order_hours"_s, hours},
         {u"prep_min"_s, prepMin},         {u"prep_extra_min"_s, prepExtraMin},

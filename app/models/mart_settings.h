@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/json_write.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -18,7 +20,7 @@ struct OrderHour
 
     static OrderHour fromJson(const QJsonObject &o);
     // "day", "open", "close", "closed", in that order.
-    QJsonObject toJson() const;
+    JsonFields toFields() const;
     bool operator==(const OrderHour &) const = default;
 };
 
@@ -65,7 +67,7 @@ struct MartSettings
     // Exactly seven entries, days 0 to 6: the last entry given for each day, else 09:00–22:00.
     QList<OrderHour> sevenDays() const;
     // The body of a save, keys in wire order; "bank_account" only when a new number was typed.
-    QList<std::pair<QString, QJsonValue>> toSaveBody() const;
+    JsonFields toSaveBody() const;
 
     bool operator==(const MartSettings &) const = default;
 };

@@ -4,6 +4,7 @@
 #include "models/json_read.h"
 
 #include <QJsonArray>
+#include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
 
@@ -87,4 +88,30 @@ bool isPromoNight(const QDateTime &localNow)
 {
     const int hour = localNow.time().hour();
     return hour >= 21 || hour < 8;
+}
+
+qsizetype promoLength(QStringView text)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
+            ++n;
+    }
+    return n;
+}
+
+QString promoCut(const QString &text, qsizetype max)
+{
+    if (promoLength(text) <= max)
+        return text;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype kept = 0;
+    qsizetype length = 0;
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        length += promoLength(QStringView(text).sliced(kept, at - kept));
+        if (length > max)
+            break;
+        kept = at;
+    }
+    return text.first(kept);
 }

@@ -42,3 +42,10 @@ QString promoAdMark();
 
 // Ads may not go out from 21:00 to 08:00 by the local hour.
 bool isPromoNight(const QDateTime &localNow);
+
+// The length of a push text in characters (code points): an emoji counts once, not as the
+// two UTF-16 units it takes.
+qsizetype promoLength(QStringView text);
+// The text cut to at most max characters, never inside a character as the owner sees it
+// (a surrogate pair, an emoji with its modifiers or joiners, a flag).
+QString promoCut(const QString &text, qsizetype max);

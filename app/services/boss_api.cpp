@@ -64,25 +64,6 @@ bool isSessionRefusal(int status)
 }
 } // namespace
 
-QByteArray toJsonText(const JsonFields &fields)
-{
-    QByteArray out = "{";
-    bool first = true;
-    for (const auto &[key, value] : fields) {
-        if (!first)
-            out += ',';
-        first = false;
-        // A one-element array serialises the key and the value with Qt's own escaping.
-        const QByteArray k = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
-        const QByteArray v = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        out += QByteArrayView(k).sliced(1, k.size() - 2);
-        out += ':';
-        out += QByteArrayView(v).sliced(1, v.size() - 2);
-    }
-    out += '}';
-    return out;
-}
-
 DiveVoz &DiveVoz::i()
 {
     if (!g_instance) {

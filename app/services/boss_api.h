@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api_error.h"
+#include "models/json_write.h"
 #include "models/order.h"
 #include "models/product.h"
 #include "models/stats.h"
@@ -21,10 +22,6 @@ class Preferences;
 class QNetworkAccessManager;
 class QHttpMultiPart;
 class SecretStore;
-
-// JSON object fields in the order they are written on the wire.
-using JsonFields = QList<std::pair<QString, QJsonValue>>;
-QByteArray toJsonText(const JsonFields &fields);
 
 // A stored copy of an answer and the local time it was stored.
 struct CachedRecord

@@ -15,6 +15,7 @@
 #include "test_profile.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -243,6 +244,63 @@ private Q_SLOTS:
         value->clear();
         QTest::keyClicks(value, u"1a0%"_s);
         QCOMPARE(value->text(), u"10"_s);
+    }
+
+    // Choosing a preset brings what it filled into view, whatever the window's height.
+    void presetShowsWhatItFilled_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280x820") << QSize(1280, 820);
+        QTest::newRow("1000x640") << QSize(1000, 640);
+    }
+    void presetShowsWhatItFilled()
+    {
+        QFETCH(QSize, size);
+        reset(false);
+        CouponsScreen *screen = makeScreen();
+        screen->resize(size.width() - 197, size.height() - 67); // the shell's rail and top bar
+        screen->edit();
+        CouponEditor *editor = screen->editor();
+        auto *list = child<ReadableList>(editor, u"couponEditorList"_s);
+        QTRY_VERIFY(list->viewport()->height() > 0);
+        auto *sample = child(editor, u"couponSample2"_s);
+        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
+        QCOMPARE(child<QLineEdit>(editor, u"couponValue"_s)->text(), u"10"_s);
+        const auto inView = [list](QWidget *w) {
+            const QRect r(w->mapTo(list->viewport(), QPoint(0, 0)), w->size());
+            return list->viewport()->rect().contains(r);
+        };
+        QTRY_VERIFY(inView(child(editor, u"couponValue"_s)));
+        QVERIFY(inView(child(editor, u"couponPreviewTitle"_s)));
+    }
+
+    // A pasted amount keeps its digits in every number field of the editor.
+    void pastingKeepsTheDigits_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("grouped") << u"3,000"_s << u"3000"_s;
+        QTest::newRow("with the unit") << u"3000원"_s << u"3000"_s;
+        QTest::newRow("blank around") << u" 3000 "_s << u"3000"_s;
+        QTest::newRow("from a sheet") << u"₩15,000\t"_s << u"15000"_s;
+    }
+    void pastingKeepsTheDigits()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        reset(false);
+        CouponsScreen *screen = makeScreen();
+        screen->edit();
+        CouponEditor *editor = screen->editor();
+        QTest::mouseClick(child<QPushButton>(editor, u"couponKindPercent"_s), Qt::LeftButton);
+        for (const QString &name : {u"couponValue"_s, u"couponMaxDc"_s, u"couponMinOrder"_s,
+                                    u"couponPerMember"_s, u"couponTotal"_s}) {
+            auto *field = child<QLineEdit>(editor, name);
+            field->clear();
+            QApplication::clipboard()->setText(pasted);
+            field->paste();
+            QVERIFY2(field->text() == kept, qPrintable(name + u": "_s + field->text()));
+        }
     }
 
     void lastDayPicker()

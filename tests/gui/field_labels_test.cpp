@@ -12,6 +12,7 @@
 #include "services/scale_link.h"
 #include "settings/devices/printer_tab.h"
 #include "settings/devices/scale_tab.h"
+#include "shell/login_screen.h"
 #include "theme.h"
 
 #include "await_task.h"
@@ -185,6 +186,18 @@ private Q_SLOTS:
              u"세일 값"_s,
              {},
              u"1900"_s},
+            {"login id",
+             [this] { return shown(std::make_unique<LoginScreen>(*m_api)); },
+             u"loginId"_s,
+             u"아이디"_s,
+             {},
+             {}},
+            {"login password",
+             [this] { return shown(std::make_unique<LoginScreen>(*m_api)); },
+             u"loginPassword"_s,
+             u"비밀번호"_s,
+             {},
+             {}},
             {"push title",
              [this] {
                  auto screen = std::make_unique<PromotionsScreen>(PromotionsScreen::Services{
@@ -254,6 +267,14 @@ private Q_SLOTS:
         other->setFocus();
         QTRY_VERIFY(!field->hasFocus());
         QVERIFY(hintAlpha() > 0); // raised by its text; the hint is not drawn over text
+        field->clear();
+        QCOMPARE(hintAlpha(), 0);
+
+        // A hint that repeats the label stays hidden, raised or not.
+        field->setPlaceholderText(u"사유"_s);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, u"a"_s);
         field->clear();
         QCOMPARE(hintAlpha(), 0);
     }

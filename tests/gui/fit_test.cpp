@@ -1,13 +1,18 @@
-// Texts that fit: every screen in every language at the smallest and a large window size.
-// A label, push button, choice chip or tab whose text is wider than its room is cut on screen
-// (or pushed out of view); widgets meant to cut their text carry Zede::setElides.
+// Texts that fit: every screen, editor and dialog in every language at the smallest and a
+// large window size. A label, push button, choice chip or tab whose text is wider than its
+// room is cut on screen; a control or text pushed past the edge of its pane (a row wider than
+// the pane) is out of view; widgets meant to cut their text carry Zede::setElides.
+#include "catalogue/product_dialog.h"
 #include "catalogue/products_screen.h"
+#include "catalogue/sale_dialog.h"
 #include "core/app_language.h"
+#include "coupons/coupon_editor.h"
 #include "coupons/coupons_screen.h"
 #include "orders/order_detail.h"
 #include "orders/orders_screen.h"
 #include "platform/secret_store.h"
 #include "promotions/promotions_screen.h"
+#include "purchasing/purchasing_dialogs.h"
 #include "purchasing/purchasing_screen.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
@@ -16,6 +21,7 @@
 #include "settings/settings_screen.h"
 #include "shell/login_screen.h"
 #include "shell/shell.h"
+#include "shell/shell_top_bar.h"
 #include "stats/stats_screen.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -29,7 +35,10 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -37,21 +46,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The screens to walk: a shell entry (with a settings tab) or the login screen.
+// The screens to walk: a shell entry (with a settings tab, or with something opened on
+// it) or the login screen.
 struct Place
 {
     QString name;
-    int entry; // shell entry, -1 for the login screen
-    int tab;   // settings tab, -1 for none
+    int entry;         // shell entry, -1 for the login screen
+    int tab = -1;      // settings tab, -1 for none
+    QString open = {}; // opened on the entry: an editor, a dialog, a state of the top bar
 };
 
 QList<Place> places()
 {
-    QList<Place> out{{u"orders"_s, 0, -1},     {u"statistics"_s, 1, -1}, {u"products"_s, 2, -1},
-                     {u"purchasing"_s, 3, -1}, {u"coupons"_s, 4, -1},    {u"promotions"_s, 5, -1}};
+    QList<Place> out{{u"orders"_s, 0},     {u"statistics"_s, 1}, {u"products"_s, 2},
+                     {u"purchasing"_s, 3}, {u"coupons"_s, 4},    {u"promotions"_s, 5}};
     for (int t = 0; t < SettingsScreen::kTabs; ++t)
         out.append({u"settings-%1"_s.arg(t), Shell::kSettingsEntry, t});
-    out.append({u"login"_s, -1, -1});
+    out.append({u"login"_s, -1});
+    // Every chip the top bar can show at once.
+    out.append({u"top-bar-waiting-silent"_s, 0, -1, u"waiting silent"_s});
+    out.append({u"top-bar-offline-silent"_s, 0, -1, u"offline silent"_s});
+    for (const QString &open : {u"coupon new"_s, u"coupon edit"_s})
+        out.append({open, 4, -1, open});
+    for (const QString &open : {u"product new"_s, u"product edit"_s, u"sale"_s})
+        out.append({open, 2, -1, open});
+    for (const QString &open : {u"purchase compose"_s, u"purchase detail"_s, u"supplier link"_s})
+        out.append({open, 3, -1, open});
+    out.append({u"flyers"_s, 5, -1, u"flyers"_s});
     return out;
 }
 
@@ -75,8 +96,9 @@ bool elidesOnPurpose(const QWidget *w, const QWidget *root)
     return false;
 }
 
-// Whose code lays the widget out: the shell's bars, the order detail and the settings
-// screen belong to other files than the screens this test guards.
+// Whose code lays the widget out: the shell's rail and update bar, the order detail, the
+// settings screen and the purchasing dialogs belong to other files than the screens this
+// test guards.
 QString ownerOf(const QWidget *w, const Shell *shell)
 {
     for (const QWidget *p = w; p; p = p->parentWidget()) {
@@ -84,6 +106,12 @@ QString ownerOf(const QWidget *w, const Shell *shell)
             return u"order detail"_s;
         if (qobject_cast<const SettingsScreen *>(p))
             return u"settings tabs"_s;
+        if (qobject_cast<const SupplyComposeDialog *>(p) ||
+            qobject_cast<const SupplyDetailDialog *>(p) ||
+            qobject_cast<const SupplyJoinDialog *>(p))
+            return u"purchasing dialogs"_s;
+        if (qobject_cast<const ShellTopBar *>(p) || (p->isWindow() && p != shell))
+            return {};
         if (p == shell)
             return u"shell bars and rail"_s;
         if (shell) {
@@ -92,6 +120,54 @@ QString ownerOf(const QWidget *w, const Shell *shell)
                     return {};
             }
         }
+    }
+    return {};
+}
+
+// Where a control or text is pushed past the edge of a pane that does not scroll that way
+// (or past the window), or "" when it can be seen whole, scrolled to if need be.
+QString outOfView(const QWidget *w, const QWidget *root)
+{
+    QRect r = w->rect();
+    for (const QWidget *c = w; c != root && c->parentWidget(); c = c->parentWidget()) {
+        const QWidget *p = c->parentWidget();
+        r.translate(c->pos());
+        bool scrollsX = false;
+        bool scrollsY = false;
+        if (auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+            area && area->viewport() == p) {
+            scrollsX = area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            scrollsY = area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        }
+        const QRect room = p->rect();
+        const bool outX = r.left() < room.left() - 1 || r.right() > room.right() + 1;
+        const bool outY = r.top() < room.top() - 1 || r.bottom() > room.bottom() + 1;
+        if ((outX && !scrollsX) || (outY && !scrollsY))
+            return u"%1 '%2' (%3): at %4..%5 x %6..%7 in %8 '%9' of %10 x %11"_s
+                .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                     [w] {
+                         if (auto *l = qobject_cast<const QLabel *>(w))
+                             return l->text().left(30);
+                         if (auto *b = qobject_cast<const QAbstractButton *>(w))
+                             return b->text().left(30);
+                         return QString();
+                     }())
+                .arg(r.left())
+                .arg(r.right())
+                .arg(r.top())
+                .arg(r.bottom())
+                .arg(QString::fromLatin1(p->metaObject()->className()), p->objectName())
+                .arg(room.width())
+                .arg(room.height());
+        // Scrolled out of sight is fine: in a scrolling direction the widget counts as
+        // scrolled into view; what shows must fit in the panes further up.
+        if (scrollsX)
+            r = QRect(room.left(), r.top(), qMin(r.width(), room.width()), r.height());
+        if (scrollsY)
+            r = QRect(r.left(), room.top(), r.width(), qMin(r.height(), room.height()));
+        r = r.intersected(room);
+        if (r.isEmpty())
+            return {};
     }
     return {};
 }
@@ -106,6 +182,12 @@ QMap<QString, QStringList> overflows(QWidget *root, const Shell *shell)
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(root) || w->width() <= 0 || elidesOnPurpose(w, root))
             continue;
+        // Controls and texts must stand inside their panes.
+        if (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) ||
+            qobject_cast<QLineEdit *>(w)) {
+            if (const QString where = outOfView(w, root); !where.isEmpty())
+                report(w, where + u" (out of view)"_s);
+        }
         // Widgets that paint their own text say when they had to cut it.
         if (w->property("zedeTextCut").toBool())
             report(w, u"%1 '%2': its painted text is cut"_s.arg(
@@ -182,7 +264,95 @@ class FitTest : public QObject
     AlertHistory m_history;
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<LoginScreen> m_login;
+    std::unique_ptr<QWidget> m_opened; // a dialog opened for the row
+    QDateTime m_clock = QDateTime::currentDateTime();
     QByteArray m_expectation; // QEXPECT_FAIL keeps a pointer to its comment
+
+    template <typename T> T *screen(int entry) { return qobject_cast<T *>(m_shell->screen(entry)); }
+
+    // Opens what the row names on the shown entry; returns the window to walk.
+    QWidget *open(const QString &what)
+    {
+        if (what == u"waiting silent" || what == u"offline silent") {
+            m_alerts.setAudio(false);
+            m_shell->onLive(12);
+            if (what.startsWith(u"offline")) {
+                m_server->failNext(
+                    1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
+                m_clock = m_clock.addSecs(31);
+                awaitTask(m_watcher->pollNow());
+                if (!m_watcher->offline())
+                    qWarning("the watcher did not go offline");
+            }
+            return m_shell.get();
+        }
+        if (what.startsWith(u"coupon")) {
+            auto *coupons = screen<CouponsScreen>(4);
+            if (what == u"coupon new") {
+                coupons->edit();
+                coupons->editor()->useSample(2); // a percentage with a cap and a last day
+            } else if (!coupons->coupons().isEmpty()) {
+                coupons->edit(coupons->coupons().first().id);
+            }
+            return m_shell.get();
+        }
+        if (what == u"flyers") {
+            auto *list = m_shell->screen(5)->findChild<QAbstractScrollArea *>(u"promotionsList"_s);
+            if (list)
+                list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+            return m_shell.get();
+        }
+        QDialog *dialog = nullptr;
+        if (what.startsWith(u"product") || what == u"sale") {
+            const QList<MartProduct> &all = screen<ProductsScreen>(2)->products();
+            if (all.isEmpty())
+                qFatal("no products to open");
+            MartProduct onSale = all.first();
+            for (const MartProduct &p : all)
+                if (p.onSale)
+                    onSale = p;
+            if (what == u"product new")
+                dialog = new ProductDialog(m_shell.get(), *m_api, std::nullopt);
+            else if (what == u"product edit")
+                dialog = new ProductDialog(m_shell.get(), *m_api, onSale);
+            else
+                dialog = new SaleDialog(m_shell.get(), *m_api, onSale,
+                                        [] { return QDateTime::currentDateTime(); });
+            dialog->show();
+        } else {
+            auto *purchasing = screen<PurchasingScreen>(3);
+            if (what == u"purchase compose" && !purchasing->suppliers().isEmpty()) {
+                auto *compose = purchasing->compose(purchasing->suppliers().first());
+                (void)QTest::qWaitFor([compose] { return !compose->products().isEmpty(); }, 8000);
+                for (int k = 0; k < compose->products().size() && k < 3; ++k)
+                    if (!compose->products()[k].soldOut)
+                        compose->bump(compose->products()[k].id, k + 1);
+                dialog = compose;
+            } else if (what == u"purchase detail" && !purchasing->orders().isEmpty()) {
+                dialog = purchasing->detail(purchasing->orders().first());
+            } else if (what == u"supplier link") {
+                dialog = purchasing->join();
+            }
+            if (!dialog)
+                qFatal("nothing to open for %s", qPrintable(what));
+        }
+        m_opened.reset(dialog);
+        return dialog;
+    }
+
+    // Puts back what open() changed.
+    void close(const QString &what)
+    {
+        m_opened.reset();
+        if (what.startsWith(u"coupon"))
+            screen<CouponsScreen>(4)->closeEditor(false);
+        if (what.endsWith(u"silent")) {
+            m_alerts.setAudio(true);
+            m_shell->onLive(0);
+            if (m_watcher->offline())
+                awaitTask(m_watcher->pollNow());
+        }
+    }
 
     void waitForLoads()
     {
@@ -213,7 +383,9 @@ private Q_SLOTS:
         m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
         awaitTask(m_api->login(m_server->loginId(), m_server->password()));
         m_alerts.setAudio(true);
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr);
+        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr,
+                                              Watcher::Timing{}, [this] { return m_clock; });
+        m_watcher->setTicks([this] { return m_clock.toMSecsSinceEpoch(); });
         m_updater = std::make_unique<Updater>();
         m_updater->setBaseUrl(m_server->baseUrl());
         m_updater->setPreferences(&m_profile.prefs());
@@ -224,6 +396,7 @@ private Q_SLOTS:
         m_shell->resize(kSizes.first());
         m_shell->show();
         m_login = std::make_unique<LoginScreen>(*m_api);
+        awaitTask(m_watcher->start()); // a first answer, so an outage can begin
         waitForLoads();
     }
 
@@ -241,6 +414,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("entry");
         QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("open");
         // Grouped by language so each language is switched to once.
         for (const QString &language : kLanguages) {
             for (const QSize &size : kSizes) {
@@ -249,7 +423,8 @@ private Q_SLOTS:
                         (place.name + u'/' + language + u'/' + QString::number(size.width()) +
                          u'x' + QString::number(size.height()))
                             .toUtf8();
-                    QTest::newRow(tag.constData()) << language << size << place.entry << place.tab;
+                    QTest::newRow(tag.constData())
+                        << language << size << place.entry << place.tab << place.open;
                 }
             }
         }
@@ -261,6 +436,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(int, entry);
         QFETCH(int, tab);
+        QFETCH(QString, open);
         if (AppLanguage::instance().code() != language) {
             AppLanguage::instance().setLanguage(language);
             // What installing the tables sends in the application: widgets that retranslate
@@ -282,13 +458,21 @@ private Q_SLOTS:
             m_shell->select(entry);
             if (tab >= 0)
                 qobject_cast<SettingsScreen *>(m_shell->screen(entry))->setTab(tab);
-            root = m_shell.get();
+            root = open.isEmpty() ? m_shell.get() : this->open(open);
         }
+        const auto reset = qScopeGuard([&] {
+            if (!open.isEmpty())
+                close(open);
+        });
         QTest::qWait(tab >= 4 && tab <= 6 ? 400
                                           : 60); // layouts settle; device tabs read their settings
         const QMap<QString, QStringList> found =
             overflows(root, entry < 0 ? nullptr : m_shell.get());
-        const QStringList ours = found.value(QString());
+        QStringList ours = found.value(QString());
+        // A row too wide for the smallest window makes the window grow past the screen's room.
+        if (root->size() != size && root == m_shell.get())
+            ours.prepend(u"the window is %1 x %2, not the size asked for"_s.arg(root->width())
+                             .arg(root->height()));
         QVERIFY2(ours.isEmpty(), qPrintable(ours.join(u"\n"_s)));
         for (auto it = found.begin(); it != found.end(); ++it) {
             if (it.key().isEmpty())

@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -182,6 +184,81 @@ private Q_SLOTS:
         child<QPlainTextEdit>(screen, u"pushBody"_s)->setPlainText(QString(130, u'가'));
         QCOMPARE(child<QPlainTextEdit>(screen, u"pushBody"_s)->toPlainText().size(), 120);
         QVERIFY(child<QPushButton>(screen, u"pushSend"_s)->isEnabled());
+    }
+
+    // An emoji at the limit stays whole or is left out whole; the counter counts it once.
+    void pushTextsKeepWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("max");
+        QTest::newRow("title") << u"pushTitle"_s << int(PromotionsScreen::kTitleMax);
+        QTest::newRow("body") << u"pushBody"_s << int(PromotionsScreen::kBodyMax);
+    }
+    void pushTextsKeepWholeCharacters()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, max);
+        PromotionsScreen *screen = makeScreen();
+        QWidget *edit = child(screen, field);
+        auto *count = child<QLabel>(screen, field + u"Count"_s);
+        const auto text = [edit] {
+            if (auto *line = qobject_cast<QLineEdit *>(edit))
+                return line->text();
+            return qobject_cast<QPlainTextEdit *>(edit)->toPlainText();
+        };
+        const auto typeIn = [edit](const QString &typed) {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(edit, &commit);
+        };
+        edit->setFocus();
+        const QString filler(max - 1, u'가');
+        typeIn(filler);
+        typeIn(u"🍓"_s);
+        QCOMPARE(text(), filler + u"🍓"_s);
+        QCOMPARE(count->text(), u"%1/%1"_s.arg(max));
+        typeIn(u"🍓"_s); // one over: left out whole
+        QCOMPARE(text(), filler + u"🍓"_s);
+        QVERIFY(text().isValidUtf16());
+
+        // Sent as typed: the customers get the strawberry, not half of it.
+        type(u"딸기"_s, u"반값"_s); // both filled; this field is typed again below
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            line->clear();
+        else
+            qobject_cast<QPlainTextEdit *>(edit)->clear();
+        typeIn(filler + u"🍓🍓"_s);
+        QCOMPARE(text(), filler + u"🍓"_s);
+        QString seen;
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        awaitTask(screen->sendPush());
+        QCOMPARE(snackText(screen), u"보냈어요."_s);
+        const QStringList sent = calls(u"/marts/me/promo-push"_s);
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body =
+            QJsonDocument::fromJson(sent.first().section(u' ', 2).toUtf8()).object();
+        QCOMPARE(body.value(field == u"pushTitle" ? "title"_L1 : "body"_L1).toString(),
+                 filler + u"🍓"_s);
+    }
+
+    // The card drawn before 21:00 and clicked after: the click says why nothing goes out.
+    void sendClickedAfterNightBegins()
+    {
+        m_now.setTime(QTime(20, 59));
+        PromotionsScreen *screen = makeScreen();
+        type(u"딸기 특가"_s, u"오늘만 9,900원"_s);
+        auto *send = child<QPushButton>(screen, u"pushSend"_s);
+        QVERIFY(send->isEnabled());
+        QVERIFY(!child(screen, u"pushWarn"_s)->isVisible());
+        m_now.setTime(QTime(21, 0, 5)); // nothing redraws the card by itself
+        QTest::mouseClick(send, Qt::LeftButton, {}, send->rect().center());
+        QTRY_VERIFY(child(screen, u"pushWarn"_s)->isVisible());
+        QCOMPARE(child<QLabel>(screen, u"pushWarnText"_s)->text(),
+                 u"밤에는 광고를 못 보내요. 오전 8시 이후에 보낼 수 있어요."_s);
+        QVERIFY(!send->isEnabled());
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == u"confirmDialog" && w->isVisible()));
+        QVERIFY(calls(u"/marts/me/promo-push"_s).isEmpty());
     }
 
     void sendAskFirstThenLog()

@@ -16,8 +16,10 @@
 #include "stand_in_server.h"
 #include "test_profile.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -146,6 +148,49 @@ private Q_SLOTS:
         QCOMPARE(bar->property("offline").toBool(), false);
         QCOMPARE(Zede::surfaceOf(bar), Zede::color::white);
         QCOMPARE(chip->text(), u"처리할 주문 3"_s);
+    }
+
+    // Without desktop notifications the arrival shows in the window, over no button: not
+    // over the detail's reject and accept buttons the owner is reaching for.
+    void arrivalNoticeCoversNoButton_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"ko", "en", "th"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void arrivalNoticeCoversNoButton()
+    {
+        QFETCH(QString, language);
+        AppLanguage::instance().setLanguage(language);
+        m_alerts.notifications = false;
+        m_alerts.tray = false;
+        const auto restore = qScopeGuard([this] {
+            m_alerts.notifications = true;
+            m_alerts.tray = true;
+        });
+        m_server->addOrder();
+        awaitTask(m_watcher->start());
+        auto shell = makeShell();
+        shell->resize(1000, 640);
+        auto *reject = child<QPushButton>(shell.get(), u"cancelButton"_s);
+        QTRY_VERIFY(reject->isVisible());
+
+        m_server->addOrder();
+        awaitTask(m_watcher->pollNow());
+        SnackBar *notice = SnackBar::current(shell.get());
+        QVERIFY(notice);
+        QVERIFY(notice->text().startsWith(ui("새 주문 {p0}건", {1})));
+        const QRect covered(notice->mapTo(shell.get(), QPoint()), notice->size());
+        QVERIFY(shell->rect().contains(covered));
+        for (QAbstractButton *button : shell->findChildren<QAbstractButton *>()) {
+            if (!button->isVisible() || notice->isAncestorOf(button))
+                continue;
+            const QRect at(button->mapTo(shell.get(), QPoint()), button->size());
+            QVERIFY2(!at.intersects(covered),
+                     qPrintable(button->objectName() + u" '"_s + button->text() + u"' under "_s +
+                                notice->text()));
+        }
+        notice->dismiss();
     }
 
     void pendingChipBadgeAndFoldedTooltip()

@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(keys, (QStringList{u"title"_s, u"kind"_s, u"value"_s, u"max_discount"_s,
                                     u"min_order"_s, u"starts_on"_s, u"ends_on"_s, u"total_limit"_s,
                                     u"per_member_limit"_s, u"active"_s}));
-        QCOMPARE(saved.toBody().last().second, QJsonValue(true));
+        QCOMPARE(saved.toBody().last().second.value(), QJsonValue(true));
     }
 
     void editorChecks_data()

@@ -15,7 +15,7 @@ QJsonObject parse(const char *text)
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
 
-QStringList keysOf(const QList<std::pair<QString, QJsonValue>> &body)
+QStringList keysOf(const JsonFields &body)
 {
     QStringList keys;
     for (const auto &[key, value] : body)
@@ -139,7 +139,13 @@ private Q_SLOTS:
                               u"bag_price"_s, u"ice_offer"_s, u"ice_price"_s, u"free_ship_over"_s,
                               u"price_public"_s, u"meet_local"_s, u"bank_pay"_s, u"bank_name"_s,
                               u"bank_holder"_s}));
-        const QJsonObject wire = QJsonDocument::fromJson(toJsonText(body)).object();
+        const QByteArray text = toJsonText(body);
+        // Each day's keys go out in the order the server documents, not sorted.
+        QVERIFY2(
+            text.contains(
+                R"("order_hours":[{"day":0,"open":"08:00","close":"20:00","closed":false},{"day":1,)"),
+            text.constData());
+        const QJsonObject wire = QJsonDocument::fromJson(text).object();
         QCOMPARE(wire.value("delivery_fee"_L1).toInteger(), 2500);
         QCOMPARE(wire.value("min_order"_L1).toInteger(), 15000);
         QCOMPARE(wire.value("bag_price"_L1).toInteger(), 100);
@@ -156,7 +162,7 @@ private Q_SLOTS:
         account.bankAccount = u"1234567890"_s;
         const auto withAccount = s.copyWith(account).toSaveBody();
         QCOMPARE(withAccount.last().first, u"bank_account"_s);
-        QCOMPARE(withAccount.last().second.toString(), u"1234567890"_s);
+        QCOMPARE(withAccount.last().second.value().toString(), u"1234567890"_s);
         QVERIFY(!keysOf(s.copyWith({}).toSaveBody()).contains(u"bank_account"_s));
     }
 

@@ -97,6 +97,37 @@ private Q_SLOTS:
         QCOMPARE(isPromoNight(QDateTime(QDate(2026, 12, 15), time)), night);
     }
 
+    void pushTextCutOnWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("cut");
+        const QString ga39 = QString(39, u'가');
+        const QString berry = u"🍓"_s;
+        const QString flag = u"🇰🇷"_s;                   // two code points, one character seen
+        const QString family = u"👨‍👩‍👧"_s; // five code points joined
+        QTest::newRow("emoji counts once") << berry << 40 << 1 << berry;
+        QTest::newRow("emoji as the 40th") << ga39 + berry << 40 << 40 << ga39 + berry;
+        QTest::newRow("emoji as the 41st") << ga39 + u'가' + berry << 40 << 41 << ga39 + u'가';
+        QTest::newRow("flag across the limit") << ga39 + flag << 40 << 41 << ga39;
+        QTest::newRow("joined family across")
+            << QString(37, u'가') + family << 40 << 42 << QString(37, u'가');
+        QTest::newRow("plain text") << QString(130, u'나') << 120 << 130 << QString(120, u'나');
+    }
+    void pushTextCutOnWholeCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, max);
+        QFETCH(int, length);
+        QFETCH(QString, cut);
+        QCOMPARE(promoLength(text), length);
+        const QString out = promoCut(text, max);
+        QCOMPARE(out, cut);
+        QVERIFY(out.isValidUtf16());
+        QVERIFY(promoLength(out) <= max);
+    }
+
     void flyerReading()
     {
         const Flyer f = Flyer::fromJson(parse(R"({"id": 2, "starts_on": "2026-12-01", "images": [

@@ -7,6 +7,7 @@
 #include "services/config.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
+#include "widgets/controls.h"
 #include "widgets/dialog_answer.h"
 #include "widgets/net_image.h"
 
@@ -235,6 +236,7 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     m_price->setObjectName(u"productPrice"_s);
     Zede::fieldLabel(m_price, ui("값"));
     m_price->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_price->setValidator(new DigitsOnly(m_price));
     m_price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_price->setMaxLength(14);
     connect(m_price, &QLineEdit::returnPressed, this, [this] {

@@ -49,6 +49,7 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     m_price->setFont(Zede::font(24, Zede::Bold));
     Zede::fieldLabel(m_price, ui("세일 값"));
     m_price->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_price->setValidator(new DigitsOnly(m_price));
     m_price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_price->setMaxLength(14);
     connect(m_price, &QLineEdit::returnPressed, this, [this] {

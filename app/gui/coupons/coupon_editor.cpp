@@ -9,6 +9,7 @@
 #include "widgets/promo_label.h"
 #include "widgets/snack_bar.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,9 +34,17 @@ QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede
     return toneLabel(text, font, color);
 }
 
+// Texts of this narrow pane wrap rather than push the pane wider than the window.
+QLabel *wrapped(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
+{
+    QLabel *l = label(text, font, color);
+    l->setWordWrap(true);
+    return l;
+}
+
 QLabel *heading(const QString &text)
 {
-    return label(text, Zede::font(19, Zede::ExtraBold));
+    return wrapped(text, Zede::font(19, Zede::ExtraBold));
 }
 
 // A frame filled with one colour, rounded, for the preview.
@@ -85,6 +94,42 @@ protected:
 private:
     std::function<void()> m_onClick;
     QVBoxLayout *m_body;
+};
+
+// Two buttons side by side, one above the other when the pane is too narrow for both.
+class ButtonPair final : public QWidget
+{
+public:
+    ButtonPair(QPushButton *first, QPushButton *second) : m_first(first), m_second(second)
+    {
+        m_row = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        m_row->setContentsMargins(0, 0, 0, 0);
+        m_row->setSpacing(8);
+        m_row->setSizeConstraint(QLayout::SetNoConstraint); // the pair says how narrow it can go
+        m_row->addWidget(first, 1);
+        m_row->addWidget(second, 1);
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {qMax(m_first->sizeHint().width(), m_second->sizeHint().width()),
+                m_first->sizeHint().height() * 2 + m_row->spacing()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const int both =
+            m_first->sizeHint().width() + m_second->sizeHint().width() + m_row->spacing();
+        const auto direction = width() >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_row->direction() != direction)
+            m_row->setDirection(direction);
+    }
+
+private:
+    QPushButton *m_first;
+    QPushButton *m_second;
+    QBoxLayout *m_row;
 };
 
 QPushButton *button(const QString &text, const QString &role, const QString &objectName)
@@ -148,14 +193,14 @@ void CouponEditor::build()
     m_column->addWidget(bar);
     m_column->addWidget(divider());
 
-    auto *list = new ReadableList(720);
+    auto *list = m_list = new ReadableList(720);
     list->setObjectName(u"couponEditorList"_s);
     m_column->addWidget(list, 1);
 
     if (isNew) {
         list->addRow(heading(ui("예시로 시작하기")));
-        list->addRow(label(ui("누르면 아래 칸이 채워져요. 숫자만 고쳐 쓰세요."), Zede::font(16),
-                           Zede::color::muted));
+        list->addRow(wrapped(ui("누르면 아래 칸이 채워져요. 숫자만 고쳐 쓰세요."), Zede::font(16),
+                             Zede::color::muted));
         auto *samples = new QWidget;
         auto *sampleColumn = new QVBoxLayout(samples);
         sampleColumn->setContentsMargins(0, 4, 0, 0);
@@ -171,6 +216,7 @@ void CouponEditor::build()
 
     // Preview
     auto *preview = new Tinted(kPreviewFill);
+    m_preview = preview;
     preview->setObjectName(u"couponPreview"_s);
     auto *pv = new QVBoxLayout(preview);
     pv->setContentsMargins(20, 16, 20, 16);
@@ -193,17 +239,14 @@ void CouponEditor::build()
     // How much off
     list->addRow(heading(ui("얼마를 깎을까요")));
     auto *howMuch = new Card;
-    auto *kinds = new QHBoxLayout;
-    kinds->setSpacing(8);
     m_amountButton = button(ui("정액 (원)"), u"outlined"_s, u"couponKindAmount"_s);
     m_percentButton = button(ui("정률 (%)"), u"outlined"_s, u"couponKindPercent"_s);
-    for (QPushButton *b : {m_amountButton, m_percentButton}) {
+    for (QPushButton *b : {m_amountButton, m_percentButton})
         b->setMinimumHeight(54);
-        kinds->addWidget(b, 1);
-    }
+    auto *kinds = new ButtonPair(m_amountButton, m_percentButton);
     connect(m_amountButton, &QPushButton::clicked, this, [this] { setKind(u"amount"_s); });
     connect(m_percentButton, &QPushButton::clicked, this, [this] { setKind(u"percent"_s); });
-    howMuch->body()->addLayout(kinds);
+    howMuch->body()->addWidget(kinds);
     howMuch->body()->addWidget(numberField(m_value, u"couponValue"_s, ui("얼마"), ui("예) 3000"),
                                            ui("원"), {}, &m_valueLabel, &m_valueSuffix));
     m_maxDcRow = numberField(m_maxDc, u"couponMaxDc"_s, ui("최대 할인"), ui("예) 5000"), ui("원"),
@@ -221,7 +264,7 @@ void CouponEditor::build()
     who->body()->addWidget(numberField(m_total, u"couponTotal"_s, ui("전체 몇 장"), ui("예) 100"),
                                        ui("장"), ui("비우면 제한 없음 · 정하면 선착순")));
     auto *dateRow = new QHBoxLayout;
-    dateRow->addWidget(label(ui("언제까지"), Zede::font(17, Zede::SemiBold)), 1);
+    dateRow->addWidget(wrapped(ui("언제까지"), Zede::font(17, Zede::SemiBold)), 1);
     m_dateButton = button({}, u"outlined"_s, u"couponEndsOn"_s);
     m_dateButton->setIcon(Zede::icon(u"calendar"_s, Zede::color::brand));
     m_dateButton->setIconSize(QSize(22, 22));
@@ -252,8 +295,8 @@ void CouponEditor::build()
     // Name
     auto *nameHead = new QHBoxLayout;
     nameHead->addWidget(heading(ui("쿠폰 이름")));
-    nameHead->addWidget(label(ui("비워 두면 자동으로 적어요"), Zede::font(15), Zede::color::muted),
-                        1);
+    nameHead->addWidget(
+        wrapped(ui("비워 두면 자동으로 적어요"), Zede::font(15), Zede::color::muted), 1);
     auto *nameHeadRow = new QWidget;
     nameHeadRow->setLayout(nameHead);
     nameHead->setContentsMargins(0, 0, 0, 0);
@@ -318,7 +361,7 @@ QWidget *CouponEditor::numberField(QLineEdit *&edit, const QString &objectName,
     column->setSpacing(2);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    auto *name = label(labelText, Zede::font(17, Zede::SemiBold));
+    auto *name = wrapped(labelText, Zede::font(17, Zede::SemiBold));
     row->addWidget(name, 1);
     edit = new QLineEdit;
     edit->setObjectName(objectName);
@@ -328,14 +371,14 @@ QWidget *CouponEditor::numberField(QLineEdit *&edit, const QString &objectName,
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setPlaceholderText(hint);
     edit->setInputMethodHints(Qt::ImhDigitsOnly);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edit));
+    edit->setValidator(new DigitsOnly(edit));
     row->addWidget(edit);
     auto *unit = label(suffix, Zede::font(17), Zede::color::secondary);
     unit->setMinimumWidth(24);
     row->addWidget(unit);
     column->addLayout(row);
     if (!help.isEmpty())
-        column->addWidget(label(help, Zede::font(14), Zede::color::muted));
+        column->addWidget(wrapped(help, Zede::font(14), Zede::color::muted));
     if (labelOut)
         *labelOut = name;
     if (suffixOut)
@@ -358,7 +401,7 @@ QWidget *CouponEditor::sampleCard(int index, const CouponForm::Sample &sample)
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(sample.shown, Zede::font(17, Zede::Bold)));
+    texts->addWidget(wrapped(sample.shown, Zede::font(17, Zede::Bold)));
     auto *line = label(CouponForm::sampleLine(sample), Zede::font(15), Zede::color::muted);
     line->setWordWrap(true);
     texts->addWidget(line);
@@ -436,6 +479,17 @@ void CouponEditor::useSample(int index)
     m_form.use(all[index], today());
     fillFields();
     refresh();
+    // The filled fields sit below the samples: bring the preview and the first field into
+    // view, the field first when the pane is too short for both.
+    m_list->widget()->layout()->activate();
+    const int gap = m_list->rows()->spacing();
+    const int top = m_preview->geometry().top() - gap;
+    const QRect field(m_value->mapTo(m_list->widget(), QPoint()), m_value->size());
+    const int bottom = field.bottom() + gap;
+    QScrollBar *bar = m_list->verticalScrollBar();
+    const int shown = m_list->viewport()->height();
+    if (top < bar->value() || bottom > bar->value() + shown)
+        bar->setValue(qMax(top, bottom - shown));
 }
 
 void CouponEditor::setKind(const QString &kind)

@@ -12,6 +12,7 @@
 
 class DiveVoz;
 class QLabel;
+class ReadableList;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -79,6 +80,8 @@ private:
     QPushButton *m_percentButton = nullptr;
     QPushButton *m_dateButton = nullptr;
     QToolButton *m_clearDate = nullptr;
+    ReadableList *m_list = nullptr;
+    QWidget *m_preview = nullptr;
     QLabel *m_previewTitle = nullptr;
     QLabel *m_previewDiscount = nullptr;
     QLabel *m_previewConditions = nullptr;

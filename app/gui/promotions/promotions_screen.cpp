@@ -63,18 +63,31 @@ private:
     QColor m_border;
 };
 
-// The body field: a few lines, cut at a number of characters.
+// The body field: a few lines, cut at a number of whole characters.
 void limitText(QPlainTextEdit *edit, int max)
 {
     const QString text = edit->toPlainText();
-    if (text.size() <= max)
+    if (promoLength(text) <= max)
         return;
+    const QString cut = promoCut(text, max);
     QTextCursor cursor = edit->textCursor();
-    const int pos = std::min(cursor.position(), max);
-    edit->setPlainText(text.left(max));
+    const int pos = std::min<int>(cursor.position(), int(cut.size()));
+    edit->setPlainText(cut);
     cursor = edit->textCursor();
     cursor.setPosition(pos);
     edit->setTextCursor(cursor);
+}
+
+// The title field likewise (QLineEdit's own limit counts UTF-16 units and splits emoji).
+void limitText(QLineEdit *edit, int max)
+{
+    const QString text = edit->text();
+    if (promoLength(text) <= max)
+        return;
+    const QString cut = promoCut(text, max);
+    const int pos = std::min<int>(edit->cursorPosition(), int(cut.size()));
+    edit->setText(cut);
+    edit->setCursorPosition(pos);
 }
 
 } // namespace
@@ -150,8 +163,11 @@ QCoro::Task<void> PromotionsScreen::loadPush()
 QCoro::Task<void> PromotionsScreen::sendPush()
 {
     QPointer<PromotionsScreen> self(this);
-    if (!canSend())
+    if (!canSend()) {
+        // The card may have been drawn before night began: show why nothing goes out.
+        refreshPush();
         co_return;
+    }
     const bool yes = co_await ConfirmDialog::ask(
         this, ui("배달 되는 회원에게 보낼까요?"), ui("하루에 한 번만 보낼 수 있어요. 바로 갑니다."),
         ui("보내기"), ConfirmDialog::Filled, ui("그만두기"));
@@ -251,6 +267,7 @@ void PromotionsScreen::build()
             box->addWidget(label(name, Zede::font(16, Zede::SemiBold)));
         box->addWidget(field);
         count = label({}, Zede::font(14), Zede::color::muted);
+        count->setObjectName(field->objectName() + u"Count"_s);
         box->addWidget(count, 0, Qt::AlignRight);
         card->body()->addLayout(box);
     };
@@ -258,7 +275,6 @@ void PromotionsScreen::build()
     m_title->setObjectName(u"pushTitle"_s);
     m_title->setFont(Zede::font(17));
     m_title->setMinimumHeight(46);
-    m_title->setMaxLength(kTitleMax);
     m_title->setText(m_typedTitle);
     Zede::fieldLabel(m_title, ui("제목"));
     counted(m_title, m_titleCount, {});
@@ -269,8 +285,9 @@ void PromotionsScreen::build()
     m_text->setFixedHeight(QFontMetrics(m_text->font()).lineSpacing() * 3 + 24);
     m_text->setPlainText(m_typedBody);
     counted(m_text, m_textCount, ui("내용"));
-    connect(m_title, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_typedTitle = text;
+    connect(m_title, &QLineEdit::textChanged, this, [this] {
+        limitText(m_title, kTitleMax);
+        m_typedTitle = m_title->text();
         refreshPush();
     });
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
@@ -400,8 +417,8 @@ void PromotionsScreen::refreshPush()
         m_audience->setText(ui("지금 {p0}명에게 갑니다", {*m_overview->audience}));
     else
         m_audience->setText(ui("배달 되는 회원에게 보냅니다."));
-    m_titleCount->setText(u"%1/%2"_s.arg(m_typedTitle.size()).arg(kTitleMax));
-    m_textCount->setText(u"%1/%2"_s.arg(m_typedBody.size()).arg(kBodyMax));
+    m_titleCount->setText(u"%1/%2"_s.arg(promoLength(m_typedTitle)).arg(kTitleMax));
+    m_textCount->setText(u"%1/%2"_s.arg(promoLength(m_typedBody)).arg(kBodyMax));
     const QString title = m_typedTitle.trimmed();
     const QString body = m_typedBody.trimmed();
     m_preview->setVisible(!title.isEmpty() || !body.isEmpty());

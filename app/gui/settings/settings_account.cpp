@@ -13,38 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValidator>
 
 using namespace Qt::StringLiterals;
 using namespace settingsrows;
-
-namespace {
-
-// Keeps the digits of what is typed or pasted ("110-123-456789" becomes "110123456789")
-// rather than refusing the whole paste.
-class DigitsOnly final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override
-    {
-        QString digits;
-        int cursor = 0;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const QChar c = input.at(i);
-            if (c >= u'0' && c <= u'9') {
-                digits.append(c);
-                if (i < pos)
-                    ++cursor;
-            }
-        }
-        input = digits;
-        pos = cursor;
-        return Acceptable;
-    }
-};
-
-} // namespace
 
 QStringList AccountPage::banks()
 {

@@ -119,8 +119,6 @@ void LoginScreen::render()
 {
     m_title->setText(ui("켈보마트 사장님"));
     m_lead->setText(ui("계산대에 두고 주문을 받는 프로그램이에요."));
-    m_id->setPlaceholderText(ui("아이디"));
-    m_pw->setPlaceholderText(ui("비밀번호"));
     Zede::fieldLabel(m_id, ui("아이디"));
     Zede::fieldLabel(m_pw, ui("비밀번호"));
     m_errorLabel->setText(m_error);

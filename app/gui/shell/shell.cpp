@@ -105,10 +105,15 @@ Shell::Shell(Services services, QWidget *parent)
 
     // One state for every sound control: the rail's, the top bar's and the settings switch.
     connect(&m_services.watcher, &Watcher::prefsChanged, this, &Shell::render);
-    // Without a desktop tray the arrival notice shows in the window.
+    // Without a desktop tray the arrival notice shows in the window, over the top bar's
+    // figures: at the bottom it would cover the order's reject and accept buttons just as
+    // the owner reaches for them.
     connect(&m_services.watcher, &Watcher::notice, this,
             [this](const QString &title, const QString &body) {
-                SnackBar::show(this, title + u"\n"_s + body);
+                SnackBar::showOver(this, title + u"\n"_s + body, [this] {
+                    const QRect area = m_topBar->quietArea();
+                    return QRect(m_topBar->mapTo(window(), area.topLeft()), area.size());
+                });
             });
     // A receipt that did not come out by itself stays on screen until the owner closes it.
     connect(

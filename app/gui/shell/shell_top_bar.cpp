@@ -6,10 +6,12 @@
 #include "services/boss_api.h"
 #include "services/watcher.h"
 #include "theme.h"
+#include "widgets/pane.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,6 +25,117 @@ QLabel *makeLabel(const QString &objectName, const QFont &font)
     l->setFont(font);
     return l;
 }
+
+// A chip that can fold its text onto two lines, for a bar short of room.
+class FoldingChip final : public QLabel
+{
+public:
+    FoldingChip(const QString &objectName, const QFont &font)
+    {
+        setObjectName(objectName);
+        setFont(font);
+        setAlignment(Qt::AlignCenter);
+    }
+    void setChipText(const QString &text)
+    {
+        if (text == m_full)
+            return;
+        m_full = text;
+        m_foldedText = fold(text);
+        apply();
+    }
+    void setFolded(bool folded)
+    {
+        if (folded == m_folded)
+            return;
+        m_folded = folded;
+        apply();
+    }
+    int fullWidth() const { return boxFor(m_full).width(); }
+    int foldedWidth() const { return boxFor(m_foldedText).width(); }
+    QSize sizeHint() const override { return boxFor(m_folded ? m_foldedText : m_full); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QSize boxFor(const QString &text) const
+    {
+        const QMargins m = contentsMargins();
+        const QSize inner = fontMetrics().size(0, text);
+        return {inner.width() + m.left() + m.right() + 2, inner.height() + m.top() + m.bottom()};
+    }
+    void apply()
+    {
+        setText(m_folded ? m_foldedText : m_full);
+        updateGeometry();
+    }
+    // Broken where a line may break nearest the middle; as it is when it cannot break.
+    static QString fold(const QString &text)
+    {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        qsizetype best = -1;
+        for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size();
+             at = breaks.toNextBoundary()) {
+            if (best < 0 || qAbs(at - text.size() / 2) < qAbs(best - text.size() / 2))
+                best = at;
+        }
+        if (best < 0)
+            return text;
+        return text.first(best).trimmed() + u'\n' + text.sliced(best).trimmed();
+    }
+
+    QString m_full;
+    QString m_foldedText;
+    bool m_folded = false;
+};
+
+// The store's name (the server's text): cut with an ellipsis when the bar is short of room.
+class StoreName final : public QLabel
+{
+public:
+    StoreName()
+    {
+        setObjectName(u"martName"_s);
+        setFont(Zede::font(20, Zede::ExtraBold));
+        setTextFormat(Qt::PlainText);
+        Zede::setElides(this);
+    }
+    void setName(const QString &name)
+    {
+        if (name == m_name)
+            return;
+        m_name = name;
+        updateGeometry();
+        apply();
+    }
+    QString name() const { return m_name; }
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(m_name) + 2, fontMetrics().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        // About four characters and the ellipsis.
+        const int room = fontMetrics().horizontalAdvance(m_name.left(4) + u'…') + 2;
+        return {qMin(room, sizeHint().width()), fontMetrics().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        apply();
+    }
+
+private:
+    void apply()
+    {
+        const QString shown = fontMetrics().elidedText(m_name, Qt::ElideRight, width());
+        setText(shown);
+        setToolTip(shown == m_name ? QString() : plainToolTip(m_name));
+    }
+
+    QString m_name;
+};
 } // namespace
 
 ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, QWidget *parent)
@@ -33,19 +146,28 @@ ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(20, 0, 16, 0);
     row->setSpacing(0);
+    // The bar chooses its own smallest width (folded chips, tighter gaps, a cut name).
+    row->setSizeConstraint(QLayout::SetNoConstraint);
+    m_row = row;
+
+    // Space between the parts; halved while the bar is short of room.
+    const auto gap = [&](int normal) {
+        auto *space = new QSpacerItem(normal, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        m_gaps.append({space, normal});
+        row->addSpacerItem(space);
+    };
 
     m_storeIcon = new QLabel;
     m_storeIcon->setObjectName(u"storeIcon"_s);
     row->addWidget(m_storeIcon);
     row->addSpacing(10);
-    m_martName = makeLabel(u"martName"_s, Zede::font(20, Zede::ExtraBold));
-    m_martName->setTextFormat(Qt::PlainText); // the server's text
+    m_martName = new StoreName;
     row->addWidget(m_martName);
-    row->addSpacing(14);
-    m_pendingChip = makeLabel(u"pendingChip"_s, Zede::font(15, Zede::Bold));
+    gap(14);
+    m_pendingChip = new FoldingChip(u"pendingChip"_s, Zede::font(15, Zede::Bold));
     row->addWidget(m_pendingChip, 0, Qt::AlignVCenter);
-    row->addSpacing(10);
-    m_silentWarning = makeLabel(u"silentWarning"_s, Zede::font(15, Zede::Bold));
+    gap(10);
+    m_silentWarning = new FoldingChip(u"silentWarning"_s, Zede::font(15, Zede::Bold));
     row->addWidget(m_silentWarning, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
@@ -63,12 +185,12 @@ ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, 
         row->addLayout(box);
     };
     const auto separator = [&] {
-        row->addSpacing(16);
+        gap(16);
         auto *bar = new QFrame;
         bar->setFixedSize(1, 18);
         m_separators << bar;
         row->addWidget(bar);
-        row->addSpacing(16);
+        gap(16);
     };
     stat(m_todayCountCaption, m_todayCountValue, u"todayCount"_s);
     separator();
@@ -80,7 +202,7 @@ ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, 
                                   4);
     m_clockLabel->setAlignment(Qt::AlignCenter);
     row->addWidget(m_clockLabel);
-    row->addSpacing(14);
+    gap(14);
 
     m_soundButton = new QPushButton;
     m_soundButton->setObjectName(u"soundButton"_s);
@@ -117,7 +239,7 @@ void ShellTopBar::render(const Figures &figures)
     m_storeIcon->setPixmap(offline ? Zede::pixmap(u"no-network"_s, Qt::white, 28, false, dpr)
                                    : Zede::pixmap(u"store"_s, Zede::color::brand, 28, true, dpr));
     const QString name = m_api.martName();
-    m_martName->setText(name.isEmpty() ? ui("우리 마트") : name);
+    static_cast<StoreName *>(m_martName)->setName(name.isEmpty() ? ui("우리 마트") : name);
     Zede::tone(m_martName, ink);
 
     QString chipText;
@@ -136,14 +258,15 @@ void ShellTopBar::render(const Figures &figures)
         chipBg = Zede::color::red;
         chipFg = Qt::white;
     }
-    m_pendingChip->setText(chipText);
+    static_cast<FoldingChip *>(m_pendingChip)->setChipText(chipText);
     Zede::pill(m_pendingChip, chipBg, chipFg);
 
     // The counter must know when an alert cannot be heard.
     const bool silent = !m_watcher.audible() && soundOn;
     m_silentWarning->setVisible(silent);
     if (silent) {
-        m_silentWarning->setText(ui("소리가 안 나요 — 스피커를 확인해 주세요"));
+        static_cast<FoldingChip *>(m_silentWarning)
+            ->setChipText(ui("소리가 안 나요 — 스피커를 확인해 주세요"));
         Zede::pill(m_silentWarning,
                    offline ? Zede::color::white : Zede::alpha(Zede::color::red, 0.12),
                    Zede::color::red);
@@ -178,4 +301,64 @@ void ShellTopBar::render(const Figures &figures)
     m_bell->setIcon(
         Zede::icon(u"bell"_s, offline ? QColor(Qt::white) : Zede::color::secondary, unseen > 0));
     m_bell->setToolTip(ui("알림 내역"));
+    updateGeometry(); // the texts set the smallest width
+    fit();
+}
+
+int ShellTopBar::widthNeeded(bool compact) const
+{
+    // The row's preferred width as laid out now, moved to the other form when asked for it.
+    int width = m_row->sizeHint().width();
+    if (compact != m_compact) {
+        int saved = 0;
+        for (const auto &[space, normal] : m_gaps)
+            saved += normal - normal / 2;
+        for (const QLabel *label : {m_pendingChip, m_silentWarning}) {
+            const auto *chip = static_cast<const FoldingChip *>(label);
+            if (!chip->isHidden())
+                saved += chip->fullWidth() - chip->foldedWidth();
+        }
+        width += compact ? -saved : saved;
+    }
+    return width;
+}
+
+void ShellTopBar::fit()
+{
+    const bool compact = width() < widthNeeded(false);
+    if (compact != m_compact) {
+        m_compact = compact;
+        for (QLabel *chip : {m_pendingChip, m_silentWarning})
+            static_cast<FoldingChip *>(chip)->setFolded(compact);
+        for (const auto &[space, normal] : std::as_const(m_gaps))
+            space->changeSize(compact ? normal / 2 : normal, 0, QSizePolicy::Fixed,
+                              QSizePolicy::Minimum);
+        m_row->invalidate();
+        updateGeometry();
+    }
+}
+
+QSize ShellTopBar::minimumSizeHint() const
+{
+    // Compact, with the store's name cut to its shortest.
+    const int name = m_martName->sizeHint().width() - m_martName->minimumSizeHint().width();
+    return {widthNeeded(true) - name, kHeight};
+}
+
+void ShellTopBar::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fit();
+}
+
+QRect ShellTopBar::quietArea() const
+{
+    constexpr int kNarrowest = 300;
+    constexpr int kInset = 6;
+    const QWidget *last = m_silentWarning->isHidden() ? m_pendingChip : m_silentWarning;
+    const int right = m_soundButton->geometry().left() - kInset;
+    int left = last->geometry().right() + kInset;
+    if (right - left < kNarrowest)
+        left = kInset;
+    return {left, kInset, right - left, height() - 2 * kInset};
 }

@@ -7,7 +7,9 @@
 class AlertHistory;
 class DiveVoz;
 class QLabel;
+class QHBoxLayout;
 class QPushButton;
+class QSpacerItem;
 class QToolButton;
 class Watcher;
 
@@ -35,12 +37,23 @@ public:
     // Again with the figures last given (the watcher, the session or the history changed).
     void render() { render(m_figures); }
     QToolButton *bell() const { return m_bell; }
+    QSize minimumSizeHint() const override;
+    // Where a passing notice covers nothing to press: from the chips to the sound button
+    // (over the figures and the clock), or from the left edge when that is too narrow.
+    QRect quietArea() const;
 
 Q_SIGNALS:
     void soundClicked();
     void historyClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Folds the chips and tightens the gaps when the row does not fit in one line.
+    void fit();
+    int widthNeeded(bool compact) const;
+
     DiveVoz &m_api;
     Watcher &m_watcher;
     AlertHistory &m_history;
@@ -54,6 +67,9 @@ private:
     QLabel *m_todayAmountCaption = nullptr;
     QLabel *m_todayAmountValue = nullptr;
     QList<QWidget *> m_separators;
+    QList<std::pair<QSpacerItem *, int>> m_gaps; // with its width when there is room
+    QHBoxLayout *m_row = nullptr;
+    bool m_compact = false;
     QLabel *m_clockLabel = nullptr;
     QPushButton *m_soundButton = nullptr;
     QToolButton *m_bell = nullptr;

@@ -127,3 +127,20 @@ QFrame *divider(Qt::Orientation orientation, QWidget *parent)
         line->setFixedWidth(1);
     return line;
 }
+
+QValidator::State DigitsOnly::validate(QString &input, int &pos) const
+{
+    QString digits;
+    int cursor = 0;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        const QChar c = input.at(i);
+        if (c >= u'0' && c <= u'9') {
+            digits.append(c);
+            if (i < pos)
+                ++cursor;
+        }
+    }
+    input = digits;
+    pos = cursor;
+    return Acceptable;
+}

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QVBoxLayout>
+#include <QValidator>
 
 // An on/off switch in the brand colour.
 class Switch final : public QAbstractButton
@@ -70,3 +71,12 @@ private:
 
 // A 1-pixel line.
 QFrame *divider(Qt::Orientation orientation = Qt::Horizontal, QWidget *parent = nullptr);
+
+// For amount and count fields: keeps the digits of what is typed or pasted ("3,000" becomes
+// "3000", "110-123-456789" becomes "110123456789") rather than refusing the whole paste.
+class DigitsOnly final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+};

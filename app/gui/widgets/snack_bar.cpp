@@ -77,6 +77,15 @@ SnackBar *SnackBar::show(QWidget *anchor, const QString &text, std::optional<Act
     return bar;
 }
 
+SnackBar *SnackBar::showOver(QWidget *anchor, const QString &text, std::function<QRect()> area,
+                             std::chrono::milliseconds duration)
+{
+    SnackBar *bar = show(anchor, text, std::nullopt, duration);
+    bar->m_area = std::move(area);
+    bar->place();
+    return bar;
+}
+
 SnackBar *SnackBar::current(QWidget *anchor)
 {
     QWidget *host = anchor->window();
@@ -108,6 +117,15 @@ bool SnackBar::eventFilter(QObject *watched, QEvent *event)
 void SnackBar::place()
 {
     QWidget *host = parentWidget();
+    if (m_area) {
+        const QRect area = m_area();
+        setFixedWidth(qMin(520, area.width()));
+        adjustSize();
+        // Centred in the area; a taller message hangs below it rather than above.
+        move(area.center().x() - width() / 2,
+             qMax(area.top(), area.top() + (area.height() - height()) / 2));
+        return;
+    }
     adjustSize();
     const int w = qMin(520, host->width() - 32);
     setFixedWidth(w);

@@ -27,6 +27,11 @@ public:
     // A duration of zero keeps it until it is dismissed (close button) or replaced.
     static SnackBar *show(QWidget *anchor, const QString &text, std::optional<Action> action = {},
                           std::chrono::milliseconds duration = std::chrono::milliseconds(4000));
+    // The same, centred over `area` (window coordinates, asked again whenever the window
+    // resizes) rather than at the bottom: for a notice that must not cover the controls
+    // the owner is about to press.
+    static SnackBar *showOver(QWidget *anchor, const QString &text, std::function<QRect()> area,
+                              std::chrono::milliseconds duration = std::chrono::milliseconds(4000));
     // The message shown in the window of `anchor`, or nullptr.
     static SnackBar *current(QWidget *anchor);
 
@@ -43,5 +48,6 @@ private:
     QLabel *m_text;
     QPushButton *m_action = nullptr;
     std::function<void()> m_run;
+    std::function<QRect()> m_area;
     QTimer *m_timer;
 };

@@ -33,9 +33,11 @@ public:
     bool raised() const { return m_field->hasFocus() || !m_field->text().isEmpty(); }
 
     // The hint shows under the raised label; lowered, the label stands where it would be.
+    // A hint that only repeats the label is never shown.
     void syncHint()
     {
-        const QColor hint = raised() ? QColor(color::muted) : QColor(Qt::transparent);
+        const bool says = m_field->placeholderText().trimmed() != text.trimmed();
+        const QColor hint = raised() && says ? QColor(color::muted) : QColor(Qt::transparent);
         QPalette pal = m_field->palette();
         if (pal.color(QPalette::PlaceholderText) == hint)
             return;
