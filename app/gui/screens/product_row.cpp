@@ -26,6 +26,7 @@ const QColor kReviewOrange{0xCC, 0x4E, 0x0A};
 constexpr int kThumbDecode = 96;
 constexpr int kButtonHeight = 40;
 constexpr int kPillBelowHeight = 22;
+constexpr int kIconRoom = 20 + 6; // a button's icon and the gap after it
 
 QFont nameFont()
 {
@@ -91,16 +92,22 @@ void drawButton(QPainter &p, const QRect &r, const QString &icon, const QString 
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     const QFontMetrics fm(buttonFont());
-    const int textWidth = fm.horizontalAdvance(text);
-    const int total = 20 + 6 + textWidth;
-    int x = r.center().x() - total / 2;
-    p.drawPixmap(
-        QRect(x, r.center().y() - 10, 20, 20),
-        Zede::pixmap(icon, colour, 20, false, p.device() ? p.device()->devicePixelRatioF() : 1.0));
+    // A button narrowed by its row loses its icon first, then the end of its text.
+    const bool withIcon = r.width() >= fm.horizontalAdvance(text) + kIconRoom + 20;
+    const QString shown =
+        fm.elidedText(text, Qt::ElideRight, qMax(0, r.width() - 16 - (withIcon ? kIconRoom : 0)));
+    const int textWidth = fm.horizontalAdvance(shown);
+    int x = r.center().x() - (textWidth + (withIcon ? kIconRoom : 0)) / 2;
+    if (withIcon) {
+        p.drawPixmap(QRect(x, r.center().y() - 10, 20, 20),
+                     Zede::pixmap(icon, colour, 20, false,
+                                  p.device() ? p.device()->devicePixelRatioF() : 1.0));
+        x += kIconRoom;
+    }
     p.setFont(buttonFont());
     p.setPen(colour);
-    p.drawText(QRect(x + 26, r.top(), textWidth + 2, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
-               text);
+    p.drawText(QRect(x, r.top(), textWidth + 2, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+               shown);
 }
 
 } // namespace
@@ -131,17 +138,34 @@ ProductRow::Parts ProductRow::layout(const QRect &item, const MartProduct &p)
     const int mid = in.center().y();
     parts.thumb = QRect(in.left(), mid - 24, 48, 48);
 
-    int right = in.right() + 1;
-    const int editWidth = buttonWidth(ui("고치기"), QString());
-    parts.edit = QRect(right - editWidth, mid - kButtonHeight / 2, editWidth, kButtonHeight);
-    right = parts.edit.left() - 8;
-    const int saleWidth = buttonWidth(saleLabel(true), saleLabel(false));
-    parts.sale = QRect(right - saleWidth, mid - kButtonHeight / 2, saleWidth, kButtonHeight);
-    right = parts.sale.left() - 16;
+    // The right-hand parts at their natural widths; in a row too narrow to leave the name
+    // its room, the buttons drop their icons, then they and the switch's word share what is
+    // left (their texts cut).
     const QFontMetrics wm(wordFont());
-    const int wordWidth =
+    int word =
         qMax(wm.horizontalAdvance(toggleWord(true)), wm.horizontalAdvance(toggleWord(false)));
-    const int toggleWidth = 52 + 8 + wordWidth;
+    int sale = buttonWidth(saleLabel(true), saleLabel(false));
+    int edit = buttonWidth(ui("고치기"), QString());
+    const int fixed = 48 + 14 + kMinNamesWidth + 12 + kPriceWidth + 20 + 52 + 8 + 16 + 8;
+    const int room = in.width() - fixed;
+    if (word + sale + edit > room) {
+        sale -= kIconRoom;
+        edit -= kIconRoom;
+    }
+    if (const int want = word + sale + edit; want > room) {
+        const auto share = [&](int natural, int least) {
+            return qMax(least, int(qint64(natural) * qMax(0, room) / want));
+        };
+        word = share(word, 24);
+        sale = share(sale, kButtonHeight + 8);
+        edit = share(edit, kButtonHeight + 8);
+    }
+    int right = in.right() + 1;
+    parts.edit = QRect(right - edit, mid - kButtonHeight / 2, edit, kButtonHeight);
+    right = parts.edit.left() - 8;
+    parts.sale = QRect(right - sale, mid - kButtonHeight / 2, sale, kButtonHeight);
+    right = parts.sale.left() - 16;
+    const int toggleWidth = 52 + 8 + word;
     parts.toggle = QRect(right - toggleWidth, mid - 20, toggleWidth, 40);
     right = parts.toggle.left() - 20;
     parts.price =
@@ -174,10 +198,15 @@ ProductRow::Parts ProductRow::layout(const QRect &item, const MartProduct &p)
     parts.names = QRect(namesLeft, parts.box.top(), qMax(0, right - namesLeft), parts.box.height());
     const int nameHeight = QFontMetrics(nameFont()).height();
     const int top = mid - (nameHeight + 4 + kPillBelowHeight) / 2 + nameHeight + 4;
+    int natural = 0;
+    for (const QString &text : pills)
+        natural += pillWidth(text);
+    const int space = qMax(0, parts.names.width() - 6 * int(pills.size() - 1));
     int x = namesLeft;
     QList<QRect> placed(pills.size());
     for (qsizetype i = pills.size() - 1; i >= 0; --i) {
-        const int w = qMax(0, qMin(pillWidth(pills.at(i)), parts.names.right() + 1 - x));
+        const int w = natural <= space ? pillWidth(pills.at(i))
+                                       : int(qint64(pillWidth(pills.at(i))) * space / natural);
         placed[i] = QRect(x, top, w, kPillBelowHeight);
         x += w + 6;
     }
@@ -291,9 +320,12 @@ ProductRow::Parts ProductRow::paint(QPainter &painter, const QRect &item, const 
     painter.drawEllipse(QRectF(x, track.center().y() - d / 2, d, d));
     painter.setFont(wordFont());
     painter.setPen(p.inStock ? Zede::color::brandText : Zede::color::red);
-    painter.drawText(QRect(parts.toggle.left() + 60, parts.toggle.top(), parts.toggle.width() - 60,
-                           parts.toggle.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, toggleWord(p.inStock));
+    painter.drawText(
+        QRect(parts.toggle.left() + 60, parts.toggle.top(), parts.toggle.width() - 60,
+              parts.toggle.height()),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(wordFont())
+            .elidedText(toggleWord(p.inStock), Qt::ElideRight, parts.toggle.width() - 60));
 
     drawButton(painter, parts.sale, u"tag"_s, saleLabel(p.onSale),
                p.onSale ? Zede::color::red : Zede::color::ink,
@@ -472,8 +504,8 @@ void ProductRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const bool editing = m_model->editing() == p.id;
     if (m_painted.size() > 256)
         m_painted.clear();
-    m_painted.insert(p.id, ProductRow::paint(*painter, option.rect, p, m_model->thumb(index.row()),
-                                             editing));
+    m_painted.insert(
+        p.id, ProductRow::paint(*painter, option.rect, p, m_model->thumb(index.row()), editing));
 }
 
 // No width of its own: a list item is then exactly as wide as the viewport, so the rectangle

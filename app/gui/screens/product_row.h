@@ -32,7 +32,7 @@ public:
     struct Parts
     {
         QRect box, thumb, names, price, toggle, sale, edit;
-        QList<QRect> pills;     // "타임세일", then "사진 확인 중"
+        QList<QRect> pills;      // "타임세일", then "사진 확인 중"
         bool pillsBelow = false; // too narrow beside the name: on the second line
     };
     static Parts layout(const QRect &item, const MartProduct &p);

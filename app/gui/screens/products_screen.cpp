@@ -2,6 +2,7 @@
 
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/signal_wait.h"
 #include "screens/product_dialog.h"
 #include "screens/product_row.h"
 #include "screens/sale_dialog.h"
@@ -12,7 +13,6 @@
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
 #include "widgets/spinner.h"
-#include "core/signal_wait.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -122,6 +122,7 @@ QWidget *ProductsScreen::buildContent()
     column->setSpacing(0);
 
     m_header = new PaneHeader;
+    m_header->setSubtitleWraps(true); // it ends with how to change a price
     m_search = new QLineEdit;
     m_search->setObjectName(u"productSearch"_s);
     m_search->setFixedWidth(260);
@@ -172,7 +173,8 @@ QWidget *ProductsScreen::buildContent()
             detached(saveEdit());
     });
     // A new list or search takes the editor down with the rows; sync() opens it again.
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_editor = nullptr; });
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_editor = nullptr; });
     m_body->addWidget(m_list);
     m_empty = new EmptyState(u"products"_s, QString());
     m_empty->setObjectName(u"productsEmpty"_s);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -70,14 +71,59 @@ void PaneHeader::resizeEvent(QResizeEvent *event)
     elide();
 }
 
+namespace {
+
+// The lines a text takes at this width: at word boundaries, inside a word only when it must.
+QStringList wrapped(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+void PaneHeader::setSubtitleWraps(bool wraps)
+{
+    m_wraps = wraps;
+    elide();
+}
+
 void PaneHeader::elide()
 {
     const QFontMetrics fm(m_subtitle->font());
-    m_subtitle->setText(
-        fm.elidedText(m_subtitleText, Qt::ElideRight, qMax(0, m_subtitle->width())));
+    const int room = qMax(0, m_subtitle->width());
+    if (m_wraps) {
+        // Whole parts per line; a part wider than the room on its own wraps inside.
+        const QString gap = u" · "_s;
+        QStringList lines;
+        for (const QString &part : m_subtitleText.split(gap)) {
+            if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + gap + part) <= room)
+                lines.last() += gap + part;
+            else if (fm.horizontalAdvance(part) <= room || room <= 0)
+                lines << part;
+            else
+                lines << wrapped(part, m_subtitle->font(), room);
+        }
+        const QString text = lines.join(u'\n');
+        if (m_subtitle->text() != text)
+            m_subtitle->setText(text);
+    } else {
+        m_subtitle->setText(fm.elidedText(m_subtitleText, Qt::ElideRight, room));
+    }
     // Tool tips guess their format; escaped inside <p> the full text reads literally.
-    m_subtitle->setToolTip(m_subtitle->text() == m_subtitleText ? QString()
-                                                                : plainToolTip(m_subtitleText));
+    const bool whole =
+        m_subtitle->text() == m_subtitleText || (m_wraps && !m_subtitle->text().contains(u'…'));
+    m_subtitle->setToolTip(whole ? QString() : plainToolTip(m_subtitleText));
 }
 
 ReadableList::ReadableList(qreal maxWidth, qreal top, qreal bottom, QWidget *parent)

@@ -21,6 +21,9 @@ public:
     explicit PaneHeader(QWidget *parent = nullptr);
     void setTitle(const QString &title);
     void setSubtitle(const QString &subtitle);
+    // A subtitle made of " · " parts that wraps between them rather than being cut
+    // (for one that carries an instruction the owner must be able to read).
+    void setSubtitleWraps(bool wraps);
     void addAction(QWidget *action);
     QString title() const;
     QString subtitle() const;
@@ -34,6 +37,7 @@ private:
     QLabel *m_title;
     QLabel *m_subtitle;
     QString m_subtitleText;
+    bool m_wraps = false;
     QHBoxLayout *m_row;
 };
 
