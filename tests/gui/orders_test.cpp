@@ -3,10 +3,14 @@
 #include "platform/secret_store.h"
 #include "screens/order_detail.h"
 #include "screens/order_map.h"
+#include "screens/order_row.h"
 #include "screens/orders_screen.h"
+#include "screens/shell_rail.h"
+#include "screens/shell_top_bar.h"
 #include "services/boss_api.h"
 #include "services/config.h"
 #include "services/watcher.h"
+#include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"
@@ -25,7 +29,10 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -67,6 +74,33 @@ template <typename T> T *openDialog(const QString &name)
         },
         5000);
     return found;
+}
+
+// The order cards as painted, top to bottom: runs of lines that are not the page's colour
+// near the list's right end, each as wide as its painted middle line reaches.
+QList<QRect> paintedCards(const QImage &shot)
+{
+    const QRgb page = Zede::color::page.rgb() & 0xFFFFFF;
+    const auto isPage = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFF) == page; };
+    const int x = shot.width() - OrderRow::kHorizontalGap - 6;
+    QList<QRect> cards;
+    int top = -1;
+    for (int y = 0; y <= shot.height(); ++y) {
+        const bool in = y < shot.height() && !isPage(x, y);
+        if (in && top < 0)
+            top = y;
+        if (!in && top >= 0) {
+            const int mid = (top + y - 1) / 2;
+            int left = 0, right = shot.width() - 1;
+            while (left < right && isPage(left, mid))
+                ++left;
+            while (right > left && isPage(right, mid))
+                --right;
+            cards << QRect(QPoint(left, top), QPoint(right, y - 1));
+            top = -1;
+        }
+    }
+    return cards;
 }
 
 } // namespace
@@ -242,6 +276,58 @@ private Q_SLOTS:
         const qint64 away = add({{"status", "delivering"}});
         QTest::keyClick(screen.get(), Qt::Key_F5);
         QTRY_COMPARE(screen->selectedId(), std::optional<qint64>(away));
+    }
+
+    // An order card answers wherever it is painted, at the usual window sizes, and the order
+    // chosen opens at its head; a reload of the same order keeps the owner's place.
+    void cardsAnswerWherePaintedAndOpenAtTheHead_data()
+    {
+        QTest::addColumn<QSize>("window");
+        for (const QSize &w : {QSize(1000, 640), QSize(1280, 820), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(u"%1x%2"_s.arg(w.width()).arg(w.height()))) << w;
+    }
+
+    void cardsAnswerWherePaintedAndOpenAtTheHead()
+    {
+        QFETCH(QSize, window);
+        const qint64 a = add({{"items", items(30)}});
+        const qint64 b = add({{"items", items(30)}});
+        auto screen = makeScreen();
+        screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
+        QTest::qWait(30);
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(a));
+        QScrollBar *bar = child<QScrollArea>(screen.get(), u"detailScroll"_s)->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+
+        auto *list = child<QListView>(screen.get(), u"ordersList"_s);
+        const QList<QRect> cards = paintedCards(list->viewport()->grab().toImage());
+        QCOMPARE(cards.size(), 2);
+        const auto cardOf = [&](qint64 id) {
+            for (int row = 0; row < screen->shown().size(); ++row)
+                if (screen->shown().at(row).id == id)
+                    return cards.at(row);
+            return QRect();
+        };
+        // Just inside the right end of B's card.
+        const QRect cardB = cardOf(b);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(cardB.right() - 10, cardB.center().y()));
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(b));
+        QTRY_COMPARE(screen->detail()->order()->id, b);
+        QTest::qWait(10); // a deferred rebuild, if any
+        QCOMPARE(bar->value(), 0);
+
+        bar->setValue(bar->maximum());
+        const int place = bar->value();
+        awaitTask(screen->load());
+        QCOMPARE(bar->value(), place);
+
+        // Back to A at its card's centre, at A's head.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardOf(a).center());
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(a));
+        QTest::qWait(10);
+        QCOMPARE(bar->value(), 0);
     }
 
     void arrowKeysStopAtTheEnds()
