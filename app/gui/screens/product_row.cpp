@@ -57,6 +57,14 @@ QFont wordFont()
     return Zede::font(15.5, Zede::Bold);
 }
 
+// The text, cut only when it is wider than the room (measured as the layout measures it).
+QString fitted(const QFont &font, const QString &text, int room)
+{
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(text) <= room ? text
+                                              : fm.elidedText(text, Qt::ElideRight, qMax(0, room));
+}
+
 int pillWidth(const QString &text)
 {
     return QFontMetrics(pillFont()).horizontalAdvance(text) + 16;
@@ -81,8 +89,7 @@ void drawPill(QPainter &p, const QRect &r, const QString &text, const QColor &co
     p.drawRoundedRect(QRectF(r), 6, 6);
     p.setPen(colour);
     p.setFont(pillFont());
-    p.drawText(r, Qt::AlignCenter,
-               QFontMetrics(pillFont()).elidedText(text, Qt::ElideRight, qMax(0, r.width() - 12)));
+    p.drawText(r, Qt::AlignCenter, fitted(pillFont(), text, r.width() - 12));
 }
 
 void drawButton(QPainter &p, const QRect &r, const QString &icon, const QString &text,
@@ -94,8 +101,7 @@ void drawButton(QPainter &p, const QRect &r, const QString &icon, const QString 
     const QFontMetrics fm(buttonFont());
     // A button narrowed by its row loses its icon first, then the end of its text.
     const bool withIcon = r.width() >= fm.horizontalAdvance(text) + kIconRoom + 20;
-    const QString shown =
-        fm.elidedText(text, Qt::ElideRight, qMax(0, r.width() - 16 - (withIcon ? kIconRoom : 0)));
+    const QString shown = fitted(buttonFont(), text, r.width() - 16 - (withIcon ? kIconRoom : 0));
     const int textWidth = fm.horizontalAdvance(shown);
     int x = r.center().x() - (textWidth + (withIcon ? kIconRoom : 0)) / 2;
     if (withIcon) {
@@ -320,12 +326,10 @@ ProductRow::Parts ProductRow::paint(QPainter &painter, const QRect &item, const 
     painter.drawEllipse(QRectF(x, track.center().y() - d / 2, d, d));
     painter.setFont(wordFont());
     painter.setPen(p.inStock ? Zede::color::brandText : Zede::color::red);
-    painter.drawText(
-        QRect(parts.toggle.left() + 60, parts.toggle.top(), parts.toggle.width() - 60,
-              parts.toggle.height()),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(wordFont())
-            .elidedText(toggleWord(p.inStock), Qt::ElideRight, parts.toggle.width() - 60));
+    painter.drawText(QRect(parts.toggle.left() + 60, parts.toggle.top(), parts.toggle.width() - 60,
+                           parts.toggle.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     fitted(wordFont(), toggleWord(p.inStock), parts.toggle.width() - 60));
 
     drawButton(painter, parts.sale, u"tag"_s, saleLabel(p.onSale),
                p.onSale ? Zede::color::red : Zede::color::ink,
