@@ -694,6 +694,52 @@ private Q_SLOTS:
                  (std::set<int>{0, 1, 2})); // the reload brought it
     }
 
+    // While packing, each line's tick box, found in the painted items card at the usual window
+    // sizes and clicked there through the window, ticks that line; a click on the line's
+    // middle takes the tick back.
+    void tickBoxesAnswerWherePainted_data()
+    {
+        QTest::addColumn<QSize>("window");
+        for (const QSize &w : {QSize(1000, 640), QSize(1280, 820), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(u"%1x%2"_s.arg(w.width()).arg(w.height()))) << w;
+    }
+
+    void tickBoxesAnswerWherePainted()
+    {
+        QFETCH(QSize, window);
+        const qint64 id =
+            add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        auto screen = makeScreen();
+        screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
+        QTest::qWait(30);
+        screen->select(id);
+        QWidget *card = child(screen.get(), u"itemsCard"_s);
+        const QRgb edge = Zede::color::muted.rgb() & 0xFFFFFF;
+        const auto clickAt = [&](QWidget *in, const QPoint &at) {
+            QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {},
+                              in->mapTo(screen.get(), at));
+        };
+        for (int line = 0; line < 3; ++line) {
+            QWidget *row = child(card, u"itemRow%1"_s.arg(line));
+            auto *detailScroll = child<QScrollArea>(screen.get(), u"detailScroll"_s);
+            detailScroll->ensureWidgetVisible(row);
+            const QImage shot = row->grab().toImage();
+            QRect box; // the unticked box's grey edge, at the line's left
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < qMin(60, shot.width()); ++x)
+                    if ((shot.pixel(x, y) & 0xFFFFFF) == edge)
+                        box |= QRect(x, y, 1, 1);
+            QVERIFY2(box.width() >= 20, qPrintable(u"no tick box on line %1"_s.arg(line)));
+            clickAt(row, box.center());
+            QTRY_VERIFY(child<QCheckBox>(screen.get(), u"pick%1"_s.arg(line))->isChecked());
+            QTRY_COMPARE(screen->detail()->order()->picked.count(line), size_t(1));
+        }
+        QWidget *middle = child(card, u"itemRow1"_s);
+        clickAt(middle, middle->rect().center());
+        QTRY_VERIFY(!child<QCheckBox>(screen.get(), u"pick1"_s)->isChecked());
+        QTRY_COMPARE(screen->detail()->order()->picked, (std::set<int>{0, 2}));
+    }
+
     void pickupShowsNoMapNoFeeAndItsOwnLabels()
     {
         const qint64 id =
