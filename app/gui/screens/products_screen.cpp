@@ -122,7 +122,7 @@ QWidget *ProductsScreen::buildContent()
     column->setSpacing(0);
 
     m_header = new PaneHeader;
-    m_header->setSubtitleWraps(true); // it ends with how to change a price
+    m_header->setSubtitleWraps(); // it ends with how to change a price
     m_search = new QLineEdit;
     m_search->setObjectName(u"productSearch"_s);
     m_search->setFixedWidth(260);

@@ -92,37 +92,59 @@ QStringList wrapped(const QString &text, const QFont &font, int width)
 
 } // namespace
 
-void PaneHeader::setSubtitleWraps(bool wraps)
+void PaneHeader::setSubtitleWraps()
 {
-    m_wraps = wraps;
+    if (m_slot)
+        return;
+    const int at = m_row->indexOf(m_subtitle);
+    m_row->removeWidget(m_subtitle);
+    m_slot = new QWidget(this);
+    m_slot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_row->insertWidget(at, m_slot, 1);
     elide();
 }
 
 void PaneHeader::elide()
 {
     const QFontMetrics fm(m_subtitle->font());
-    const int room = qMax(0, m_subtitle->width());
-    if (m_wraps) {
-        // Whole parts per line; a part wider than the room on its own wraps inside.
-        const QString gap = u" · "_s;
-        QStringList lines;
-        for (const QString &part : m_subtitleText.split(gap)) {
-            if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + gap + part) <= room)
-                lines.last() += gap + part;
-            else if (fm.horizontalAdvance(part) <= room || room <= 0)
-                lines << part;
-            else
-                lines << wrapped(part, m_subtitle->font(), room);
+    if (m_slot) {
+        const QRect beside = m_slot->geometry();
+        const QMargins margins = m_row->contentsMargins();
+        int below = 0;
+        if (fm.horizontalAdvance(m_subtitleText) <= beside.width()) {
+            m_subtitle->setText(m_subtitleText);
+            const int height = m_subtitle->sizeHint().height();
+            m_subtitle->setGeometry(beside.left(), beside.center().y() - height / 2, beside.width(),
+                                    height);
+        } else {
+            // Whole parts per line; a part wider than a line on its own wraps inside.
+            const int room = qMax(1, width() - margins.left() - margins.right());
+            const QString gap = u" · "_s;
+            QStringList lines;
+            for (const QString &part : m_subtitleText.split(gap)) {
+                if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + gap + part) <= room)
+                    lines.last() += gap + part;
+                else if (fm.horizontalAdvance(part) <= room)
+                    lines << part;
+                else
+                    lines << wrapped(part, m_subtitle->font(), room);
+            }
+            m_subtitle->setText(lines.join(u'\n'));
+            const int height =
+                qMax(int(lines.size()) * fm.lineSpacing() + 2, m_subtitle->sizeHint().height());
+            below = height + 4;
+            m_subtitle->setGeometry(margins.left(), this->height() - 12 - height, room, height);
         }
-        const QString text = lines.join(u'\n');
-        if (m_subtitle->text() != text)
-            m_subtitle->setText(text);
+        // The row keeps the top; the lines below take the room its bottom margin makes.
+        if (margins.bottom() != 12 + below)
+            m_row->setContentsMargins(margins.left(), margins.top(), margins.right(), 12 + below);
     } else {
-        m_subtitle->setText(fm.elidedText(m_subtitleText, Qt::ElideRight, room));
+        m_subtitle->setText(
+            fm.elidedText(m_subtitleText, Qt::ElideRight, qMax(0, m_subtitle->width())));
     }
     // Tool tips guess their format; escaped inside <p> the full text reads literally.
     const bool whole =
-        m_subtitle->text() == m_subtitleText || (m_wraps && !m_subtitle->text().contains(u'…'));
+        m_subtitle->text() == m_subtitleText || (m_slot && !m_subtitle->text().contains(u'…'));
     m_subtitle->setToolTip(whole ? QString() : plainToolTip(m_subtitleText));
 }
 

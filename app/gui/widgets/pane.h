@@ -21,9 +21,11 @@ public:
     explicit PaneHeader(QWidget *parent = nullptr);
     void setTitle(const QString &title);
     void setSubtitle(const QString &subtitle);
-    // A subtitle made of " · " parts that wraps between them rather than being cut
-    // (for one that carries an instruction the owner must be able to read).
-    void setSubtitleWraps(bool wraps);
+    // A subtitle made of " · " parts that is never cut (for one that carries an instruction
+    // the owner must be able to read): beside the title while it fits on one line there,
+    // else under the title and the actions, across the whole header, wrapped between parts.
+    // Call before adding actions.
+    void setSubtitleWraps();
     void addAction(QWidget *action);
     QString title() const;
     QString subtitle() const;
@@ -37,7 +39,7 @@ private:
     QLabel *m_title;
     QLabel *m_subtitle;
     QString m_subtitleText;
-    bool m_wraps = false;
+    QWidget *m_slot = nullptr; // the subtitle's place beside the title, when it wraps
     QHBoxLayout *m_row;
 };
 
