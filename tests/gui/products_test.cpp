@@ -615,6 +615,14 @@ private Q_SLOTS:
         QTest::mouseClick(screen->searchField(), Qt::LeftButton);
         QTRY_COMPARE(find(*screen, id)->price, 2100);
         QVERIFY(!screen->editingId());
+
+        // Leaving for another screen saves as well; the typed text is kept while away.
+        screen->startEdit(id);
+        type(screen->priceEditor(), u"2200"_s);
+        screen->hide();
+        QTRY_COMPARE(find(*screen, id)->price, 2200);
+        QTRY_COMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).last().value(u"price"_s),
+                     QJsonValue(2200));
     }
 
     void soldOutSwitchRollsBackOnACutConnection()

@@ -575,8 +575,10 @@ bool ProductRowDelegate::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut: {
         // A press anywhere else takes the focus (the screen takes it for presses on its list)
         // and saves; the window merely losing its activation does not.
+        // An editor the list hides (scrolled away, closed, its screen left) is no press either.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            editor->isVisible())
             Q_EMIT saveAsked(editor);
         return false;
     }

@@ -209,6 +209,14 @@ void ProductsScreen::retranslate()
         m_editor->retranslate();
 }
 
+// Leaving for another screen is a press outside the editor too.
+void ProductsScreen::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous() && m_editor)
+        detached(saveEdit());
+    QWidget::hideEvent(event);
+}
+
 void ProductsScreen::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -564,8 +572,13 @@ bool ProductsScreen::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        if (m_editor && !m_editor->geometry().contains(mouse->position().toPoint()))
+        if (m_editor && !m_editor->geometry().contains(mouse->position().toPoint())) {
+            // Taking the focus saves through the editor; one scrolled away has none to give.
+            const bool focused = m_editor->field()->hasFocus();
             setFocus(Qt::MouseFocusReason);
+            if (!focused)
+                detached(saveEdit());
+        }
         return true;
     }
     case QEvent::MouseButtonRelease: {
