@@ -609,11 +609,26 @@ private Q_SLOTS:
     void clickOutsideSaves()
     {
         const qint64 id = add(u"두부"_s, 1980);
+        add(u"우유"_s, 2980, {{u"size"_s, u"2L"_s}});
         auto screen = makeScreen();
         screen->startEdit(id);
         type(screen->priceEditor(), u"2100"_s);
         QTest::mouseClick(screen->searchField(), Qt::LeftButton);
         QTRY_COMPARE(find(*screen, id)->price, 2100);
+        QVERIFY(!screen->editingId());
+
+        // A refused price stays open while the owner searches; the search keeps the focus.
+        screen->startEdit(id);
+        type(screen->priceEditor(), u"abc"_s);
+        QTest::mouseClick(screen->searchField(), Qt::LeftButton);
+        QCOMPARE(snack(screen.get()), u"값을 숫자로 적어 주세요."_s);
+        QTest::keyClicks(screen->searchField(), u"1"_s); // "1개": 우유 goes, 두부 stays
+        QCOMPARE(screen->shown().size(), 1);
+        QCOMPARE(screen->searchField()->text(), u"1"_s);
+        QVERIFY(screen->searchField()->hasFocus());
+        QCOMPARE(screen->priceEditor()->text(), u"abc"_s); // rebuilt with the rows, as typed
+        type(screen->priceEditor(), u"2100"_s);
+        QTest::keyClick(screen->priceEditor(), Qt::Key_Return); // unchanged: closes
         QVERIFY(!screen->editingId());
 
         // Leaving for another screen saves as well; the typed text is kept while away.

@@ -169,12 +169,14 @@ QWidget *ProductsScreen::buildContent()
     connect(m_rows, &ProductRowDelegate::editorOpened, this,
             [this](PriceEditor *editor) { adoptEditor(editor); });
     connect(m_rows, &ProductRowDelegate::saveAsked, this, [this](PriceEditor *editor) {
-        if (editor && editor == m_editor)
+        if (editor && editor == m_editor && !m_opening)
             detached(saveEdit());
     });
     // A new list or search takes the editor down with the rows; sync() opens it again.
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { m_editor = nullptr; });
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_refocus = m_editor && m_editor->field()->hasFocus();
+        m_editor = nullptr;
+    });
     m_body->addWidget(m_list);
     m_empty = new EmptyState(u"products"_s, QString());
     m_empty->setObjectName(u"productsEmpty"_s);
@@ -352,18 +354,26 @@ void ProductsScreen::startEdit(qint64 id)
     openEditor(true);
 }
 
-// Opens the list's editor over the edited row when it is on screen and none is open.
+// Opens the list's editor over the edited row when it is on screen and none is open: a new
+// edit (all selected), or the same edit again once a reload or a search rebuilt the rows.
 void ProductsScreen::openEditor(bool selectAll)
 {
     const auto id = m_model->editing();
     const int row = id ? m_model->rowOf(*id) : -1;
     if (row < 0 || m_editor || m_body->currentIndex() != ListBody || m_loading || m_error)
         return;
+    // A new edit takes the focus; one rebuilt under a search being typed leaves it where it
+    // was (the view focuses every editor it opens).
+    const bool focus = selectAll || std::exchange(m_refocus, false);
+    const QPointer<QWidget> before = QApplication::focusWidget();
+    m_opening = true;
     m_list->edit(m_model->index(row));
-    if (!m_editor)
-        return;
-    m_editor->field()->setFocus(Qt::OtherFocusReason);
-    if (selectAll)
+    if (m_editor && focus)
+        m_editor->field()->setFocus(Qt::OtherFocusReason);
+    else if (before)
+        before->setFocus(Qt::OtherFocusReason);
+    m_opening = false;
+    if (m_editor && selectAll)
         m_editor->field()->selectAll();
 }
 
