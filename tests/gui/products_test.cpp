@@ -123,7 +123,9 @@ class ProductsTest : public QObject
     {
         auto screen = makeScreen();
         screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
-        QTest::qWait(30); // the resize and the list's delayed layout
+        // The list takes the screen's whole width once the layouts have run.
+        if (!QTest::qWaitFor([&] { return screen->list()->width() == screen->width(); }, 5000))
+            qFatal("the list did not take the new width");
         return screen;
     }
 
@@ -456,25 +458,21 @@ private Q_SLOTS:
                                              : parts.toggle;
         clickAt(*screen, at.center());
         if (!dialog.isEmpty()) {
+            // A second dialog would open on the same release as the first.
             QTRY_VERIFY(!shownDialogs<QDialog>(dialog).isEmpty());
-            QTest::qWait(100);
             QCOMPARE(shownDialogs<QDialog>(dialog).size(), 1);
             shownDialogs<QDialog>(dialog).first()->reject();
         }
-        QTRY_VERIFY(!screen->savingPrice());
-        QTRY_COMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).size(), patches);
-        QTest::qWait(200); // nothing more follows
-        QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).size(), patches);
-
-        const QList<MartProduct> stored = awaitTask(m_api->products());
+        // Once the server holds the outcome, every save for it has been sent.
         const auto server = [&](qint64 id) {
-            for (const MartProduct &p : stored)
+            for (const MartProduct &p : awaitTask(m_api->products()))
                 if (p.id == id)
                     return p;
             return MartProduct{};
         };
-        QCOMPARE(server(a).price, serverPrice);
-        QCOMPARE(server(target).inStock, serverInStock);
+        QTRY_VERIFY(!screen->savingPrice() && server(a).price == serverPrice &&
+                    server(target).inStock == serverInStock);
+        QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).size(), patches);
         QCOMPARE(find(*screen, a)->price, serverPrice);
         QCOMPARE(find(*screen, target)->inStock, serverInStock);
         if (typed == u"abc"_s) {
