@@ -156,7 +156,7 @@ private Q_SLOTS:
         CouponsScreen *screen = makeScreen();
         screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
         QApplication::setActiveWindow(screen);
-        QTest::qWait(30);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
         m_server->clearJournal();
         auto *row = child<CouponRow>(screen, u"couponRow1"_s);
         const QImage shot = row->grab().toImage();

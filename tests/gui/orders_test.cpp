@@ -294,7 +294,7 @@ private Q_SLOTS:
         const qint64 b = add({{"items", items(30)}});
         auto screen = makeScreen();
         screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
-        QTest::qWait(30);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
         QCOMPARE(screen->selectedId(), std::optional<qint64>(a));
         QScrollBar *bar = child<QScrollArea>(screen.get(), u"detailScroll"_s)->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
@@ -315,8 +315,7 @@ private Q_SLOTS:
                           QPoint(cardB.right() - 10, cardB.center().y()));
         QCOMPARE(screen->selectedId(), std::optional<qint64>(b));
         QTRY_COMPARE(screen->detail()->order()->id, b);
-        QTest::qWait(10); // a deferred rebuild, if any
-        QCOMPARE(bar->value(), 0);
+        QTRY_COMPARE(bar->value(), 0);
 
         bar->setValue(bar->maximum());
         const int place = bar->value();
@@ -326,8 +325,7 @@ private Q_SLOTS:
         // Back to A at its card's centre, at A's head.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardOf(a).center());
         QCOMPARE(screen->selectedId(), std::optional<qint64>(a));
-        QTest::qWait(10);
-        QCOMPARE(bar->value(), 0);
+        QTRY_COMPARE(bar->value(), 0);
     }
 
     void arrowKeysStopAtTheEnds()
@@ -711,8 +709,10 @@ private Q_SLOTS:
             add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
         auto screen = makeScreen();
         screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
-        QTest::qWait(30);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
         screen->select(id);
+        QTRY_VERIFY(child<QCheckBox>(screen.get(), u"pick2"_s)->isVisible()); // built
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QWidget *card = child(screen.get(), u"itemsCard"_s);
         const QRgb edge = Zede::color::muted.rgb() & 0xFFFFFF;
         const auto clickAt = [&](QWidget *in, const QPoint &at) {

@@ -401,7 +401,7 @@ private Q_SLOTS:
         const qint64 id = flyerWith(3);
         PromotionsScreen *screen = makeScreen();
         screen->resize(window - ShellRail::kWide, 2400);
-        QTest::qWait(30);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
         m_server->clearJournal();
         FlyerImageList *list = imagesOf(id);
         const QImage shot = list->grab().toImage();

@@ -139,8 +139,9 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         PurchasingScreen *screen = makeScreen();
         screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
-        QTest::qWait(30);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
         auto *list = child<QListView>(screen, u"supplyHistory"_s);
+        QTRY_VERIFY(list->visualRect(list->model()->index(2, 0)).height() > 0); // laid out
         const QImage shot = list->viewport()->grab().toImage();
         // Cards: runs of lines that differ from the gap colour near the right end.
         const QRgb gap = shot.pixel(shot.width() - 1, shot.height() - 1) & 0xFFFFFF;
