@@ -45,6 +45,11 @@ struct MartProduct
     // A new photo waits for review and none is published yet.
     bool photoWaiting() const { return photoUrl.isEmpty() && !photoPending.isEmpty(); }
     QString shownPhoto() const { return photoUrl.isEmpty() ? photoPending : photoUrl; }
+    // A usual price at or below the running sale's would make the sale cost customers more.
+    bool undercutsSale(qint64 usualPrice) const
+    {
+        return onSale && salePrice > 0 && usualPrice <= salePrice;
+    }
     QString shownName() const { return displayName.isEmpty() ? name : displayName; }
 
     bool operator==(const MartProduct &) const = default;

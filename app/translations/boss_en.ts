@@ -1468,6 +1468,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>Sale price</translation>
     </message>
     <message>
+      <source>세일 값 {p0}보다 높게 적어 주세요. 더 내리려면 세일을 먼저 끝내 주세요.</source>
+      <translation>Set it above the sale price {p0}. To go lower, end the sale first.</translation>
+    </message>
+    <message>
       <source>세일 값을 적어 주세요.</source>
       <translation>Please enter the sale price.</translation>
     </message>

@@ -1613,6 +1613,10 @@ F5 รีเฟรช</translation>
       <translation>ราคาลด</translation>
     </message>
     <message>
+      <source>세일 값 {p0}보다 높게 적어 주세요. 더 내리려면 세일을 먼저 끝내 주세요.</source>
+      <translation>กรุณาใส่ราคาสูงกว่าราคาลด {p0} หากต้องการลดต่ำกว่านี้ ให้จบการลดราคาก่อน</translation>
+    </message>
+    <message>
       <source>세일 값을 적어 주세요.</source>
       <translation>กรุณากรอกราคาลด</translation>
     </message>

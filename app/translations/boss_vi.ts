@@ -1613,6 +1613,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Giá giảm</translation>
     </message>
     <message>
+      <source>세일 값 {p0}보다 높게 적어 주세요. 더 내리려면 세일을 먼저 끝내 주세요.</source>
+      <translation>Hãy đặt giá cao hơn giá giảm {p0}. Muốn hạ thấp hơn, hãy kết thúc giảm giá trước.</translation>
+    </message>
+    <message>
       <source>세일 값을 적어 주세요.</source>
       <translation>Vui lòng nhập giá giảm.</translation>
     </message>

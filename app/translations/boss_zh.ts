@@ -1468,6 +1468,10 @@ F5 刷新</translation>
       <translation>特价</translation>
     </message>
     <message>
+      <source>세일 값 {p0}보다 높게 적어 주세요. 더 내리려면 세일을 먼저 끝내 주세요.</source>
+      <translation>请填写高于特价 {p0} 的价格。要再降价，请先结束特价。</translation>
+    </message>
+    <message>
       <source>세일 값을 적어 주세요.</source>
       <translation>请填写特价。</translation>
     </message>

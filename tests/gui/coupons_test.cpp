@@ -1,9 +1,13 @@
 // The coupons screen and its editor against the stand-in server, offscreen.
 #include "core/app_language.h"
 #include "coupons/coupon_editor.h"
+#include "coupons/coupon_row.h"
 #include "coupons/coupons_screen.h"
 #include "platform/secret_store.h"
 #include "services/boss_api.h"
+#include "shell/shell_rail.h"
+#include "shell/shell_top_bar.h"
+#include "theme.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
@@ -34,6 +38,18 @@ QString snackText(QWidget *anchor)
 {
     SnackBar *bar = SnackBar::current(anchor);
     return bar ? bar->text() : QString();
+}
+
+// The bounding box of the pixels of exactly this colour inside `area`.
+QRect colourBox(const QImage &image, const QRect &area, const QColor &colour)
+{
+    QRect box;
+    const QRect in = area.intersected(image.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 } // namespace
@@ -123,6 +139,46 @@ private Q_SLOTS:
         QVERIFY(!active->findChild<QLabel *>(u"couponWithdrawn"_s));
         QCOMPARE(child<QLabel>(active, u"couponDetail"_s)->text(), u"15000원 이상 · 84장 쓰임"_s);
         QVERIFY(child(screen, u"couponsGuide"_s)->isVisible());
+    }
+
+    // A coupon row's withdraw button and its value block, found in the painted row at the usual
+    // window sizes and clicked there through the window: the one asks, the other opens.
+    void rowAnswersWherePainted_data()
+    {
+        QTest::addColumn<QSize>("window");
+        for (const QSize &w : {QSize(1000, 640), QSize(1280, 820), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(u"%1x%2"_s.arg(w.width()).arg(w.height()))) << w;
+    }
+
+    void rowAnswersWherePainted()
+    {
+        QFETCH(QSize, window);
+        reset(true);
+        CouponsScreen *screen = makeScreen();
+        screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
+        QApplication::setActiveWindow(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
+        m_server->clearJournal();
+        auto *row = child<CouponRow>(screen, u"couponRow1"_s);
+        const QImage shot = row->grab().toImage();
+        const auto clickAt = [&](QWidget *in, const QPoint &at) {
+            QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, in->mapTo(screen, at));
+        };
+
+        const QRect cross =
+            colourBox(shot, shot.rect().adjusted(shot.width() - 90, 0, 0, 0), Zede::color::muted);
+        QVERIFY(cross.width() >= 8);
+        QString seen;
+        answerConfirmLater(u"confirmNo"_s, &seen);
+        clickAt(row, cross.center());
+        QTRY_COMPARE(seen, u"쿠폰을 내릴까요?"_s);
+        QVERIFY(couponCalls().isEmpty());
+        QVERIFY(!child<CouponRow>(screen, u"couponRow1"_s)->selected());
+
+        const QRect block = colourBox(shot, shot.rect(), Zede::color::brand);
+        QVERIFY(block.width() >= 40);
+        clickAt(child<CouponRow>(screen, u"couponRow1"_s), block.center());
+        QTRY_VERIFY(child<CouponRow>(screen, u"couponRow1"_s)->selected());
     }
 
     void emptyListAndLoadError()

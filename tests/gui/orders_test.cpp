@@ -2,12 +2,16 @@
 #include "core/app_language.h"
 #include "orders/order_detail.h"
 #include "orders/order_map.h"
+#include "orders/order_row.h"
 #include "orders/orders_screen.h"
 #include "platform/secret_store.h"
 #include "services/boss_api.h"
 #include "services/config.h"
 #include "services/watcher.h"
+#include "shell/shell_rail.h"
+#include "shell/shell_top_bar.h"
 #include "stats/stats_analysis.h"
+#include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"
@@ -26,7 +30,10 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +74,33 @@ template <typename T> T *openDialog(const QString &name)
         },
         5000);
     return found;
+}
+
+// The order cards as painted, top to bottom: runs of lines that are not the page's colour
+// near the list's right end, each as wide as its painted middle line reaches.
+QList<QRect> paintedCards(const QImage &shot)
+{
+    const QRgb page = Zede::color::page.rgb() & 0xFFFFFF;
+    const auto isPage = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFF) == page; };
+    const int x = shot.width() - OrderRow::kHorizontalGap - 6;
+    QList<QRect> cards;
+    int top = -1;
+    for (int y = 0; y <= shot.height(); ++y) {
+        const bool in = y < shot.height() && !isPage(x, y);
+        if (in && top < 0)
+            top = y;
+        if (!in && top >= 0) {
+            const int mid = (top + y - 1) / 2;
+            int left = 0, right = shot.width() - 1;
+            while (left < right && isPage(left, mid))
+                ++left;
+            while (right > left && isPage(right, mid))
+                --right;
+            cards << QRect(QPoint(left, top), QPoint(right, y - 1));
+            top = -1;
+        }
+    }
+    return cards;
 }
 
 } // namespace
@@ -242,6 +276,56 @@ private Q_SLOTS:
         const qint64 away = add({{"status", "delivering"}});
         QTest::keyClick(screen.get(), Qt::Key_F5);
         QTRY_COMPARE(screen->selectedId(), std::optional<qint64>(away));
+    }
+
+    // An order card answers wherever it is painted, at the usual window sizes, and the order
+    // chosen opens at its head; a reload of the same order keeps the owner's place.
+    void cardsAnswerWherePaintedAndOpenAtTheHead_data()
+    {
+        QTest::addColumn<QSize>("window");
+        for (const QSize &w : {QSize(1000, 640), QSize(1280, 820), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(u"%1x%2"_s.arg(w.width()).arg(w.height()))) << w;
+    }
+
+    void cardsAnswerWherePaintedAndOpenAtTheHead()
+    {
+        QFETCH(QSize, window);
+        const qint64 a = add({{"items", items(30)}});
+        const qint64 b = add({{"items", items(30)}});
+        auto screen = makeScreen();
+        screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(a));
+        QScrollBar *bar = child<QScrollArea>(screen.get(), u"detailScroll"_s)->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+
+        auto *list = child<QListView>(screen.get(), u"ordersList"_s);
+        const QList<QRect> cards = paintedCards(list->viewport()->grab().toImage());
+        QCOMPARE(cards.size(), 2);
+        const auto cardOf = [&](qint64 id) {
+            for (int row = 0; row < screen->shown().size(); ++row)
+                if (screen->shown().at(row).id == id)
+                    return cards.at(row);
+            return QRect();
+        };
+        // Just inside the right end of B's card.
+        const QRect cardB = cardOf(b);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(cardB.right() - 10, cardB.center().y()));
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(b));
+        QTRY_COMPARE(screen->detail()->order()->id, b);
+        QTRY_COMPARE(bar->value(), 0);
+
+        bar->setValue(bar->maximum());
+        const int place = bar->value();
+        awaitTask(screen->load());
+        QCOMPARE(bar->value(), place);
+
+        // Back to A at its card's centre, at A's head.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardOf(a).center());
+        QCOMPARE(screen->selectedId(), std::optional<qint64>(a));
+        QTRY_COMPARE(bar->value(), 0);
     }
 
     void arrowKeysStopAtTheEnds()
@@ -606,6 +690,54 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(screen.get(), u"pickCount"_s)->text(), u"다 담았어요"_s);
         QCOMPARE(screen->detail()->order()->picked,
                  (std::set<int>{0, 1, 2})); // the reload brought it
+    }
+
+    // While packing, each line's tick box, found in the painted items card at the usual window
+    // sizes and clicked there through the window, ticks that line; a click on the line's
+    // middle takes the tick back.
+    void tickBoxesAnswerWherePainted_data()
+    {
+        QTest::addColumn<QSize>("window");
+        for (const QSize &w : {QSize(1000, 640), QSize(1280, 820), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(u"%1x%2"_s.arg(w.width()).arg(w.height()))) << w;
+    }
+
+    void tickBoxesAnswerWherePainted()
+    {
+        QFETCH(QSize, window);
+        const qint64 id =
+            add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        auto screen = makeScreen();
+        screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
+        screen->select(id);
+        QTRY_VERIFY(child<QCheckBox>(screen.get(), u"pick2"_s)->isVisible()); // built
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget *card = child(screen.get(), u"itemsCard"_s);
+        const QRgb edge = Zede::color::muted.rgb() & 0xFFFFFF;
+        const auto clickAt = [&](QWidget *in, const QPoint &at) {
+            QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {},
+                              in->mapTo(screen.get(), at));
+        };
+        for (int line = 0; line < 3; ++line) {
+            QWidget *row = child(card, u"itemRow%1"_s.arg(line));
+            auto *detailScroll = child<QScrollArea>(screen.get(), u"detailScroll"_s);
+            detailScroll->ensureWidgetVisible(row);
+            const QImage shot = row->grab().toImage();
+            QRect box; // the unticked box's grey edge, at the line's left
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < qMin(60, shot.width()); ++x)
+                    if ((shot.pixel(x, y) & 0xFFFFFF) == edge)
+                        box |= QRect(x, y, 1, 1);
+            QVERIFY2(box.width() >= 20, qPrintable(u"no tick box on line %1"_s.arg(line)));
+            clickAt(row, box.center());
+            QTRY_VERIFY(child<QCheckBox>(screen.get(), u"pick%1"_s.arg(line))->isChecked());
+            QTRY_COMPARE(screen->detail()->order()->picked.count(line), size_t(1));
+        }
+        QWidget *middle = child(card, u"itemRow1"_s);
+        clickAt(middle, middle->rect().center());
+        QTRY_VERIFY(!child<QCheckBox>(screen.get(), u"pick1"_s)->isChecked());
+        QTRY_COMPARE(screen->detail()->order()->picked, (std::set<int>{0, 2}));
     }
 
     void pickupShowsNoMapNoFeeAndItsOwnLabels()

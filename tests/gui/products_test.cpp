@@ -6,6 +6,9 @@
 #include "core/app_language.h"
 #include "platform/secret_store.h"
 #include "services/boss_api.h"
+#include "shell/shell_rail.h"
+#include "shell/shell_top_bar.h"
+#include "theme.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +64,37 @@ void type(QLineEdit *field, const QString &text)
     field->insert(text);
 }
 
+// The bounding box of the pixels of exactly this colour inside `area`: where a filled shape
+// of the colour was painted (its anti-aliased edge aside).
+QRect colourBox(const QImage &image, const QRect &area, const QColor &colour)
+{
+    QRect box;
+    const QRgb want = colour.rgb();
+    const QRect in = area.intersected(image.rect());
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The visible dialogs of this type and name.
+template <typename T> QList<T *> shownDialogs(const QString &name)
+{
+    QList<T *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<T *>(w); d && d->isVisible() && d->objectName() == name)
+            out << d;
+    return out;
+}
+
+const QList<QSize> kWindows{{1000, 640}, {1280, 820}, {1920, 1080}};
+
+QString sizeName(const QSize &s)
+{
+    return u"%1x%2"_s.arg(s.width()).arg(s.height());
+}
+
 } // namespace
 
 class ProductsTest : public QObject
@@ -82,6 +117,40 @@ class ProductsTest : public QObject
         if (!QTest::qWaitFor([&] { return !screen->loading(); }, 10000))
             qFatal("the first load did not end");
         return screen;
+    }
+
+    // The screen as it sits in a window of this size: beside the shell's open menu and under
+    // its top bar.
+    std::unique_ptr<ProductsScreen> makeScreenIn(const QSize &window)
+    {
+        auto screen = makeScreen();
+        screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
+        // The list takes the screen's whole width once the layouts have run.
+        if (!QTest::qWaitFor([&] { return screen->list()->width() == screen->width(); }, 5000))
+            qFatal("the list did not take the new width");
+        return screen;
+    }
+
+    // The list as the owner sees it, and where that paint put the parts of a product's row.
+    std::pair<QImage, ProductRow::Parts> painted(ProductsScreen &screen, qint64 id)
+    {
+        const QImage shot = screen.list()->viewport()->grab().toImage();
+        const auto parts = screen.rows()->paintedParts(id);
+        if (!parts)
+            qFatal("the row of product %lld was not painted", id);
+        return {shot, *parts};
+    }
+
+    void clickAt(ProductsScreen &screen, const QPoint &at)
+    {
+        QTest::mouseClick(screen.list()->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void putOnSale(qint64 id, qint64 price)
+    {
+        m_server->request("PUT", u"/marts/me/products/%1/sale"_s.arg(id),
+                          u"{\"price\": %1, \"start\": \"\", \"end\": \"\"}"_s.arg(price).toUtf8(),
+                          m_api->token().toUtf8());
     }
 
     qint64 add(const QString &name, qint64 price, const QJsonObject &more = {})
@@ -259,15 +328,316 @@ private Q_SLOTS:
         QCOMPARE(snack(screen.get()), message);
     }
 
+    // Every control of a row, clicked where it is painted at the usual window sizes, with a
+    // list short enough to have no scroll bar and one long enough to scroll.
+    void controlsAnswerWherePainted_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("count");
+        for (const QSize &window : kWindows)
+            for (int count : {2, 30})
+                QTest::newRow(qPrintable(u"%1, %2 products"_s.arg(sizeName(window)).arg(count)))
+                    << window << count;
+    }
+
+    void controlsAnswerWherePainted()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, count);
+        const qint64 id = add(u"부침 두부"_s, 5000);
+        putOnSale(id, 4000);
+        for (int i = 1; i < count; ++i)
+            add(u"상품 %1"_s.arg(i), 1000 + i);
+        auto screen = makeScreenIn(window);
+        QCOMPARE(screen->shown().first().id, id);
+        auto [shot, parts] = painted(*screen, id);
+
+        // The switch, found by its green track in the picture, lies where the row says.
+        const QRect track = colourBox(shot, parts.box, Zede::color::brand);
+        QVERIFY2(track.width() >= 40 && parts.toggle.contains(track.center()),
+                 qPrintable(u"green %1,%2 %3x%4; switch recorded at %5..%6"_s.arg(track.x())
+                                .arg(track.y())
+                                .arg(track.width())
+                                .arg(track.height())
+                                .arg(parts.toggle.left())
+                                .arg(parts.toggle.right())));
+
+        // The switch: sold out, once.
+        m_server->clearJournal();
+        clickAt(*screen, track.center());
+        QCOMPARE(find(*screen, id)->inStock, false);
+        QTRY_COMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).size(), 1);
+        QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).first().value(u"in_stock"_s),
+                 QJsonValue(false));
+        QVERIFY(shownDialogs<QDialog>(u"saleDialog"_s).isEmpty());
+        QVERIFY(!screen->editingId());
+        std::tie(shot, parts) = painted(*screen, id);
+        QVERIFY(colourBox(shot, parts.box, Zede::color::brand).isNull()); // painted grey now
+
+        // Each of the buttons, at its centre and just inside its left edge, opens its dialog.
+        struct Button
+        {
+            QRect at;
+            QString dialog;
+        };
+        for (const Button &b :
+             {Button{parts.sale, u"saleDialog"_s}, Button{parts.edit, u"productDialog"_s}}) {
+            for (const QPoint &at : {b.at.center(), QPoint(b.at.left() + 4, b.at.center().y())}) {
+                m_server->clearJournal();
+                clickAt(*screen, at);
+                QTRY_COMPARE(shownDialogs<QDialog>(b.dialog).size(), 1);
+                shownDialogs<QDialog>(b.dialog).first()->reject();
+                QTRY_VERIFY(shownDialogs<QDialog>(b.dialog).isEmpty());
+                QVERIFY(sent(u"PATCH"_s, u"/marts/me/products/"_s).isEmpty());
+                QCOMPARE(find(*screen, id)->inStock, false);
+                QVERIFY(!screen->editingId());
+            }
+        }
+
+        // The price opens the editor over the painted price, clear of the switch.
+        clickAt(*screen, parts.price.center());
+        QCOMPARE(screen->editingId(), std::optional<qint64>(id));
+        QWidget *box = screen->priceEditor()->parentWidget();
+        QVERIFY(box->isVisible());
+        QVERIFY2(
+            box->geometry().intersects(parts.price) &&
+                box->geometry().right() < parts.toggle.left(),
+            qPrintable(u"editor %1..%2, price %3..%4, switch from %5"_s.arg(box->geometry().left())
+                           .arg(box->geometry().right())
+                           .arg(parts.price.left())
+                           .arg(parts.price.right())
+                           .arg(parts.toggle.left())));
+        QCOMPARE(screen->priceEditor()->selectedText(), u"5000"_s);
+    }
+
+    // With the price editor open, a click elsewhere on the list saves the price once and
+    // does its own part once.
+    void clicksWhileEditingActOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("part"); // of the second row, or "own switch" of the first
+        QTest::addColumn<qint64>("serverPrice");
+        QTest::addColumn<bool>("serverInStock");
+        QTest::addColumn<int>("patches");
+        QTest::addColumn<QString>("dialog");
+
+        QTest::newRow("new price, own switch")
+            << u"2500"_s << u"own switch"_s << qint64(2500) << false << 2 << QString();
+        QTest::newRow("new price, another row's switch")
+            << u"2500"_s << u"switch"_s << qint64(2500) << false << 2 << QString();
+        QTest::newRow("letters, another row's switch")
+            << u"abc"_s << u"switch"_s << qint64(1980) << false << 1 << QString();
+        QTest::newRow("new price, another row's sale")
+            << u"2500"_s << u"sale"_s << qint64(2500) << true << 1 << u"saleDialog"_s;
+        QTest::newRow("letters, another row's edit")
+            << u"abc"_s << u"edit"_s << qint64(1980) << true << 0 << u"productDialog"_s;
+    }
+
+    void clicksWhileEditingActOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, part);
+        QFETCH(qint64, serverPrice);
+        QFETCH(bool, serverInStock);
+        QFETCH(int, patches);
+        QFETCH(QString, dialog);
+        const qint64 a = add(u"두부"_s, 1980);
+        const qint64 b = add(u"순두부"_s, 1480);
+        auto screen = makeScreenIn({1280, 820});
+        // The server answers slowly, as a real one does: the release comes before the answer.
+        m_server->failNext(4,
+                           {{"mode", "delay"}, {"delay_ms", 150}, {"path", "/marts/me/products/"}});
+        const auto [shot, first] = painted(*screen, a);
+        clickAt(*screen, first.price.center());
+        QCOMPARE(screen->editingId(), std::optional<qint64>(a));
+        type(screen->priceEditor(), typed);
+        m_server->clearJournal();
+
+        const qint64 target = part == u"own switch"_s ? a : b;
+        const ProductRow::Parts parts = painted(*screen, target).second;
+        const QRect at = part == u"sale"_s   ? parts.sale
+                         : part == u"edit"_s ? parts.edit
+                                             : parts.toggle;
+        clickAt(*screen, at.center());
+        if (!dialog.isEmpty()) {
+            // A second dialog would open on the same release as the first.
+            QTRY_VERIFY(!shownDialogs<QDialog>(dialog).isEmpty());
+            QCOMPARE(shownDialogs<QDialog>(dialog).size(), 1);
+            shownDialogs<QDialog>(dialog).first()->reject();
+        }
+        // Once the server holds the outcome, every save for it has been sent.
+        const auto server = [&](qint64 id) {
+            for (const MartProduct &p : awaitTask(m_api->products()))
+                if (p.id == id)
+                    return p;
+            return MartProduct{};
+        };
+        QTRY_VERIFY(!screen->savingPrice() && server(a).price == serverPrice &&
+                    server(target).inStock == serverInStock);
+        QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).size(), patches);
+        QCOMPARE(find(*screen, a)->price, serverPrice);
+        QCOMPARE(find(*screen, target)->inStock, serverInStock);
+        if (typed == u"abc"_s) {
+            QCOMPARE(screen->editingId(), std::optional<qint64>(a)); // refused: still open
+            QCOMPARE(screen->priceEditor()->text(), typed);
+        }
+    }
+
+    // A usual price at or below the running sale's is refused, in place and in the dialog.
+    void usualPriceStaysAboveTheSale_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("below the sale") << u"3000"_s << true;
+        QTest::newRow("equal to the sale") << u"4000"_s << true;
+        QTest::newRow("above the sale") << u"4500"_s << false;
+    }
+
+    void usualPriceStaysAboveTheSale()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        const qint64 id = add(u"콜라"_s, 5000);
+        putOnSale(id, 4000);
+        auto screen = makeScreen();
+        const QString message =
+            u"세일 값 4,000원보다 높게 적어 주세요. 더 내리려면 세일을 먼저 끝내 주세요."_s;
+        m_server->clearJournal();
+
+        screen->startEdit(id);
+        type(screen->priceEditor(), typed);
+        QTest::keyClick(screen->priceEditor(), Qt::Key_Return);
+        QTRY_VERIFY(!screen->savingPrice());
+        QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).isEmpty(), refused);
+        QCOMPARE(snack(screen.get()), refused ? message : QString());
+        QCOMPARE(screen->editingId().has_value(), refused); // what was typed stays to correct
+
+        ProductDialog dialog(nullptr, *m_api, find(*screen, id));
+        type(dialog.findChild<QLineEdit *>(u"productPrice"_s), typed);
+        m_server->clearJournal();
+        awaitTask(dialog.save());
+        QCOMPARE(dialog.error(), refused ? message : QString());
+        QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).isEmpty(), refused);
+    }
+
+    // The narrowest list, in every language: a product on sale with a photo under review keeps
+    // a readable name, and its labels stay clear of the photo, the price and each other.
+    void narrowRowsKeepTheirName_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &l : {u"ko"_s, u"en"_s, u"zh"_s, u"th"_s, u"vi"_s})
+            QTest::newRow(qPrintable(l)) << l;
+    }
+
+    void narrowRowsKeepTheirName()
+    {
+        QFETCH(QString, language);
+        AppLanguage::instance().setLanguage(language);
+        MartProduct p;
+        p.id = 1;
+        p.name = u"국산콩 부침 두부"_s;
+        p.size = u"300g"_s;
+        p.price = 5000;
+        p.priceNow = 4000;
+        p.salePrice = 4000;
+        p.onSale = true;
+        p.photoPending = u"/uploads/products/p.png"_s;
+        const int narrowest = 1000 - ShellRail::kWide;
+        const QRect item(0, 0, narrowest, ProductRow::kHeight + ProductRow::kGap);
+        QImage image(item.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const ProductRow::Parts parts = ProductRow::paint(painter, item, p, {}, false);
+        painter.end();
+
+        const QFontMetrics names(Zede::font(18, Zede::SemiBold));
+        const QString shown = names.elidedText(p.name, Qt::ElideRight, parts.names.width());
+        QVERIFY2(shown.size() >= 5, qPrintable(shown)); // at least four letters and the "…"
+        QCOMPARE(parts.pills.size(), 2);
+        QList<QRect> taken{parts.thumb, parts.price, parts.toggle};
+        for (const QRect &pill : parts.pills) {
+            QVERIFY(parts.box.contains(pill));
+            QVERIFY(pill.width() >= 40);
+            for (const QRect &other : taken)
+                QVERIFY2(!pill.intersects(other),
+                         qPrintable(u"label %1..%2 meets %3..%4"_s.arg(pill.left())
+                                        .arg(pill.right())
+                                        .arg(other.left())
+                                        .arg(other.right())));
+            taken << pill;
+        }
+        AppLanguage::instance().setLanguage(u"ko"_s);
+    }
+
+    // The one cue that prices change in place is read whole in the header, wrapped if it must.
+    void priceCueIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("window");
+        for (const QString &l : {u"ko"_s, u"en"_s, u"zh"_s, u"th"_s, u"vi"_s})
+            for (const QSize &window : {QSize(1000, 640), QSize(1280, 820)})
+                QTest::newRow(qPrintable(l + u" "_s + sizeName(window))) << l << window;
+    }
+
+    void priceCueIsReadWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, window);
+        AppLanguage::instance().setLanguage(language);
+        for (int i = 0; i < 12; ++i)
+            add(u"상품 %1"_s.arg(i), 1000 + i, {{u"in_stock"_s, i % 5 != 0}});
+        putOnSale(add(u"콜라"_s, 5000), 4000);
+        auto screen = makeScreenIn(window);
+        // Read as the owner reads it: lines one after the other.
+        const auto flat = [](QString text) { return text.remove(u'\n').remove(u' '); };
+        QLabel *subtitle = nullptr;
+        for (auto *label : screen->findChild<PaneHeader *>()->findChildren<QLabel *>())
+            if (flat(label->text()).contains(flat(ui("값을 눌러 바로 고칩니다"))))
+                subtitle = label;
+        QVERIFY2(subtitle, "the cue is cut or missing");
+        const QFontMetrics fm(subtitle->font());
+        for (const QString &line : subtitle->text().split(u'\n'))
+            QVERIFY2(fm.horizontalAdvance(line) <= subtitle->width(),
+                     qPrintable(u"'%1' needs %2, has %3"_s.arg(line)
+                                    .arg(fm.horizontalAdvance(line))
+                                    .arg(subtitle->width())));
+        QVERIFY(subtitle->height() >= subtitle->sizeHint().height());
+        QVERIFY(!subtitle->text().contains(u'…'));
+        AppLanguage::instance().setLanguage(u"ko"_s);
+    }
+
     void clickOutsideSaves()
     {
         const qint64 id = add(u"두부"_s, 1980);
+        add(u"우유"_s, 2980, {{u"size"_s, u"2L"_s}});
         auto screen = makeScreen();
         screen->startEdit(id);
         type(screen->priceEditor(), u"2100"_s);
         QTest::mouseClick(screen->searchField(), Qt::LeftButton);
         QTRY_COMPARE(find(*screen, id)->price, 2100);
         QVERIFY(!screen->editingId());
+
+        // A refused price stays open while the owner searches; the search keeps the focus.
+        screen->startEdit(id);
+        type(screen->priceEditor(), u"abc"_s);
+        QTest::mouseClick(screen->searchField(), Qt::LeftButton);
+        QCOMPARE(snack(screen.get()), u"값을 숫자로 적어 주세요."_s);
+        QTest::keyClicks(screen->searchField(), u"1"_s); // "1개": 우유 goes, 두부 stays
+        QCOMPARE(screen->shown().size(), 1);
+        QCOMPARE(screen->searchField()->text(), u"1"_s);
+        QVERIFY(screen->searchField()->hasFocus());
+        QCOMPARE(screen->priceEditor()->text(), u"abc"_s); // rebuilt with the rows, as typed
+        type(screen->priceEditor(), u"2100"_s);
+        QTest::keyClick(screen->priceEditor(), Qt::Key_Return); // unchanged: closes
+        QVERIFY(!screen->editingId());
+
+        // Leaving for another screen saves as well; the typed text is kept while away.
+        screen->startEdit(id);
+        type(screen->priceEditor(), u"2200"_s);
+        screen->hide();
+        QTRY_COMPARE(find(*screen, id)->price, 2200);
+        QTRY_COMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).last().value(u"price"_s),
+                     QJsonValue(2200));
     }
 
     void soldOutSwitchRollsBackOnACutConnection()

@@ -6,6 +6,8 @@
 #include "promotions/flyer_section.h"
 #include "promotions/promotions_screen.h"
 #include "services/boss_api.h"
+#include "shell/shell_rail.h"
+#include "theme.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -478,6 +481,49 @@ private Q_SLOTS:
                               u"DELETE /marts/me/flyers/%1 "_s.arg(id)}));
         QVERIFY(flyers->flyers().isEmpty());
         QTRY_VERIFY(screen->findChild<QWidget *>(u"flyerEmpty"_s));
+    }
+
+    // Each image's cross, found in the painted list at the usual window widths, asks to delete
+    // that image and no other; a press beside it deletes nothing.
+    void imageCrossAnswersWherePainted_data()
+    {
+        QTest::addColumn<int>("window");
+        for (int w : {1000, 1280, 1920})
+            QTest::newRow(qPrintable(QString::number(w))) << w;
+    }
+
+    void imageCrossAnswersWherePainted()
+    {
+        QFETCH(int, window);
+        const qint64 id = flyerWith(3);
+        PromotionsScreen *screen = makeScreen();
+        screen->resize(window - ShellRail::kWide, 2400);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
+        m_server->clearJournal();
+        FlyerImageList *list = imagesOf(id);
+        const QImage shot = list->grab().toImage();
+        const QRgb cross = Zede::color::secondary.rgb() & 0xFFFFFF;
+        QSignalSpy asked(list, &FlyerImageList::deleteAsked);
+        for (int row = 0; row < 3; ++row) {
+            // The cross: the icon's colour in the right end of the row's band.
+            const int top = row * shot.height() / 3, bottom = (row + 1) * shot.height() / 3;
+            QRect found;
+            for (int y = top; y < bottom; ++y)
+                for (int x = shot.width() - 80; x < shot.width(); ++x)
+                    if ((shot.pixel(x, y) & 0xFFFFFF) == cross)
+                        found |= QRect(x, y, 1, 1);
+            QVERIFY2(found.width() >= 8, qPrintable(u"no cross in row %1"_s.arg(row)));
+            QTest::mouseClick(list, Qt::LeftButton, {},
+                              QPoint(found.left() - 40, found.center().y()));
+            QCOMPARE(asked.size(), row);
+            QString seen;
+            answerConfirmLater(u"confirmNo"_s, &seen);
+            QTest::mouseClick(list, Qt::LeftButton, {}, found.center());
+            QCOMPARE(asked.size(), row + 1);
+            QCOMPARE(asked.last().first().toLongLong(), list->images().at(row).id);
+            QTRY_COMPARE(seen, u"이 이미지를 지울까요?"_s);
+        }
+        QVERIFY(calls(u"/marts/me/flyers"_s).isEmpty());
     }
 
     void flyersUnavailable()

@@ -7,6 +7,8 @@
 #include "purchasing/purchasing_screen.h"
 #include "purchasing/supply_widgets.h"
 #include "services/boss_api.h"
+#include "shell/shell_rail.h"
+#include "shell/shell_top_bar.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -186,6 +188,57 @@ private Q_SLOTS:
         m_api.reset();
         m_server.reset();
         QTest::qWait(20);
+    }
+
+    // A history card opens its own order wherever it is clicked inside its painted card, at
+    // the usual window sizes.
+    void historyCardsAnswerWherePainted_data()
+    {
+        QTest::addColumn<QSize>("window");
+        for (const QSize &w : {QSize(1000, 640), QSize(1280, 820), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(u"%1x%2"_s.arg(w.width()).arg(w.height()))) << w;
+    }
+
+    void historyCardsAnswerWherePainted()
+    {
+        QFETCH(QSize, window);
+        PurchasingScreen *screen = makeScreen();
+        screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
+        auto *list = child<QListView>(screen, u"supplyHistory"_s);
+        QTRY_VERIFY(list->visualRect(list->model()->index(2, 0)).height() > 0); // laid out
+        const QImage shot = list->viewport()->grab().toImage();
+        // Cards: runs of lines that differ from the gap colour near the right end.
+        const QRgb gap = shot.pixel(shot.width() - 1, shot.height() - 1) & 0xFFFFFF;
+        const int x = shot.width() - 8;
+        QList<QRect> cards;
+        int top = -1;
+        for (int y = 0; y <= shot.height() && cards.size() < 3; ++y) {
+            const bool in = y < shot.height() && (shot.pixel(x, y) & 0xFFFFFF) != gap;
+            if (in && top < 0)
+                top = y;
+            if (!in && top >= 0) {
+                if (y - top > 20)
+                    cards << QRect(0, top, shot.width(), y - top);
+                top = -1;
+            }
+        }
+        QCOMPARE(cards.size(), 3);
+        for (int i = 0; i < cards.size(); ++i) {
+            for (const QPoint &at : {QPoint(x, cards[i].center().y()), cards[i].center()}) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                SupplyDetailDialog *open = nullptr;
+                QTRY_VERIFY([&] {
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (auto *d = qobject_cast<SupplyDetailDialog *>(w); d && d->isVisible())
+                            open = d;
+                    return open != nullptr;
+                }());
+                QCOMPARE(open->order().id, screen->orders().at(i).id);
+                open->close();
+                QTRY_VERIFY(!open->isVisible());
+            }
+        }
     }
 
     // "더 보기" appears after each non-empty page and goes after the first empty one.

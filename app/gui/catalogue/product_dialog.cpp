@@ -1,5 +1,6 @@
 #include "catalogue/product_dialog.h"
 
+#include "catalogue/product_row.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
 #include "platform/file_dialogs.h"
@@ -356,6 +357,11 @@ QCoro::Task<void> ProductDialog::save()
     }
     if (!price || *price <= 0) {
         m_error = ui("값을 숫자로 적어 주세요.");
+        sync();
+        co_return;
+    }
+    if (m_product && m_product->undercutsSale(*price)) {
+        m_error = ProductRow::undercutText(*m_product);
         sync();
         co_return;
     }

@@ -5,6 +5,7 @@
 #include "catalogue/sale_dialog.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/signal_wait.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
@@ -111,10 +112,7 @@ ProductsScreen::ProductsScreen(DiveVoz &api, QWidget *parent)
     detached(load());
 }
 
-ProductsScreen::~ProductsScreen()
-{
-    qApp->removeEventFilter(this);
-}
+ProductsScreen::~ProductsScreen() = default;
 
 QWidget *ProductsScreen::buildContent()
 {
@@ -124,6 +122,7 @@ QWidget *ProductsScreen::buildContent()
     column->setSpacing(0);
 
     m_header = new PaneHeader;
+    m_header->setSubtitleWraps(); // it ends with how to change a price
     m_search = new QLineEdit;
     m_search->setObjectName(u"productSearch"_s);
     m_search->setFixedWidth(260);
@@ -151,7 +150,6 @@ QWidget *ProductsScreen::buildContent()
     m_list = new QListView;
     m_list->setObjectName(u"productsList"_s);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new ProductRowDelegate(m_model, m_list));
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
@@ -164,38 +162,27 @@ QWidget *ProductsScreen::buildContent()
     pal.setColor(QPalette::Base, Zede::color::page);
     m_list->setPalette(pal);
     m_list->viewport()->installEventFilter(this);
-    m_model->editingPainted = [this](const QRect &item) { placeEditorAt(item); };
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { placeEditor(); });
+    // The price editor is the list's own item editor, opened only by the screen.
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rows = new ProductRowDelegate(m_model, m_list);
+    m_list->setItemDelegate(m_rows);
+    connect(m_rows, &ProductRowDelegate::editorOpened, this,
+            [this](PriceEditor *editor) { adoptEditor(editor); });
+    connect(m_rows, &ProductRowDelegate::saveAsked, this, [this](PriceEditor *editor) {
+        if (editor && editor == m_editor && !m_opening)
+            detached(saveEdit());
+    });
+    // A new list or search takes the editor down with the rows; sync() opens it again.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_refocus = m_editor && m_editor->field()->hasFocus();
+        m_editor = nullptr;
+    });
     m_body->addWidget(m_list);
     m_empty = new EmptyState(u"products"_s, QString());
     m_empty->setObjectName(u"productsEmpty"_s);
     m_body->addWidget(m_empty);
     column->addSpacing(6);
     column->addWidget(m_body, 1);
-
-    // The one in-place price editor, moved over the row being edited.
-    m_editor = new QWidget(m_list->viewport());
-    m_editor->setObjectName(u"priceEditorBox"_s);
-    auto *editorRow = new QHBoxLayout(m_editor);
-    editorRow->setSizeConstraint(QLayout::SetNoConstraint); // the row's price column is its width
-    editorRow->setContentsMargins(0, 0, 0, 0);
-    editorRow->setSpacing(4);
-    m_priceSpinner = new Spinner(18);
-    m_priceSpinner->hide();
-    editorRow->addWidget(m_priceSpinner);
-    m_priceEdit = new QLineEdit;
-    m_priceEdit->setObjectName(u"priceEditor"_s);
-    m_priceEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_priceEdit->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_priceEdit->setMaxLength(12);
-    m_priceEdit->setMinimumWidth(60);
-    connect(m_priceEdit, &QLineEdit::returnPressed, this, [this] { detached(saveEdit()); });
-    editorRow->addWidget(m_priceEdit, 1);
-    m_priceUnit = new QLabel;
-    m_priceUnit->setFont(Zede::font(17, Zede::SemiBold));
-    editorRow->addWidget(m_priceUnit);
-    m_editor->hide();
     return content;
 }
 
@@ -220,7 +207,16 @@ void ProductsScreen::retranslate()
     m_search->setPlaceholderText(ui("상품 이름으로 찾기"));
     m_export->setText(ui("엑셀로 내보내기"));
     m_add->setText(ui("상품 추가"));
-    m_priceUnit->setText(ui("원"));
+    if (m_editor)
+        m_editor->retranslate();
+}
+
+// Leaving for another screen is a press outside the editor too.
+void ProductsScreen::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous() && m_editor)
+        detached(saveEdit());
+    QWidget::hideEvent(event);
 }
 
 void ProductsScreen::changeEvent(QEvent *event)
@@ -280,7 +276,8 @@ void ProductsScreen::sync()
                               ui("오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요."));
         m_body->setCurrentIndex(EmptyBody);
     }
-    placeEditor();
+    if (!m_editor)
+        openEditor(false);
 }
 
 QCoro::Task<void> ProductsScreen::load()
@@ -341,54 +338,67 @@ void ProductsScreen::notify(const QString &message)
     SnackBar::show(this, message);
 }
 
+QLineEdit *ProductsScreen::priceEditor() const
+{
+    return m_editor ? m_editor->field() : nullptr;
+}
+
 void ProductsScreen::startEdit(qint64 id)
 {
     const auto product = m_model->byId(id);
     if (!product || m_model->rowOf(id) < 0)
         return;
+    closeEditor();
     m_model->setEditing(id);
-    m_priceEdit->setText(QString::number(product->price));
-    m_priceEdit->setEnabled(!m_savingPrice);
-    m_editor->show();
-    placeEditor();
-    m_priceEdit->setFocus(Qt::OtherFocusReason);
-    m_priceEdit->selectAll();
-    // A press anywhere outside the editor saves it.
-    qApp->installEventFilter(this);
+    m_typed = QString::number(product->price);
+    openEditor(true);
+}
+
+// Opens the list's editor over the edited row when it is on screen and none is open: a new
+// edit (all selected), or the same edit again once a reload or a search rebuilt the rows.
+void ProductsScreen::openEditor(bool selectAll)
+{
+    const auto id = m_model->editing();
+    const int row = id ? m_model->rowOf(*id) : -1;
+    if (row < 0 || m_editor || m_body->currentIndex() != ListBody || m_loading || m_error)
+        return;
+    // A new edit takes the focus; one rebuilt under a search being typed leaves it where it
+    // was (the view focuses every editor it opens).
+    const bool focus = selectAll || std::exchange(m_refocus, false);
+    const QPointer<QWidget> before = QApplication::focusWidget();
+    m_opening = true;
+    m_list->edit(m_model->index(row));
+    if (m_editor && focus)
+        m_editor->field()->setFocus(Qt::OtherFocusReason);
+    else if (before)
+        before->setFocus(Qt::OtherFocusReason);
+    m_opening = false;
+    if (m_editor && selectAll)
+        m_editor->field()->selectAll();
+}
+
+void ProductsScreen::adoptEditor(PriceEditor *editor)
+{
+    m_editor = editor;
+    editor->field()->setText(m_typed);
+    editor->setSaving(m_savingPrice);
+    connect(editor->field(), &QLineEdit::textChanged, this, [this, editor](const QString &text) {
+        if (editor == m_editor)
+            m_typed = text;
+    });
+    connect(editor->field(), &QLineEdit::returnPressed, this, [this, editor] {
+        if (editor == m_editor)
+            detached(saveEdit());
+    });
 }
 
 void ProductsScreen::closeEditor()
 {
-    qApp->removeEventFilter(this);
     m_model->setEditing(std::nullopt);
-    m_editor->hide();
-}
-
-void ProductsScreen::placeEditor()
-{
-    const auto id = m_model->editing();
-    const int row = id ? m_model->rowOf(*id) : -1;
-    if (row < 0 || m_body->currentIndex() != ListBody) {
-        m_editor->hide();
-        return;
+    if (PriceEditor *editor = m_editor) {
+        m_editor = nullptr; // its focus going as it closes is no press outside
+        Q_EMIT m_rows->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-    placeEditorAt(m_list->visualRect(m_model->index(row)));
-    m_editor->show();
-    m_editor->raise();
-}
-
-void ProductsScreen::placeEditorAt(const QRect &item)
-{
-    const auto id = m_model->editing();
-    const auto product = id ? m_model->byId(*id) : std::nullopt;
-    if (!product)
-        return;
-    const ProductRow::Parts parts = ProductRow::layout(item, *product);
-    const int height = qMin(parts.box.height() - 8, 56);
-    const QRect at(parts.price.left() - 24, parts.box.center().y() - height / 2,
-                   parts.price.width() + 24, height);
-    if (m_editor->geometry() != at)
-        m_editor->setGeometry(at);
 }
 
 QCoro::Task<void> ProductsScreen::saveEdit()
@@ -399,7 +409,7 @@ QCoro::Task<void> ProductsScreen::saveEdit()
     const auto product = m_model->byId(*id);
     if (!product)
         co_return;
-    const qint64 price = digitsOf(m_priceEdit->text());
+    const qint64 price = digitsOf(m_typed);
     if (price <= 0) {
         notify(ui("값을 숫자로 적어 주세요."));
         co_return;
@@ -408,10 +418,22 @@ QCoro::Task<void> ProductsScreen::saveEdit()
         closeEditor();
         co_return;
     }
+    if (product->undercutsSale(price)) {
+        notify(ProductRow::undercutText(*product));
+        co_return;
+    }
     QPointer<ProductsScreen> self(this);
     m_savingPrice = true;
-    m_priceEdit->setEnabled(false);
-    m_priceSpinner->show();
+    m_savingId = product->id;
+    if (m_editor)
+        m_editor->setSaving(true);
+    const auto ended = [this] {
+        m_savingPrice = false;
+        m_savingId.reset();
+        if (m_editor)
+            m_editor->setSaving(false);
+        Q_EMIT priceSaveEnded();
+    };
     try {
         co_await m_api.saveProduct(product->id, product->copyWith(std::nullopt, price).toJson());
         if (!self)
@@ -419,18 +441,15 @@ QCoro::Task<void> ProductsScreen::saveEdit()
         // The list's current entry, which a switch may have changed meanwhile.
         if (auto now = m_model->byId(product->id))
             m_model->replace(now->copyWith(std::nullopt, price));
-        m_savingPrice = false;
-        m_priceSpinner->hide();
-        m_priceEdit->setEnabled(true);
         closeEditor();
+        ended();
         sync();
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        m_savingPrice = false;
-        m_priceSpinner->hide();
-        m_priceEdit->setEnabled(true);
-        m_priceEdit->setFocus(Qt::OtherFocusReason);
+        ended();
+        if (m_editor)
+            m_editor->field()->setFocus(Qt::OtherFocusReason);
         notify(failureText(e));
     }
 }
@@ -444,13 +463,21 @@ QCoro::Task<void> ProductsScreen::toggle(qint64 id)
     const bool was = product->inStock;
     m_model->replace(product->copyWith(!was));
     sync();
+    // A price of this product on its way goes first: the switch then sends the new price
+    // instead of putting the old one back.
+    while (m_savingId == id) {
+        if (!co_await signalOrGone(this, &ProductsScreen::priceSaveEnded))
+            co_return;
+    }
+    const auto now = m_model->byId(id);
+    const MartProduct base = now ? *now : *product;
     try {
-        co_await m_api.saveProduct(product->id, product->copyWith(!was).toJson());
+        co_await m_api.saveProduct(id, base.copyWith(!was).toJson());
     } catch (const std::exception &e) {
         if (!self)
             co_return;
-        if (auto now = m_model->byId(id))
-            m_model->replace(now->copyWith(was));
+        if (auto current = m_model->byId(id))
+            m_model->replace(current->copyWith(was));
         sync();
         notify(failureText(e));
     }
@@ -530,6 +557,8 @@ void ProductsScreen::clicked(const QPoint &pos)
     if (!index.isValid())
         return;
     const MartProduct p = m_model->at(index.row());
+    // The rectangle the delegate paints the row in: items have no width of their own, so
+    // this is the viewport's width, as painted.
     const ProductRow::Parts parts = ProductRow::layout(m_list->visualRect(index), p);
     if (parts.price.contains(pos))
         startEdit(p.id);
@@ -541,30 +570,37 @@ void ProductsScreen::clicked(const QPoint &pos)
         detached(openProduct(p.id));
 }
 
+// The list's presses and releases are the screen's: a release runs the part under it once,
+// and a press outside the open price editor takes the focus from it, which saves it.
 bool ProductsScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list->viewport()) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton)
-                clicked(mouse->position().toPoint());
-        } else if (event->type() == QEvent::Resize) {
-            placeEditor();
-        }
-    }
-    // While a price is edited, a press outside its editor saves it.
-    if (event->type() == QEvent::MouseButtonPress && m_model->editing() && m_editor->isVisible()) {
+    if (watched != m_list->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        // A press travels up through the parents: act on it once.
-        const std::pair<const QEvent *, quint64> press{event, mouse->timestamp()};
-        if (press == m_lastPress)
-            return QWidget::eventFilter(watched, event);
-        m_lastPress = press;
-        auto *target = qobject_cast<QWidget *>(watched);
-        if (target && target->window() == window() && !m_editor->isAncestorOf(target) &&
-            target != m_editor &&
-            !m_editor->rect().contains(m_editor->mapFromGlobal(mouse->globalPosition().toPoint())))
-            detached(saveEdit());
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (m_editor && !m_editor->geometry().contains(mouse->position().toPoint())) {
+            // Taking the focus saves through the editor; one scrolled away has none to give.
+            const bool focused = m_editor->field()->hasFocus();
+            setFocus(Qt::MouseFocusReason);
+            if (!focused)
+                detached(saveEdit());
+        }
+        return true;
     }
-    return QWidget::eventFilter(watched, event);
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        // The editor's own unit and ring pass their clicks on; they are the editor's.
+        if (!m_editor || !m_editor->geometry().contains(mouse->position().toPoint()))
+            clicked(mouse->position().toPoint());
+        return true;
+    }
+    default:
+        return false;
+    }
 }

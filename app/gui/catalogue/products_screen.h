@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,13 +14,14 @@
 class DiveVoz;
 class EmptyState;
 class PaneHeader;
+class PriceEditor;
 class ProductListModel;
+class ProductRowDelegate;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
 class QStackedWidget;
-class Spinner;
 
 // The "상품" screen: the store's catalogue with search, in-place prices, the
 // selling/sold-out switch, the product and sale dialogs and the export to a spreadsheet.
@@ -39,8 +41,10 @@ public:
     std::optional<qint64> editingId() const;
     bool savingPrice() const { return m_savingPrice; }
     QListView *list() const { return m_list; }
+    ProductRowDelegate *rows() const { return m_rows; }
     QLineEdit *searchField() const { return m_search; }
-    QLineEdit *priceEditor() const { return m_priceEdit; }
+    // The open price field, or none.
+    QLineEdit *priceEditor() const;
 
     QCoro::Task<void> load();
     // What a load does with the server's answer (or the stored copy).
@@ -63,17 +67,20 @@ public:
 Q_SIGNALS:
     // A load ended (with either outcome).
     void loaded();
+    // A price save was answered (with either outcome).
+    void priceSaveEnded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QWidget *buildContent();
     void sync();
     void retranslate();
-    void placeEditor();
-    void placeEditorAt(const QRect &item);
+    void openEditor(bool selectAll);
+    void adoptEditor(PriceEditor *editor);
     void closeEditor();
     void clicked(const QPoint &pos);
     void notify(const QString &message);
@@ -84,7 +91,7 @@ private:
     std::optional<std::pair<QString, bool>> m_error; // text, no network
     int m_loadSerial = 0;
     bool m_savingPrice = false;
-    std::pair<const QEvent *, quint64> m_lastPress{nullptr, 0};
+    std::optional<qint64> m_savingId; // whose price is being saved
 
     QStackedWidget *m_pages;
     PaneHeader *m_header = nullptr;
@@ -94,9 +101,12 @@ private:
     QStackedWidget *m_body = nullptr;
     QListView *m_list = nullptr;
     ProductListModel *m_model = nullptr;
+    ProductRowDelegate *m_rows = nullptr;
     EmptyState *m_empty = nullptr;
-    QWidget *m_editor = nullptr;
-    QLineEdit *m_priceEdit = nullptr;
-    QLabel *m_priceUnit = nullptr;
-    Spinner *m_priceSpinner = nullptr;
+    // The price editor the list opened through the delegate, and what is typed in it (kept
+    // while the list rebuilds the editor, after a reload or a search).
+    QPointer<PriceEditor> m_editor;
+    QString m_typed;
+    bool m_refocus = false; // the rebuilt editor gets the focus its predecessor had
+    bool m_opening = false; // the focus moving while the view opens an editor saves nothing
 };

@@ -172,6 +172,8 @@ void OrderDetail::setOrder(std::optional<RazeVered> order, bool soon)
         m_spot.reset();
         watchCourier();
     }
+    if (!sameOrder) // another order opens at its head
+        m_scroll->verticalScrollBar()->setValue(0);
     if (soon && m_order) {
         m_pages->setCurrentIndex(1);
         renderActions();
@@ -185,8 +187,9 @@ void OrderDetail::setOrder(std::optional<RazeVered> order, bool soon)
         return;
     }
     sync();
-    if (sameOrder) // a reload of the same order keeps the owner's place in a long basket
-        m_scroll->verticalScrollBar()->setValue(scroll);
+    // A reload of the same order keeps the owner's place in a long basket; another order
+    // starts at its head.
+    m_scroll->verticalScrollBar()->setValue(sameOrder ? scroll : 0);
 }
 
 void OrderDetail::watchCourier()

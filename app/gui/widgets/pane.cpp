@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -70,14 +71,81 @@ void PaneHeader::resizeEvent(QResizeEvent *event)
     elide();
 }
 
+namespace {
+
+// The lines a text takes at this width: at word boundaries, inside a word only when it must.
+QStringList wrapped(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+void PaneHeader::setSubtitleWraps()
+{
+    if (m_slot)
+        return;
+    const int at = m_row->indexOf(m_subtitle);
+    m_row->removeWidget(m_subtitle);
+    m_slot = new QWidget(this);
+    m_slot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_row->insertWidget(at, m_slot, 1);
+    elide();
+}
+
 void PaneHeader::elide()
 {
     const QFontMetrics fm(m_subtitle->font());
-    m_subtitle->setText(
-        fm.elidedText(m_subtitleText, Qt::ElideRight, qMax(0, m_subtitle->width())));
+    if (m_slot) {
+        const QRect beside = m_slot->geometry();
+        const QMargins margins = m_row->contentsMargins();
+        int below = 0;
+        if (fm.horizontalAdvance(m_subtitleText) <= beside.width()) {
+            m_subtitle->setText(m_subtitleText);
+            const int height = m_subtitle->sizeHint().height();
+            m_subtitle->setGeometry(beside.left(), beside.center().y() - height / 2, beside.width(),
+                                    height);
+        } else {
+            // Whole parts per line; a part wider than a line on its own wraps inside.
+            const int room = qMax(1, width() - margins.left() - margins.right());
+            const QString gap = u" · "_s;
+            QStringList lines;
+            for (const QString &part : m_subtitleText.split(gap)) {
+                if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + gap + part) <= room)
+                    lines.last() += gap + part;
+                else if (fm.horizontalAdvance(part) <= room)
+                    lines << part;
+                else
+                    lines << wrapped(part, m_subtitle->font(), room);
+            }
+            m_subtitle->setText(lines.join(u'\n'));
+            const int height =
+                qMax(int(lines.size()) * fm.lineSpacing() + 2, m_subtitle->sizeHint().height());
+            below = height + 4;
+            m_subtitle->setGeometry(margins.left(), this->height() - 12 - height, room, height);
+        }
+        // The row keeps the top; the lines below take the room its bottom margin makes.
+        if (margins.bottom() != 12 + below)
+            m_row->setContentsMargins(margins.left(), margins.top(), margins.right(), 12 + below);
+    } else {
+        m_subtitle->setText(
+            fm.elidedText(m_subtitleText, Qt::ElideRight, qMax(0, m_subtitle->width())));
+    }
     // Tool tips guess their format; escaped inside <p> the full text reads literally.
-    m_subtitle->setToolTip(m_subtitle->text() == m_subtitleText ? QString()
-                                                                : plainToolTip(m_subtitleText));
+    const bool whole =
+        m_subtitle->text() == m_subtitleText || (m_slot && !m_subtitle->text().contains(u'…'));
+    m_subtitle->setToolTip(whole ? QString() : plainToolTip(m_subtitleText));
 }
 
 ReadableList::ReadableList(qreal maxWidth, qreal top, qreal bottom, QWidget *parent)

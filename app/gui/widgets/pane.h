@@ -21,6 +21,11 @@ public:
     explicit PaneHeader(QWidget *parent = nullptr);
     void setTitle(const QString &title);
     void setSubtitle(const QString &subtitle);
+    // A subtitle made of " · " parts that is never cut (for one that carries an instruction
+    // the owner must be able to read): beside the title while it fits on one line there,
+    // else under the title and the actions, across the whole header, wrapped between parts.
+    // Call before adding actions.
+    void setSubtitleWraps();
     void addAction(QWidget *action);
     QString title() const;
     QString subtitle() const;
@@ -34,6 +39,7 @@ private:
     QLabel *m_title;
     QLabel *m_subtitle;
     QString m_subtitleText;
+    QWidget *m_slot = nullptr; // the subtitle's place beside the title, when it wraps
     QHBoxLayout *m_row;
 };
 
