@@ -357,12 +357,23 @@ private Q_SLOTS:
              {"items", items(1)},
              {"delivery_fee", 0},
              {"total", 1000}});
-        add({{"status", "done"}, {"created_at", iso(noon.addSecs(60))}, {"total", 20000}});
-        add({{"status", "canceled"}, {"created_at", iso(noon.addSecs(120))}, {"total", 300000}});
+        // The server works the total out from the lines and fees, so each order names its own.
+        const auto worth = [](qint64 price) {
+            return QJsonArray{QJsonObject{{"name", u"상품"_s}, {"qty", 1}, {"price", price}}};
+        };
+        add({{"status", "done"},
+             {"created_at", iso(noon.addSecs(60))},
+             {"items", worth(20000)},
+             {"delivery_fee", 0}});
+        add({{"status", "canceled"},
+             {"created_at", iso(noon.addSecs(120))},
+             {"items", worth(300000)},
+             {"delivery_fee", 0}});
         add({{"status", "done"},
              {"created_at", iso(noon.addDays(-1))},
              {"done_at", iso(noon)},
-             {"total", 4000}});
+             {"items", worth(4000)},
+             {"delivery_fee", 0}});
         auto screen = makeScreen();
         screen->setNow([noon] { return noon.addSecs(3600); });
         awaitTask(screen->load());
@@ -372,7 +383,7 @@ private Q_SLOTS:
                 expected += o.total;
         QCOMPARE(m_today.first, 2);
         QCOMPARE(m_today.second, expected);
-        QVERIFY(expected >= 21000 && expected < 300000);
+        QCOMPARE(expected, 21000);
         QCOMPARE(screen->count(Filter::doneToday), 2); // done and canceled today, not yesterday's
         screen->setFilter(Filter::doneToday);
         for (const RazeVered &o : screen->shown())
