@@ -356,24 +356,27 @@ private Q_SLOTS:
              {"created_at", iso(noon)},
              {"items", items(1)},
              {"delivery_fee", 0},
-             {"total", 1000}});
-        // The server works the total out from the lines and fees, so each order names its own.
+             {"extra_fee", 0}});
+        // The server works each total out from the lines and fees, so the orders name them all.
         const auto worth = [](qint64 price) {
             return QJsonArray{QJsonObject{{"name", u"상품"_s}, {"qty", 1}, {"price", price}}};
         };
         add({{"status", "done"},
              {"created_at", iso(noon.addSecs(60))},
              {"items", worth(20000)},
-             {"delivery_fee", 0}});
+             {"delivery_fee", 0},
+             {"extra_fee", 0}});
         add({{"status", "canceled"},
              {"created_at", iso(noon.addSecs(120))},
              {"items", worth(300000)},
-             {"delivery_fee", 0}});
+             {"delivery_fee", 0},
+             {"extra_fee", 0}});
         add({{"status", "done"},
              {"created_at", iso(noon.addDays(-1))},
              {"done_at", iso(noon)},
              {"items", worth(4000)},
-             {"delivery_fee", 0}});
+             {"delivery_fee", 0},
+             {"extra_fee", 0}});
         auto screen = makeScreen();
         screen->setNow([noon] { return noon.addSecs(3600); });
         awaitTask(screen->load());
