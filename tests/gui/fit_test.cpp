@@ -21,6 +21,7 @@
 #include "settings/settings_screen.h"
 #include "shell/login_screen.h"
 #include "shell/shell.h"
+#include "shell/shell_rail.h"
 #include "shell/shell_top_bar.h"
 #include "stats/stats_screen.h"
 #include "theme.h"
@@ -98,7 +99,7 @@ bool elidesOnPurpose(const QWidget *w, const QWidget *root)
     return false;
 }
 
-// Whose code lays the widget out: the shell's rail and update bar, the order detail, the
+// Whose code lays the widget out: the shell's update bar, the order detail, the
 // settings screen and the purchasing dialogs belong to other files than the screens this
 // test guards.
 QString ownerOf(const QWidget *w, const Shell *shell)
@@ -112,7 +113,8 @@ QString ownerOf(const QWidget *w, const Shell *shell)
             qobject_cast<const SupplyDetailDialog *>(p) ||
             qobject_cast<const SupplyJoinDialog *>(p))
             return u"purchasing dialogs"_s;
-        if (qobject_cast<const ShellTopBar *>(p) || (p->isWindow() && p != shell))
+        if (qobject_cast<const ShellTopBar *>(p) || qobject_cast<const ShellRail *>(p) ||
+            (p->isWindow() && p != shell))
             return {};
         if (p == shell)
             return u"shell bars and rail"_s;
@@ -453,6 +455,9 @@ private Q_SLOTS:
             // on this event (the statistics chips) show the language too.
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(qApp, &change);
+            // The windows get the change posted; the top bar's row is laid out again after it.
+            QTRY_COMPARE(m_shell->findChild<QLabel *>(u"todayCountCaption"_s)->text(),
+                         ui("오늘 주문"));
             waitForLoads();
         }
         QWidget *root = nullptr;

@@ -227,7 +227,7 @@ void SoundState::paintEvent(QPaintEvent *)
                  r.top() + (m_hint.isEmpty() ? (r.height() - iconSize) / 2 : hintTop + 2), icon);
     const int textLeft = r.left() + 14 + iconSize + 10;
     // A longer word (Vietnamese) steps down a size or two before it is cut.
-    const int room = r.right() - textLeft;
+    const int room = r.right() - 12 - textLeft; // clear of the rounded end
     QFont font = Zede::font(16.5, Zede::Bold);
     for (double px : {15.5, 14.5}) {
         if (QFontMetrics(font).horizontalAdvance(text()) <= room)
