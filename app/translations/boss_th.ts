@@ -432,7 +432,7 @@
     </message>
     <message>
       <source>{p0}시간</source>
-      <translation>{p0} ชั่วโมง</translation>
+      <translation>{p0} ชม.</translation>
     </message>
     <message>
       <source>{p0}시간 {p1}분</source>
@@ -2644,7 +2644,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>처리할 주문 {p0}</source>
-      <translation>ออเดอร์รอจัดการ {p0}</translation>
+      <translation>รอจัดการ {p0}</translation>
     </message>
     <message>
       <source>처음부터 지금까지 전체</source>

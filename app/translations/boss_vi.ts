@@ -1964,7 +1964,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>엑셀로 내보내기</source>
-      <translation>Xuất ra Excel</translation>
+      <translation>Xuất Excel</translation>
     </message>
     <message>
       <source>엑셀로 빼기</source>

@@ -21,6 +21,7 @@
 #include "settings/settings_screen.h"
 #include "shell/login_screen.h"
 #include "shell/shell.h"
+#include "shell/shell_rail.h"
 #include "shell/shell_top_bar.h"
 #include "stats/stats_screen.h"
 #include "theme.h"
@@ -66,6 +67,8 @@ QList<Place> places()
     // Every chip the top bar can show at once.
     out.append({u"top-bar-waiting-silent"_s, 0, -1, u"waiting silent"_s});
     out.append({u"top-bar-offline-silent"_s, 0, -1, u"offline silent"_s});
+    // The update bar takes height from the rail too.
+    out.append({u"update-bar-offline"_s, 0, -1, u"update offline"_s});
     for (const QString &open : {u"coupon new"_s, u"coupon edit"_s})
         out.append({open, 4, -1, open});
     for (const QString &open : {u"product new"_s, u"product edit"_s, u"sale"_s})
@@ -96,7 +99,7 @@ bool elidesOnPurpose(const QWidget *w, const QWidget *root)
     return false;
 }
 
-// Whose code lays the widget out: the shell's rail and update bar, the order detail, the
+// Whose code lays the widget out: the shell's update bar, the order detail, the
 // settings screen and the purchasing dialogs belong to other files than the screens this
 // test guards.
 QString ownerOf(const QWidget *w, const Shell *shell)
@@ -110,7 +113,8 @@ QString ownerOf(const QWidget *w, const Shell *shell)
             qobject_cast<const SupplyDetailDialog *>(p) ||
             qobject_cast<const SupplyJoinDialog *>(p))
             return u"purchasing dialogs"_s;
-        if (qobject_cast<const ShellTopBar *>(p) || (p->isWindow() && p != shell))
+        if (qobject_cast<const ShellTopBar *>(p) || qobject_cast<const ShellRail *>(p) ||
+            (p->isWindow() && p != shell))
             return {};
         if (p == shell)
             return u"shell bars and rail"_s;
@@ -271,10 +275,16 @@ class FitTest : public QObject
     template <typename T> T *screen(int entry) { return qobject_cast<T *>(m_shell->screen(entry)); }
 
     // Opens what the row names on the shown entry; returns the window to walk.
-    QWidget *open(const QString &what)
+    QWidget *open(QString what)
     {
-        if (what == u"waiting silent" || what == u"offline silent") {
-            m_alerts.setAudio(false);
+        if (what == u"update offline") {
+            m_shell->setUpdateState(AppUpdate{u"0.2.0"_s, u"Receipts print faster."_s, {}, {}},
+                                    false, 0);
+            what = u"offline"_s;
+        }
+        if (what == u"waiting silent" || what == u"offline silent" || what == u"offline") {
+            if (what.endsWith(u"silent"))
+                m_alerts.setAudio(false);
             m_shell->onLive(12);
             if (what.startsWith(u"offline")) {
                 m_server->failNext(
@@ -346,7 +356,9 @@ class FitTest : public QObject
         m_opened.reset();
         if (what.startsWith(u"coupon"))
             screen<CouponsScreen>(4)->closeEditor(false);
-        if (what.endsWith(u"silent")) {
+        if (what.startsWith(u"update"))
+            m_shell->setUpdateState(std::nullopt, false, 0);
+        if (what.endsWith(u"silent") || what.endsWith(u"offline")) {
             m_alerts.setAudio(true);
             m_shell->onLive(0);
             if (m_watcher->offline())
@@ -443,6 +455,9 @@ private Q_SLOTS:
             // on this event (the statistics chips) show the language too.
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(qApp, &change);
+            // The windows get the change posted; the top bar's row is laid out again after it.
+            QTRY_COMPARE(m_shell->findChild<QLabel *>(u"todayCountCaption"_s)->text(),
+                         ui("오늘 주문"));
             waitForLoads();
         }
         QWidget *root = nullptr;
@@ -469,10 +484,19 @@ private Q_SLOTS:
         const QMap<QString, QStringList> found =
             overflows(root, entry < 0 ? nullptr : m_shell.get());
         QStringList ours = found.value(QString());
-        // A row too wide for the smallest window makes the window grow past the screen's room.
-        if (root->size() != size && root == m_shell.get())
+        // A row too wide for the smallest window makes the window grow past the screen's room;
+        // the shell's pages share one minimum, so a page that is not shown can do it too.
+        if (root->size() != size && (root == m_shell.get() || root == m_login.get()))
             ours.prepend(u"the window is %1 x %2, not the size asked for"_s.arg(root->width())
                              .arg(root->height()));
+        // The rail's entries stand whole in the window's height, without a scroll bar.
+        if (root == m_shell.get()) {
+            auto *rail = m_shell->findChild<QAbstractScrollArea *>(u"railScroll"_s);
+            if (rail && rail->verticalScrollBar()->maximum() > 0)
+                ours.prepend(u"the rail scrolls: %1 more pixels than its %2"_s
+                                 .arg(rail->verticalScrollBar()->maximum())
+                                 .arg(rail->viewport()->height()));
+        }
         QVERIFY2(ours.isEmpty(), qPrintable(ours.join(u"\n"_s)));
         for (auto it = found.begin(); it != found.end(); ++it) {
             if (it.key().isEmpty())

@@ -485,6 +485,23 @@ private Q_SLOTS:
         QVERIFY(bar->isVisible());
         QCOMPARE(child<QLabel>(screen.get(), u"offlineTitle"_s)->text(),
                  u"새 주문을 못 받고 있어요"_s);
+        // Switched to another language while the bar shows: no Korean is left on it.
+        AppLanguage::instance().setLanguage(u"en"_s);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(screen.get(), &change);
+        QCOMPARE(child<QLabel>(screen.get(), u"offlineTitle"_s)->text(),
+                 u"Not receiving new orders"_s);
+        for (const QWidget *w : bar->findChildren<QWidget *>()) {
+            const QString text = qobject_cast<const QLabel *>(w)
+                                     ? static_cast<const QLabel *>(w)->text()
+                                 : qobject_cast<const QAbstractButton *>(w)
+                                     ? static_cast<const QAbstractButton *>(w)->text()
+                                     : QString();
+            QVERIFY2(std::none_of(
+                         text.begin(), text.end(),
+                         [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; }),
+                     qPrintable(w->objectName() + u": "_s + text));
+        }
         awaitTask(m_watcher->pollNow());
         QVERIFY(!bar->isVisible());
     }

@@ -226,15 +226,23 @@ void SoundState::paintEvent(QPaintEvent *)
     p.drawPixmap(r.left() + 14,
                  r.top() + (m_hint.isEmpty() ? (r.height() - iconSize) / 2 : hintTop + 2), icon);
     const int textLeft = r.left() + 14 + iconSize + 10;
-    p.setFont(Zede::font(16.5, Zede::Bold));
+    // A longer word (Vietnamese) steps down a size or two before it is cut.
+    const int room = r.right() - 12 - textLeft; // clear of the rounded end
+    QFont font = Zede::font(16.5, Zede::Bold);
+    for (double px : {15.5, 14.5}) {
+        if (QFontMetrics(font).horizontalAdvance(text()) <= room)
+            break;
+        font = Zede::font(px, Zede::Bold);
+    }
+    p.setFont(font);
+    const QString shown = p.fontMetrics().elidedText(text(), Qt::ElideRight, room);
+    setProperty("zedeTextCut", shown != text()); // read by the fit test
     p.setPen(m_on ? Zede::color::brandText : Zede::color::red);
     if (m_hint.isEmpty()) {
-        p.drawText(QRect(textLeft, r.top(), r.right() - textLeft, r.height()), Qt::AlignVCenter,
-                   text());
+        p.drawText(QRect(textLeft, r.top(), room, r.height()), Qt::AlignVCenter, shown);
         return;
     }
-    p.drawText(QRect(textLeft, r.top() + hintTop, r.right() - textLeft, 26), Qt::AlignVCenter,
-               text());
+    p.drawText(QRect(textLeft, r.top() + hintTop, room, 26), Qt::AlignVCenter, shown);
     p.setFont(Zede::font(13));
     p.drawText(QRect(textLeft, r.top() + hintTop + 26, r.right() - textLeft - 4, 22),
                Qt::AlignVCenter,
@@ -269,9 +277,14 @@ ShellRail::ShellRail(QWidget *parent) : QFrame(parent)
     m_soundState = new SoundState(m_body);
     connect(m_soundState, &SoundState::clicked, this, &ShellRail::soundClicked);
     column->addWidget(m_soundState);
-    column->addSpacing(8);
+    const auto gap = [this, column](int height) {
+        auto *item = new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_gaps.append({item, height});
+        column->addSpacerItem(item);
+    };
+    gap(8);
     column->addWidget(divider(Qt::Horizontal, m_body));
-    column->addSpacing(8);
+    gap(8);
 
     auto *hint = new QHBoxLayout;
     hint->setContentsMargins(22, 0, 12, 0);
@@ -284,7 +297,7 @@ ShellRail::ShellRail(QWidget *parent) : QFrame(parent)
     Zede::tone(m_keyboardText, Zede::color::muted);
     hint->addWidget(m_keyboardText, 1);
     column->addLayout(hint);
-    column->addSpacing(6);
+    gap(6);
 
     m_foldButton = new QPushButton;
     m_foldButton->setObjectName(u"foldButton"_s);
@@ -350,6 +363,12 @@ void ShellRail::setCompact(bool compact)
     for (RailItem *item : std::as_const(m_items))
         item->setFixedHeight(compact ? RailItem::kCompactHeight : RailItem::kHeight);
     m_body->layout()->setSpacing(compact ? 2 : 4);
+    // Scripts with tall lines (Thai) still need a little more height: the gaps close up too.
+    m_body->layout()->setContentsMargins(0, compact ? 6 : 12, 0, compact ? 6 : 12);
+    for (const auto &[item, height] : std::as_const(m_gaps))
+        item->changeSize(0, compact ? height / 2 : height, QSizePolicy::Minimum,
+                         QSizePolicy::Fixed);
+    m_body->layout()->invalidate();
     m_soundState->set(m_state.soundOn, m_state.folded, compact);
 }
 

@@ -6,10 +6,13 @@
 
 #include <QAbstractButton>
 
+#include <utility>
+
 class QLabel;
 class QPropertyAnimation;
 class QPushButton;
 class QScrollArea;
+class QSpacerItem;
 
 // The shell's menu: its seven entries, their labels and icons.
 namespace ShellMenu {
@@ -119,6 +122,8 @@ private:
     QWidget *m_body = nullptr;
     QPropertyAnimation *m_animation = nullptr;
     QList<RailItem *> m_items;
+    // The gaps around the divider and the keyboard hint, with their usual height.
+    QList<std::pair<QSpacerItem *, int>> m_gaps;
     SoundState *m_soundState = nullptr;
     QLabel *m_keyboardIcon = nullptr;
     QLabel *m_keyboardText = nullptr;
