@@ -7,6 +7,7 @@
 #include "shell/shell.h"
 #include "shell/shell_rail.h"
 #include "theme.h"
+#include "widgets/reloadable.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -27,6 +29,21 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+namespace {
+// A screen that counts what the shell asks of it.
+class CountingScreen final : public QWidget, public Reloadable
+{
+public:
+    CountingScreen() : field(new QLineEdit(this)) {}
+    void reload() override { ++reloads; }
+    QDateTime loadedAt() const override { return at; }
+
+    QLineEdit *field;
+    int reloads = 0;
+    QDateTime at;
+};
+} // namespace
 
 class ShellTest : public QObject
 {
@@ -235,6 +252,44 @@ private Q_SLOTS:
         shell->setClockInterval(20ms);
         now = now.addSecs(15);
         QTRY_COMPARE(child<QLabel>(shell.get(), u"clock"_s)->text(), u"10:00"_s);
+    }
+
+    void f5AndShownAgainReloadTheShownScreen()
+    {
+        auto shell = makeShell();
+        QDateTime now(QDate(2026, 12, 15), QTime(9, 0));
+        shell->setNow([&now] { return now; });
+        auto *screen = new CountingScreen;
+        screen->at = now;
+        shell->setScreen(4, screen);
+        shell->select(4);
+        QCOMPARE(screen->reloads, 0); // fresh: shown without asking
+
+        // F5 from a field of the screen (which does not take it) and from the rail.
+        screen->field->setFocus();
+        QTest::keyClick(screen->field, Qt::Key_F5);
+        QCOMPARE(screen->reloads, 1);
+        QTest::keyClick(child(shell.get(), u"rail"_s), Qt::Key_F5);
+        QCOMPARE(screen->reloads, 2);
+        QTest::keyClick(screen->field, Qt::Key_F5, Qt::ControlModifier);
+        QCOMPARE(screen->reloads, 2);
+
+        // Shown again: within five minutes as it was, after them asked again.
+        shell->select(0);
+        now = now.addSecs(5 * 60);
+        shell->select(4);
+        QCOMPARE(screen->reloads, 2);
+        shell->select(0);
+        now = now.addSecs(1);
+        shell->select(4);
+        QCOMPARE(screen->reloads, 3);
+        shell->select(4); // choosing the shown entry again is no "shown again"
+        QCOMPARE(screen->reloads, 3);
+        // Nothing shown yet (the first load failed): asked again whenever shown again.
+        screen->at = {};
+        shell->select(0);
+        shell->select(4);
+        QCOMPARE(screen->reloads, 4);
     }
 
     void soundOffStopsTheRinging()
