@@ -172,6 +172,10 @@
       <translation>{p0} → {p1} received</translation>
     </message>
     <message>
+      <source>{p0} 기준</source>
+      <translation>as of {p0}</translation>
+    </message>
+    <message>
       <source>{p0} 등급</source>
       <translation>{p0} tier</translation>
     </message>

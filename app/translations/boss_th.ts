@@ -317,6 +317,10 @@
       <translation>{p0} → รับเข้า {p1}</translation>
     </message>
     <message>
+      <source>{p0} 기준</source>
+      <translation>ณ เวลา {p0}</translation>
+    </message>
+    <message>
       <source>{p0} 등급</source>
       <translation>ระดับ {p0}</translation>
     </message>

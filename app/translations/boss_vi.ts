@@ -317,6 +317,10 @@
       <translation>{p0} → nhập {p1}</translation>
     </message>
     <message>
+      <source>{p0} 기준</source>
+      <translation>tính đến {p0}</translation>
+    </message>
+    <message>
       <source>{p0} 등급</source>
       <translation>Hạng {p0}</translation>
     </message>

@@ -172,6 +172,10 @@
       <translation>{p0} → 实收 {p1}</translation>
     </message>
     <message>
+      <source>{p0} 기준</source>
+      <translation>截至 {p0}</translation>
+    </message>
+    <message>
       <source>{p0} 등급</source>
       <translation>{p0}级</translation>
     </message>
