@@ -25,8 +25,7 @@ struct LoadFailure
 // way, why the last one failed, when the value was received and whether it is a saved copy.
 // The newest request wins: an answer to an older one is dropped. A failure keeps the value
 // shown and its date, so the screen can say since when it is not refreshed.
-template <class T>
-class Loadable
+template <class T> class Loadable
 {
 public:
     // The request a begin() started; hand it back with its answer.
