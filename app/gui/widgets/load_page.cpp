@@ -53,8 +53,8 @@ void LoadBar::render(const LoadView &view, bool sayCopy)
     m_view = view;
     m_sayCopy = sayCopy;
     const bool failed = view.failure && !view.loading;
-    const bool shown = view.hasValue && view.loadedAt.isValid() &&
-                       (failed || (view.savedCopy && sayCopy));
+    const bool shown =
+        view.hasValue && view.loadedAt.isValid() && (failed || (view.savedCopy && sayCopy));
     if (!shown) {
         hide();
         return;
@@ -89,8 +89,7 @@ void LoadBar::changeEvent(QEvent *event)
 
 LoadPage::LoadPage(QWidget *content, QWidget *empty, Options options, QWidget *parent)
     : QWidget(parent), m_options(options), m_bar(new LoadBar(this)),
-      m_stack(new QStackedWidget(this)), m_spinner(new QWidget), m_content(content),
-      m_empty(empty)
+      m_stack(new QStackedWidget(this)), m_spinner(new QWidget), m_content(content), m_empty(empty)
 {
     setObjectName(u"loadPage"_s);
     auto *column = new QVBoxLayout(this);

@@ -23,8 +23,8 @@ struct LoadView
 
     template <class T> static LoadView of(const Loadable<T> &state)
     {
-        return {state.hasValue(), state.loading(), state.failure(),
-                state.loadedAt(),  state.savedCopy(), state.now()};
+        return {state.hasValue(), state.loading(),   state.failure(),
+                state.loadedAt(), state.savedCopy(), state.now()};
     }
 };
 
