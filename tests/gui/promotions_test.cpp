@@ -575,6 +575,26 @@ private Q_SLOTS:
         QTRY_VERIFY(!child<LoadBar>(screen, u"flyerLoadBar"_s)->isVisible());
         QCOMPARE(flyers->loadedAt(), m_now);
     }
+
+    // A reload (F5, shown again later) brings what changed on the server and keeps what the
+    // owner is typing in the push card.
+    void reloadBringsNewFlyersAndKeepsTheTypedPush()
+    {
+        m_now = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
+        PromotionsScreen *screen = makeScreen();
+        screen->flyers()->now = [this] { return m_now; };
+        type(u"딸기 특가"_s, u"오늘만 9,900원"_s);
+        const qsizetype before = screen->flyers()->flyers().size();
+        const qint64 id = flyerWith(1); // made elsewhere meanwhile
+        m_now = m_now.addSecs(6 * 60);
+        screen->reload();
+        QTRY_COMPARE(screen->loadedAt(), m_now);
+        QCOMPARE(screen->flyers()->flyers().size(), before + 1);
+        QVERIFY(screen->flyers()->flyers().first().id == id ||
+                screen->flyers()->flyers().last().id == id);
+        QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(), u"딸기 특가"_s);
+        QCOMPARE(child<QPlainTextEdit>(screen, u"pushBody"_s)->toPlainText(), u"오늘만 9,900원"_s);
+    }
 };
 
 QTEST_MAIN(PromotionsTest)
