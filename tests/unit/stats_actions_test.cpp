@@ -20,7 +20,7 @@ const QByteArray kOverview = R"({"days": 7, "orders": 4, "amount": 52000})";
 const QByteArray kYear = R"({"year": 2026, "years": [2026], "month": 3,
     "months": [{"month": 2, "count": 1}, {"month": 3, "count": 4}],
     "days": [{"day": 1, "weekday": 0, "count": 4}]})";
-}
+} // namespace
 
 class StatsActionsTest : public QObject
 {

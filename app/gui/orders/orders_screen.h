@@ -58,7 +58,7 @@ public:
     QList<RazeVered> shown() const;
     Filter filter() const { return m_filter; }
     std::optional<qint64> selectedId() const { return m_selectedId; }
-    bool loading() const { return m_loading; }
+    bool loading() const override { return m_loading; }
     bool failed() const { return m_error.has_value(); }
     std::optional<QDateTime> cachedAt() const { return m_cachedAt; }
     // Set while the shown list is kept after a reload failed: when that list was received.

@@ -39,7 +39,7 @@ public:
     explicit PromotionsScreen(Services services, QWidget *parent = nullptr);
     ~PromotionsScreen() override;
 
-    bool loading() const { return m_loading; }
+    bool loading() const override { return m_loading; }
     bool sending() const { return m_sending; }
     std::optional<PromoPush> overview() const { return m_overview; }
     FlyerSection *flyers() const { return m_flyers; }

@@ -203,7 +203,7 @@ void Shell::select(int index)
 void Shell::reloadIfStale(int index)
 {
     auto *screen = dynamic_cast<Reloadable *>(m_content->widget(index));
-    if (!screen)
+    if (!screen || screen->loading())
         return;
     const QDateTime at = screen->loadedAt();
     if (at.isValid() && at.secsTo(m_nowSource()) <= std::chrono::seconds(kStaleAfter).count())

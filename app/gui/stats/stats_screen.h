@@ -86,6 +86,7 @@ public:
     // Both views' figures again (F5, shown again after a while).
     void reload() override;
     QDateTime loadedAt() const override;
+    bool loading() const override { return overviewLoading() || yearLoading(); }
     // Asks again for what is older than kFreshFor or failed, unless already asking; runs
     // every checkEvery while shown.
     void checkFreshness();

@@ -11,6 +11,8 @@ public:
     virtual void reload() = 0;
     // When the shown data was received (or saved, for a saved copy); null: nothing shown yet.
     virtual QDateTime loadedAt() const = 0;
+    // A load is under way (the first one, too): showing the screen again asks nothing more.
+    virtual bool loading() const = 0;
 
 protected:
     ~Reloadable() = default;
