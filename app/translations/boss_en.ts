@@ -172,6 +172,10 @@
       <translation>{p0} → {p1} received</translation>
     </message>
     <message>
+      <source>{p0} 기준</source>
+      <translation>as of {p0}</translation>
+    </message>
+    <message>
       <source>{p0} 등급</source>
       <translation>{p0} tier</translation>
     </message>
@@ -1392,6 +1396,10 @@ Price and sold-out changes apply right away, no review needed.</translation>
       <translation>Couldn’t refresh — the figures below are from earlier. ({p0})</translation>
     </message>
     <message>
+      <source>새로 불러오지 못했어요 · {p0}에 받은 내용이에요</source>
+      <translation>Could not refresh · received at {p0}</translation>
+    </message>
+    <message>
       <source>새마을금고</source>
       <translation>MG Saemaul Geumgo</translation>
     </message>
@@ -2192,6 +2200,10 @@ This can’t be undone.</translation>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
       <translation>Couldn’t save — {p0}</translation>
+    </message>
+    <message>
+      <source>저장해 둔 내용이에요 · {p0}에 받았어요</source>
+      <translation>Saved copy · received at {p0}</translation>
     </message>
     <message>
       <source>저장했어요 · {p0}</source>

@@ -317,6 +317,10 @@
       <translation>{p0} → รับเข้า {p1}</translation>
     </message>
     <message>
+      <source>{p0} 기준</source>
+      <translation>ณ เวลา {p0}</translation>
+    </message>
+    <message>
       <source>{p0} 등급</source>
       <translation>ระดับ {p0}</translation>
     </message>
@@ -1537,6 +1541,10 @@ F5 รีเฟรช</translation>
       <translation>โหลดข้อมูลใหม่ไม่ได้ — ตัวเลขด้านล่างเป็นข้อมูลครั้งก่อน ({p0})</translation>
     </message>
     <message>
+      <source>새로 불러오지 못했어요 · {p0}에 받은 내용이에요</source>
+      <translation>รีเฟรชไม่ได้ · ข้อมูลที่ได้รับเมื่อ {p0}</translation>
+    </message>
+    <message>
       <source>새마을금고</source>
       <translation>MG Saemaul Geumgo</translation>
     </message>
@@ -2337,6 +2345,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
       <translation>บันทึกไม่สำเร็จ — {p0}</translation>
+    </message>
+    <message>
+      <source>저장해 둔 내용이에요 · {p0}에 받았어요</source>
+      <translation>ข้อมูลที่บันทึกไว้ · ได้รับเมื่อ {p0}</translation>
     </message>
     <message>
       <source>저장했어요 · {p0}</source>

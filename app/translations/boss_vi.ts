@@ -317,6 +317,10 @@
       <translation>{p0} → nhập {p1}</translation>
     </message>
     <message>
+      <source>{p0} 기준</source>
+      <translation>tính đến {p0}</translation>
+    </message>
+    <message>
       <source>{p0} 등급</source>
       <translation>Hạng {p0}</translation>
     </message>
@@ -1537,6 +1541,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Không tải mới được — số liệu dưới đây là của lần trước. ({p0})</translation>
     </message>
     <message>
+      <source>새로 불러오지 못했어요 · {p0}에 받은 내용이에요</source>
+      <translation>Không tải lại được · nhận lúc {p0}</translation>
+    </message>
+    <message>
       <source>새마을금고</source>
       <translation>MG Saemaul Geumgo</translation>
     </message>
@@ -2337,6 +2345,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
       <translation>Không lưu được — {p0}</translation>
+    </message>
+    <message>
+      <source>저장해 둔 내용이에요 · {p0}에 받았어요</source>
+      <translation>Bản đã lưu · nhận lúc {p0}</translation>
     </message>
     <message>
       <source>저장했어요 · {p0}</source>

@@ -172,6 +172,10 @@
       <translation>{p0} → 实收 {p1}</translation>
     </message>
     <message>
+      <source>{p0} 기준</source>
+      <translation>截至 {p0}</translation>
+    </message>
+    <message>
       <source>{p0} 등급</source>
       <translation>{p0}级</translation>
     </message>
@@ -1392,6 +1396,10 @@ F5 刷新</translation>
       <translation>刷新失败——以下是之前的数据。（{p0}）</translation>
     </message>
     <message>
+      <source>새로 불러오지 못했어요 · {p0}에 받은 내용이에요</source>
+      <translation>未能刷新 · {p0} 收到的内容</translation>
+    </message>
+    <message>
       <source>새마을금고</source>
       <translation>新村金库</translation>
     </message>
@@ -2192,6 +2200,10 @@ F5 刷新</translation>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
       <translation>保存失败——{p0}</translation>
+    </message>
+    <message>
+      <source>저장해 둔 내용이에요 · {p0}에 받았어요</source>
+      <translation>已保存的内容 · {p0} 收到</translation>
     </message>
     <message>
       <source>저장했어요 · {p0}</source>

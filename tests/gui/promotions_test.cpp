@@ -8,6 +8,7 @@
 #include "services/boss_api.h"
 #include "shell/shell_rail.h"
 #include "theme.h"
+#include "widgets/load_page.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -534,6 +535,65 @@ private Q_SLOTS:
         QVERIFY(child(screen, u"flyerBanner"_s)->isVisible());
         QVERIFY(child(screen, u"flyerEmpty"_s)->isVisible());
         QVERIFY(!child<QPushButton>(screen, u"flyerNew"_s)->isEnabled());
+    }
+
+    // A failed load is tried again (by itself, or at the banner's button); a list received
+    // before stays after a failed reload, saying when it was received.
+    void flyerLoadFailureIsTriedAgainAndKeepsTheList()
+    {
+        m_now = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
+        m_server->failNext(1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/flyers"}});
+        PromotionsScreen *screen = makeScreen();
+        FlyerSection *flyers = screen->flyers();
+        flyers->now = [this] { return m_now; };
+        QVERIFY(flyers->unavailable());
+        auto *again = child<QTimer>(flyers, u"flyerRetry"_s);
+        QVERIFY(again->isActive());
+        QCOMPARE(again->intervalAsDuration(), FlyerSection::kRetryAfter);
+
+        QTest::mouseClick(child<QPushButton>(screen, u"flyerBannerRetry"_s), Qt::LeftButton);
+        QTRY_VERIFY(!flyers->unavailable());
+        QVERIFY(child<QPushButton>(screen, u"flyerNew"_s)->isEnabled());
+        QVERIFY(!again->isActive());
+        QCOMPARE(flyers->loadedAt(), m_now);
+        QVERIFY(!child<LoadBar>(screen, u"flyerLoadBar"_s)->isVisible());
+
+        const qsizetype shown = flyers->flyers().size();
+        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/flyers"}});
+        m_now = m_now.addSecs(30 * 60);
+        awaitTask(flyers->load());
+        QVERIFY(!flyers->unavailable());
+        QCOMPARE(flyers->flyers().size(), shown);
+        QVERIFY(child<QPushButton>(screen, u"flyerNew"_s)->isEnabled());
+        QTRY_VERIFY(child<LoadBar>(screen, u"flyerLoadBar"_s)->isVisible());
+        QCOMPARE(child<LoadBar>(screen, u"flyerLoadBar"_s)->text(),
+                 u"새로 불러오지 못했어요 · 10:00에 받은 내용이에요"_s);
+        QVERIFY(!screen->findChild<QWidget *>(u"flyerBanner"_s));
+        // The timer's own try clears the bar.
+        QVERIFY(again->isActive());
+        again->start(0);
+        QTRY_VERIFY(!child<LoadBar>(screen, u"flyerLoadBar"_s)->isVisible());
+        QCOMPARE(flyers->loadedAt(), m_now);
+    }
+
+    // A reload (F5, shown again later) brings what changed on the server and keeps what the
+    // owner is typing in the push card.
+    void reloadBringsNewFlyersAndKeepsTheTypedPush()
+    {
+        m_now = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
+        PromotionsScreen *screen = makeScreen();
+        screen->flyers()->now = [this] { return m_now; };
+        type(u"딸기 특가"_s, u"오늘만 9,900원"_s);
+        const qsizetype before = screen->flyers()->flyers().size();
+        const qint64 id = flyerWith(1); // made elsewhere meanwhile
+        m_now = m_now.addSecs(6 * 60);
+        screen->reload();
+        QTRY_COMPARE(screen->loadedAt(), m_now);
+        QCOMPARE(screen->flyers()->flyers().size(), before + 1);
+        QVERIFY(screen->flyers()->flyers().first().id == id ||
+                screen->flyers()->flyers().last().id == id);
+        QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(), u"딸기 특가"_s);
+        QCOMPARE(child<QPlainTextEdit>(screen, u"pushBody"_s)->toPlainText(), u"오늘만 9,900원"_s);
     }
 };
 

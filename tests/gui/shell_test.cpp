@@ -1,12 +1,19 @@
 #include "core/app_language.h"
 #include "platform/secret_store.h"
+#include "promotions/flyer_section.h"
+#include "promotions/promotions_screen.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
 #include "shell/shell.h"
 #include "shell/shell_rail.h"
+#include "stats/stats_analysis.h"
+#include "stats/stats_screen.h"
 #include "theme.h"
+#include "widgets/load_error.h"
+#include "widgets/load_page.h"
+#include "widgets/reloadable.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -18,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -27,6 +35,23 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+namespace {
+// A screen that counts what the shell asks of it.
+class CountingScreen final : public QWidget, public Reloadable
+{
+public:
+    CountingScreen() : field(new QLineEdit(this)) {}
+    void reload() override { ++reloads; }
+    QDateTime loadedAt() const override { return at; }
+    bool loading() const override { return busy; }
+
+    QLineEdit *field;
+    int reloads = 0;
+    QDateTime at;
+    bool busy = false;
+};
+} // namespace
 
 class ShellTest : public QObject
 {
@@ -235,6 +260,137 @@ private Q_SLOTS:
         shell->setClockInterval(20ms);
         now = now.addSecs(15);
         QTRY_COMPARE(child<QLabel>(shell.get(), u"clock"_s)->text(), u"10:00"_s);
+    }
+
+    void f5AndShownAgainReloadTheShownScreen()
+    {
+        auto shell = makeShell();
+        QDateTime now(QDate(2026, 12, 15), QTime(9, 0));
+        shell->setNow([&now] { return now; });
+        auto *screen = new CountingScreen;
+        screen->at = now;
+        shell->setScreen(4, screen);
+        shell->select(4);
+        QCOMPARE(screen->reloads, 0); // fresh: shown without asking
+
+        // F5 from a field of the screen (which does not take it) and from the rail.
+        screen->field->setFocus();
+        QTest::keyClick(screen->field, Qt::Key_F5);
+        QCOMPARE(screen->reloads, 1);
+        QTest::keyClick(child(shell.get(), u"rail"_s), Qt::Key_F5);
+        QCOMPARE(screen->reloads, 2);
+        QTest::keyClick(screen->field, Qt::Key_F5, Qt::ControlModifier);
+        QCOMPARE(screen->reloads, 2);
+
+        // Shown again: within five minutes as it was, after them asked again.
+        shell->select(0);
+        now = now.addSecs(5 * 60);
+        shell->select(4);
+        QCOMPARE(screen->reloads, 2);
+        shell->select(0);
+        now = now.addSecs(1);
+        shell->select(4);
+        QCOMPARE(screen->reloads, 3);
+        shell->select(4); // choosing the shown entry again is no "shown again"
+        QCOMPARE(screen->reloads, 3);
+        // Nothing shown yet (the first load failed): asked again whenever shown again.
+        screen->at = {};
+        shell->select(0);
+        shell->select(4);
+        QCOMPARE(screen->reloads, 4);
+        // A load under way (the first, just started) is not started again.
+        screen->busy = true;
+        now = now.addSecs(3600);
+        shell->select(0);
+        shell->select(4);
+        QCOMPARE(screen->reloads, 4);
+    }
+
+    // The screens on the load state, walked in the shell: the first load fails, F5 brings
+    // the content, a reload on showing again fails (the content stays, dated), and shown
+    // again after five minutes they are reloaded.
+    void storeScreensStayFresh_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("stats") << 1 << u"/marts/me/stats/overview"_s;
+        QTest::newRow("promotions") << 5 << u"/marts/me/flyers"_s;
+    }
+    void storeScreensStayFresh()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, path);
+        auto shell = makeShell();
+        QDateTime now(QDate::currentDate(), QTime(9, 0));
+        const auto clock = [&now] { return now; };
+        shell->setNow(clock);
+        m_server->failNext(1, {{u"mode"_s, u"status"_s}, {u"status"_s, 503}, {u"path"_s, path}});
+        StatsScreen *stats = nullptr;
+        PromotionsScreen *promotions = nullptr;
+        if (entry == 1) {
+            stats = new StatsScreen(
+                {*m_api, [&now] { return now.date(); }, true, clock, std::chrono::hours(1)});
+            shell->setScreen(entry, stats);
+        } else {
+            promotions = new PromotionsScreen({*m_api, clock});
+            promotions->flyers()->now = clock;
+            shell->setScreen(entry, promotions);
+        }
+        QWidget *screen = shell->screen(entry);
+        shell->select(entry);
+        const auto loading = [&] {
+            return stats ? stats->overviewLoading() || stats->yearLoading()
+                         : promotions->loading() || promotions->flyers()->loadedAt() != now;
+        };
+        // Shown content and the line that says from when it is, once it has settled.
+        const auto dated = [&]() -> QString {
+            if (stats)
+                return stats->overview()
+                           ? child<PeriodLine>(screen, u"statsPeriodLine"_s)->failure()
+                           : QString();
+            return child<LoadBar>(screen, u"flyerLoadBar"_s)->text();
+        };
+
+        // First load failed: the error pane (the flyers' banner).
+        if (stats) {
+            QTRY_VERIFY(!stats->overviewLoading());
+            QVERIFY(child<LoadError>(screen, u"statsAnalysisError"_s)->isVisible());
+        } else {
+            QTRY_VERIFY(!promotions->loading());
+            QVERIFY(promotions->flyers()->unavailable());
+        }
+        // F5 retries: the content.
+        QTest::keyClick(child(shell.get(), u"rail"_s), Qt::Key_F5);
+        QTRY_VERIFY_WITH_TIMEOUT(!loading(), 10000);
+        QVERIFY(stats ? stats->overview().has_value() : !promotions->flyers()->unavailable());
+        QCOMPARE(dated(), QString());
+        const QDateTime received = now;
+
+        // Shown again after six minutes, the reload fails: the content stays, dated.
+        m_server->failNext(1, {{u"mode"_s, u"status"_s}, {u"status"_s, 500}, {u"path"_s, path}});
+        shell->select(0);
+        now = now.addSecs(6 * 60);
+        shell->select(entry);
+        if (stats) {
+            QTRY_VERIFY(!stats->overviewLoading() && stats->overviewError());
+            QVERIFY(stats->overview().has_value());
+            QVERIFY(child<PeriodLine>(screen, u"statsPeriodLine"_s)
+                        ->period()
+                        .endsWith(u"09:00 기준"_s));
+        } else {
+            QTRY_VERIFY(!dated().isEmpty());
+        }
+        QVERIFY2(!dated().isEmpty(), "no line says the content was not refreshed");
+        if (promotions)
+            QCOMPARE(dated(), u"새로 불러오지 못했어요 · 09:00에 받은 내용이에요"_s);
+        QCOMPARE(dynamic_cast<Reloadable *>(screen)->loadedAt(), received);
+
+        // Within five minutes nothing is asked; after them, shown again, it is reloaded.
+        shell->select(0);
+        now = now.addSecs(6 * 60);
+        shell->select(entry);
+        QTRY_VERIFY_WITH_TIMEOUT(!loading() && dated().isEmpty(), 10000);
+        QCOMPARE(dynamic_cast<Reloadable *>(screen)->loadedAt(), now);
     }
 
     void soundOffStopsTheRinging()

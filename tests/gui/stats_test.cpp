@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -161,6 +162,55 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen.overviewLoading());
         QCOMPARE(screen.overview()->days, 90);
         QVERIFY(line->failure().isEmpty());
+    }
+
+    // The figures include today: while shown they are asked again once older than five
+    // minutes, say as of when they are, and a failed reload keeps them with that time.
+    void figuresOfTodayStayFresh()
+    {
+        QDateTime now(QDate::currentDate(), QTime(9, 0));
+        StatsScreen screen(
+            {*m_api, [&] { return now.date(); }, true, [&] { return now; }, std::chrono::hours(1)});
+        screen.resize(1280, 760);
+        screen.show();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+        auto *line = child<PeriodLine>(&screen, u"statsPeriodLine"_s);
+        QVERIFY2(line->period().endsWith(u"09:00 기준"_s), qPrintable(line->period()));
+        auto *check = child<QTimer>(&screen, u"statsFreshness"_s);
+        QVERIFY(check->isActive());
+
+        now = now.addSecs(4 * 60);
+        screen.checkFreshness();
+        QVERIFY(!screen.overviewLoading() && !screen.yearLoading()); // still fresh: nothing asked
+
+        now = now.addSecs(2 * 60);
+        screen.checkFreshness();
+        QVERIFY(screen.overviewLoading() && screen.yearLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+        QVERIFY2(line->period().endsWith(u"09:06 기준"_s), qPrintable(line->period()));
+
+        // The reload fails: the figures and their time stay, with the failure beside them.
+        const qint64 shown = screen.overview()->orders;
+        m_server->failNext(1, {{u"mode"_s, u"status"_s},
+                               {u"status"_s, 500},
+                               {u"path"_s, u"/marts/me/stats/overview"_s}});
+        now = now.addSecs(6 * 60);
+        screen.checkFreshness();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+        QCOMPARE(screen.overview()->orders, shown);
+        QVERIFY(line->period().endsWith(u"09:06 기준"_s));
+        QCOMPARE(line->failure(), u"서버가 잠깐 쉬고 있어요(500)."_s);
+        // The next check asks again (the failed figures are still old) and clears the line.
+        screen.checkFreshness();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+        QVERIFY(line->failure().isEmpty());
+        QVERIFY(line->period().endsWith(u"09:12 기준"_s));
+
+        // Hidden, it asks nothing; the checks run only while it is shown.
+        screen.hide();
+        QVERIFY(!check->isActive());
+        screen.show();
+        QVERIFY(check->isActive());
     }
 
     void wrongTypesAreFailuresNotFigures()

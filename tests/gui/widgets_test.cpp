@@ -3,6 +3,7 @@
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/net_image.h"
 #include "widgets/pane.h"
 #include "widgets/status_chip.h"
@@ -197,6 +198,85 @@ private Q_SLOTS:
         const bool result =
             awaitTask(ConfirmDialog::ask(&parent, u"배달을 마쳤나요?"_s, {}, u"배달 완료"_s));
         QCOMPARE(result, answer);
+    }
+
+    // One page walks a load through its states: first-load failure, retry, content, a
+    // failed reload (content kept, dated), a saved copy (dated), and the two options.
+    void loadPageWalksTheStates()
+    {
+        QDateTime now(QDate(2026, 12, 15), QTime(9, 0));
+        Loadable<int> state([&now] { return now; });
+        auto *content = new QLabel(u"content"_s);
+        auto *empty = new QLabel(u"empty"_s);
+        LoadPage page(content, empty);
+        page.resize(600, 400);
+        page.show();
+        QSignalSpy retries(&page, &LoadPage::retry);
+        const auto render = [&](bool isEmpty = false) {
+            page.render(LoadView::of(state), isEmpty);
+        };
+
+        auto ticket = state.begin();
+        render();
+        QCOMPARE(page.shows(), LoadPage::Shows::spinner);
+        state.fail(ticket, {u"인터넷 연결을 확인해 주세요."_s, true});
+        render();
+        QCOMPARE(page.shows(), LoadPage::Shows::error);
+        QVERIFY(page.error()->showsNoNetwork());
+        QVERIFY(page.bar()->isHidden());
+        QTest::mouseClick(child<QPushButton>(page.error(), u"retryButton"_s), Qt::LeftButton);
+        QCOMPARE(retries.size(), 1);
+
+        ticket = state.begin();
+        render();
+        QCOMPARE(page.shows(), LoadPage::Shows::spinner);
+        state.succeed(ticket, 0);
+        render(true);
+        QCOMPARE(page.shows(), LoadPage::Shows::empty);
+        state.succeed(state.begin(), 3);
+        render();
+        QCOMPARE(page.shows(), LoadPage::Shows::content);
+        QVERIFY(content->isVisible());
+        QVERIFY(page.bar()->isHidden());
+
+        // A reload fails later: the content stays, the bar says since when.
+        now = now.addSecs(20 * 60);
+        state.fail(state.begin(), {u"서버가 잠깐 쉬고 있어요(500)."_s, false});
+        render();
+        QCOMPARE(page.shows(), LoadPage::Shows::content);
+        QVERIFY(page.bar()->isVisible());
+        QCOMPARE(page.bar()->text(), u"새로 불러오지 못했어요 · 09:00에 받은 내용이에요"_s);
+        QCOMPARE(shownToolTip(page.bar()->findChild<QLabel *>(u"loadBarText"_s)->toolTip()),
+                 u"서버가 잠깐 쉬고 있어요(500)."_s);
+        QTest::mouseClick(child<QPushButton>(&page, u"loadBarRetry"_s), Qt::LeftButton);
+        QCOMPARE(retries.size(), 2);
+        // The next day the time says its date.
+        now = now.addDays(1);
+        render();
+        QCOMPARE(page.bar()->text(),
+                 u"새로 불러오지 못했어요 · 2026-12-15 09:00에 받은 내용이에요"_s);
+        state.succeed(state.begin(), 4);
+        render();
+        QVERIFY(page.bar()->isHidden());
+
+        // A saved copy says so, with its date, until the server answers.
+        Loadable<int> copy([&now] { return now; });
+        copy.restore(1, QDateTime(QDate(2026, 12, 14), QTime(18, 30)));
+        page.render(LoadView::of(copy));
+        QCOMPARE(page.shows(), LoadPage::Shows::content);
+        QCOMPARE(page.bar()->text(), u"저장해 둔 내용이에요 · 2026-12-14 18:30에 받았어요"_s);
+
+        // The options: the error pane instead of kept content; a silent saved copy.
+        LoadPage strict(new QLabel, nullptr, {.keepOnFailure = false, .sayCopy = false});
+        strict.show();
+        strict.render(LoadView::of(copy));
+        QCOMPARE(strict.shows(), LoadPage::Shows::content);
+        QVERIFY(strict.bar()->isHidden());
+        strict.render(LoadView::of(state));
+        state.fail(state.begin(), {u"서버가 잠깐 쉬고 있어요(500)."_s, false});
+        strict.render(LoadView::of(state));
+        QCOMPARE(strict.shows(), LoadPage::Shows::error);
+        QCOMPARE(strict.error()->text(), u"서버가 잠깐 쉬고 있어요(500)."_s);
     }
 };
 

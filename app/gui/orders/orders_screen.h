@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/order.h"
+#include "widgets/reloadable.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -24,7 +25,7 @@ class Watcher;
 // The "주문" screen: the list of recent orders on the left, filtered by one of five
 // segments, and the selected order's detail on the right. One order is always
 // selected while the list is not empty.
-class OrdersScreen final : public QWidget
+class OrdersScreen final : public QWidget, public Reloadable
 {
     Q_OBJECT
 
@@ -57,7 +58,7 @@ public:
     QList<RazeVered> shown() const;
     Filter filter() const { return m_filter; }
     std::optional<qint64> selectedId() const { return m_selectedId; }
-    bool loading() const { return m_loading; }
+    bool loading() const override { return m_loading; }
     bool failed() const { return m_error.has_value(); }
     std::optional<QDateTime> cachedAt() const { return m_cachedAt; }
     // Set while the shown list is kept after a reload failed: when that list was received.
@@ -70,6 +71,8 @@ public:
     // Moves the selection by step within the shown list, without wrapping.
     void move(int step);
     QCoro::Task<void> load();
+    void reload() override { load(); }
+    QDateTime loadedAt() const override { return m_listAt.value_or(QDateTime()); }
     // What a load does with the server's answer (or the saved copy, with its time).
     void showPage(const OrderPage &page, std::optional<QDateTime> cachedAt = std::nullopt);
     // The detail changed an order: silence the alert, then reload.

@@ -9,15 +9,18 @@
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
+#include "widgets/load_page.h"
 #include "widgets/promo_label.h"
 #include "widgets/snack_bar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,6 +41,8 @@ QLabel *iconLabel(const QString &name, const QColor &tint, int size, QWidget *re
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
+
+Q_LOGGING_CATEGORY(lcFlyers, "boss.flyers")
 
 Flyer readFlyer(const QJsonObject &o)
 {
@@ -60,9 +65,14 @@ QList<FileTypeGroup> photoTypes()
 } // namespace
 
 FlyerSection::FlyerSection(DiveVoz &api, QWidget *parent)
-    : QWidget(parent), m_api(api), m_column(new QVBoxLayout(this))
+    : QWidget(parent), m_api(api), m_retry(new QTimer(this)), m_column(new QVBoxLayout(this))
 {
     setObjectName(u"flyerSection"_s);
+    // A blip at start (or later) does not leave the section without flyers all day.
+    m_retry->setObjectName(u"flyerRetry"_s);
+    m_retry->setSingleShot(true);
+    m_retry->setInterval(kRetryAfter);
+    connect(m_retry, &QTimer::timeout, this, [this] { run(load()); });
     m_column->setContentsMargins(0, 0, 0, 0);
     render();
 }
@@ -102,21 +112,35 @@ void FlyerSection::replace(const Flyer &flyer)
 QCoro::Task<void> FlyerSection::load()
 {
     QPointer<FlyerSection> self(this);
+    const auto ticket = m_load.begin();
+    std::optional<QList<Flyer>> flyers;
+    std::optional<LoadFailure> failure;
     try {
         const QList<QJsonObject> rows = co_await m_api.flyers();
-        if (!self)
-            co_return;
-        QList<Flyer> flyers;
+        QList<Flyer> read;
         for (const QJsonObject &row : rows)
-            flyers.append(readFlyer(row));
-        m_flyers = flyers;
-        m_unavailable = false;
-    } catch (const ApiError &e) {
-        if (!self)
+            read.append(readFlyer(row));
+        flyers = std::move(read);
+    } catch (...) {
+        failure = LoadFailure::current();
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        if (!m_load.fail(ticket, *failure))
+            co_return; // a newer load is under way
+        qCWarning(lcFlyers, "load failed: %s", qUtf8Printable(failure->text));
+        if (!m_load.hasValue()) {
+            m_flyers.clear();
+            m_unavailable = true;
+        }
+        m_retry->start();
+    } else {
+        if (!m_load.succeed(ticket, *flyers))
             co_return;
-        qWarning("flyers: load failed: %s", e.what());
-        m_flyers.clear();
-        m_unavailable = true;
+        m_flyers = std::move(*flyers);
+        m_unavailable = false;
+        m_retry->stop();
     }
     render();
 }
@@ -263,6 +287,13 @@ void FlyerSection::render()
     head->addWidget(post);
     column->addLayout(head);
 
+    // A list received earlier and not refreshed since: it stays, saying from when.
+    auto *bar = new LoadBar;
+    bar->setObjectName(u"flyerLoadBar"_s);
+    bar->render(LoadView::of(m_load));
+    connect(bar, &LoadBar::retry, this, [this] { run(load()); });
+    column->addWidget(bar);
+
     if (m_unavailable) {
         auto *banner = new Card;
         banner->setObjectName(u"flyerBanner"_s);
@@ -274,6 +305,12 @@ void FlyerSection::render()
                   Zede::font(16), Zede::color::secondary);
         text->setWordWrap(true);
         row->addWidget(text, 1);
+        // Tried again by itself after a while; the owner need not wait for it.
+        auto *retry = new QPushButton(ui("다시 시도"));
+        retry->setObjectName(u"flyerBannerRetry"_s);
+        retry->setCursor(Qt::PointingHandCursor);
+        connect(retry, &QPushButton::clicked, this, [this] { run(load()); });
+        row->addWidget(retry, 0, Qt::AlignVCenter);
         banner->body()->addLayout(row);
         column->addWidget(banner);
     }

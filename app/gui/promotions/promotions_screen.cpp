@@ -116,6 +116,27 @@ PromotionsScreen::~PromotionsScreen()
         delete m_flyers;
 }
 
+void PromotionsScreen::reload()
+{
+    if (m_loading)
+        return; // the first load is under way
+    [](QPointer<PromotionsScreen> self) -> QCoro::Task<void> {
+        try {
+            QCoro::Task<void> push = self->loadPush();
+            QCoro::Task<void> flyers = self->m_flyers->load();
+            co_await std::move(push);
+            co_await std::move(flyers);
+        } catch (const std::exception &e) {
+            qWarning("promotions: reload failed: %s", e.what());
+        }
+    }(this);
+}
+
+QDateTime PromotionsScreen::loadedAt() const
+{
+    return m_flyers->loadedAt();
+}
+
 bool PromotionsScreen::night() const
 {
     return isPromoNight(m_services.now());

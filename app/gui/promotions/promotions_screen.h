@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/promo_push.h"
+#include "widgets/reloadable.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -19,7 +20,7 @@ class QVBoxLayout;
 
 // The sixth menu entry: a promotion push to the members within delivery (once a day,
 // never at night) with its log, and the flyers below.
-class PromotionsScreen final : public QWidget
+class PromotionsScreen final : public QWidget, public Reloadable
 {
     Q_OBJECT
 
@@ -38,7 +39,7 @@ public:
     explicit PromotionsScreen(Services services, QWidget *parent = nullptr);
     ~PromotionsScreen() override;
 
-    bool loading() const { return m_loading; }
+    bool loading() const override { return m_loading; }
     bool sending() const { return m_sending; }
     std::optional<PromoPush> overview() const { return m_overview; }
     FlyerSection *flyers() const { return m_flyers; }
@@ -47,6 +48,10 @@ public:
 
     QCoro::Task<void> loadAll();
     QCoro::Task<void> loadPush();
+    // The push overview and the flyers again; what is typed in the push card stays.
+    void reload() override;
+    // When the flyers were received: their review states change while the day goes on.
+    QDateTime loadedAt() const override;
     // Asks, then sends the trimmed title and body.
     QCoro::Task<void> sendPush();
     // Redraws the push card (the night rule is read again).

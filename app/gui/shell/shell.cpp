@@ -17,10 +17,12 @@
 #include "services/watcher.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
+#include "widgets/reloadable.h"
 #include "widgets/snack_bar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -188,9 +190,36 @@ void Shell::select(int index)
         return;
     while (m_content->count() <= index) // chosen before the rest were built
         m_content->addWidget(buildScreen(int(m_content->count())));
+    const bool again = index != m_index;
     m_index = index;
     m_content->setCurrentIndex(index);
     renderRail();
+    if (again)
+        reloadIfStale(index);
+}
+
+// The application stays open all day: a screen left in the morning is not shown with the
+// morning's figures in the afternoon.
+void Shell::reloadIfStale(int index)
+{
+    auto *screen = dynamic_cast<Reloadable *>(m_content->widget(index));
+    if (!screen || screen->loading())
+        return;
+    const QDateTime at = screen->loadedAt();
+    if (at.isValid() && at.secsTo(m_nowSource()) <= std::chrono::seconds(kStaleAfter).count())
+        return;
+    screen->reload();
+}
+
+void Shell::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+        if (auto *screen = dynamic_cast<Reloadable *>(m_content->currentWidget())) {
+            screen->reload();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Shell::setScreen(int index, QWidget *screen)

@@ -53,6 +53,8 @@ public:
 
     static constexpr int kEntries = 7;
     static constexpr int kSettingsEntry = 6;
+    // A screen shown again reloads when its data is older than this.
+    static constexpr std::chrono::minutes kStaleAfter{5};
     // The label of a menu entry, looked up.
     static QString label(int index);
 
@@ -95,8 +97,11 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // F5 that no screen took for itself reloads the shown screen.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void reloadIfStale(int index);
     void render();
     void renderTopBar();
     void renderRail();

@@ -173,8 +173,10 @@ void AnalysisView::render(const State &s)
         m_error = nullptr;
     }
     const Overview &o = *s.overview;
-    m_period->set(statsfmt::periodLine(int(o.days), o.from, s.today), s.loading,
-                  s.error ? statsfmt::failureText(*s.error) : QString());
+    QString period = statsfmt::periodLine(int(o.days), o.from, s.today);
+    if (!s.asOf.isEmpty())
+        period += u"  ·  "_s + ui("{p0} 기준", {s.asOf});
+    m_period->set(period, s.loading, s.error ? statsfmt::failureText(*s.error) : QString());
     m_hasFigures = !o.isEmpty();
     static_cast<CentredNote *>(m_empty)->setText(ui("이 기간에는 주문이 없어요."));
     if (m_hasFigures) {

@@ -55,6 +55,8 @@ public:
         std::optional<QString> error;
         bool errorNoNetwork = false;
         QDate today;
+        // When the shown figures were received ("HH:mm"); empty: not said.
+        QString asOf;
     };
 
     explicit AnalysisView(QWidget *parent = nullptr);

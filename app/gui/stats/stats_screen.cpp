@@ -1,9 +1,9 @@
 #include "stats/stats_screen.h"
 
-#include "core/api_error.h"
 #include "core/app_language.h"
 #include "services/boss_api.h"
 #include "services/export.h"
+#include "stats/stats_actions.h"
 #include "stats/stats_analysis.h"
 #include "stats/stats_format.h"
 #include "stats/stats_monthly.h"
@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -77,8 +78,11 @@ QString periodLabel(int days)
 } // namespace
 
 StatsScreen::StatsScreen(Services services, QWidget *parent)
-    : QWidget(parent), m_services(std::move(services)), m_month(m_services.today().month())
+    : QWidget(parent), m_services(std::move(services)),
+      m_actions(new StatsActions(m_services.api, m_services.now, this)),
+      m_freshness(new QTimer(this))
 {
+    m_actions->setMonth(m_services.today().month());
     setObjectName(u"statsScreen"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -93,7 +97,16 @@ StatsScreen::StatsScreen(Services services, QWidget *parent)
     column->addWidget(m_views, 1);
 
     connect(m_analysis, &AnalysisView::retry, this, [this] { loadOverview(); });
-    connect(m_monthly, &MonthlyView::retry, this, [this] { loadYear(m_askedYear); });
+    connect(m_monthly, &MonthlyView::retry, this, [this] { loadYear(m_actions->askedYear()); });
+    connect(m_actions, &StatsActions::changed, this, &StatsScreen::sync);
+    connect(m_actions, &StatsActions::overviewSettled, this, &StatsScreen::overviewSettled);
+    connect(m_actions, &StatsActions::yearSettled, this, &StatsScreen::yearSettled);
+    connect(m_actions, &StatsActions::daysSettled, this, &StatsScreen::daysSettled);
+    connect(m_actions, &StatsActions::daysFailed, this,
+            [this](const QString &text) { SnackBar::show(this, text); });
+    connect(m_freshness, &QTimer::timeout, this, &StatsScreen::checkFreshness);
+    m_freshness->setObjectName(u"statsFreshness"_s);
+    m_freshness->setInterval(m_services.checkEvery);
     connect(m_monthly, &MonthlyView::monthChosen, this, [this](int month) { chooseMonth(month); });
 
     retranslate();
@@ -232,6 +245,37 @@ void StatsScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     fitHeader(); // a face loaded since (Thai) may have changed the chips' widths
+    m_freshness->start();
+}
+
+void StatsScreen::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_freshness->stop();
+}
+
+void StatsScreen::reload()
+{
+    loadOverview();
+    loadYear(m_actions->askedYear());
+}
+
+QDateTime StatsScreen::loadedAt() const
+{
+    return m_actions->loadedAt();
+}
+
+void StatsScreen::checkFreshness()
+{
+    const auto &overview = m_actions->overview();
+    if (!overview.loading() && overview.olderThan(kFreshFor))
+        loadOverview();
+    // A past year does not change; the current one (asked as 0) does.
+    const auto &year = m_actions->year();
+    const int current = m_services.today().year();
+    const bool pastYear = year.hasValue() && year.value()->year != current;
+    if (!year.loading() && !pastYear && year.olderThan(kFreshFor))
+        loadYear(m_actions->askedYear());
 }
 
 bool StatsScreen::eventFilter(QObject *watched, QEvent *event)
@@ -250,19 +294,63 @@ void StatsScreen::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+int StatsScreen::period() const
+{
+    return m_actions->period();
+}
+
+const std::optional<Overview> &StatsScreen::overview() const
+{
+    return m_actions->overview().value();
+}
+
+bool StatsScreen::overviewLoading() const
+{
+    const auto &o = m_actions->overview();
+    return o.loading() || (!o.hasValue() && !o.failure());
+}
+
 std::optional<QString> StatsScreen::overviewError() const
 {
-    return m_overviewError ? std::optional(m_overviewError->text) : std::nullopt;
+    const auto &failure = m_actions->overview().failure();
+    return failure ? std::optional(failure->text) : std::nullopt;
+}
+
+const std::optional<OrderStats> &StatsScreen::yearStats() const
+{
+    return m_actions->year().value();
+}
+
+bool StatsScreen::yearLoading() const
+{
+    const auto &y = m_actions->year();
+    return y.loading() || (!y.hasValue() && !y.failure());
 }
 
 std::optional<QString> StatsScreen::yearError() const
 {
-    return m_statsError ? std::optional(m_statsError->text) : std::nullopt;
+    const auto &failure = m_actions->year().failure();
+    return failure ? std::optional(failure->text) : std::nullopt;
+}
+
+int StatsScreen::chosenMonth() const
+{
+    return m_actions->month();
+}
+
+const std::optional<MonthDays> &StatsScreen::days() const
+{
+    return m_actions->days().value();
+}
+
+bool StatsScreen::daysLoading() const
+{
+    return m_actions->days().loading();
 }
 
 bool StatsScreen::canExport() const
 {
-    return m_view == Analysis ? m_overview.has_value() : m_stats.has_value();
+    return m_view == Analysis ? overview().has_value() : yearStats().has_value();
 }
 
 void StatsScreen::setView(View view)
@@ -276,7 +364,8 @@ void StatsScreen::setView(View view)
 
 void StatsScreen::renderYearChips()
 {
-    const QList<int> years = m_stats ? m_stats->years : QList<int>();
+    const std::optional<OrderStats> &stats = yearStats();
+    const QList<int> years = stats ? stats->years : QList<int>();
     if (years != m_yearChipYears) {
         while (m_yearChipRow->count() > 1) {
             QLayoutItem *item = m_yearChipRow->takeAt(0);
@@ -296,7 +385,7 @@ void StatsScreen::renderYearChips()
     }
     for (int i = 0; i < m_yearChipYears.size(); ++i)
         static_cast<QAbstractButton *>(m_yearChipRow->itemAt(i)->widget())
-            ->setChecked(m_stats && m_stats->year == m_yearChipYears[i]);
+            ->setChecked(stats && stats->year == m_yearChipYears[i]);
 }
 
 void StatsScreen::renderHeader()
@@ -305,7 +394,7 @@ void StatsScreen::renderHeader()
     m_viewChips[1]->setChosen(m_view == Monthly);
     m_chipPages->setCurrentIndex(int(m_view));
     for (int i = 0; i < m_periodChips.size(); ++i)
-        m_periodChips[i]->setChecked(kPeriods[i] == m_period);
+        m_periodChips[i]->setChecked(kPeriods[i] == period());
     renderYearChips();
     m_export->setEnabled(canExport());
 }
@@ -314,133 +403,51 @@ void StatsScreen::sync()
 {
     renderHeader();
     const QDate today = m_services.today();
-    m_analysis->render({m_overview, m_overviewLoading,
-                        m_overviewError ? std::optional(m_overviewError->text) : std::nullopt,
-                        m_overviewError && m_overviewError->noNetwork, today});
-    m_monthly->render(
-        {m_stats, m_statsLoading, m_statsError ? std::optional(m_statsError->text) : std::nullopt,
-         m_statsError && m_statsError->noNetwork, m_month, m_days, m_daysLoading, today});
+    const auto &overview = m_actions->overview();
+    const auto &year = m_actions->year();
+    const auto &days = m_actions->days();
+    // Every period ends today: the figures say as of when they are.
+    QString asOf;
+    if (overview.hasValue()) {
+        const QDateTime at = overview.loadedAt();
+        // Figures kept from another day (a failed reload overnight) say which day.
+        asOf = at.toString(at.date() == overview.now().date() ? u"HH:mm"_s : u"yyyy-MM-dd HH:mm"_s);
+    }
+    m_analysis->render({overview.value(), overviewLoading(), overviewError(),
+                        overview.failure() && overview.failure()->noNetwork, today, asOf});
+    m_monthly->render({year.value(), yearLoading(), yearError(),
+                       year.failure() && year.failure()->noNetwork, m_actions->month(),
+                       days.value(), days.loading(), today});
 }
 
 void StatsScreen::choosePeriod(int days)
 {
-    if (days == m_period) {
+    if (days == period()) {
         renderHeader(); // the chip unchecked itself on the click
         return;
     }
-    m_period = days;
-    loadOverview();
+    m_actions->loadOverview(days);
 }
 
 QCoro::Task<void> StatsScreen::loadOverview()
 {
-    QPointer<StatsScreen> self(this);
-    const int serial = ++m_overviewSerial;
-    const int asked = m_period;
-    m_overviewLoading = true;
-    sync();
-    std::optional<Failure> failure;
-    try {
-        auto asking = m_services.api.overview(asked);
-        Overview overview = co_await asking;
-        // A reply for a period no longer shown (or an older request) is dropped.
-        if (!self || serial != m_overviewSerial || asked != m_period)
-            co_return;
-        m_overview = std::move(overview);
-    } catch (const ApiError &e) {
-        failure = Failure{e.message(), e.isNoNetwork()};
-    } catch (const std::exception &e) {
-        failure = Failure{QString::fromUtf8(e.what()), false};
-    } catch (...) {
-        failure = Failure{ui("불러오지 못했어요."), false};
-    }
-    if (!self || serial != m_overviewSerial || asked != m_period)
-        co_return;
-    if (failure)
-        qWarning("statistics: the overview did not load: %s", qUtf8Printable(failure->text));
-    m_overviewError = failure;
-    m_overviewLoading = false;
-    sync();
-    Q_EMIT overviewSettled();
+    return m_actions->loadOverview(m_actions->period());
 }
 
 QCoro::Task<void> StatsScreen::loadYear(int year)
 {
-    QPointer<StatsScreen> self(this);
-    const int serial = ++m_statsSerial;
-    m_askedYear = year;
-    m_statsLoading = true;
-    sync();
-    std::optional<Failure> failure;
-    try {
-        auto asking = m_services.api.stats(year);
-        OrderStats stats = co_await asking;
-        if (!self || serial != m_statsSerial)
-            co_return;
-        m_stats = std::move(stats);
-    } catch (const ApiError &e) {
-        failure = Failure{e.message(), e.isNoNetwork()};
-    } catch (const std::exception &e) {
-        failure = Failure{QString::fromUtf8(e.what()), false};
-    } catch (...) {
-        failure = Failure{ui("불러오지 못했어요."), false};
-    }
-    if (!self || serial != m_statsSerial)
-        co_return;
-    m_statsError = failure;
-    m_statsLoading = false;
-    if (failure) {
-        qWarning("statistics: the year did not load: %s", qUtf8Printable(failure->text));
-        sync();
-        Q_EMIT yearSettled();
-        co_return;
-    }
-    if (!m_stats->months.isEmpty())
-        m_month = m_stats->months.last().month;
-    sync();
-    Q_EMIT yearSettled();
-    co_await loadDays();
+    return m_actions->loadYear(year);
 }
 
 QCoro::Task<void> StatsScreen::chooseMonth(int month)
 {
-    m_month = month;
-    sync();
-    co_await loadDays();
+    m_actions->setMonth(month);
+    return m_actions->loadDays();
 }
 
 QCoro::Task<void> StatsScreen::loadDays()
 {
-    if (!m_stats)
-        co_return;
-    QPointer<StatsScreen> self(this);
-    const int serial = ++m_daysSerial;
-    m_daysLoading = true;
-    sync();
-    std::optional<QString> failure;
-    try {
-        auto asking = m_services.api.statsDays(m_stats->year, m_month);
-        MonthDays days = co_await asking;
-        if (!self || serial != m_daysSerial)
-            co_return;
-        m_days = std::move(days);
-    } catch (const ApiError &e) {
-        failure = e.message();
-    } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
-    } catch (...) {
-        failure = ui("불러오지 못했어요.");
-    }
-    if (!self || serial != m_daysSerial)
-        co_return;
-    m_daysLoading = false;
-    sync();
-    if (failure) {
-        // The days loaded before stay; the owner hears why the new ones are missing.
-        qWarning("statistics: the days did not load: %s", qUtf8Printable(*failure));
-        SnackBar::show(this, *failure);
-    }
-    Q_EMIT daysSettled();
+    return m_actions->loadDays();
 }
 
 QCoro::Task<void> StatsScreen::exportShown()
@@ -452,11 +459,11 @@ QCoro::Task<void> StatsScreen::exportShown()
     QString name;
     CsvTable rows;
     if (m_view == Analysis) {
-        name = statsfmt::analysisFileName(*m_overview, today);
-        rows = statsfmt::analysisTable(*m_overview, today);
+        name = statsfmt::analysisFileName(*overview(), today);
+        rows = statsfmt::analysisTable(*overview(), today);
     } else {
-        name = statsfmt::monthlyFileName(*m_stats, m_days, m_month);
-        rows = statsfmt::monthlyTable(*m_stats, m_days, m_month);
+        name = statsfmt::monthlyFileName(*yearStats(), days(), chosenMonth());
+        rows = statsfmt::monthlyTable(*yearStats(), days(), chosenMonth());
     }
     std::optional<QString> message;
     try {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/clock.h"
 #include "models/stats.h"
+#include "widgets/reloadable.h"
 
 #include <QCoroTask>
 #include <QDate>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -16,11 +19,13 @@ class MonthlyView;
 class QHBoxLayout;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
+class StatsActions;
 class ViewChip;
 
 // The "통계" screen: the analysis of a recent period and the year month by month with a
 // calendar of the chosen month. Both views stay built; switching only shows the other.
-class StatsScreen final : public QWidget
+class StatsScreen final : public QWidget, public Reloadable
 {
     Q_OBJECT
 
@@ -32,7 +37,14 @@ public:
         std::function<QDate()> today = [] { return QDate::currentDate(); };
         // Load at once when built (the shell's screens do).
         bool loadNow = true;
+        // The time the figures are received at ("HH:mm 기준") and aged by.
+        BossClock::Wall now = BossClock::wallNow;
+        // How often the shown screen looks whether its figures are older than kFreshFor.
+        std::chrono::milliseconds checkEvery = std::chrono::minutes(1);
     };
+    // The figures include today, so they change while the store is open: while shown they
+    // are asked again once they are older than this.
+    static constexpr std::chrono::minutes kFreshFor{5};
     enum View
     {
         Analysis = 0,
@@ -44,16 +56,18 @@ public:
     ~StatsScreen() override;
 
     View view() const { return m_view; }
-    int period() const { return m_period; }
-    const std::optional<Overview> &overview() const { return m_overview; }
-    bool overviewLoading() const { return m_overviewLoading; }
+    int period() const;
+    const std::optional<Overview> &overview() const;
+    // Also before the first answer (or failure) is in.
+    bool overviewLoading() const;
     std::optional<QString> overviewError() const;
-    const std::optional<OrderStats> &yearStats() const { return m_stats; }
-    bool yearLoading() const { return m_statsLoading; }
+    const std::optional<OrderStats> &yearStats() const;
+    bool yearLoading() const;
     std::optional<QString> yearError() const;
-    int chosenMonth() const { return m_month; }
-    const std::optional<MonthDays> &days() const { return m_days; }
-    bool daysLoading() const { return m_daysLoading; }
+    int chosenMonth() const;
+    const std::optional<MonthDays> &days() const;
+    bool daysLoading() const;
+    StatsActions &actions() const { return *m_actions; }
     // The shown view has data to export.
     bool canExport() const;
     AnalysisView *analysisView() const { return m_analysis; }
@@ -69,6 +83,14 @@ public:
     // Saves the shown view as CSV through the save dialog; says in a snack bar how it went.
     QCoro::Task<void> exportShown();
 
+    // Both views' figures again (F5, shown again after a while).
+    void reload() override;
+    QDateTime loadedAt() const override;
+    bool loading() const override { return overviewLoading() || yearLoading(); }
+    // Asks again for what is older than kFreshFor or failed, unless already asking; runs
+    // every checkEvery while shown.
+    void checkFreshness();
+
 Q_SIGNALS:
     void overviewSettled();
     void yearSettled();
@@ -80,14 +102,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    struct Failure
-    {
-        QString text;
-        bool noNetwork = false;
-    };
-
     QWidget *buildHeader();
     void sync(); // brings both views and the header in line with the state
     void renderHeader();
@@ -97,20 +114,8 @@ private:
 
     Services m_services;
     View m_view = Analysis;
-    int m_period = 30;
-    std::optional<Overview> m_overview;
-    bool m_overviewLoading = true;
-    std::optional<Failure> m_overviewError;
-    int m_overviewSerial = 0;
-    std::optional<OrderStats> m_stats;
-    bool m_statsLoading = true;
-    std::optional<Failure> m_statsError;
-    int m_askedYear = 0;
-    int m_statsSerial = 0;
-    int m_month;
-    std::optional<MonthDays> m_days;
-    bool m_daysLoading = false;
-    int m_daysSerial = 0;
+    StatsActions *m_actions;
+    QTimer *m_freshness;
 
     QWidget *m_header = nullptr;
     QHBoxLayout *m_headerRow = nullptr;
