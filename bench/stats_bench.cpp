@@ -118,7 +118,7 @@ void showPeriodFigures(benchmark::State &state)
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % int(periods.size());
-        f.screen->analysisView()->render({periods[next], false, std::nullopt, false, today});
+        f.screen->analysisView()->render({periods[next], false, std::nullopt, false, today, {}});
         f.paint();
     }
 }
