@@ -356,8 +356,8 @@ private Q_SLOTS:
             QTRY_VERIFY(!stats->overviewLoading());
             QVERIFY(child<LoadError>(screen, u"statsAnalysisError"_s)->isVisible());
         } else {
-            QTRY_VERIFY(!promotions->loading());
-            QVERIFY(promotions->flyers()->unavailable());
+            // The flyers answer on their own, after the push overview.
+            QTRY_VERIFY(!promotions->loading() && promotions->flyers()->unavailable());
         }
         // F5 retries: the content.
         QTest::keyClick(child(shell.get(), u"rail"_s), Qt::Key_F5);
