@@ -93,7 +93,9 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "the shell is not the first page\n");
             QTimer::singleShot(0, root, [t0] {
                 report(t0);
-                QCoreApplication::quit();
+                // Not quit(): that closes the window first, and with a session the window
+                // asks the owner before it closes.
+                QCoreApplication::exit(0);
             });
         });
     return QApplication::exec();
