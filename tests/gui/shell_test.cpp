@@ -17,6 +17,7 @@
 #include "test_profile.h"
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -209,6 +210,37 @@ private Q_SLOTS:
         shell->onToday(12, 1234500);
         QCOMPARE(child<QLabel>(shell.get(), u"todayAmount"_s)->text(), u"1,234,500원"_s);
         QCOMPARE(child<QLabel>(shell.get(), u"todayCount"_s)->text(), u"12건"_s);
+    }
+
+    // The first frame has the orders screen only; the other six come after it, one per turn
+    // of the event loop, and an entry chosen before its turn is built at once.
+    void otherScreensComeAfterTheFirstFrameOnePerTurn()
+    {
+        auto shell = std::make_unique<Shell>(Shell::Services{
+            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        shell->resize(1280, 760);
+        QVERIFY(shell->screen(0));
+        QCoreApplication::processEvents();
+        for (int i = 1; i < Shell::kEntries; ++i)
+            QVERIFY2(!shell->screen(i), qPrintable(Shell::label(i))); // nothing painted yet
+        shell->show();
+        QDeadlineTimer deadline(5000);
+        while (!shell->screen(1) && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        QVERIFY(shell->screen(1));
+        QVERIFY(!shell->screen(2));
+        QCoreApplication::processEvents();
+        QVERIFY(shell->screen(2));
+        QVERIFY(!shell->screen(3));
+
+        auto *settingsItem = child<QAbstractButton>(shell.get(), u"railItem6"_s);
+        QTest::mouseClick(settingsItem, Qt::LeftButton, {}, settingsItem->rect().center());
+        QVERIFY(shell->screen(Shell::kSettingsEntry));
+        QVERIFY(shell->screen(Shell::kSettingsEntry)->isVisible());
+        QCOMPARE(shell->index(), Shell::kSettingsEntry);
+        QTRY_VERIFY(shell->screen(5));
+        for (int i = 0; i < Shell::kEntries; ++i)
+            QCOMPARE(shell->screen(i)->isVisible(), i == Shell::kSettingsEntry);
     }
 
     void foldSurvivesARestart()
