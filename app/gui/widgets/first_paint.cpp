@@ -8,8 +8,7 @@ namespace {
 class FirstPaintWatch final : public QObject
 {
 public:
-    FirstPaintWatch(QWidget *widget, std::function<void(bool)> job,
-                    std::chrono::milliseconds bound)
+    FirstPaintWatch(QWidget *widget, std::function<void(bool)> job, std::chrono::milliseconds bound)
         : QObject(widget), m_widget(widget), m_job(std::move(job))
     {
         widget->installEventFilter(this);
