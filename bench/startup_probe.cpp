@@ -5,6 +5,8 @@
 //
 //   startup_probe bare --t0 NS                      a bare Qt Widgets window
 //   startup_probe app --t0 NS --base URL --token T   the application with a saved session
+//   startup_probe keep-token --token T               saves T in the system keychain, as a login
+//                                                    would (for the real executable's runs)
 #include "core/preferences.h"
 #include "desktop/system_alerts.h"
 #include "platform/launcher.h"
@@ -92,6 +94,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const qint64 t0 = arg(args, QStringLiteral("--t0")).toLongLong();
+
+    if (args.value(1) == u"keep-token") {
+        KeychainSecretStore keychain(QStringLiteral("kelbo-boss"));
+        bool kept = false;
+        keychain.write(QStringLiteral("boss.token"), arg(args, QStringLiteral("--token")))
+            .then([&kept](bool ok) {
+                kept = ok;
+                QCoreApplication::exit(0);
+            });
+        QApplication::exec();
+        return kept ? 0 : 1;
+    }
 
     if (args.value(1) == u"bare") {
         QWidget window;
