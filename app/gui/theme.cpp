@@ -13,9 +13,13 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHash>
+#include <QIconEngine>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -313,6 +317,79 @@ void card(QWidget *frame)
     setRole(frame, Role::Card);
 }
 
+namespace {
+// One SVG drawn once per pixel size, as a white mask; tints are laid over copies of it.
+QImage iconMask(const QString &path, int px)
+{
+    static QHash<QString, QImage> masks;
+    const QString key = path % u'|' % QString::number(px);
+    if (auto it = masks.constFind(key); it != masks.constEnd())
+        return *it;
+    QImage mask(px, px, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QSvgRenderer renderer(path);
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, px, px));
+    }
+    masks.insert(key, mask);
+    return mask;
+}
+
+// Draws an icon at the size asked for when it is first shown, not at every size up front.
+class TintedIconEngine final : public QIconEngine
+{
+public:
+    TintedIconEngine(QString name, QColor tint, bool filled)
+        : m_name(std::move(name)), m_tint(std::move(tint)), m_filled(filled)
+    {
+    }
+
+    QIconEngine *clone() const override { return new TintedIconEngine(m_name, m_tint, m_filled); }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return {side, side};
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const int side = qMin(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        QPixmap pm = Zede::pixmap(m_name, m_tint, side, m_filled, scale);
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption opt;
+            opt.palette = QApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &opt);
+            if (!generated.isNull())
+                pm = generated;
+        }
+        return pm;
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap pm = scaledPixmap(rect.size(), mode, state, dpr);
+        const QSize shown = pm.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
+                                                          (rect.height() - shown.height()) / 2),
+                                  shown),
+                            pm);
+    }
+    QString key() const override { return QStringLiteral("zedeTinted"); }
+
+private:
+    QString m_name;
+    QColor m_tint;
+    bool m_filled;
+};
+} // namespace
+
 QPixmap pixmap(const QString &name, const QColor &tint, int size, bool filled, qreal dpr)
 {
     initAssets();
@@ -324,17 +401,14 @@ QPixmap pixmap(const QString &name, const QColor &tint, int size, bool filled, q
     QString path = u":/assets/icons/"_s + name + (filled ? u"-filled.svg"_s : u".svg"_s);
     if (filled && !QFile::exists(path))
         path = u":/assets/icons/"_s + name + u".svg"_s;
-    QSvgRenderer renderer(path);
     const int px = qRound(size * dpr);
-    QPixmap pm(px, px);
-    pm.fill(Qt::transparent);
+    QImage tinted = iconMask(path, px);
     {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p, QRectF(0, 0, px, px));
+        QPainter p(&tinted);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(pm.rect(), tint);
+        p.fillRect(tinted.rect(), tint);
     }
+    QPixmap pm = QPixmap::fromImage(std::move(tinted));
     pm.setDevicePixelRatio(dpr);
     cache.insert(key, pm);
     return pm;
@@ -342,10 +416,7 @@ QPixmap pixmap(const QString &name, const QColor &tint, int size, bool filled, q
 
 QIcon icon(const QString &name, const QColor &tint, bool filled)
 {
-    QIcon out;
-    for (int size : {16, 20, 24, 32, 40, 48, 64})
-        out.addPixmap(pixmap(name, tint, size, filled, 1.0));
-    return out;
+    return QIcon(new TintedIconEngine(name, tint, filled));
 }
 
 } // namespace Zede
