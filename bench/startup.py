@@ -10,7 +10,7 @@ Skipped when Xvfb, dbus-run-session or gnome-keyring-daemon is missing.
 
 usage: bench/startup.py [build dir, default build/ci] [runs, default 15] [another startup_probe to compare]
 """
-import json, os, re, shutil, signal, statistics, subprocess, sys, tempfile, time, urllib.request
+import json, os, re, select, shutil, signal, statistics, subprocess, sys, tempfile, time, urllib.request
 
 build = sys.argv[1] if len(sys.argv) > 1 else 'build/ci'
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -62,6 +62,8 @@ try:
                 or not os.path.exists(app) or not os.path.exists(bare):
             print('real window: skipped (needs Xvfb, dbus-daemon, gnome-keyring-daemon and both programs)')
             return
+        # A token of its own: the probes' token refreshes may have replaced the first one.
+        own = json.load(urllib.request.urlopen(login))['token']
         home = tempfile.mkdtemp(prefix='startup-home-')
         runtime = os.path.join(home, 'runtime')
         os.makedirs(os.path.join(home, '.config', 'Kelbo'))
@@ -81,7 +83,7 @@ try:
             subprocess.run(['gnome-keyring-daemon', '--unlock', '--components=secrets'], input='\n',
                            env=wenv, capture_output=True, text=True, timeout=20)
             time.sleep(0.5)  # the X server and the keyring settle
-            if subprocess.run([probe, 'keep-token', '--token', token], env=wenv,
+            if subprocess.run([probe, 'keep-token', '--token', own], env=wenv,
                               capture_output=True, timeout=30).returncode != 0:
                 print('real window: skipped (the keychain did not keep the token)')
                 return
@@ -91,17 +93,20 @@ try:
                 for kind, program in (('bare', bare), ('app', app)):
                     t0 = time.monotonic_ns()
                     p = subprocess.Popen([program], env=wenv, stdout=subprocess.DEVNULL,
-                                         stderr=subprocess.PIPE, text=True)
-                    stamp = None
-                    deadline = time.monotonic() + 30
-                    while time.monotonic() < deadline:
-                        line = p.stderr.readline()
-                        if not line:
+                                         stderr=subprocess.PIPE, bufsize=0)
+                    stamp, text = None, b''
+                    deadline = time.monotonic() + 15
+                    while stamp is None and time.monotonic() < deadline:
+                        # Never stuck on a program that logs nothing (a refused session).
+                        if not select.select([p.stderr], [], [], max(0.0, deadline - time.monotonic()))[0]:
                             break
-                        m = re.match(r'\s*(\d+)\.(\d{3}) .*first frame', line)
+                        chunk = os.read(p.stderr.fileno(), 65536)
+                        if not chunk:
+                            break
+                        text += chunk
+                        m = re.search(rb'(\d+)\.(\d{3}) [^\n]*first frame', text)
                         if m:
                             stamp = int(m.group(1)) * 1000 + int(m.group(2))
-                            break
                     with open(f'/proc/{p.pid}/status') as f:
                         hwm = int(re.search(r'VmHWM:\s+(\d+)', f.read()).group(1))
                     p.send_signal(signal.SIGTERM)  # the application ends cleanly on it
