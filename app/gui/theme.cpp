@@ -2,6 +2,7 @@
 
 #include "core/app_language.h"
 #include "core/log.h"
+#include "platform/font_folder.h"
 #include "widgets/zede_style.h"
 #include "widgets/zede_style_parts.h"
 
@@ -9,7 +10,9 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHash>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -49,9 +53,50 @@ const char *pretendardFile(int weight)
     return ":/assets/fonts/Pretendard-ExtraBold.otf";
 }
 
-void addFont(const char *path)
+QSet<QByteArray> &addedFonts()
 {
     static QSet<QByteArray> added;
+    return added;
+}
+
+// Registering Pretendard file by file reads each face whole at every start (most of the
+// time of the first frame's fonts). Copied once into a folder of their own, the faces are
+// known from the system's cache of that folder instead. Only before the first text is laid
+// out; anything else falls back to registering the files.
+void addPretendardFolder()
+{
+    static bool tried = false;
+    if (tried)
+        return;
+    tried = true;
+    initAssets();
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        u"/kelbo-boss/fonts"_s;
+    if (!QDir().mkpath(dir))
+        return;
+    const char *files[] = {
+        ":/assets/fonts/Pretendard-Regular.otf", ":/assets/fonts/Pretendard-Medium.otf",
+        ":/assets/fonts/Pretendard-SemiBold.otf", ":/assets/fonts/Pretendard-Bold.otf",
+        ":/assets/fonts/Pretendard-ExtraBold.otf"};
+    for (const char *file : files) {
+        const QString from = QString::fromLatin1(file);
+        const QString to = dir + u'/' + QFileInfo(from).fileName();
+        if (QFileInfo(to).size() == QFileInfo(from).size())
+            continue;
+        QFile::remove(to);
+        if (!QFile::copy(from, to))
+            return;
+    }
+    if (!os::addFontFolder(QDir::toNativeSeparators(dir).toStdString()) ||
+        !QFontDatabase::families().contains(u"Pretendard"_s))
+        return;
+    for (const char *file : files)
+        addedFonts().insert(file);
+}
+
+void addFont(const char *path)
+{
+    QSet<QByteArray> &added = addedFonts();
     if (added.contains(path))
         return;
     added.insert(path);
@@ -144,6 +189,7 @@ void apply(QApplication &app)
     if (!qobject_cast<ZedeStyle *>(QApplication::style()))
         QApplication::setStyle(new ZedeStyle);
     QApplication::setPalette(ZedeStyle::palette());
+    addPretendardFolder();
     applicationFonts();
     // Thai glyphs come from a font of their own, registered only when Thai is used.
     auto &language = AppLanguage::instance();
