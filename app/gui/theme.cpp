@@ -61,12 +61,13 @@ QSet<QByteArray> &addedFonts()
 
 // Registering Pretendard file by file reads each face whole at every start (most of the
 // time of the first frame's fonts). Copied once into a folder of their own, the faces are
-// known from the system's cache of that folder instead. Only before the first text is laid
-// out; anything else falls back to registering the files.
+// known from the system's cache of that folder instead. It takes only when the folder comes
+// before any face is registered and before the font list is first read; otherwise the files
+// are registered one by one.
 void addPretendardFolder()
 {
     static bool tried = false;
-    if (tried)
+    if (tried || !addedFonts().isEmpty())
         return;
     tried = true;
     initAssets();
@@ -96,6 +97,7 @@ void addPretendardFolder()
 
 void addFont(const char *path)
 {
+    addPretendardFolder(); // first, before any file is registered
     QSet<QByteArray> &added = addedFonts();
     if (added.contains(path))
         return;
@@ -189,7 +191,6 @@ void apply(QApplication &app)
     if (!qobject_cast<ZedeStyle *>(QApplication::style()))
         QApplication::setStyle(new ZedeStyle);
     QApplication::setPalette(ZedeStyle::palette());
-    addPretendardFolder();
     applicationFonts();
     // Thai glyphs come from a font of their own, registered only when Thai is used.
     auto &language = AppLanguage::instance();
