@@ -1,9 +1,12 @@
 // One start-up, measured from a monotonic time stamp the driver took just before
-// starting the process until the first page is on screen. Prints
+// starting the process until the first frame of the first page is painted (the bare
+// window's, or the shell's). Prints
 // "shown_ms=<ms> maxrss_kb=<kb> cpu_ms=<ms>" (the process's user and system time so far).
 //
 //   startup_probe bare --t0 NS                      a bare Qt Widgets window
 //   startup_probe app --t0 NS --base URL --token T   the application with a saved session
+//   startup_probe keep-token --token T               saves T in the system keychain, as a login
+//                                                    would (for the real executable's runs)
 #include "core/preferences.h"
 #include "desktop/system_alerts.h"
 #include "platform/launcher.h"
@@ -18,6 +21,7 @@
 #include "theme.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +30,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 namespace {
 qint64 monotonicNs()
@@ -51,6 +56,37 @@ void report(qint64 t0)
                 usage.ru_maxrss, cpuMs);
     std::fflush(stdout);
 }
+
+// Reports in the turn after the first paint of a widget that `wanted` accepts, when that
+// frame has been flushed, and ends the process.
+class FirstFrame final : public QObject
+{
+public:
+    FirstFrame(qint64 t0, std::function<bool(QObject *)> wanted)
+        : m_t0(t0), m_wanted(std::move(wanted))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && m_wanted(watched)) {
+            m_seen = true;
+            QTimer::singleShot(0, qApp, [t0 = m_t0] {
+                report(t0);
+                // Not quit(): that closes the window first, and with a session the window
+                // asks the owner before it closes.
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    qint64 m_t0;
+    std::function<bool(QObject *)> m_wanted;
+    bool m_seen = false;
+};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -59,14 +95,23 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     const qint64 t0 = arg(args, QStringLiteral("--t0")).toLongLong();
 
+    if (args.value(1) == u"keep-token") {
+        KeychainSecretStore keychain(QStringLiteral("kelbo-boss"));
+        bool kept = false;
+        keychain.write(QStringLiteral("boss.token"), arg(args, QStringLiteral("--token")))
+            .then([&kept](bool ok) {
+                kept = ok;
+                QCoreApplication::exit(0);
+            });
+        QApplication::exec();
+        return kept ? 0 : 1;
+    }
+
     if (args.value(1) == u"bare") {
         QWidget window;
+        FirstFrame frame(t0, [&window](QObject *o) { return o == &window; });
         window.resize(1280, 820);
         window.show();
-        QTimer::singleShot(0, &app, [t0] {
-            report(t0);
-            QCoreApplication::quit();
-        });
         return QApplication::exec();
     }
 
@@ -87,14 +132,11 @@ int main(int argc, char *argv[])
     DesktopLauncher launcher;
     Session session({api, watcher});
     StartupOptions options;
+    FirstFrame frame(t0, [](QObject *o) { return qobject_cast<Shell *>(o) != nullptr; });
     startApplication({api, session, watcher, Preferences::i(), history, updater, launcher}, options)
-        .then([t0](ZudeRivivevAva *root) {
+        .then([](ZudeRivivevAva *root) {
             if (!qobject_cast<Shell *>(root->currentPage()))
                 std::fprintf(stderr, "the shell is not the first page\n");
-            QTimer::singleShot(0, root, [t0] {
-                report(t0);
-                QCoreApplication::quit();
-            });
         });
     return QApplication::exec();
 }

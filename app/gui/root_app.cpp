@@ -24,6 +24,7 @@
 #include "shell/shell.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/dialog_answer.h"
+#include "widgets/first_paint.h"
 #include "widgets/net_image.h"
 #include "widgets/snack_bar.h"
 
@@ -238,6 +239,9 @@ void place(ZudeRivivevAva *root, QRect area, QMargins frame)
     root->move(g.framePos);
 }
 
+// A window that paints nothing (covered, minimised) still gets its session's work by then.
+constexpr std::chrono::milliseconds kWorkBound{1000};
+
 // Owns the task until it ends, then wakes the waiter if it still waits.
 QCoro::Task<void> finishThenWake(QCoro::Task<void> task, std::weak_ptr<QTimer> waiter)
 {
@@ -298,9 +302,25 @@ QCoro::Task<ZudeRivivevAva *> startApplication(RootServices services, StartupOpt
                              QStringLiteral(BOSS_VERSION));
     });
 
-    // 6-10. The saved session: with one, the session begins (the watcher, the POS link and
-    // the update checks start, one token refresh goes out) and the shell is the first page.
+    // 6-10. The saved session: with one, the session begins and the shell is the first page;
+    // the watcher, the POS link and the update checks start, and one token refresh goes out,
+    // once the shell's first frame is on screen.
     QPointer<ZudeRivivevAva> guard(root);
+    services.session.setStartLater([guard](std::function<void()> work) {
+        QWidget *page = guard ? guard->currentPage() : nullptr;
+        if (!page) {
+            work();
+            return;
+        }
+        afterFirstPaint(
+            page,
+            [work = std::move(work)](bool painted) {
+                if (painted)
+                    qCInfo(lcStart) << "the first frame of the session is on screen";
+                work();
+            },
+            kWorkBound);
+    });
     co_await services.session.restore();
     if (guard && !services.session.active())
         guard->showLogin();
@@ -355,7 +375,7 @@ struct AppRoot::Parts
 AppRoot::AppRoot() : d(std::make_unique<Parts>())
 {
     // The first session sets the program to open when the computer starts.
-    QObject::connect(&d->session, &Session::started, &d->session,
+    QObject::connect(&d->session, &Session::working, &d->session,
                      [this] { counter::settleLogonEntry(d->prefs); });
     DiveVoz::install(&d->api);
     Launcher::install(&d->launcher);

@@ -2,6 +2,7 @@
 
 #include "core/app_language.h"
 #include "core/log.h"
+#include "platform/font_folder.h"
 #include "widgets/zede_style.h"
 #include "widgets/zede_style_parts.h"
 
@@ -9,13 +10,20 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHash>
+#include <QIconEngine>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -45,9 +53,52 @@ const char *pretendardFile(int weight)
     return ":/assets/fonts/Pretendard-ExtraBold.otf";
 }
 
-void addFont(const char *path)
+QSet<QByteArray> &addedFonts()
 {
     static QSet<QByteArray> added;
+    return added;
+}
+
+// Registering Pretendard file by file reads each face whole at every start (most of the
+// time of the first frame's fonts). Copied once into a folder of their own, the faces are
+// known from the system's cache of that folder instead. It takes only when the folder comes
+// before any face is registered and before the font list is first read; otherwise the files
+// are registered one by one.
+void addPretendardFolder()
+{
+    static bool tried = false;
+    if (tried || !addedFonts().isEmpty())
+        return;
+    tried = true;
+    initAssets();
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        u"/kelbo-boss/fonts"_s;
+    if (!QDir().mkpath(dir))
+        return;
+    const char *files[] = {
+        ":/assets/fonts/Pretendard-Regular.otf", ":/assets/fonts/Pretendard-Medium.otf",
+        ":/assets/fonts/Pretendard-SemiBold.otf", ":/assets/fonts/Pretendard-Bold.otf",
+        ":/assets/fonts/Pretendard-ExtraBold.otf"};
+    for (const char *file : files) {
+        const QString from = QString::fromLatin1(file);
+        const QString to = dir + u'/' + QFileInfo(from).fileName();
+        if (QFileInfo(to).size() == QFileInfo(from).size())
+            continue;
+        QFile::remove(to);
+        if (!QFile::copy(from, to))
+            return;
+    }
+    if (!os::addFontFolder(QDir::toNativeSeparators(dir).toStdString()) ||
+        !QFontDatabase::families().contains(u"Pretendard"_s))
+        return;
+    for (const char *file : files)
+        addedFonts().insert(file);
+}
+
+void addFont(const char *path)
+{
+    addPretendardFolder(); // first, before any file is registered
+    QSet<QByteArray> &added = addedFonts();
     if (added.contains(path))
         return;
     added.insert(path);
@@ -313,6 +364,79 @@ void card(QWidget *frame)
     setRole(frame, Role::Card);
 }
 
+namespace {
+// One SVG drawn once per pixel size, as a white mask; tints are laid over copies of it.
+QImage iconMask(const QString &path, int px)
+{
+    static QHash<QString, QImage> masks;
+    const QString key = path % u'|' % QString::number(px);
+    if (auto it = masks.constFind(key); it != masks.constEnd())
+        return *it;
+    QImage mask(px, px, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QSvgRenderer renderer(path);
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, px, px));
+    }
+    masks.insert(key, mask);
+    return mask;
+}
+
+// Draws an icon at the size asked for when it is first shown, not at every size up front.
+class TintedIconEngine final : public QIconEngine
+{
+public:
+    TintedIconEngine(QString name, QColor tint, bool filled)
+        : m_name(std::move(name)), m_tint(std::move(tint)), m_filled(filled)
+    {
+    }
+
+    QIconEngine *clone() const override { return new TintedIconEngine(m_name, m_tint, m_filled); }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return {side, side};
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const int side = qMin(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        QPixmap pm = Zede::pixmap(m_name, m_tint, side, m_filled, scale);
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption opt;
+            opt.palette = QApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &opt);
+            if (!generated.isNull())
+                pm = generated;
+        }
+        return pm;
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap pm = scaledPixmap(rect.size(), mode, state, dpr);
+        const QSize shown = pm.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
+                                                          (rect.height() - shown.height()) / 2),
+                                  shown),
+                            pm);
+    }
+    QString key() const override { return QStringLiteral("zedeTinted"); }
+
+private:
+    QString m_name;
+    QColor m_tint;
+    bool m_filled;
+};
+} // namespace
+
 QPixmap pixmap(const QString &name, const QColor &tint, int size, bool filled, qreal dpr)
 {
     initAssets();
@@ -324,17 +448,14 @@ QPixmap pixmap(const QString &name, const QColor &tint, int size, bool filled, q
     QString path = u":/assets/icons/"_s + name + (filled ? u"-filled.svg"_s : u".svg"_s);
     if (filled && !QFile::exists(path))
         path = u":/assets/icons/"_s + name + u".svg"_s;
-    QSvgRenderer renderer(path);
     const int px = qRound(size * dpr);
-    QPixmap pm(px, px);
-    pm.fill(Qt::transparent);
+    QImage tinted = iconMask(path, px);
     {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p, QRectF(0, 0, px, px));
+        QPainter p(&tinted);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(pm.rect(), tint);
+        p.fillRect(tinted.rect(), tint);
     }
+    QPixmap pm = QPixmap::fromImage(std::move(tinted));
     pm.setDevicePixelRatio(dpr);
     cache.insert(key, pm);
     return pm;
@@ -342,10 +463,7 @@ QPixmap pixmap(const QString &name, const QColor &tint, int size, bool filled, q
 
 QIcon icon(const QString &name, const QColor &tint, bool filled)
 {
-    QIcon out;
-    for (int size : {16, 20, 24, 32, 40, 48, 64})
-        out.addPixmap(pixmap(name, tint, size, filled, 1.0));
-    return out;
+    return QIcon(new TintedIconEngine(name, tint, filled));
 }
 
 } // namespace Zede

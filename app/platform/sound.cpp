@@ -16,8 +16,16 @@ double loudnessGain(double volume)
 }
 
 SoundPlayer::SoundPlayer(QUrl source, QObject *parent)
-    : QObject(parent), m_source(std::move(source)), m_devices(new QMediaDevices(this))
+    : QObject(parent), m_source(std::move(source))
 {
+}
+
+void SoundPlayer::watchDevices()
+{
+    // The audio back end comes up on first use, after the window is on screen.
+    if (m_devices)
+        return;
+    m_devices = new QMediaDevices(this);
     connect(m_devices, &QMediaDevices::audioOutputsChanged, this, [this] {
         // The effect stays bound to the device it was made for; the next play
         // makes a new one on the current default output.
@@ -28,8 +36,9 @@ SoundPlayer::SoundPlayer(QUrl source, QObject *parent)
 
 SoundPlayer::~SoundPlayer() = default;
 
-bool SoundPlayer::audible() const
+bool SoundPlayer::audible()
 {
+    watchDevices();
     if (QMediaDevices::audioOutputs().isEmpty() || QMediaDevices::defaultAudioOutput().isNull())
         return false;
     return !os::outputSilenced().value_or(false);
@@ -37,6 +46,7 @@ bool SoundPlayer::audible() const
 
 void SoundPlayer::prepare()
 {
+    watchDevices();
     if (m_effect || QMediaDevices::audioOutputs().isEmpty())
         return;
     m_effect = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
@@ -50,6 +60,7 @@ void SoundPlayer::release()
 
 void SoundPlayer::play(double volume)
 {
+    watchDevices();
     if (QMediaDevices::audioOutputs().isEmpty())
         return;
     if (m_effect && m_effect->status() == QSoundEffect::Error)

@@ -27,7 +27,7 @@ public:
     Q_DISABLE_COPY_MOVE(SoundPlayer)
 
     // An output device exists and the system does not report it muted or at zero.
-    bool audible() const;
+    bool audible();
     // Loads the asset ahead of the first play; release() frees the audio stream.
     void prepare();
     void release();
@@ -40,7 +40,9 @@ Q_SIGNALS:
     void outputsChanged();
 
 private:
+    void watchDevices();
+
     QUrl m_source;
-    QMediaDevices *m_devices;
+    QMediaDevices *m_devices = nullptr; // made on first use
     std::unique_ptr<QSoundEffect> m_effect;
 };

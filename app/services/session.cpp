@@ -37,8 +37,7 @@ QCoro::Task<void> Session::restore()
     }
     if (!self || !m_api.hasSession())
         co_return;
-    begin();
-    refresh(); // not waited for
+    start(true);
 }
 
 void Session::refresh()
@@ -63,16 +62,37 @@ QCoro::Task<void> Session::login(QString id, QString password)
 
 void Session::begin()
 {
+    start(false);
+}
+
+void Session::start(bool refreshToo)
+{
     if (m_active || !m_api.hasSession())
         return;
     m_active = true;
+    const quint64 generation = ++m_generation;
     qCInfo(lcSession) << "session started";
-    m_watcher.start(); // not waited for: its first poll runs on
-    if (m_pos)
-        m_pos->start();
-    if (m_updates)
-        m_updates->start();
+    auto work = [this, refreshToo] {
+        m_watcher.start(); // not waited for: its first poll runs on
+        if (m_pos)
+            m_pos->start();
+        if (m_updates)
+            m_updates->start();
+        if (refreshToo)
+            refresh(); // not waited for
+        Q_EMIT working();
+    };
+    if (!m_later) {
+        work();
+        Q_EMIT started();
+        return;
+    }
+    // The pages first; the work once the window shows them, if this session still runs.
     Q_EMIT started();
+    m_later([self = QPointer<Session>(this), generation, work] {
+        if (self && self->m_active && self->m_generation == generation)
+            work();
+    });
 }
 
 void Session::stopAll()

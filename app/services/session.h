@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class DiveVoz;
 class PosLink;
 class UpdateOffer;
@@ -40,6 +42,12 @@ public:
 
     bool active() const { return m_active; }
 
+    // Where the work that comes with a session starts (the watcher, the POS link's timer, the
+    // update checks and, for a restored session, the token refresh): at once by default. The
+    // window hands it on until its first frame is on screen.
+    using Later = std::function<void(std::function<void()> work)>;
+    void setStartLater(Later later) { m_later = std::move(later); }
+
     // Reads the saved token; with one, the session begins and one token refresh is sent
     // (not waited for). Never fails.
     QCoro::Task<void> restore();
@@ -59,10 +67,13 @@ public:
 
 Q_SIGNALS:
     void started();
+    // The session's work has started (after started(), later when handed on).
+    void working();
     void ended(Session::End why);
     void logoutIncomplete(const QString &message);
 
 private:
+    void start(bool refreshToo);
     // Stops the watcher (and its ringing at once), the POS link's timer and the update checks.
     void stopAll();
 
@@ -72,4 +83,6 @@ private:
     PosLink *m_pos;
     bool m_active = false;
     bool m_refreshing = false;
+    quint64 m_generation = 0; // one per session begun: work handed on starts for its own only
+    Later m_later;
 };

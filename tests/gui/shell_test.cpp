@@ -24,6 +24,7 @@
 #include "test_profile.h"
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -236,6 +237,37 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(shell.get(), u"todayCount"_s)->text(), u"12건"_s);
     }
 
+    // The first frame has the orders screen only; the other six come after it, one per turn
+    // of the event loop, and an entry chosen before its turn is built at once.
+    void otherScreensComeAfterTheFirstFrameOnePerTurn()
+    {
+        auto shell = std::make_unique<Shell>(Shell::Services{
+            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        shell->resize(1280, 760);
+        QVERIFY(shell->screen(0));
+        QCoreApplication::processEvents();
+        for (int i = 1; i < Shell::kEntries; ++i)
+            QVERIFY2(!shell->screen(i), qPrintable(Shell::label(i))); // nothing painted yet
+        shell->show();
+        QDeadlineTimer deadline(5000);
+        while (!shell->screen(1) && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        QVERIFY(shell->screen(1));
+        QVERIFY(!shell->screen(2));
+        QCoreApplication::processEvents();
+        QVERIFY(shell->screen(2));
+        QVERIFY(!shell->screen(3));
+
+        auto *settingsItem = child<QAbstractButton>(shell.get(), u"railItem6"_s);
+        QTest::mouseClick(settingsItem, Qt::LeftButton, {}, settingsItem->rect().center());
+        QVERIFY(shell->screen(Shell::kSettingsEntry));
+        QVERIFY(shell->screen(Shell::kSettingsEntry)->isVisible());
+        QCOMPARE(shell->index(), Shell::kSettingsEntry);
+        QTRY_VERIFY(shell->screen(5));
+        for (int i = 0; i < Shell::kEntries; ++i)
+            QCOMPARE(shell->screen(i)->isVisible(), i == Shell::kSettingsEntry);
+    }
+
     void foldSurvivesARestart()
     {
         {
@@ -324,6 +356,14 @@ private Q_SLOTS:
         QDateTime now(QDate::currentDate(), QTime(9, 0));
         const auto clock = [&now] { return now; };
         shell->setNow(clock);
+        // The shell's own screen for the entry, built and answered first, so the failure
+        // below meets the screen under test and not it.
+        shell->select(entry);
+        shell->select(0);
+        if (auto *own = qobject_cast<StatsScreen *>(shell->screen(entry)))
+            QTRY_VERIFY(!own->overviewLoading() && !own->yearLoading());
+        if (auto *own = qobject_cast<PromotionsScreen *>(shell->screen(entry)))
+            QTRY_VERIFY(!own->loading() && own->flyers()->loadedAt().isValid());
         m_server->failNext(1, {{u"mode"_s, u"status"_s}, {u"status"_s, 503}, {u"path"_s, path}});
         StatsScreen *stats = nullptr;
         PromotionsScreen *promotions = nullptr;
@@ -337,6 +377,7 @@ private Q_SLOTS:
             shell->setScreen(entry, promotions);
         }
         QWidget *screen = shell->screen(entry);
+        QVERIFY(screen == stats || screen == promotions);
         shell->select(entry);
         const auto loading = [&] {
             return stats ? stats->overviewLoading() || stats->yearLoading()

@@ -13,6 +13,7 @@
 #include "gui_helpers.h"
 #include "test_profile.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -103,6 +104,27 @@ private Q_SLOTS:
         QCOMPARE(chip.color(), QColor(0x55, 0x55, 0x5F));
         chip.setStatus(OrderStatus::newOrder, false);
         QCOMPARE(chip.color(), QColor(0xE8, 0x59, 0x0C));
+    }
+
+    // The bundled faces, registered from their folder's cache or file by file, answer every
+    // weight the theme asks for with the face of that weight.
+    void everyWeightIsDrawnInItsPretendardFace()
+    {
+        Zede::apply(*qApp);
+        const struct
+        {
+            int weight;
+            const char *style;
+        } faces[] = {{Zede::Regular, "Regular"},
+                     {Zede::Medium, "Medium"},
+                     {Zede::SemiBold, "SemiBold"},
+                     {Zede::Bold, "Bold"},
+                     {Zede::ExtraBold, "ExtraBold"}};
+        for (const auto &face : faces) {
+            const QFontInfo info(Zede::font(18, face.weight));
+            QCOMPARE(info.family(), u"Pretendard"_s);
+            QCOMPARE(info.styleName(), QString::fromLatin1(face.style));
+        }
     }
 
     void chineseTakesASimplifiedChineseFaceBeforeTheKoreanOnes()

@@ -209,6 +209,44 @@ private Q_SLOTS:
         QCOMPARE(started.size(), 1);
         QVERIFY(m_pos->timerRunning());
     }
+
+    // The window may hold the session's work back until its first frame: the pages come
+    // first, the work when handed on, and never for a session that ended meanwhile.
+    void workHandedOnStartsLaterAndOnlyForItsSession()
+    {
+        std::vector<std::function<void()>> held;
+        m_session->setStartLater([&held](std::function<void()> work) { held.push_back(work); });
+        QSignalSpy started(m_session.get(), &Session::started);
+        QSignalSpy working(m_session.get(), &Session::working);
+        awaitTask(m_secrets.write(u"boss.token"_s, m_server->loginToken()));
+        m_server->clearJournal();
+        awaitTask(m_session->restore());
+        QVERIFY(m_session->active());
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(working.size(), 0);
+        QVERIFY(!m_pos->timerRunning());
+        QVERIFY(!m_updates->scheduled());
+        QVERIFY(!m_alerts.awake());
+        QCOMPARE(held.size(), 1u);
+        held.front()();
+        QCOMPARE(working.size(), 1);
+        QVERIFY(m_pos->timerRunning());
+        QVERIFY(m_updates->scheduled());
+        QVERIFY(m_alerts.awake());
+        QTRY_VERIFY(m_server->journal().size() > 0); // the poll and the token refresh go out
+
+        // Ended before the window ran the work: nothing of it starts.
+        m_session->expire();
+        held.clear();
+        awaitTask(m_session->login(m_server->loginId(), m_server->password()));
+        QCOMPARE(held.size(), 1u);
+        m_session->expire();
+        held.front()();
+        QCOMPARE(working.size(), 1);
+        QVERIFY(!m_pos->timerRunning());
+        QVERIFY(!m_alerts.awake());
+        m_session->setStartLater({});
+    }
 };
 
 QTEST_MAIN(SessionTest)

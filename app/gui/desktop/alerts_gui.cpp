@@ -8,14 +8,14 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 SystemAlerts::SystemAlerts(QObject *parent)
-    : Alerts(parent), m_icon(u":/assets/images/tray.png"_s),
-      m_sound(new SoundPlayer(QUrl(u"qrc:/assets/sounds/new_order.wav"_s), this)),
+    : Alerts(parent), m_sound(new SoundPlayer(QUrl(u"qrc:/assets/sounds/new_order.wav"_s), this)),
       m_speech(new Speech(makeSystemSpeechEngine, std::chrono::seconds(10), this))
 {
     connect(m_sound, &SoundPlayer::outputsChanged, this, &Alerts::audioOutputsChanged);
@@ -35,6 +35,15 @@ void SystemAlerts::shutdown()
     delete m_speech;
     m_speech = nullptr;
     m_awake.reset();
+}
+
+const QIcon &SystemAlerts::icon()
+{
+    // Read when first shown, as a PNG by name: a reader left to guess the format loads every
+    // image plug-in, which the start of the window has no time for.
+    if (m_icon.isNull())
+        m_icon = QIcon(QPixmap(u":/assets/images/tray.png"_s, "PNG"));
+    return m_icon;
 }
 
 QWidget *SystemAlerts::window() const
@@ -61,7 +70,7 @@ bool SystemAlerts::showTray()
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return false;
     if (!m_tray) {
-        m_tray = std::make_unique<QSystemTrayIcon>(m_icon);
+        m_tray = std::make_unique<QSystemTrayIcon>(icon());
         connect(m_tray.get(), &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason why) {
                     if (why == QSystemTrayIcon::Trigger)
@@ -93,7 +102,7 @@ bool SystemAlerts::notify(const QString &title, const QString &body)
         return true;
     if (!m_tray || !m_tray->isVisible() || !QSystemTrayIcon::supportsMessages())
         return false;
-    m_tray->showMessage(title, body, m_icon, 10000);
+    m_tray->showMessage(title, body, icon(), 10000);
     return true;
 }
 

@@ -60,7 +60,8 @@ private:
     QWidget *window() const;
 
     QPointer<QWidget> m_window;
-    QIcon m_icon;
+    const QIcon &icon();
+    QIcon m_icon; // read on first use
     std::unique_ptr<QSystemTrayIcon> m_tray;
     QString m_tip;
     QString m_appName;

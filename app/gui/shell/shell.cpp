@@ -16,6 +16,7 @@
 #include "services/update_offer.h"
 #include "services/watcher.h"
 #include "widgets/controls.h"
+#include "widgets/first_paint.h"
 #include "widgets/pane.h"
 #include "widgets/reloadable.h"
 #include "widgets/snack_bar.h"
@@ -27,6 +28,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -92,18 +95,16 @@ Shell::Shell(Services services, QWidget *parent)
     row->addWidget(m_content, 1);
     column->addLayout(row, 1);
 
-    // The shown screen is built now; the others right after the first paint, so the
-    // window appears sooner. All seven then live for the whole session.
+    // The orders screen is built now, for the first frame; the other six after that frame
+    // is on screen, one per turn of the event loop, so the window answers meanwhile. All
+    // seven then live for the whole session.
     auto *orders = new OrdersScreen(
         {m_services.api, m_services.watcher, m_services.launcher, m_services.printer},
         [this](qint64 live) { onLive(live); },
         [this](qint64 count, qint64 amount) { onToday(count, amount); });
+    m_screens[0] = orders;
     m_content->addWidget(orders);
-    QTimer::singleShot(0, this, [this] {
-        for (int i = m_content->count(); i < kEntries; ++i)
-            m_content->addWidget(buildScreen(i));
-        m_content->setCurrentIndex(m_index);
-    });
+    afterFirstPaint(this, [this](bool) { buildNext(); });
 
     // One state for every sound control: the rail's, the top bar's and the settings switch.
     connect(&m_services.watcher, &Watcher::prefsChanged, this, &Shell::render);
@@ -144,8 +145,8 @@ Shell::~Shell()
     qDeleteAll(m_pendingScreens);
 }
 
-// A hidden entry's screen: the one given earlier, else its own, else a placeholder.
-QWidget *Shell::buildScreen(int index)
+// An entry's screen: the one given earlier, else its own, else a placeholder.
+QWidget *Shell::makeScreen(int index)
 {
     if (m_pendingScreens.contains(index))
         return m_pendingScreens.take(index);
@@ -168,6 +169,25 @@ QWidget *Shell::buildScreen(int index)
     return placeholderScreen(index);
 }
 
+void Shell::ensureScreen(int index)
+{
+    if (m_screens[index])
+        return;
+    QWidget *screen = makeScreen(index);
+    m_screens[index] = screen;
+    m_content->addWidget(screen);
+    m_content->setCurrentWidget(m_screens[m_index]);
+}
+
+void Shell::buildNext()
+{
+    const auto missing = std::find(m_screens.begin(), m_screens.end(), nullptr);
+    if (missing == m_screens.end())
+        return;
+    ensureScreen(int(missing - m_screens.begin()));
+    QTimer::singleShot(0, this, &Shell::buildNext);
+}
+
 QString Shell::label(int index)
 {
     return ShellMenu::label(index);
@@ -188,11 +208,10 @@ void Shell::select(int index)
 {
     if (index < 0 || index >= kEntries)
         return;
-    while (m_content->count() <= index) // chosen before the rest were built
-        m_content->addWidget(buildScreen(int(m_content->count())));
+    ensureScreen(index); // chosen before its turn came
     const bool again = index != m_index;
     m_index = index;
-    m_content->setCurrentIndex(index);
+    m_content->setCurrentWidget(m_screens[index]);
     renderRail();
     if (again)
         reloadIfStale(index);
@@ -202,7 +221,7 @@ void Shell::select(int index)
 // morning's figures in the afternoon.
 void Shell::reloadIfStale(int index)
 {
-    auto *screen = dynamic_cast<Reloadable *>(m_content->widget(index));
+    auto *screen = dynamic_cast<Reloadable *>(m_screens[index]);
     if (!screen || screen->loading())
         return;
     const QDateTime at = screen->loadedAt();
@@ -224,23 +243,24 @@ void Shell::keyPressEvent(QKeyEvent *event)
 
 void Shell::setScreen(int index, QWidget *screen)
 {
-    if (index >= m_content->count()) { // not built yet
+    QWidget *old = m_screens[index];
+    if (!old) { // not built yet
         delete m_pendingScreens.take(index);
         m_pendingScreens.insert(index, screen);
         return;
     }
-    QWidget *old = m_content->widget(index);
-    m_content->insertWidget(index, screen);
+    m_screens[index] = screen;
+    m_content->addWidget(screen);
+    m_content->setCurrentWidget(m_screens[m_index]);
     m_content->removeWidget(old);
     old->deleteLater();
-    m_content->setCurrentIndex(m_index);
 }
 
 QWidget *Shell::screen(int index) const
 {
-    if (index >= m_content->count())
+    if (!m_screens[index])
         return m_pendingScreens.value(index);
-    return m_content->widget(index);
+    return m_screens[index];
 }
 
 void Shell::onLive(qint64 count)

@@ -8,6 +8,7 @@
 #include "services/updater.h"
 #include "shell/shell_top_bar.h"
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -106,7 +107,10 @@ private:
     void renderTopBar();
     void renderRail();
     void tick();
-    QWidget *buildScreen(int index);
+    QWidget *makeScreen(int index);
+    void ensureScreen(int index);
+    // Builds the first entry's screen not built yet, then the next in the next turn.
+    void buildNext();
 
     Services m_services;
     int m_index = 0;
@@ -122,5 +126,6 @@ private:
     UpdateOffer *m_updates = nullptr;
     ShellUpdateBar *m_updateBar = nullptr;
 
-    QHash<int, QWidget *> m_pendingScreens; // given before the stack reached them
+    std::array<QWidget *, kEntries> m_screens{}; // null: not built yet
+    QHash<int, QWidget *> m_pendingScreens;      // given before their screen was built
 };
