@@ -275,7 +275,8 @@ Fault Control::takeFault(const ApiRequest &request)
         const Fault fault = rule.fault;
         if (--rule.left == 0)
             m_rules.removeAt(i);
-        if (fault.mode == Fault::Mode::Cut) {
+        if (fault.mode == Fault::Mode::Cut &&
+            (request.method == "GET" || request.method == "HEAD")) {
             m_lastCut = signature;
             m_cutResendsLeft = request.tls ? 3 : 1;
             m_lastCutAt.start();
