@@ -47,8 +47,8 @@ FormBody formBody(const QList<FormField> &fields)
         if (!field.fileName.isEmpty()) {
             QString fileName = field.fileName;
             fileName.replace(u'"', u'_');
-            out.bytes += "; filename=\"" + fileName.toUtf8() + "\"\r\nContent-Type: " +
-                         field.mimeType.toUtf8();
+            out.bytes += "; filename=\"" + fileName.toUtf8() +
+                         "\"\r\nContent-Type: " + field.mimeType.toUtf8();
         }
         out.bytes += "\r\n\r\n" + field.value + "\r\n";
     }

@@ -2178,6 +2178,10 @@ This can’t be undone.</translation>
       <translation>Saving…</translation>
     </message>
     <message>
+      <source>저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.</source>
+      <translation>We couldn't check whether it was saved. Press again once you're connected; it won't be saved twice.</translation>
+    </message>
+    <message>
       <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
       <translation>The saved login could not be removed. It will be removed the next time the app starts.</translation>
     </message>

@@ -2323,6 +2323,10 @@ F5 รีเฟรช</translation>
       <translation>กำลังบันทึก…</translation>
     </message>
     <message>
+      <source>저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.</source>
+      <translation>ตรวจไม่ได้ว่าบันทึกแล้วหรือยัง เมื่อเชื่อมต่อได้ให้กดอีกครั้ง จะไม่บันทึกซ้ำ</translation>
+    </message>
+    <message>
       <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
       <translation>ลบข้อมูลเข้าสู่ระบบที่บันทึกไว้ไม่ได้ จะลบอีกครั้งเมื่อเปิดโปรแกรมครั้งถัดไป</translation>
     </message>

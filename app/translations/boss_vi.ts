@@ -2323,6 +2323,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Đang lưu…</translation>
     </message>
     <message>
+      <source>저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.</source>
+      <translation>Chưa kiểm tra được đã lưu hay chưa. Khi có kết nối, hãy bấm lại; sẽ không bị lưu hai lần.</translation>
+    </message>
+    <message>
       <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
       <translation>Không xóa được thông tin đăng nhập đã lưu. Sẽ xóa lại khi mở ứng dụng lần sau.</translation>
     </message>

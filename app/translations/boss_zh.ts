@@ -2178,6 +2178,10 @@ F5 刷新</translation>
       <translation>保存中…</translation>
     </message>
     <message>
+      <source>저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.</source>
+      <translation>无法确认是否已保存。联网后请再按一次，不会重复保存。</translation>
+    </message>
+    <message>
       <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
       <translation>无法删除已保存的登录信息，下次启动时将再次删除。</translation>
     </message>

@@ -33,6 +33,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -821,6 +822,68 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(sent(u"POST"_s, u"/marts/me/products"_s, true).size(), 1);
         QCOMPARE(awaitTask(m_api->products()).size(), 1);
+    }
+
+    // An add whose answer is lost: the dialog looks the product up in a fresh list and says
+    // what the server holds; a press after an unknown outcome never adds a twin. The twin
+    // already listed (same name, size and price) is told apart by its id.
+    void addWithALostAnswer_data()
+    {
+        QTest::addColumn<QJsonArray>("faults");
+        QTest::addColumn<int>("timeoutMs"); // 0: the usual
+        QTest::addColumn<QString>("firstError");
+        const QString path = u"/marts/me/products"_s;
+        QTest::newRow("dropped after the work")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}}} << 0 << QString();
+        QTest::newRow("answered after the time-out")
+            << QJsonArray{QJsonObject{{"mode", "done_late"}, {"delay_ms", 1500}, {"path", path}}}
+            << 400 << QString();
+        QTest::newRow("cut before the work")
+            << QJsonArray{QJsonObject{{"mode", "cut"}, {"path", path}}} << 0
+            << u"연결이 끊겼어요. 다시 해 주세요."_s;
+        QTest::newRow("lost, and the list cannot be read")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}},
+                          QJsonObject{{"mode", "cut"}, {"path", path}}}
+            << 0 << ProductDialog::unsureText();
+        QTest::newRow("refused") << QJsonArray{QJsonObject{{"mode", "status"},
+                                                           {"status", 500},
+                                                           {"detail", u"잠시 뒤 해 주세요."_s},
+                                                           {"path", path}}}
+                                 << 0 << u"잠시 뒤 해 주세요."_s;
+    }
+
+    void addWithALostAnswer()
+    {
+        QFETCH(QJsonArray, faults);
+        QFETCH(int, timeoutMs);
+        QFETCH(QString, firstError);
+        const qint64 twin = add(u"두부"_s, 1980);
+        if (timeoutMs > 0)
+            m_api->setTimeouts(std::chrono::milliseconds(timeoutMs), 45s);
+        ProductDialog dialog(nullptr, *m_api, std::nullopt, {twin});
+        type(dialog.findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
+        type(dialog.findChild<QLineEdit *>(u"productSize"_s), u"1개"_s);
+        type(dialog.findChild<QLineEdit *>(u"productPrice"_s), u"1980"_s);
+        m_server->clearJournal();
+        for (const QJsonValue &fault : faults)
+            m_server->failNext(1, fault.toObject());
+
+        awaitTask(dialog.save());
+        QCOMPARE(dialog.error(), firstError);
+        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), firstError);
+        const bool landed = firstError.isEmpty() || firstError == ProductDialog::unsureText();
+        QCOMPARE(dialog.result(),
+                 int(firstError.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+        if (!firstError.isEmpty()) {
+            QVERIFY(!dialog.busy());
+            m_server->request("DELETE", u"/_control/fail"_s); // the network is back
+            awaitTask(dialog.save());                         // and the owner presses again
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        // Exactly one product of this press besides the twin, and one POST when it had landed.
+        m_api->setTimeouts(12s, 45s);
+        QCOMPARE(awaitTask(m_api->products()).size(), 2);
+        QCOMPARE(sent(u"POST"_s, u"/marts/me/products"_s, true).size(), landed ? 1 : 2);
     }
 
     void editAndDelete()

@@ -1,11 +1,13 @@
 #include "catalogue/product_dialog.h"
 
 #include "catalogue/product_row.h"
+#include "catalogue/product_writes.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
 #include "platform/file_dialogs.h"
 #include "services/boss_api.h"
 #include "services/config.h"
+#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
@@ -173,8 +175,9 @@ void PhotoBox::paintEvent(QPaintEvent *)
                  Zede::pixmap(u"image"_s, Zede::color::muted, 32, false, devicePixelRatioF()));
 }
 
-ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product)
-    : QDialog(parent), m_api(api), m_product(std::move(product))
+ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
+                             QSet<qint64> known)
+    : QDialog(parent), m_api(api), m_product(std::move(product)), m_known(std::move(known))
 {
     setObjectName(u"productDialog"_s);
     setModal(true);
@@ -297,9 +300,10 @@ void ProductDialog::sync()
 }
 
 QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api,
-                                     std::optional<MartProduct> product)
+                                     std::optional<MartProduct> product, QSet<qint64> known)
 {
-    QPointer<ProductDialog> dialog = new ProductDialog(parent, api, std::move(product));
+    QPointer<ProductDialog> dialog =
+        new ProductDialog(parent, api, std::move(product), std::move(known));
     dialog->open();
     const int answer = co_await dialogAnswer(dialog.data());
     if (dialog)
@@ -385,8 +389,39 @@ QCoro::Task<void> ProductDialog::save()
             QJsonObject answer = co_await m_api.saveProduct(send.id, send.toJson());
             stored = answer;
         } else {
-            QJsonObject answer = co_await m_api.addProduct(send.toJson());
-            stored = answer;
+            // After an add whose outcome is unknown, a press first looks for that product,
+            // so that it is never added twice.
+            std::optional<qint64> made;
+            if (m_unsure)
+                made = co_await addedProduct(m_api, send, m_known);
+            if (!self)
+                co_return;
+            std::exception_ptr lost;
+            if (!made) {
+                try {
+                    QJsonObject answer = co_await m_api.addProduct(send.toJson());
+                    stored = answer;
+                } catch (const std::exception &e) {
+                    if (!answerMayBeLost(e))
+                        throw;
+                    lost = std::current_exception();
+                }
+                if (!self)
+                    co_return;
+            }
+            if (lost) {
+                m_unsure = true;
+                made = co_await addedProduct(m_api, send, m_known);
+                if (!self)
+                    co_return;
+                if (!made) {
+                    m_unsure = false; // the list says it did not land: the failure stands
+                    std::rethrow_exception(lost);
+                }
+            }
+            m_unsure = false;
+            if (made)
+                stored = QJsonObject{{u"id"_s, *made}};
         }
         if (!self)
             co_return;
@@ -407,9 +442,14 @@ QCoro::Task<void> ProductDialog::save()
         if (!self)
             co_return;
         m_busy = false;
-        m_error = failureText(e);
+        m_error = m_unsure ? unsureText() : failureText(e);
         sync();
     }
+}
+
+QString ProductDialog::unsureText()
+{
+    return ui("저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.");
 }
 
 QCoro::Task<void> ProductDialog::remove()

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoroTask>
 #include <QDialog>
+#include <QSet>
 
 #include <optional>
 
@@ -60,10 +61,15 @@ class ProductDialog final : public QDialog
     Q_OBJECT
 
 public:
-    ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product);
+    // known: the ids of the products listed, told apart from one an add with a lost answer made.
+    ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
+                  QSet<qint64> known = {});
 
     // Shows the dialog and waits; true when something was saved.
-    static QCoro::Task<bool> run(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product);
+    static QCoro::Task<bool> run(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
+                                 QSet<qint64> known = {});
+    // An add whose answer was lost, and the list could not say whether it landed.
+    static QString unsureText();
 
     QCoro::Task<void> pick();
     QCoro::Task<void> save();
@@ -81,6 +87,8 @@ private:
     std::optional<QString> m_picked;
     bool m_busy = false;
     bool m_reading = false; // a picked photo is being read
+    QSet<qint64> m_known;
+    bool m_unsure = false; // an add may have landed unseen
     QString m_error;
 
     PhotoBox *m_photo;

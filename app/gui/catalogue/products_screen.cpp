@@ -492,7 +492,10 @@ QCoro::Task<void> ProductsScreen::openProduct(std::optional<qint64> id)
             co_return;
     }
     QPointer<ProductsScreen> self(this);
-    const bool changed = co_await ProductDialog::run(this, m_api, product);
+    QSet<qint64> known;
+    for (const MartProduct &p : m_model->products())
+        known.insert(p.id);
+    const bool changed = co_await ProductDialog::run(this, m_api, product, known);
     if (self && changed)
         co_await load();
 }
