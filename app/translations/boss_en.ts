@@ -1166,6 +1166,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Sent</translation>
     </message>
     <message>
+      <source>보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요.</source>
+      <translation>We couldn't check whether it was sent. Look at the sent list again in a moment.</translation>
+    </message>
+    <message>
       <source>보냈어요.</source>
       <translation>Sent.</translation>
     </message>

@@ -1311,6 +1311,10 @@ F5 รีเฟรช</translation>
       <translation>ประวัติการส่ง</translation>
     </message>
     <message>
+      <source>보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요.</source>
+      <translation>ตรวจไม่ได้ว่าส่งแล้วหรือยัง อีกสักครู่ให้ดูประวัติการส่งอีกครั้ง</translation>
+    </message>
+    <message>
       <source>보냈어요.</source>
       <translation>ส่งแล้ว</translation>
     </message>

@@ -1311,6 +1311,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Lịch sử gửi</translation>
     </message>
     <message>
+      <source>보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요.</source>
+      <translation>Chưa kiểm tra được đã gửi hay chưa. Lát nữa hãy xem lại danh sách đã gửi.</translation>
+    </message>
+    <message>
       <source>보냈어요.</source>
       <translation>Đã gửi.</translation>
     </message>

@@ -1166,6 +1166,10 @@ F5 刷新</translation>
       <translation>发送记录</translation>
     </message>
     <message>
+      <source>보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요.</source>
+      <translation>无法确认是否已发送。请稍后查看发送记录。</translation>
+    </message>
+    <message>
       <source>보냈어요.</source>
       <translation>已发送。</translation>
     </message>

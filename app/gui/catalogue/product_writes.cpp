@@ -3,8 +3,7 @@
 #include "services/boss_api.h"
 #include "services/lost_answer.h"
 
-QCoro::Task<std::optional<qint64>> addedProduct(DiveVoz &api, MartProduct sent,
-                                                QSet<qint64> known)
+QCoro::Task<std::optional<qint64>> addedProduct(DiveVoz &api, MartProduct sent, QSet<qint64> known)
 {
     const QList<MartProduct> rows = co_await api.products();
     const auto made = madeByUs(rows, known, [&sent](const MartProduct &p) {

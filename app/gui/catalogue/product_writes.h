@@ -13,5 +13,4 @@ class DiveVoz;
 // After an add whose answer was lost: the id of the product it made, found in a fresh list by
 // its name, size and price among those not in known; none when the add did not land. A failed
 // reload fails.
-QCoro::Task<std::optional<qint64>> addedProduct(DiveVoz &api, MartProduct sent,
-                                                QSet<qint64> known);
+QCoro::Task<std::optional<qint64>> addedProduct(DiveVoz &api, MartProduct sent, QSet<qint64> known);
