@@ -1042,6 +1042,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Cancel purchase order</translation>
     </message>
     <message>
+      <source>발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요.</source>
+      <translation>We couldn't check whether the order went in. Press again once you're connected; it won't go in twice.</translation>
+    </message>
+    <message>
       <source>발주하기</source>
       <translation>New purchase order</translation>
     </message>

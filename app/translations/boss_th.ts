@@ -1187,6 +1187,10 @@ F5 รีเฟรช</translation>
       <translation>ยกเลิกใบสั่งซื้อ</translation>
     </message>
     <message>
+      <source>발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요.</source>
+      <translation>ตรวจไม่ได้ว่าสั่งซื้อเข้าไปแล้วหรือยัง เมื่อเชื่อมต่อได้ให้กดอีกครั้ง จะไม่สั่งซ้ำ</translation>
+    </message>
+    <message>
       <source>발주하기</source>
       <translation>สั่งซื้อ</translation>
     </message>

@@ -1187,6 +1187,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Hủy đơn nhập</translation>
     </message>
     <message>
+      <source>발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요.</source>
+      <translation>Chưa kiểm tra được đơn đặt hàng đã vào chưa. Khi có kết nối, hãy bấm lại; đơn sẽ không bị đặt hai lần.</translation>
+    </message>
+    <message>
       <source>발주하기</source>
       <translation>Đặt nhập hàng</translation>
     </message>

@@ -1042,6 +1042,10 @@ F5 刷新</translation>
       <translation>取消采购单</translation>
     </message>
     <message>
+      <source>발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요.</source>
+      <translation>无法确认订货是否已提交。联网后请再按一次，不会重复下单。</translation>
+    </message>
+    <message>
       <source>발주하기</source>
       <translation>新建采购单</translation>
     </message>
