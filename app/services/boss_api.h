@@ -139,7 +139,7 @@ public:
     QCoro::Task<QJsonObject> supplyOrder(qint64 id);
     QCoro::Task<QJsonObject> placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
                                               QString memo, qint64 supplierId);
-    QCoro::Task<void> cancelSupplyOrder(qint64 id);
+    QCoro::Task<QJsonObject> cancelSupplyOrder(qint64 id);
     QCoro::Task<QJsonObject> receiveSupplyOrder(qint64 id);
 
     std::optional<CachedRecord> cached(const QString &name) const;

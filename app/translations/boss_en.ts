@@ -2598,6 +2598,10 @@ This can’t be undone.</translation>
       <translation>Request cancellation?</translation>
     </message>
     <message>
+      <source>취소를 요청했어요. 공급사가 받아들이면 취소돼요.</source>
+      <translation>Cancellation requested. It's cancelled once the supplier agrees.</translation>
+    </message>
+    <message>
       <source>취소율(%)</source>
       <translation>Cancel rate (%)</translation>
     </message>

@@ -2743,6 +2743,10 @@ F5 รีเฟรช</translation>
       <translation>ขอยกเลิกไหม?</translation>
     </message>
     <message>
+      <source>취소를 요청했어요. 공급사가 받아들이면 취소돼요.</source>
+      <translation>ส่งคำขอยกเลิกแล้ว จะยกเลิกเมื่อผู้จัดส่งตกลง</translation>
+    </message>
+    <message>
       <source>취소율(%)</source>
       <translation>อัตรายกเลิก (%)</translation>
     </message>

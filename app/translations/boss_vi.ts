@@ -2743,6 +2743,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Gửi yêu cầu hủy?</translation>
     </message>
     <message>
+      <source>취소를 요청했어요. 공급사가 받아들이면 취소돼요.</source>
+      <translation>Đã gửi yêu cầu hủy. Đơn sẽ bị hủy khi nhà cung cấp đồng ý.</translation>
+    </message>
+    <message>
       <source>취소율(%)</source>
       <translation>Tỷ lệ hủy (%)</translation>
     </message>

@@ -2598,6 +2598,10 @@ F5 刷新</translation>
       <translation>要申请取消吗？</translation>
     </message>
     <message>
+      <source>취소를 요청했어요. 공급사가 받아들이면 취소돼요.</source>
+      <translation>已申请取消。供应商同意后即取消。</translation>
+    </message>
+    <message>
       <source>취소율(%)</source>
       <translation>取消率（%）</translation>
     </message>

@@ -560,7 +560,7 @@ private Q_SLOTS:
         child<QPushButton>(detail, u"detailCancel"_s)->click();
         QTRY_VERIFY(!detail);
         QCOMPARE(asked, u"취소를 요청할까요?"_s);
-        QTRY_COMPARE(snackText(screen), u"취소했어요."_s);
+        QTRY_COMPARE(snackText(screen), u"취소를 요청했어요. 공급사가 받아들이면 취소돼요."_s);
         QTRY_VERIFY(!screen->loading());
         for (const SupplyOrder &o : screen->orders())
             if (o.id == acceptedId)
@@ -597,6 +597,37 @@ private Q_SLOTS:
         for (const SupplyOrder &o : screen->orders())
             if (o.id == deliveredId)
                 QCOMPARE(o.statusKey(), u"received"_s);
+    }
+
+    // The listed copy says placed, the supplier accepted meanwhile: the server records a cancel
+    // request, and the owner hears that, not that it was cancelled. A refused step brings the
+    // server's status and its buttons.
+    void cancelTellsWhatTheServerRecorded()
+    {
+        PurchasingScreen *screen = makeScreen();
+        const SupplyOrder listed = seeded(u"placed"_s);
+        QCOMPARE(m_server
+                     ->control("PATCH", u"/_control/supply/orders/%1"_s.arg(listed.id),
+                               {{"status", "accepted"}})
+                     .status,
+                 200);
+        QPointer<SupplyDetailDialog> detail = screen->detail(listed);
+        QString asked;
+        answerConfirmLater(u"confirmYes"_s, &asked);
+        child<QPushButton>(detail, u"detailCancel"_s)->click();
+        QTRY_VERIFY(!detail);
+        QTRY_COMPARE(snackText(screen), u"취소를 요청했어요. 공급사가 받아들이면 취소돼요."_s);
+
+        const SupplyOrder shipped = seeded(u"accepted"_s);
+        detail = screen->detail(shipped);
+        QTRY_VERIFY(!detail->busy());
+        m_server->control("PATCH", u"/_control/supply/orders/%1"_s.arg(shipped.id),
+                          {{"status", "shipped"}});
+        answerConfirmLater(u"confirmYes"_s, &asked);
+        child<QPushButton>(detail, u"detailCancel"_s)->click();
+        QTRY_COMPARE(snackText(detail), u"이미 처리된 발주라 취소할 수 없어요."_s);
+        QTRY_COMPARE(detail->order().statusKey(), u"shipped"_s);
+        QVERIFY(!child<QPushButton>(detail, u"detailCancel"_s)->isVisible());
     }
 
     void linkingASupplier()

@@ -17,10 +17,10 @@ QCoro::Task<std::optional<qint64>> savedCoupon(DiveVoz &api, MartCoupon sent, QS
     }
     const auto holdsSent = [&sent](const MartCoupon &c) {
         // The server names a coupon left without a title.
-        return (sent.title.isEmpty() || c.title == sent.title) && c.kind == sent.kind && c.value == sent.value &&
-               c.maxDiscount == sent.maxDiscount && c.minOrder == sent.minOrder &&
-               c.endsOn == sent.endsOn && c.totalLimit == sent.totalLimit &&
-               c.perMemberLimit == sent.perMemberLimit;
+        return (sent.title.isEmpty() || c.title == sent.title) && c.kind == sent.kind &&
+               c.value == sent.value && c.maxDiscount == sent.maxDiscount &&
+               c.minOrder == sent.minOrder && c.endsOn == sent.endsOn &&
+               c.totalLimit == sent.totalLimit && c.perMemberLimit == sent.perMemberLimit;
     };
     if (sent.id != 0) {
         for (const MartCoupon &c : rows)
