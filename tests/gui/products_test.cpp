@@ -658,6 +658,59 @@ private Q_SLOTS:
                  QJsonValue(false));
     }
 
+    // A switch click and a price on one product, whichever is refused or whose answer is lost:
+    // they go one at a time, each with the other's latest value, and the row ends as the
+    // server holds it.
+    void priceAndSwitchOnOneProduct_data()
+    {
+        QTest::addColumn<QJsonObject>("switchFault"); // the first PATCH, the switch's
+        QTest::addColumn<bool>("inStock");            // on the server and on screen, after
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both saved") << QJsonObject() << false << QString();
+        QTest::newRow("switch refused")
+            << QJsonObject{{"mode", "status"}, {"status", 500}, {"detail", "잠시 뒤 해 주세요."}}
+            << true << u"잠시 뒤 해 주세요."_s;
+        QTest::newRow("switch answer lost after the work")
+            << QJsonObject{{"mode", "done_cut"}} << false << QString();
+    }
+
+    void priceAndSwitchOnOneProduct()
+    {
+        QFETCH(QJsonObject, switchFault);
+        QFETCH(bool, inStock);
+        QFETCH(QString, message);
+        const qint64 id = add(u"신라면"_s, 4480);
+        auto screen = makeScreen();
+        screen->resize(1083, 700);
+        QTest::qWait(50);
+        m_server->clearJournal();
+        if (!switchFault.isEmpty()) {
+            switchFault.insert(u"path"_s, u"/marts/me/products/%1"_s.arg(id));
+            m_server->failNext(1, switchFault);
+        }
+        const QRect item = screen->list()->visualRect(screen->list()->model()->index(0, 0));
+        QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, {},
+                          ProductRow::layout(item, *find(*screen, id)).price.center());
+        QLineEdit *editor = screen->priceEditor();
+        QVERIFY(editor);
+        type(editor, u"3980"_s);
+        auto switching = screen->toggle(id); // on its way first
+        QTest::keyClick(editor, Qt::Key_Return);
+        awaitTask(std::move(switching));
+        QTRY_VERIFY(!screen->savingPrice());
+
+        const QList<QJsonObject> patches = sent(u"PATCH"_s, u"/marts/me/products/"_s);
+        QCOMPARE(patches.size(), 2);
+        QCOMPARE(patches.last().value(u"price"_s).toInteger(), 3980);
+        QCOMPARE(patches.last().value(u"in_stock"_s).toBool(), inStock);
+        const MartProduct held = awaitTask(m_api->products()).first();
+        QCOMPARE(held.price, 3980);
+        QCOMPARE(held.inStock, inStock);
+        QCOMPARE(find(*screen, id)->price, 3980);
+        QCOMPARE(find(*screen, id)->inStock, inStock);
+        QCOMPARE(snack(screen.get()), message);
+    }
+
     void loadFailures()
     {
         add(u"두부"_s, 1980);
