@@ -2214,6 +2214,10 @@ This can’t be undone.</translation>
       <translation>Saved — {p0}</translation>
     </message>
     <message>
+      <source>저장했어요.</source>
+      <translation>Saved.</translation>
+    </message>
+    <message>
       <source>저장했어요: {p0}</source>
       <translation>Saved: {p0}</translation>
     </message>

@@ -2359,6 +2359,10 @@ F5 รีเฟรช</translation>
       <translation>บันทึกแล้ว — {p0}</translation>
     </message>
     <message>
+      <source>저장했어요.</source>
+      <translation>บันทึกแล้ว</translation>
+    </message>
+    <message>
       <source>저장했어요: {p0}</source>
       <translation>บันทึกแล้ว: {p0}</translation>
     </message>

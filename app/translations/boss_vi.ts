@@ -2359,6 +2359,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Đã lưu — {p0}</translation>
     </message>
     <message>
+      <source>저장했어요.</source>
+      <translation>Đã lưu.</translation>
+    </message>
+    <message>
       <source>저장했어요: {p0}</source>
       <translation>Đã lưu: {p0}</translation>
     </message>

@@ -2214,6 +2214,10 @@ F5 刷新</translation>
       <translation>已保存——{p0}</translation>
     </message>
     <message>
+      <source>저장했어요.</source>
+      <translation>已保存。</translation>
+    </message>
+    <message>
       <source>저장했어요: {p0}</source>
       <translation>已保存：{p0}</translation>
     </message>

@@ -939,6 +939,44 @@ private Q_SLOTS:
         QCOMPARE(sent(u"POST"_s, u"/marts/me/products"_s, true).size(), landed ? 1 : 2);
     }
 
+    // Closed while saving: the save goes on, and the list below reloads and tells its outcome.
+    void closedDuringTheSave_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<int>("products");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << QJsonObject{{"mode", "delay"}, {"delay_ms", 300}} << 1
+                               << u"저장했어요."_s;
+        QTest::newRow("refused") << QJsonObject{{"mode", "status"},
+                                                {"status", 500},
+                                                {"detail", "잠시 뒤 해 주세요."}}
+                                 << 0 << u"잠시 뒤 해 주세요."_s;
+    }
+
+    void closedDuringTheSave()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(int, products);
+        QFETCH(QString, message);
+        auto screen = makeScreen();
+        auto opening = screen->openProduct(std::nullopt);
+        auto *dialog = openDialog<ProductDialog>(u"productDialog"_s);
+        QVERIFY(dialog);
+        type(dialog->findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
+        type(dialog->findChild<QLineEdit *>(u"productPrice"_s), u"1980"_s);
+        fault.insert(u"path"_s, u"/marts/me/products"_s);
+        m_server->failNext(1, fault);
+        auto saving = dialog->save();
+        QVERIFY(dialog->busy());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        awaitTask(std::move(saving));
+        awaitTask(std::move(opening));
+        QTRY_COMPARE(snack(screen.get()), message);
+        QCOMPARE(screen->products().size(), products);
+        QCOMPARE(awaitTask(m_api->products()).size(), products);
+    }
+
     void editAndDelete()
     {
         const qint64 id = add(u"두부"_s, 1980, {{u"in_stock"_s, false}});

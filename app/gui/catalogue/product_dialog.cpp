@@ -13,6 +13,7 @@
 #include "widgets/controls.h"
 #include "widgets/dialog_answer.h"
 #include "widgets/net_image.h"
+#include "widgets/snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -383,6 +384,7 @@ QCoro::Task<void> ProductDialog::save()
     send.sort = m_product ? m_product->sort : 0;
 
     QPointer<ProductDialog> self(this);
+    bool changed = false; // something is stored already (the product of a failed photo)
     try {
         QJsonObject stored;
         if (m_product) {
@@ -425,6 +427,7 @@ QCoro::Task<void> ProductDialog::save()
         }
         if (!self)
             co_return;
+        changed = true;
         const qint64 storedId = stored.value("id"_L1).toInteger();
         const qint64 id = storedId != 0 ? storedId : send.id;
         if (!m_product && id != 0) {
@@ -437,6 +440,8 @@ QCoro::Task<void> ProductDialog::save()
             co_await m_api.uploadProductPhoto(id, *m_picked);
         if (!self)
             co_return;
+        if (m_closeWhenDone && parentWidget())
+            SnackBar::show(parentWidget(), ui("저장했어요."));
         accept();
     } catch (const std::exception &e) {
         if (!self)
@@ -444,7 +449,24 @@ QCoro::Task<void> ProductDialog::save()
         m_busy = false;
         m_error = m_unsure ? unsureText() : failureText(e);
         sync();
+        if (m_closeWhenDone) {
+            // Closed meanwhile: the list below still hears of it, and reloads if anything
+            // was stored.
+            if (parentWidget())
+                SnackBar::show(parentWidget(), m_error);
+            done(changed ? QDialog::Accepted : QDialog::Rejected);
+        }
     }
+}
+
+void ProductDialog::reject()
+{
+    if (m_busy) {
+        m_closeWhenDone = true;
+        hide();
+        return;
+    }
+    QDialog::reject();
 }
 
 QString ProductDialog::unsureText()

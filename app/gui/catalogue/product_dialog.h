@@ -76,6 +76,9 @@ public:
     QCoro::Task<void> remove();
 
     bool busy() const { return m_busy; }
+    // Closed while saving, the dialog only hides: the save ends, and its outcome is told on the
+    // screen below.
+    void reject() override;
     QString error() const { return m_error; }
     std::optional<QString> pickedFile() const { return m_picked; }
 
@@ -89,6 +92,7 @@ private:
     bool m_reading = false; // a picked photo is being read
     QSet<qint64> m_known;
     bool m_unsure = false; // an add may have landed unseen
+    bool m_closeWhenDone = false;
     QString m_error;
 
     PhotoBox *m_photo;
