@@ -235,9 +235,10 @@ Reply Control::addFailure(const ApiRequest &request)
     const auto body = request.jsonObject();
     if (!body)
         return badBody();
-    static const QStringList Modes{QStringLiteral("status"), QStringLiteral("delay"),
-                                   QStringLiteral("cut"), QStringLiteral("garbage"),
-                                   QStringLiteral("truncate")};
+    static const QStringList Modes{QStringLiteral("status"),   QStringLiteral("delay"),
+                                   QStringLiteral("cut"),      QStringLiteral("garbage"),
+                                   QStringLiteral("truncate"), QStringLiteral("done_cut"),
+                                   QStringLiteral("done_late")};
     const QString mode = body->value(u"mode").toString(QStringLiteral("status"));
     if (!Modes.contains(mode))
         return Reply::detail(400, QStringLiteral("mode는 %1 중 하나예요.").arg(Modes.join(u", ")));
@@ -274,7 +275,8 @@ Fault Control::takeFault(const ApiRequest &request)
         const Fault fault = rule.fault;
         if (--rule.left == 0)
             m_rules.removeAt(i);
-        if (fault.mode == Fault::Mode::Cut) {
+        if (fault.mode == Fault::Mode::Cut &&
+            (request.method == "GET" || request.method == "HEAD")) {
             m_lastCut = signature;
             m_cutResendsLeft = request.tls ? 3 : 1;
             m_lastCutAt.start();

@@ -43,8 +43,9 @@ private:
     QList<Rule> m_rules;
     QList<QJsonObject> m_journal;
     // Qt resends a request at once when its connection drops before any answer: once over
-    // plain HTTP, three times over TLS (Qt 6.4). Those resends of a cut request are cut as
-    // well, so that one scripted cut reaches the client as one failure.
+    // plain HTTP, three times over TLS (Qt 6.4). Those resends of a cut read are cut as well,
+    // so that one scripted cut reaches the client as one failure. A write is never expected
+    // again: the client must not resend it, and one that does shows up in the journal.
     QByteArray m_lastCut;
     int m_cutResendsLeft = 0;
     QElapsedTimer m_lastCutAt;

@@ -64,7 +64,11 @@ struct Fault
         Delay,
         Cut,
         Garbage,
-        Truncate
+        Truncate,
+        // Carried out as usual, and then the answer is lost: the connection is dropped, or the
+        // answer waits delayMs (longer than the client waits).
+        DoneCut,
+        DoneLate
     };
     Mode mode = Mode::None;
     int status = 500;

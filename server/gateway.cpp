@@ -20,6 +20,9 @@ Gateway::Plan Gateway::begin(const ApiRequest &request)
     const Fault fault = m_control->takeFault(request);
     switch (fault.mode) {
     case Fault::Mode::None:
+    case Fault::Mode::DoneCut:
+    case Fault::Mode::DoneLate:
+        // Carried out now; the HTTP front then loses the answer.
         return {m_api.handle(request), fault};
     case Fault::Mode::Status: {
         Reply r = fault.detail ? Reply::detail(fault.status, *fault.detail) : Reply();

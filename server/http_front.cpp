@@ -286,7 +286,11 @@ void HttpFront::serve(const httplib::Request &request, httplib::Response &respon
     case Fault::Mode::Cut:
         cutConnection(request);
         return;
+    case Fault::Mode::DoneCut:
+        cutConnection(request);
+        return;
     case Fault::Mode::Delay:
+    case Fault::Mode::DoneLate:
         std::this_thread::sleep_for(std::chrono::milliseconds(plan.fault.delayMs));
         break;
     default:

@@ -6,11 +6,11 @@
 #include "models/json_read.h"
 #include "platform/secret_store.h"
 #include "services/reply_wait.h"
+#include "services/send_once.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMimeDatabase>
@@ -154,20 +154,22 @@ QNetworkRequest DiveVoz::request(const QString &path,
 }
 
 QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkRequest req,
-                                              QByteArray body, QHttpMultiPart *multipart,
-                                              bool upload)
+                                              QByteArray body, bool upload)
 {
-    std::unique_ptr<QHttpMultiPart> ownedMultipart(multipart);
     if (!isAllowedBaseUrl(req.url()))
         throw ApiError(ApiError::NoNetwork, tlsText());
 
     QNetworkReply *raw = nullptr;
-    if (multipart)
-        raw = m_network->sendCustomRequest(req, method, multipart);
-    else if (body.isEmpty() && (qstrcmp(method, "GET") == 0 || qstrcmp(method, "DELETE") == 0))
+    if (qstrcmp(method, "GET") == 0) {
         raw = m_network->sendCustomRequest(req, method);
-    else
-        raw = m_network->sendCustomRequest(req, method, body);
+    } else {
+        // A write goes out once: after a dropped connection the stack may not send it again,
+        // since the server may have carried it out. Even a bodiless DELETE gets a body for this.
+        auto *once = new SendOnceBody(std::move(body));
+        raw = m_network->sendCustomRequest(req, method, once);
+        once->setParent(raw);
+        once->watch(raw);
+    }
     const ReplyOwner owner(raw);
 
     bool timedOut = false;
@@ -290,7 +292,7 @@ UploadFile readUpload(const QString &path)
 
 QCoro::Task<DiveVoz::Response> DiveVoz::sendOk(Call call)
 {
-    std::unique_ptr<QHttpMultiPart> multipart;
+    std::optional<FormBody> form;
     if (call.upload) {
         QPointer<DiveVoz> self(this);
         auto reading = QtConcurrent::run(&readUpload, call.upload->filePath);
@@ -303,28 +305,21 @@ QCoro::Task<DiveVoz::Response> DiveVoz::sendOk(Call call)
         if (file.tooBig)
             throw ApiError(ApiError::Unreadable,
                            ui("파일이 너무 커요(32MB 넘음). 더 작은 파일을 골라 주세요."));
-        multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-        for (const auto &[name, value] : call.upload->textParts) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QString(u"form-data; name=\"" % name % u'"'));
-            part.setBody(value.toUtf8());
-            multipart->append(part);
-        }
-        QHttpPart filePart;
-        const QString fileName = QFileInfo(call.upload->filePath).fileName().replace(u'"', u'_');
-        filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QString(u"form-data; name=\"" % call.upload->partName %
-                                   u"\"; filename=\"" % fileName % u'"'));
-        filePart.setHeader(QNetworkRequest::ContentTypeHeader, file.mimeType);
-        filePart.setBody(file.bytes);
-        multipart->append(filePart);
+        QList<FormField> fields;
+        for (const auto &[name, value] : call.upload->textParts)
+            fields.append({name, value.toUtf8()});
+        fields.append({call.upload->partName, file.bytes,
+                       QFileInfo(call.upload->filePath).fileName(), file.mimeType});
+        form = formBody(fields);
     }
-    const QNetworkRequest req = requestFor(call);
-    const QByteArray body = call.json.value_or(QByteArray());
+    QNetworkRequest req = requestFor(call);
+    QByteArray body = call.json.value_or(QByteArray());
+    if (form) {
+        req.setHeader(QNetworkRequest::ContentTypeHeader, form->contentType);
+        body = std::move(form->bytes);
+    }
     const QByteArray sentWith = req.rawHeader("Authorization");
-    Response r =
-        co_await _send(call.method, req, body, multipart.release(), call.upload.has_value());
+    Response r = co_await _send(call.method, req, std::move(body), call.upload.has_value());
     r.token = sentWith;
     if (r.status != 200) {
         // A refusal of a request sent with an earlier token says nothing about this session.

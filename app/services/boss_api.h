@@ -20,7 +20,6 @@
 
 class Preferences;
 class QNetworkAccessManager;
-class QHttpMultiPart;
 class SecretStore;
 
 // A stored copy of an answer and the local time it was stored.
@@ -140,7 +139,7 @@ public:
     QCoro::Task<QJsonObject> supplyOrder(qint64 id);
     QCoro::Task<QJsonObject> placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
                                               QString memo, qint64 supplierId);
-    QCoro::Task<void> cancelSupplyOrder(qint64 id);
+    QCoro::Task<QJsonObject> cancelSupplyOrder(qint64 id);
     QCoro::Task<QJsonObject> receiveSupplyOrder(qint64 id);
 
     std::optional<CachedRecord> cached(const QString &name) const;
@@ -158,8 +157,9 @@ public:
     QString _detail(const QJsonObject &body, int status);
 
     // Sends and waits with the time-out; maps transport failures to NoNetwork.
+    // Writes go out at most once: a dropped connection is never answered by a resend.
     QCoro::Task<Response> _send(const char *method, QNetworkRequest request, QByteArray body = {},
-                                QHttpMultiPart *multipart = nullptr, bool upload = false);
+                                bool upload = false);
 
 Q_SIGNALS:
     // The token or the store name changed (login, refresh, logout, restore).

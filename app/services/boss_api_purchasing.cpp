@@ -83,9 +83,11 @@ QCoro::Task<QJsonObject> DiveVoz::placeSupplyOrder(QList<std::pair<qint64, doubl
     return fetch<QJsonObject>({"POST", u"/supply/mart/orders"_s, {}, toJsonText(fields)}, readOne);
 }
 
-QCoro::Task<void> DiveVoz::cancelSupplyOrder(qint64 id)
+QCoro::Task<QJsonObject> DiveVoz::cancelSupplyOrder(qint64 id)
 {
-    return fetch<void>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/cancel"_s)}, readNothing);
+    // The answer says which it became: cancelled, or a request the supplier decides on.
+    return fetch<QJsonObject>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/cancel"_s)},
+                              readItem);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::receiveSupplyOrder(qint64 id)

@@ -1046,6 +1046,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
       <translation>Cancel purchase order</translation>
     </message>
     <message>
+      <source>발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요.</source>
+      <translation>We couldn't check whether the order went in. Press again once you're connected; it won't go in twice.</translation>
+    </message>
+    <message>
       <source>발주하기</source>
       <translation>New purchase order</translation>
     </message>
@@ -1168,6 +1172,10 @@ The customer will be told it arrived, and this can’t be undone.</translation>
     <message>
       <source>보낸 이력</source>
       <translation>Sent</translation>
+    </message>
+    <message>
+      <source>보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요.</source>
+      <translation>We couldn't check whether it was sent. Look at the sent list again in a moment.</translation>
     </message>
     <message>
       <source>보냈어요.</source>
@@ -2186,6 +2194,10 @@ This can’t be undone.</translation>
       <translation>Saving…</translation>
     </message>
     <message>
+      <source>저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.</source>
+      <translation>We couldn't check whether it was saved. Press again once you're connected; it won't be saved twice.</translation>
+    </message>
+    <message>
       <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
       <translation>The saved login could not be removed. It will be removed the next time the app starts.</translation>
     </message>
@@ -2212,6 +2224,10 @@ This can’t be undone.</translation>
     <message>
       <source>저장했어요 — {p0}</source>
       <translation>Saved — {p0}</translation>
+    </message>
+    <message>
+      <source>저장했어요.</source>
+      <translation>Saved.</translation>
     </message>
     <message>
       <source>저장했어요: {p0}</source>
@@ -2596,6 +2612,10 @@ This can’t be undone.</translation>
     <message>
       <source>취소를 요청할까요?</source>
       <translation>Request cancellation?</translation>
+    </message>
+    <message>
+      <source>취소를 요청했어요. 공급사가 받아들이면 취소돼요.</source>
+      <translation>Cancellation requested. It's cancelled once the supplier agrees.</translation>
     </message>
     <message>
       <source>취소율(%)</source>

@@ -1191,6 +1191,10 @@ F5 รีเฟรช</translation>
       <translation>ยกเลิกใบสั่งซื้อ</translation>
     </message>
     <message>
+      <source>발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요.</source>
+      <translation>ตรวจไม่ได้ว่าสั่งซื้อเข้าไปแล้วหรือยัง เมื่อเชื่อมต่อได้ให้กดอีกครั้ง จะไม่สั่งซ้ำ</translation>
+    </message>
+    <message>
       <source>발주하기</source>
       <translation>สั่งซื้อ</translation>
     </message>
@@ -1313,6 +1317,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>보낸 이력</source>
       <translation>ประวัติการส่ง</translation>
+    </message>
+    <message>
+      <source>보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요.</source>
+      <translation>ตรวจไม่ได้ว่าส่งแล้วหรือยัง อีกสักครู่ให้ดูประวัติการส่งอีกครั้ง</translation>
     </message>
     <message>
       <source>보냈어요.</source>
@@ -2331,6 +2339,10 @@ F5 รีเฟรช</translation>
       <translation>กำลังบันทึก…</translation>
     </message>
     <message>
+      <source>저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.</source>
+      <translation>ตรวจไม่ได้ว่าบันทึกแล้วหรือยัง เมื่อเชื่อมต่อได้ให้กดอีกครั้ง จะไม่บันทึกซ้ำ</translation>
+    </message>
+    <message>
       <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
       <translation>ลบข้อมูลเข้าสู่ระบบที่บันทึกไว้ไม่ได้ จะลบอีกครั้งเมื่อเปิดโปรแกรมครั้งถัดไป</translation>
     </message>
@@ -2357,6 +2369,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>저장했어요 — {p0}</source>
       <translation>บันทึกแล้ว — {p0}</translation>
+    </message>
+    <message>
+      <source>저장했어요.</source>
+      <translation>บันทึกแล้ว</translation>
     </message>
     <message>
       <source>저장했어요: {p0}</source>
@@ -2741,6 +2757,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>취소를 요청할까요?</source>
       <translation>ขอยกเลิกไหม?</translation>
+    </message>
+    <message>
+      <source>취소를 요청했어요. 공급사가 받아들이면 취소돼요.</source>
+      <translation>ส่งคำขอยกเลิกแล้ว จะยกเลิกเมื่อผู้จัดส่งตกลง</translation>
     </message>
     <message>
       <source>취소율(%)</source>

@@ -1191,6 +1191,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
       <translation>Hủy đơn nhập</translation>
     </message>
     <message>
+      <source>발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요.</source>
+      <translation>Chưa kiểm tra được đơn đặt hàng đã vào chưa. Khi có kết nối, hãy bấm lại; đơn sẽ không bị đặt hai lần.</translation>
+    </message>
+    <message>
       <source>발주하기</source>
       <translation>Đặt nhập hàng</translation>
     </message>
@@ -1313,6 +1317,10 @@ Khách sẽ nhận thông báo đã giao và không hoàn tác được.</transl
     <message>
       <source>보낸 이력</source>
       <translation>Lịch sử gửi</translation>
+    </message>
+    <message>
+      <source>보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요.</source>
+      <translation>Chưa kiểm tra được đã gửi hay chưa. Lát nữa hãy xem lại danh sách đã gửi.</translation>
     </message>
     <message>
       <source>보냈어요.</source>
@@ -2331,6 +2339,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Đang lưu…</translation>
     </message>
     <message>
+      <source>저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.</source>
+      <translation>Chưa kiểm tra được đã lưu hay chưa. Khi có kết nối, hãy bấm lại; sẽ không bị lưu hai lần.</translation>
+    </message>
+    <message>
       <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
       <translation>Không xóa được thông tin đăng nhập đã lưu. Sẽ xóa lại khi mở ứng dụng lần sau.</translation>
     </message>
@@ -2357,6 +2369,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>저장했어요 — {p0}</source>
       <translation>Đã lưu — {p0}</translation>
+    </message>
+    <message>
+      <source>저장했어요.</source>
+      <translation>Đã lưu.</translation>
     </message>
     <message>
       <source>저장했어요: {p0}</source>
@@ -2741,6 +2757,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>취소를 요청할까요?</source>
       <translation>Gửi yêu cầu hủy?</translation>
+    </message>
+    <message>
+      <source>취소를 요청했어요. 공급사가 받아들이면 취소돼요.</source>
+      <translation>Đã gửi yêu cầu hủy. Đơn sẽ bị hủy khi nhà cung cấp đồng ý.</translation>
     </message>
     <message>
       <source>취소율(%)</source>

@@ -1046,6 +1046,10 @@ F5 刷新</translation>
       <translation>取消采购单</translation>
     </message>
     <message>
+      <source>발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요.</source>
+      <translation>无法确认订货是否已提交。联网后请再按一次，不会重复下单。</translation>
+    </message>
+    <message>
       <source>발주하기</source>
       <translation>新建采购单</translation>
     </message>
@@ -1168,6 +1172,10 @@ F5 刷新</translation>
     <message>
       <source>보낸 이력</source>
       <translation>发送记录</translation>
+    </message>
+    <message>
+      <source>보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요.</source>
+      <translation>无法确认是否已发送。请稍后查看发送记录。</translation>
     </message>
     <message>
       <source>보냈어요.</source>
@@ -2186,6 +2194,10 @@ F5 刷新</translation>
       <translation>保存中…</translation>
     </message>
     <message>
+      <source>저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.</source>
+      <translation>无法确认是否已保存。联网后请再按一次，不会重复保存。</translation>
+    </message>
+    <message>
       <source>저장된 로그인 정보를 지우지 못했어요. 다음에 켤 때 다시 지웁니다.</source>
       <translation>无法删除已保存的登录信息，下次启动时将再次删除。</translation>
     </message>
@@ -2212,6 +2224,10 @@ F5 刷新</translation>
     <message>
       <source>저장했어요 — {p0}</source>
       <translation>已保存——{p0}</translation>
+    </message>
+    <message>
+      <source>저장했어요.</source>
+      <translation>已保存。</translation>
     </message>
     <message>
       <source>저장했어요: {p0}</source>
@@ -2596,6 +2612,10 @@ F5 刷新</translation>
     <message>
       <source>취소를 요청할까요?</source>
       <translation>要申请取消吗？</translation>
+    </message>
+    <message>
+      <source>취소를 요청했어요. 공급사가 받아들이면 취소돼요.</source>
+      <translation>已申请取消。供应商同意后即取消。</translation>
     </message>
     <message>
       <source>취소율(%)</source>

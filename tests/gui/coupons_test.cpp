@@ -302,6 +302,56 @@ private Q_SLOTS:
         QCOMPARE(value->text(), u"10"_s);
     }
 
+    // A new coupon whose answer is lost is looked up in the fresh list: saved once, and the
+    // editor closes on it; when the list cannot be read either, a second press looks first.
+    void newCouponWithALostAnswer_data()
+    {
+        QTest::addColumn<QJsonArray>("faults");
+        QTest::addColumn<int>("timeoutMs"); // 0: the usual
+        QTest::addColumn<QString>("firstSnack");
+        const QString path = u"/marts/me/coupons"_s;
+        QTest::newRow("dropped after the work")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}}} << 0 << QString();
+        QTest::newRow("answered after the time-out")
+            << QJsonArray{QJsonObject{{"mode", "done_late"}, {"delay_ms", 1500}, {"path", path}}}
+            << 400 << QString();
+        QTest::newRow("lost, and the list cannot be read")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}},
+                          QJsonObject{{"mode", "cut"}, {"path", path}}}
+            << 0
+            << u"저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요."_s;
+    }
+
+    void newCouponWithALostAnswer()
+    {
+        QFETCH(QJsonArray, faults);
+        QFETCH(int, timeoutMs);
+        QFETCH(QString, firstSnack);
+        reset(false);
+        CouponsScreen *screen = makeScreen();
+        screen->edit();
+        CouponEditor *editor = screen->editor();
+        QTest::mouseClick(child(editor, u"couponSample2"_s), Qt::LeftButton);
+        m_server->clearJournal();
+        if (timeoutMs > 0)
+            m_api->setTimeouts(std::chrono::milliseconds(timeoutMs), std::chrono::seconds(45));
+        for (const QJsonValue &fault : faults)
+            m_server->failNext(1, fault.toObject());
+        awaitTask(editor->save());
+        if (!firstSnack.isEmpty()) {
+            QCOMPARE(snackText(screen), firstSnack);
+            QCOMPARE(screen->editor(), editor);
+            QVERIFY(!editor->saving());
+            m_server->control("DELETE", u"/_control/fail"_s); // the network is back
+            awaitTask(editor->save());
+        }
+        m_api->setTimeouts(std::chrono::seconds(12), std::chrono::seconds(45));
+        QTRY_VERIFY(!screen->editor());
+        QTRY_COMPARE(screen->coupons().size(), 1);
+        QCOMPARE(couponCalls().size(), 1);
+        QCOMPARE(awaitTask(m_api->coupons()).size(), 1);
+    }
+
     // Choosing a preset brings what it filled into view, whatever the window's height.
     void presetShowsWhatItFilled_data()
     {

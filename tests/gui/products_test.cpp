@@ -33,6 +33,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -657,6 +658,59 @@ private Q_SLOTS:
                  QJsonValue(false));
     }
 
+    // A switch click and a price on one product, whichever is refused or whose answer is lost:
+    // they go one at a time, each with the other's latest value, and the row ends as the
+    // server holds it.
+    void priceAndSwitchOnOneProduct_data()
+    {
+        QTest::addColumn<QJsonObject>("switchFault"); // the first PATCH, the switch's
+        QTest::addColumn<bool>("inStock");            // on the server and on screen, after
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both saved") << QJsonObject() << false << QString();
+        QTest::newRow("switch refused")
+            << QJsonObject{{"mode", "status"}, {"status", 500}, {"detail", "잠시 뒤 해 주세요."}}
+            << true << u"잠시 뒤 해 주세요."_s;
+        QTest::newRow("switch answer lost after the work")
+            << QJsonObject{{"mode", "done_cut"}} << false << QString();
+    }
+
+    void priceAndSwitchOnOneProduct()
+    {
+        QFETCH(QJsonObject, switchFault);
+        QFETCH(bool, inStock);
+        QFETCH(QString, message);
+        const qint64 id = add(u"신라면"_s, 4480);
+        auto screen = makeScreen();
+        screen->resize(1083, 700);
+        QTest::qWait(50);
+        m_server->clearJournal();
+        if (!switchFault.isEmpty()) {
+            switchFault.insert(u"path"_s, u"/marts/me/products/%1"_s.arg(id));
+            m_server->failNext(1, switchFault);
+        }
+        const QRect item = screen->list()->visualRect(screen->list()->model()->index(0, 0));
+        QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, {},
+                          ProductRow::layout(item, *find(*screen, id)).price.center());
+        QLineEdit *editor = screen->priceEditor();
+        QVERIFY(editor);
+        type(editor, u"3980"_s);
+        auto switching = screen->toggle(id); // on its way first
+        QTest::keyClick(editor, Qt::Key_Return);
+        awaitTask(std::move(switching));
+        QTRY_VERIFY(!screen->savingPrice());
+
+        const QList<QJsonObject> patches = sent(u"PATCH"_s, u"/marts/me/products/"_s);
+        QCOMPARE(patches.size(), 2);
+        QCOMPARE(patches.last().value(u"price"_s).toInteger(), 3980);
+        QCOMPARE(patches.last().value(u"in_stock"_s).toBool(), inStock);
+        const MartProduct held = awaitTask(m_api->products()).first();
+        QCOMPARE(held.price, 3980);
+        QCOMPARE(held.inStock, inStock);
+        QCOMPARE(find(*screen, id)->price, 3980);
+        QCOMPARE(find(*screen, id)->inStock, inStock);
+        QCOMPARE(snack(screen.get()), message);
+    }
+
     void loadFailures()
     {
         add(u"두부"_s, 1980);
@@ -821,6 +875,106 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(sent(u"POST"_s, u"/marts/me/products"_s, true).size(), 1);
         QCOMPARE(awaitTask(m_api->products()).size(), 1);
+    }
+
+    // An add whose answer is lost: the dialog looks the product up in a fresh list and says
+    // what the server holds; a press after an unknown outcome never adds a twin. The twin
+    // already listed (same name, size and price) is told apart by its id.
+    void addWithALostAnswer_data()
+    {
+        QTest::addColumn<QJsonArray>("faults");
+        QTest::addColumn<int>("timeoutMs"); // 0: the usual
+        QTest::addColumn<QString>("firstError");
+        const QString path = u"/marts/me/products"_s;
+        QTest::newRow("dropped after the work")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}}} << 0 << QString();
+        QTest::newRow("answered after the time-out")
+            << QJsonArray{QJsonObject{{"mode", "done_late"}, {"delay_ms", 1500}, {"path", path}}}
+            << 400 << QString();
+        QTest::newRow("cut before the work")
+            << QJsonArray{QJsonObject{{"mode", "cut"}, {"path", path}}} << 0
+            << u"연결이 끊겼어요. 다시 해 주세요."_s;
+        QTest::newRow("lost, and the list cannot be read")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}},
+                          QJsonObject{{"mode", "cut"}, {"path", path}}}
+            << 0 << ProductDialog::unsureText();
+        QTest::newRow("refused") << QJsonArray{QJsonObject{{"mode", "status"},
+                                                           {"status", 500},
+                                                           {"detail", u"잠시 뒤 해 주세요."_s},
+                                                           {"path", path}}}
+                                 << 0 << u"잠시 뒤 해 주세요."_s;
+    }
+
+    void addWithALostAnswer()
+    {
+        QFETCH(QJsonArray, faults);
+        QFETCH(int, timeoutMs);
+        QFETCH(QString, firstError);
+        const qint64 twin = add(u"두부"_s, 1980);
+        if (timeoutMs > 0)
+            m_api->setTimeouts(std::chrono::milliseconds(timeoutMs), 45s);
+        ProductDialog dialog(nullptr, *m_api, std::nullopt, {twin});
+        type(dialog.findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
+        type(dialog.findChild<QLineEdit *>(u"productSize"_s), u"1개"_s);
+        type(dialog.findChild<QLineEdit *>(u"productPrice"_s), u"1980"_s);
+        m_server->clearJournal();
+        for (const QJsonValue &fault : faults)
+            m_server->failNext(1, fault.toObject());
+
+        awaitTask(dialog.save());
+        QCOMPARE(dialog.error(), firstError);
+        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), firstError);
+        const bool landed = firstError.isEmpty() || firstError == ProductDialog::unsureText();
+        QCOMPARE(dialog.result(),
+                 int(firstError.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+        if (!firstError.isEmpty()) {
+            QVERIFY(!dialog.busy());
+            m_server->request("DELETE", u"/_control/fail"_s); // the network is back
+            awaitTask(dialog.save());                         // and the owner presses again
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        // Exactly one product of this press besides the twin, and one POST when it had landed.
+        m_api->setTimeouts(12s, 45s);
+        QCOMPARE(awaitTask(m_api->products()).size(), 2);
+        QCOMPARE(sent(u"POST"_s, u"/marts/me/products"_s, true).size(), landed ? 1 : 2);
+    }
+
+    // Closed while saving: the save goes on, and the list below reloads and tells its outcome.
+    void closedDuringTheSave_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<int>("products");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << QJsonObject{{"mode", "delay"}, {"delay_ms", 300}} << 1
+                               << u"저장했어요."_s;
+        QTest::newRow("refused") << QJsonObject{{"mode", "status"},
+                                                {"status", 500},
+                                                {"detail", "잠시 뒤 해 주세요."}}
+                                 << 0 << u"잠시 뒤 해 주세요."_s;
+    }
+
+    void closedDuringTheSave()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(int, products);
+        QFETCH(QString, message);
+        auto screen = makeScreen();
+        auto opening = screen->openProduct(std::nullopt);
+        auto *dialog = openDialog<ProductDialog>(u"productDialog"_s);
+        QVERIFY(dialog);
+        type(dialog->findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
+        type(dialog->findChild<QLineEdit *>(u"productPrice"_s), u"1980"_s);
+        fault.insert(u"path"_s, u"/marts/me/products"_s);
+        m_server->failNext(1, fault);
+        auto saving = dialog->save();
+        QVERIFY(dialog->busy());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        awaitTask(std::move(saving));
+        awaitTask(std::move(opening));
+        QTRY_COMPARE(snack(screen.get()), message);
+        QCOMPARE(screen->products().size(), products);
+        QCOMPARE(awaitTask(m_api->products()).size(), products);
     }
 
     void editAndDelete()

@@ -1,6 +1,7 @@
 // The promotions screen against the stand-in server, offscreen: the push composer with
 // the night rule, sending and the log; the flyers with their images.
 #include "core/app_language.h"
+#include "models/promo_push.h"
 #include "platform/secret_store.h"
 #include "promotions/flyer_images.h"
 #include "promotions/flyer_section.h"
@@ -294,18 +295,58 @@ private Q_SLOTS:
         QVERIFY(!child<QPushButton>(screen, u"pushSend"_s)->isEnabled());
     }
 
-    void failedSendKeepsTheText()
+    // A send that fails keeps the texts; one whose answer was lost is looked up in the fresh
+    // log and reported sent when it went out, never "try again".
+    void sendWithoutAnAnswer_data()
     {
+        QTest::addColumn<QJsonArray>("faults");
+        QTest::addColumn<int>("timeoutMs"); // 0: the usual
+        QTest::addColumn<QString>("snack");
+        QTest::addColumn<bool>("went");
+        const QString path = u"/marts/me/promo-push"_s;
+        QTest::newRow("cut before the work")
+            << QJsonArray{QJsonObject{{"mode", "cut"}, {"path", path}}} << 0
+            << u"연결이 끊겼어요. 다시 해 주세요."_s << false;
+        QTest::newRow("dropped after the work")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}}} << 0 << u"보냈어요."_s
+            << true;
+        QTest::newRow("answered after the time-out")
+            << QJsonArray{QJsonObject{{"mode", "done_late"}, {"delay_ms", 1500}, {"path", path}}}
+            << 400 << u"보냈어요."_s << true;
+        QTest::newRow("lost, and the log cannot be read")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}},
+                          QJsonObject{{"mode", "cut"}, {"path", path}}}
+            << 0 << u"보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요."_s << true;
+    }
+
+    void sendWithoutAnAnswer()
+    {
+        QFETCH(QJsonArray, faults);
+        QFETCH(int, timeoutMs);
+        QFETCH(QString, snack);
+        QFETCH(bool, went);
         PromotionsScreen *screen = makeScreen();
         type(u"딸기"_s, u"반값"_s);
-        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/promo-push"}});
+        if (timeoutMs > 0)
+            m_api->setTimeouts(std::chrono::milliseconds(timeoutMs), std::chrono::seconds(45));
+        for (const QJsonValue &fault : faults)
+            m_server->failNext(1, fault.toObject());
         QString seen;
         answerConfirmLater(u"confirmYes"_s, &seen);
         awaitTask(screen->sendPush());
-        QVERIFY(!snackText(screen).isEmpty());
-        QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(), u"딸기"_s);
+        m_api->setTimeouts(std::chrono::seconds(12), std::chrono::seconds(45));
+        QCOMPARE(snackText(screen), snack);
+        const bool sentShown = snack == u"보냈어요.";
+        QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(),
+                 sentShown ? QString() : u"딸기"_s);
         QVERIFY(!screen->sending());
-        QVERIFY(child<QPushButton>(screen, u"pushSend"_s)->isEnabled());
+        int posts = 0;
+        for (const QString &call : calls(u"/marts/me/promo-push"_s))
+            posts += call.startsWith(u"POST"_s);
+        QCOMPARE(posts, 1);
+        m_server->request("DELETE", u"/_control/fail"_s);
+        const QJsonObject overview = awaitTask(m_api->promoPushOverview());
+        QCOMPARE(PromoPush::fromJson(overview).sentToday, went);
     }
 
     void refusalAndPreviewInEnglish()

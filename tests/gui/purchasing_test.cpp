@@ -437,6 +437,63 @@ private Q_SLOTS:
                      u"연결된 공급사가 아니에요."_s);
     }
 
+    // An order whose answer is lost is looked up on the fresh first page: it went out once, and
+    // the owner is told so; when the page cannot be read either, a second press looks first.
+    void composeWithALostAnswer_data()
+    {
+        QTest::addColumn<QJsonArray>("faults");
+        QTest::addColumn<int>("timeoutMs"); // 0: the usual
+        QTest::addColumn<QString>("firstSnack");
+        const QString path = u"/supply/mart/orders"_s;
+        QTest::newRow("dropped after the work")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}}} << 0 << QString();
+        QTest::newRow("answered after the time-out")
+            << QJsonArray{QJsonObject{{"mode", "done_late"}, {"delay_ms", 1500}, {"path", path}}}
+            << 400 << QString();
+        QTest::newRow("lost, and the list cannot be read")
+            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}},
+                          QJsonObject{{"mode", "cut"}, {"path", path}}}
+            << 0
+            << u"발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요."_s;
+    }
+
+    void composeWithALostAnswer()
+    {
+        QFETCH(QJsonArray, faults);
+        QFETCH(int, timeoutMs);
+        QFETCH(QString, firstSnack);
+        PurchasingScreen *screen = makeScreen();
+        const auto withThisMemo = [this] {
+            int n = 0;
+            for (const QJsonObject &row : awaitTask(m_api->supplyOrders()).items)
+                n += row.value("memo"_L1).toString() == u"문 앞 한 번";
+            return n;
+        };
+        QCOMPARE(withThisMemo(), 0);
+        QPointer<SupplyComposeDialog> compose = screen->compose(screen->suppliers().first());
+        QTRY_VERIFY(!compose->products().isEmpty());
+        child<QAbstractButton>(child(compose, u"composeProduct0"_s), u"plus"_s)->click();
+        child<QLineEdit>(compose, u"composeMemo"_s)->setText(u"문 앞 한 번"_s);
+        if (timeoutMs > 0)
+            m_api->setTimeouts(std::chrono::milliseconds(timeoutMs), std::chrono::seconds(45));
+        for (const QJsonValue &fault : faults)
+            m_server->failNext(1, fault.toObject());
+        child<QPushButton>(compose, u"composeSend"_s)->click();
+        if (!firstSnack.isEmpty()) {
+            QTRY_VERIFY(!compose->sending());
+            QVERIFY(compose->isVisible());
+            QCOMPARE(snackText(compose), firstSnack);
+            QCOMPARE(compose->cart().picked(), 1);
+            m_server->request("DELETE", u"/_control/fail"_s); // the network is back
+            child<QPushButton>(compose, u"composeSend"_s)->click();
+        }
+        QTRY_VERIFY(!compose); // closed: it went out
+        QTRY_COMPARE(snackText(screen), u"발주했어요."_s);
+        m_api->setTimeouts(std::chrono::seconds(12), std::chrono::seconds(45));
+        QCOMPARE(bodies(u"POST"_s, u"/supply/mart/orders"_s).size(), 1);
+        QCOMPARE(withThisMemo(), 1);
+    }
+
     void buttonsPerStatus_data()
     {
         QTest::addColumn<QString>("status");
@@ -503,7 +560,7 @@ private Q_SLOTS:
         child<QPushButton>(detail, u"detailCancel"_s)->click();
         QTRY_VERIFY(!detail);
         QCOMPARE(asked, u"취소를 요청할까요?"_s);
-        QTRY_COMPARE(snackText(screen), u"취소했어요."_s);
+        QTRY_COMPARE(snackText(screen), u"취소를 요청했어요. 공급사가 받아들이면 취소돼요."_s);
         QTRY_VERIFY(!screen->loading());
         for (const SupplyOrder &o : screen->orders())
             if (o.id == acceptedId)
@@ -540,6 +597,37 @@ private Q_SLOTS:
         for (const SupplyOrder &o : screen->orders())
             if (o.id == deliveredId)
                 QCOMPARE(o.statusKey(), u"received"_s);
+    }
+
+    // The listed copy says placed, the supplier accepted meanwhile: the server records a cancel
+    // request, and the owner hears that, not that it was cancelled. A refused step brings the
+    // server's status and its buttons.
+    void cancelTellsWhatTheServerRecorded()
+    {
+        PurchasingScreen *screen = makeScreen();
+        const SupplyOrder listed = seeded(u"placed"_s);
+        QCOMPARE(m_server
+                     ->control("PATCH", u"/_control/supply/orders/%1"_s.arg(listed.id),
+                               {{"status", "accepted"}})
+                     .status,
+                 200);
+        QPointer<SupplyDetailDialog> detail = screen->detail(listed);
+        QString asked;
+        answerConfirmLater(u"confirmYes"_s, &asked);
+        child<QPushButton>(detail, u"detailCancel"_s)->click();
+        QTRY_VERIFY(!detail);
+        QTRY_COMPARE(snackText(screen), u"취소를 요청했어요. 공급사가 받아들이면 취소돼요."_s);
+
+        const SupplyOrder shipped = seeded(u"accepted"_s);
+        detail = screen->detail(shipped);
+        QTRY_VERIFY(!detail->busy());
+        m_server->control("PATCH", u"/_control/supply/orders/%1"_s.arg(shipped.id),
+                          {{"status", "shipped"}});
+        answerConfirmLater(u"confirmYes"_s, &asked);
+        child<QPushButton>(detail, u"detailCancel"_s)->click();
+        QTRY_COMPARE(snackText(detail), u"이미 처리된 발주라 취소할 수 없어요."_s);
+        QTRY_COMPARE(detail->order().statusKey(), u"shipped"_s);
+        QVERIFY(!child<QPushButton>(detail, u"detailCancel"_s)->isVisible());
     }
 
     void linkingASupplier()

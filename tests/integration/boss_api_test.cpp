@@ -795,6 +795,83 @@ private Q_SLOTS:
         QVERIFY(!api().cachedOrders());
     }
 
+    // The server carries a write out and the connection drops before its answer: the write is
+    // never sent again by the network stack, so the server holds it once and the owner's
+    // screen hears of a cut it can check. A read may still be sent again.
+    void writesGoOutOnce_data()
+    {
+        QTest::addColumn<std::function<QCoro::Task<void>(DiveVoz &)>>("call");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("write");
+        using Call = std::function<QCoro::Task<void>(DiveVoz &)>;
+        QTest::newRow("add a product") << Call([](DiveVoz &a) -> QCoro::Task<void> {
+            const QJsonObject p{{u"name"_s, u"한번두부"_s}, {u"price"_s, 1500}};
+            co_await a.addProduct(p);
+        }) << u"POST"_s << u"/marts/me/products"_s
+                                       << true;
+        QTest::newRow("new coupon") << Call([](DiveVoz &a) -> QCoro::Task<void> {
+            const JsonFields f{
+                {u"title"_s, u"한번쿠폰"_s}, {u"discount"_s, 1000}, {u"min_order"_s, 10000}};
+            co_await a.saveCoupon(0, f);
+        }) << u"POST"_s << u"/marts/me/coupons"_s
+                                    << true;
+        QTest::newRow("new flyer") << Call([](DiveVoz &a) -> QCoro::Task<void> {
+            co_await a.createFlyer(QDate::currentDate(), QDate::currentDate().addDays(6));
+        }) << u"POST"_s << u"/marts/me/flyers"_s
+                                   << true;
+        QTest::newRow("settings") << Call([](DiveVoz &a) -> QCoro::Task<void> {
+            const JsonFields f{{u"min_order"_s, 12000}};
+            co_await a.saveSettings(f);
+        }) << u"PUT"_s << u"/marts/me/settings"_s
+                                  << true;
+        QTest::newRow("bodiless delete")
+            << Call([](DiveVoz &a) -> QCoro::Task<void> { co_await a.deleteProduct(987654); })
+            << u"DELETE"_s << u"/marts/me/products/987654"_s << true;
+        QTest::newRow("read") << Call(
+                                     [](DiveVoz &a) -> QCoro::Task<void> { co_await a.settings(); })
+                              << u"GET"_s << u"/marts/me/settings"_s << false;
+    }
+
+    void writesGoOutOnce()
+    {
+        QFETCH(std::function<QCoro::Task<void>(DiveVoz &)>, call);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(bool, write);
+        m_server->failNext(1, {{"mode", "done_cut"}, {"path", path}});
+        const auto error = failureOf(call(api()));
+        int sent = 0;
+        for (const QJsonValue &entry : m_server->journal())
+            sent += entry[u"method"].toString() == method && entry[u"path"].toString() == path;
+        if (write) {
+            QVERIFY2(error && error->isNoNetwork(), qPrintable(u"%1 sent, %2"_s.arg(sent).arg(
+                                                        error ? error->message() : u"ok"_s)));
+            QCOMPARE(error->message(), u"연결이 끊겼어요. 다시 해 주세요."_s);
+            QCOMPARE(sent, 1);
+        } else {
+            QVERIFY(!error);
+            QCOMPARE(sent, 2);
+        }
+    }
+
+    void uploadGoesOutOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"tofu.jpg"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        const QString photoPath = u"/marts/me/products/12/photo"_s;
+        m_server->failNext(1, {{"mode", "done_cut"}, {"path", photoPath}});
+        const auto error = failureOf(api().uploadProductPhoto(12, path));
+        QVERIFY(error && error->isNoNetwork());
+        const QJsonArray journal = m_server->journal();
+        QCOMPARE(journal.size(), 1);
+        QCOMPARE(journal.at(0)[u"path"].toString(), photoPath);
+    }
+
     void untrustedCertificate()
     {
         QTemporaryDir dir;

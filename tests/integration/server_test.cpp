@@ -740,6 +740,32 @@ private Q_SLOTS:
         QCOMPARE(next.status, 200);
     }
 
+    // The request is carried out and only its answer is lost. A plain Qt client resends the
+    // write by itself after the drop, so the server sees it twice; late, the answer comes after
+    // the wait with the work long done.
+    void answerLostAfterTheWork()
+    {
+        const qint64 id = threeLineOrder()[u"id"].toInteger();
+        move(id, {u"accepted"_s});
+        const QString path = u"/marts/me/orders/%1/picked"_s.arg(id);
+        const auto storedPicked = [&] {
+            return api("GET", u"/marts/me/orders/%1"_s.arg(id)).json()[u"picked"].toArray();
+        };
+
+        m_server->clearJournal();
+        m_server->failNext(1, {{u"mode"_s, u"done_cut"_s}, {u"path"_s, path}});
+        const Result resent = api("PUT", path, R"({"picked":[0]})"_ba);
+        QCOMPARE(resent.status, 200);
+        QCOMPARE(m_server->journal().size(), 2);
+        QCOMPARE(storedPicked(), QJsonArray{0});
+
+        m_server->failNext(1, {{u"mode"_s, u"done_late"_s}, {u"delay_ms"_s, 400}});
+        const Result late = api("PUT", path, R"({"picked":[1]})"_ba);
+        QCOMPARE(late.status, 200);
+        QVERIFY2(late.elapsedMs >= 400, qPrintable(QString::number(late.elapsedMs)));
+        QCOMPARE(storedPicked(), QJsonArray{1});
+    }
+
     void failureCountAndPath()
     {
         m_server->failNext(

@@ -44,6 +44,8 @@ public:
     QJsonObject patchOrder(qint64 id, const QJsonObject &fields);
     // The next `count` requests (matching how["path"] as a prefix, if given) fail as `how`
     // says: {"mode": "status"|"delay"|"cut"|"garbage"|"truncate", "status", "detail", "delay_ms"}.
+    // "done_cut" and "done_late" carry the request out first, then drop the connection or
+    // answer only after delay_ms.
     void failNext(int count, const QJsonObject &how);
     QJsonArray journal();
     void clearJournal();

@@ -1,16 +1,19 @@
 #include "catalogue/product_dialog.h"
 
 #include "catalogue/product_row.h"
+#include "catalogue/product_writes.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
 #include "platform/file_dialogs.h"
 #include "services/boss_api.h"
 #include "services/config.h"
+#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/dialog_answer.h"
 #include "widgets/net_image.h"
+#include "widgets/snack_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,8 +176,9 @@ void PhotoBox::paintEvent(QPaintEvent *)
                  Zede::pixmap(u"image"_s, Zede::color::muted, 32, false, devicePixelRatioF()));
 }
 
-ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product)
-    : QDialog(parent), m_api(api), m_product(std::move(product))
+ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
+                             QSet<qint64> known)
+    : QDialog(parent), m_api(api), m_product(std::move(product)), m_known(std::move(known))
 {
     setObjectName(u"productDialog"_s);
     setModal(true);
@@ -297,9 +301,10 @@ void ProductDialog::sync()
 }
 
 QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api,
-                                     std::optional<MartProduct> product)
+                                     std::optional<MartProduct> product, QSet<qint64> known)
 {
-    QPointer<ProductDialog> dialog = new ProductDialog(parent, api, std::move(product));
+    QPointer<ProductDialog> dialog =
+        new ProductDialog(parent, api, std::move(product), std::move(known));
     dialog->open();
     const int answer = co_await dialogAnswer(dialog.data());
     if (dialog)
@@ -379,17 +384,50 @@ QCoro::Task<void> ProductDialog::save()
     send.sort = m_product ? m_product->sort : 0;
 
     QPointer<ProductDialog> self(this);
+    bool changed = false; // something is stored already (the product of a failed photo)
     try {
         QJsonObject stored;
         if (m_product) {
             QJsonObject answer = co_await m_api.saveProduct(send.id, send.toJson());
             stored = answer;
         } else {
-            QJsonObject answer = co_await m_api.addProduct(send.toJson());
-            stored = answer;
+            // After an add whose outcome is unknown, a press first looks for that product,
+            // so that it is never added twice.
+            std::optional<qint64> made;
+            if (m_unsure)
+                made = co_await addedProduct(m_api, send, m_known);
+            if (!self)
+                co_return;
+            std::exception_ptr lost;
+            if (!made) {
+                try {
+                    QJsonObject answer = co_await m_api.addProduct(send.toJson());
+                    stored = answer;
+                } catch (const std::exception &e) {
+                    if (!answerMayBeLost(e))
+                        throw;
+                    lost = std::current_exception();
+                }
+                if (!self)
+                    co_return;
+            }
+            if (lost) {
+                m_unsure = true;
+                made = co_await addedProduct(m_api, send, m_known);
+                if (!self)
+                    co_return;
+                if (!made) {
+                    m_unsure = false; // the list says it did not land: the failure stands
+                    std::rethrow_exception(lost);
+                }
+            }
+            m_unsure = false;
+            if (made)
+                stored = QJsonObject{{u"id"_s, *made}};
         }
         if (!self)
             co_return;
+        changed = true;
         const qint64 storedId = stored.value("id"_L1).toInteger();
         const qint64 id = storedId != 0 ? storedId : send.id;
         if (!m_product && id != 0) {
@@ -402,14 +440,38 @@ QCoro::Task<void> ProductDialog::save()
             co_await m_api.uploadProductPhoto(id, *m_picked);
         if (!self)
             co_return;
+        if (m_closeWhenDone && parentWidget())
+            SnackBar::show(parentWidget(), ui("저장했어요."));
         accept();
     } catch (const std::exception &e) {
         if (!self)
             co_return;
         m_busy = false;
-        m_error = failureText(e);
+        m_error = m_unsure ? unsureText() : failureText(e);
         sync();
+        if (m_closeWhenDone) {
+            // Closed meanwhile: the list below still hears of it, and reloads if anything
+            // was stored.
+            if (parentWidget())
+                SnackBar::show(parentWidget(), m_error);
+            done(changed ? QDialog::Accepted : QDialog::Rejected);
+        }
     }
+}
+
+void ProductDialog::reject()
+{
+    if (m_busy) {
+        m_closeWhenDone = true;
+        hide();
+        return;
+    }
+    QDialog::reject();
+}
+
+QString ProductDialog::unsureText()
+{
+    return ui("저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.");
 }
 
 QCoro::Task<void> ProductDialog::remove()

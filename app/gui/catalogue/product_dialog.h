@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoroTask>
 #include <QDialog>
+#include <QSet>
 
 #include <optional>
 
@@ -60,16 +61,24 @@ class ProductDialog final : public QDialog
     Q_OBJECT
 
 public:
-    ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product);
+    // known: the ids of the products listed, told apart from one an add with a lost answer made.
+    ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
+                  QSet<qint64> known = {});
 
     // Shows the dialog and waits; true when something was saved.
-    static QCoro::Task<bool> run(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product);
+    static QCoro::Task<bool> run(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
+                                 QSet<qint64> known = {});
+    // An add whose answer was lost, and the list could not say whether it landed.
+    static QString unsureText();
 
     QCoro::Task<void> pick();
     QCoro::Task<void> save();
     QCoro::Task<void> remove();
 
     bool busy() const { return m_busy; }
+    // Closed while saving, the dialog only hides: the save ends, and its outcome is told on the
+    // screen below.
+    void reject() override;
     QString error() const { return m_error; }
     std::optional<QString> pickedFile() const { return m_picked; }
 
@@ -81,6 +90,9 @@ private:
     std::optional<QString> m_picked;
     bool m_busy = false;
     bool m_reading = false; // a picked photo is being read
+    QSet<qint64> m_known;
+    bool m_unsure = false; // an add may have landed unseen
+    bool m_closeWhenDone = false;
     QString m_error;
 
     PhotoBox *m_photo;

@@ -7,6 +7,7 @@
 #include "core/app_language.h"
 #include "core/signal_wait.h"
 #include "services/boss_api.h"
+#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/load_error.h"
@@ -434,24 +435,49 @@ QCoro::Task<void> ProductsScreen::saveEdit()
             m_editor->setSaving(false);
         Q_EMIT priceSaveEnded();
     };
+    while (m_writing.contains(*id)) {
+        if (!co_await signalOrGone(this, &ProductsScreen::writeEnded))
+            co_return;
+    }
+    m_writing.insert(*id);
+    // The list's entry now, with a switch clicked meanwhile: the price never undoes it.
+    // No ?: here: GCC 12 mishandles its temporaries inside a coroutine.
+    MartProduct send = *product;
+    if (const auto current = m_model->byId(*id))
+        send = *current;
+    send = send.copyWith(std::nullopt, price);
+    std::optional<QString> failure;
+    bool lost = false;
     try {
-        co_await m_api.saveProduct(product->id, product->copyWith(std::nullopt, price).toJson());
+        co_await m_api.saveProduct(send.id, send.toJson());
+    } catch (const std::exception &e) {
+        failure = failureText(e);
+        lost = answerMayBeLost(e);
+    }
+    if (!self)
+        co_return;
+    if (failure && lost) {
+        // The server's copy says whether it landed.
+        const auto held = co_await serverCopy(send.id);
         if (!self)
             co_return;
-        // The list's current entry, which a switch may have changed meanwhile.
-        if (auto now = m_model->byId(product->id))
+        if (held && held->price == price)
+            failure.reset();
+    }
+    if (!failure) {
+        if (auto now = m_model->byId(send.id))
             m_model->replace(now->copyWith(std::nullopt, price));
         closeEditor();
         ended();
         sync();
-    } catch (const std::exception &e) {
-        if (!self)
-            co_return;
-        ended();
-        if (m_editor)
-            m_editor->field()->setFocus(Qt::OtherFocusReason);
-        notify(failureText(e));
+        endTurn(send.id); // last: the next write of this product may run at once
+        co_return;
     }
+    ended();
+    if (m_editor)
+        m_editor->field()->setFocus(Qt::OtherFocusReason);
+    notify(*failure);
+    endTurn(send.id);
 }
 
 QCoro::Task<void> ProductsScreen::toggle(qint64 id)
@@ -465,22 +491,58 @@ QCoro::Task<void> ProductsScreen::toggle(qint64 id)
     sync();
     // A price of this product on its way goes first: the switch then sends the new price
     // instead of putting the old one back.
-    while (m_savingId == id) {
-        if (!co_await signalOrGone(this, &ProductsScreen::priceSaveEnded))
+    while (m_writing.contains(id)) {
+        if (!co_await signalOrGone(this, &ProductsScreen::writeEnded))
             co_return;
     }
-    const auto now = m_model->byId(id);
-    const MartProduct base = now ? *now : *product;
+    m_writing.insert(id);
+    MartProduct send = product->copyWith(!was);
+    if (const auto now = m_model->byId(id))
+        send = *now;
+    std::optional<QString> failure;
+    bool lost = false;
     try {
-        co_await m_api.saveProduct(id, base.copyWith(!was).toJson());
+        co_await m_api.saveProduct(id, send.toJson());
     } catch (const std::exception &e) {
+        failure = failureText(e);
+        lost = answerMayBeLost(e);
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        // Back to what the server holds, which a lost answer may show saved after all.
+        const auto held = co_await serverCopy(id);
         if (!self)
             co_return;
+        bool serverInStock = was;
+        if (held)
+            serverInStock = held->inStock;
         if (auto current = m_model->byId(id))
-            m_model->replace(current->copyWith(was));
+            m_model->replace(current->copyWith(serverInStock));
         sync();
-        notify(failureText(e));
+        if (!(lost && held && held->inStock == send.inStock))
+            notify(*failure);
     }
+    endTurn(id);
+}
+
+void ProductsScreen::endTurn(qint64 id)
+{
+    m_writing.remove(id);
+    Q_EMIT writeEnded();
+}
+
+QCoro::Task<std::optional<MartProduct>> ProductsScreen::serverCopy(qint64 id)
+{
+    try {
+        const QList<MartProduct> fresh = co_await m_api.products();
+        for (const MartProduct &p : fresh)
+            if (p.id == id)
+                co_return p;
+    } catch (const std::exception &e) {
+        qWarning("products: no fresh copy of %lld: %s", static_cast<long long>(id), e.what());
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<void> ProductsScreen::openProduct(std::optional<qint64> id)
@@ -492,7 +554,10 @@ QCoro::Task<void> ProductsScreen::openProduct(std::optional<qint64> id)
             co_return;
     }
     QPointer<ProductsScreen> self(this);
-    const bool changed = co_await ProductDialog::run(this, m_api, product);
+    QSet<qint64> known;
+    for (const MartProduct &p : m_model->products())
+        known.insert(p.id);
+    const bool changed = co_await ProductDialog::run(this, m_api, product, known);
     if (self && changed)
         co_await load();
 }

@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -69,6 +70,8 @@ Q_SIGNALS:
     void loaded();
     // A price save was answered (with either outcome).
     void priceSaveEnded();
+    // A write to one product ended; the next one for it may go.
+    void writeEnded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +87,11 @@ private:
     void closeEditor();
     void clicked(const QPoint &pos);
     void notify(const QString &message);
+    // Writes to one product go one at a time (m_writing); each sends the list's entry as it is
+    // at its turn. Ends a turn and lets the next write of the product go.
+    void endTurn(qint64 id);
+    // After a failed write: the product as the server holds it now, or none.
+    QCoro::Task<std::optional<MartProduct>> serverCopy(qint64 id);
 
     DiveVoz &m_api;
     std::function<QDateTime()> m_now;
@@ -92,6 +100,7 @@ private:
     int m_loadSerial = 0;
     bool m_savingPrice = false;
     std::optional<qint64> m_savingId; // whose price is being saved
+    QSet<qint64> m_writing;           // products with a write on its way
 
     QStackedWidget *m_pages;
     PaneHeader *m_header = nullptr;

@@ -1,8 +1,10 @@
 #include "coupons/coupon_editor.h"
+#include "coupons/coupon_writes.h"
 
 #include "core/app_language.h"
 #include "platform/date_picker.h"
 #include "services/boss_api.h"
+#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
@@ -530,18 +532,43 @@ QCoro::Task<void> CouponEditor::save()
     m_saving = true;
     refresh();
     const MartCoupon coupon = m_form.build(m_coupon.value_or(MartCoupon::blank()));
+    std::optional<ApiError> failure;
+    std::optional<qint64> saved;
     try {
-        co_await m_api.saveCoupon(coupon.id, coupon.toBody());
+        // After a save whose outcome is unknown, a press first looks for that coupon.
+        if (m_unsure)
+            saved = co_await savedCoupon(m_api, coupon, m_known);
+        if (!saved)
+            co_await m_api.saveCoupon(coupon.id, coupon.toBody());
     } catch (const ApiError &e) {
+        failure = e;
+    }
+    if (!self)
+        co_return;
+    if (failure && answerMayBeLost(*failure)) {
+        // Reconciled from the server's list, never guessed: no twin on a second press.
+        try {
+            m_unsure = true;
+            saved = co_await savedCoupon(m_api, coupon, m_known);
+            m_unsure = false;
+            if (saved)
+                failure.reset();
+        } catch (const std::exception &) {
+            failure = ApiError(
+                ApiError::NoNetwork,
+                ui("저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요."));
+        }
         if (!self)
             co_return;
+    }
+    if (failure) {
         m_saving = false;
         refresh();
-        SnackBar::show(this, e.message());
+        SnackBar::show(this, failure->message());
         co_return;
     }
-    if (self)
-        Q_EMIT closed(true);
+    m_unsure = false;
+    Q_EMIT closed(true);
 }
 
 void CouponEditor::changeEvent(QEvent *event)

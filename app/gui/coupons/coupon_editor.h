@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QDate>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +42,8 @@ public:
     QCoro::Task<void> pickEndsOn();
     // Checks, then saves; closed(true) on success.
     QCoro::Task<void> save();
+    // The coupons listed, told apart from one a save with a lost answer made.
+    void setKnownCoupons(QSet<qint64> ids) { m_known = std::move(ids); }
 
 Q_SIGNALS:
     // reload: the list must be reloaded.
@@ -65,6 +68,8 @@ private:
     CouponForm m_form;
     bool m_saving = false;
     bool m_filling = false;
+    QSet<qint64> m_known;
+    bool m_unsure = false; // a save may have landed unseen
 
     QVBoxLayout *m_column = nullptr;
     QLineEdit *m_title = nullptr;

@@ -238,6 +238,10 @@ void CouponsScreen::placeEditor()
     if (m_making || m_open) {
         if (!m_editor) {
             m_editor = new CouponEditor(m_api, m_making ? std::nullopt : m_open);
+            QSet<qint64> known;
+            for (const MartCoupon &c : m_coupons)
+                known.insert(c.id);
+            m_editor->setKnownCoupons(known);
             connect(m_editor, &CouponEditor::closed, this, &CouponsScreen::closeEditor);
         }
         m_rightPane->addWidget(m_editor);

@@ -2,7 +2,9 @@
 
 #include "core/app_language.h"
 #include "promotions/flyer_section.h"
+#include "promotions/promo_writes.h"
 #include "services/boss_api.h"
+#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
@@ -213,9 +215,31 @@ QCoro::Task<void> PromotionsScreen::sendPush()
     }
     if (!self)
         co_return;
+    QString message = refused->message();
+    if (answerMayBeLost(*refused)) {
+        // Whether it went out is the server's to say, never a guess: the owner must not send
+        // the day's push twice, nor be told to send one that went.
+        std::optional<bool> went;
+        try {
+            went = co_await pushWentOut(m_services.api, m_typedTitle.trimmed());
+        } catch (const ApiError &) {
+        }
+        if (!self)
+            co_return;
+        if (went.value_or(false)) {
+            SnackBar::show(this, ui("보냈어요."));
+            m_title->clear();
+            m_text->clear();
+            m_sending = false;
+            refreshPush();
+            co_await loadPush();
+            co_return;
+        }
+        if (!went)
+            message = ui("보냈는지 확인하지 못했어요. 잠시 뒤 보낸 기록을 확인해 주세요.");
+    }
     m_sending = false;
     refreshPush();
-    QString message = refused->message();
     if (refused->status() == 409) {
         // A rule of the day stopped it; the fresh overview's flags say which, in the
         // owner's words (the refusal itself is the server's Korean).

@@ -4,8 +4,10 @@
 
 #include "core/app_language.h"
 #include "purchasing/supply_widgets.h"
+#include "purchasing/supply_writes.h"
 #include "services/boss_api.h"
 #include "services/config.h"
+#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/net_image.h"
@@ -255,20 +257,48 @@ QCoro::Task<void> SupplyComposeDialog::send()
     m_memo->setEnabled(false);
     renderFooter();
     QPointer<SupplyComposeDialog> self(this);
+    const SupplyCart::Quantities quantities = m_cart.quantities();
+    PlacedOrder placed{m_supplier.name, m_memo->text().trimmed(), {}};
+    for (const auto &[productId, qty] : quantities) {
+        const auto product = std::find_if(m_products.cbegin(), m_products.cend(),
+                                          [id = productId](const auto &p) { return p.id == id; });
+        placed.lines.append({product != m_products.cend() ? product->name : QString(), qty});
+    }
     QString failure;
+    std::exception_ptr lost;
+    std::optional<qint64> made;
     try {
-        const SupplyCart::Quantities quantities = m_cart.quantities();
-        const QString memo = m_memo->text().trimmed();
-        co_await m_api.placeSupplyOrder(quantities, memo, m_supplier.id);
+        // After an order whose outcome is unknown, a press first looks for that order.
+        if (m_unsure)
+            made = co_await placedOrder(m_api, placed, m_knownOrders);
+        if (!made)
+            co_await m_api.placeSupplyOrder(quantities, placed.memo, m_supplier.id);
     } catch (const std::exception &e) {
         failure = failureText(e);
+        if (answerMayBeLost(e))
+            lost = std::current_exception();
     }
     if (!self)
         co_return;
+    if (lost) {
+        try {
+            m_unsure = true;
+            made = co_await placedOrder(m_api, placed, m_knownOrders);
+            m_unsure = false;
+            if (made)
+                failure.clear();
+        } catch (const std::exception &) {
+            failure = ui("발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 "
+                         "들어가지 않아요.");
+        }
+        if (!self)
+            co_return;
+    }
     m_sending = false;
     m_memo->setEnabled(true);
     renderFooter();
     if (failure.isEmpty()) {
+        m_unsure = false;
         Q_EMIT sent();
         accept();
         co_return;

@@ -174,8 +174,8 @@ struct SupplyDetailDialog::Step
     QString body;
     QString yes;
     ConfirmDialog::Kind kind;
-    QString done;
-    std::function<QCoro::Task<void>()> call;
+    // Sends the step; answers what the owner is told once it is done.
+    std::function<QCoro::Task<QString>()> call;
 };
 
 QCoro::Task<void> SupplyDetailDialog::confirmThenRun(Step step)
@@ -190,8 +190,9 @@ QCoro::Task<void> SupplyDetailDialog::confirmThenRun(Step step)
     m_busy = true;
     render();
     QString failure;
+    QString done;
     try {
-        co_await step.call();
+        done = co_await step.call();
     } catch (const std::exception &e) {
         failure = failureText(e);
     }
@@ -199,12 +200,13 @@ QCoro::Task<void> SupplyDetailDialog::confirmThenRun(Step step)
         co_return;
     m_busy = false;
     if (failure.isEmpty()) {
-        Q_EMIT changed(step.done);
+        Q_EMIT changed(done);
         accept();
         co_return;
     }
-    render();
     SnackBar::show(this, failure);
+    // The supplier may have moved the order on meanwhile: the buttons follow its status now.
+    co_await refresh();
 }
 
 QCoro::Task<void> SupplyDetailDialog::cancel()
@@ -213,11 +215,16 @@ QCoro::Task<void> SupplyDetailDialog::cancel()
         co_return;
     const bool accepted = m_o.category() == SupplyStatus::accepted;
     Step step{accepted ? ui("취소를 요청할까요?") : ui("이 발주를 취소할까요?"),
-              ui("공급사에 전해져요."),
-              accepted ? ui("취소 요청") : ui("발주 취소"),
-              ConfirmDialog::Danger,
-              ui("취소했어요."),
-              [this] { return m_api.cancelSupplyOrder(m_o.id); }};
+              ui("공급사에 전해져요."), accepted ? ui("취소 요청") : ui("발주 취소"),
+              ConfirmDialog::Danger, [this]() -> QCoro::Task<QString> {
+                  const qint64 id = m_o.id;
+                  const QJsonObject answer = co_await m_api.cancelSupplyOrder(id);
+                  // An order the supplier accepted meanwhile is only asked to be cancelled.
+                  const SupplyOrder now = SupplyOrder::fromJson(answer);
+                  if (now.category() == SupplyStatus::cancelReq)
+                      co_return ui("취소를 요청했어요. 공급사가 받아들이면 취소돼요.");
+                  co_return ui("취소했어요.");
+              }};
     co_await confirmThenRun(std::move(step));
 }
 
@@ -227,9 +234,9 @@ QCoro::Task<void> SupplyDetailDialog::receive()
         co_return;
     Step step{ui("다 받았어요?"),
               ui("발주한 수량 그대로 입고로 잡아요. 수량이 다르면 공급사에 알려 주세요."),
-              ui("입고 확정"),
-              ConfirmDialog::Filled,
-              ui("입고했어요."),
-              [this] { return receiveOrder(m_api, m_o.id); }};
+              ui("입고 확정"), ConfirmDialog::Filled, [this]() -> QCoro::Task<QString> {
+                  co_await receiveOrder(m_api, m_o.id);
+                  co_return ui("입고했어요.");
+              }};
     co_await confirmThenRun(std::move(step));
 }

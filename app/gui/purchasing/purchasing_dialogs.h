@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 
@@ -55,6 +56,8 @@ public:
     QCoro::Task<void> load();
     QCoro::Task<void> send();
     void bump(qint64 productId, double step);
+    // The orders listed, told apart from one an order with a lost answer made.
+    void setKnownOrders(QSet<qint64> ids) { m_knownOrders = std::move(ids); }
 
     const SupplyCart &cart() const { return m_cart; }
     const QList<SupplyProduct> &products() const { return m_products; }
@@ -73,6 +76,8 @@ private:
     QList<SupplyProduct> m_products;
     SupplyCart m_cart;
     bool m_sending = false;
+    QSet<qint64> m_knownOrders;
+    bool m_unsure = false; // an order may have landed unseen
     // Per product: brings its stepper in line with the cart.
     QHash<qint64, std::function<void()>> m_showQty;
 

@@ -340,6 +340,10 @@ SupplyComposeDialog *PurchasingScreen::compose(const Supplier &supplier)
 {
     auto *dialog = new SupplyComposeDialog(m_api, supplier, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QSet<qint64> known;
+    for (const SupplyOrder &order : m_orders)
+        known.insert(order.id);
+    dialog->setKnownOrders(known);
     connect(dialog, &SupplyComposeDialog::sent, this, [this] {
         loadAll();
         SnackBar::show(this, ui("발주했어요."));
