@@ -245,6 +245,7 @@ Reply Control::addFailure(const ApiRequest &request)
     Rule rule;
     rule.left = body->value(u"count").toInt(1);
     rule.pathPrefix = body->value(u"path").toString();
+    rule.method = body->value(u"method").toString().toUpper().toLatin1();
     rule.fault.mode = Fault::Mode(Modes.indexOf(mode) + 1);
     rule.fault.status = body->value(u"status").toInt(500);
     if (body->value(u"detail").isString())
@@ -270,7 +271,8 @@ Fault Control::takeFault(const ApiRequest &request)
     }
     for (qsizetype i = 0; i < m_rules.size(); ++i) {
         Rule &rule = m_rules[i];
-        if (!request.path.startsWith(rule.pathPrefix))
+        if (!request.path.startsWith(rule.pathPrefix) ||
+            (!rule.method.isEmpty() && rule.method != request.method))
             continue;
         const Fault fault = rule.fault;
         if (--rule.left == 0)

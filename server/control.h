@@ -36,6 +36,7 @@ private:
         Fault fault;
         int left = 0;
         QString pathPrefix;
+        QByteArray method; // empty: any
     };
 
     MartApi &m_api;

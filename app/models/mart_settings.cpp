@@ -141,18 +141,3 @@ MartInfo MartInfo::fromJson(const QJsonObject &o)
         m.contractDaysLeft = json::integer(o, "contract_days_left"_L1);
     return m;
 }
-
-qint64 digitsNumber(QStringView text)
-{
-    constexpr qint64 max = std::numeric_limits<qint64>::max();
-    qint64 n = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            continue;
-        const int digit = c.unicode() - u'0';
-        if (n > (max - digit) / 10)
-            return 0;
-        n = n * 10 + digit;
-    }
-    return n;
-}

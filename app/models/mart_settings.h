@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/amount.h" // digitsNumber
+
 #include "models/json_write.h"
 
 #include <QJsonObject>
@@ -84,7 +86,3 @@ struct MartInfo
     static MartInfo fromJson(const QJsonObject &o);
     bool hasContract() const { return !contractStart.isEmpty() && !contractEnd.isEmpty(); }
 };
-
-// What an amount or count field holds: only its digits 0 to 9, read as a whole number;
-// no digits, or a number too large for 64 bits, counts as 0.
-qint64 digitsNumber(QStringView text);

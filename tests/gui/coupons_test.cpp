@@ -34,12 +34,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString snackText(QWidget *anchor)
-{
-    SnackBar *bar = SnackBar::current(anchor);
-    return bar ? bar->text() : QString();
-}
-
 // The bounding box of the pixels of exactly this colour inside `area`.
 QRect colourBox(const QImage &image, const QRect &area, const QColor &colour)
 {

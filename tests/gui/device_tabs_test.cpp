@@ -3,6 +3,7 @@
 #include "core/api_error.h"
 #include "core/app_language.h"
 #include "core/preferences.h"
+#include "gui_helpers.h"
 #include "services/pos_link.h"
 #include "services/scale_link.h"
 #include "settings/devices/pos_tab.h"
@@ -49,12 +50,6 @@ QCoro::Task<QJsonObject> recordUpload(Uploads *uploads, bool apply)
     // A copy: GCC 12 moves from an lvalue named in co_return, which would empty the fake.
     QJsonObject reply = uploads->answer;
     co_return reply;
-}
-
-QString snackText(QWidget *w)
-{
-    SnackBar *bar = SnackBar::current(w);
-    return bar ? bar->text() : QString();
 }
 
 template <typename T = QWidget> T *find(QWidget *tab, const QString &name)

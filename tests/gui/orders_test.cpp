@@ -61,21 +61,6 @@ QString iso(const QDateTime &at)
     return at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate);
 }
 
-// The first top-level dialog of a type once it is shown.
-template <typename T> T *openDialog(const QString &name)
-{
-    T *found = nullptr;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<T *>(w); d && d->isVisible() && d->objectName() == name)
-                    found = d;
-            return found != nullptr;
-        },
-        5000);
-    return found;
-}
-
 // The order cards as painted, top to bottom: runs of lines that are not the page's colour
 // near the list's right end, each as wide as its painted middle line reaches.
 QList<QRect> paintedCards(const QImage &shot)

@@ -1,6 +1,7 @@
 // The receipt tab driven with clicks against fake device lists, our substitute printer
 // library and the fake network printer.
 #include "core/app_language.h"
+#include "gui_helpers.h"
 #include "services/printer_link.h"
 #include "settings/devices/printer_tab.h"
 #include "theme.h"
@@ -40,12 +41,6 @@ public:
     bool startDetached(const QString &, const QStringList &) override { return false; }
     bool openUrl(const QUrl &) override { return false; }
 };
-
-QString snackText(QWidget *w)
-{
-    SnackBar *bar = SnackBar::current(w);
-    return bar ? bar->text() : QString();
-}
 
 } // namespace
 

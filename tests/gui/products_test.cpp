@@ -37,26 +37,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-template <typename T> T *openDialog(const QString &name)
-{
-    T *found = nullptr;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<T *>(w); d && d->isVisible() && d->objectName() == name)
-                    found = d;
-            return found != nullptr;
-        },
-        5000);
-    return found;
-}
-
-QString snack(QWidget *w)
-{
-    auto *bar = SnackBar::current(w);
-    return bar ? bar->text() : QString();
-}
-
 // Types text (Hangul included) into a field as an input method would.
 void type(QLineEdit *field, const QString &text)
 {
@@ -326,7 +306,7 @@ private Q_SLOTS:
         if (stillEditing)
             QCOMPARE(editor->text(), typed); // nothing the owner typed is lost
         QCOMPARE(find(*screen, id)->price, listPrice);
-        QCOMPARE(snack(screen.get()), message);
+        QCOMPARE(snackText(screen.get()), message);
     }
 
     // Every control of a row, clicked where it is painted at the usual window sizes, with a
@@ -510,7 +490,7 @@ private Q_SLOTS:
         QTest::keyClick(screen->priceEditor(), Qt::Key_Return);
         QTRY_VERIFY(!screen->savingPrice());
         QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).isEmpty(), refused);
-        QCOMPARE(snack(screen.get()), refused ? message : QString());
+        QCOMPARE(snackText(screen.get()), refused ? message : QString());
         QCOMPARE(screen->editingId().has_value(), refused); // what was typed stays to correct
 
         ProductDialog dialog(nullptr, *m_api, find(*screen, id));
@@ -622,7 +602,7 @@ private Q_SLOTS:
         screen->startEdit(id);
         type(screen->priceEditor(), u"abc"_s);
         QTest::mouseClick(screen->searchField(), Qt::LeftButton);
-        QCOMPARE(snack(screen.get()), u"값을 숫자로 적어 주세요."_s);
+        QCOMPARE(snackText(screen.get()), u"값을 숫자로 적어 주세요."_s);
         QTest::keyClicks(screen->searchField(), u"1"_s); // "1개": 우유 goes, 두부 stays
         QCOMPARE(screen->shown().size(), 1);
         QCOMPARE(screen->searchField()->text(), u"1"_s);
@@ -650,7 +630,7 @@ private Q_SLOTS:
         QCOMPARE(find(*screen, id)->inStock, false); // at once
         awaitTask(std::move(toggling));
         QCOMPARE(find(*screen, id)->inStock, true);
-        QCOMPARE(snack(screen.get()), u"연결이 끊겼어요. 다시 해 주세요."_s);
+        QCOMPARE(snackText(screen.get()), u"연결이 끊겼어요. 다시 해 주세요."_s);
 
         awaitTask(screen->toggle(id));
         QCOMPARE(find(*screen, id)->inStock, false);
@@ -708,7 +688,7 @@ private Q_SLOTS:
         QCOMPARE(held.inStock, inStock);
         QCOMPARE(find(*screen, id)->price, 3980);
         QCOMPARE(find(*screen, id)->inStock, inStock);
-        QCOMPARE(snack(screen.get()), message);
+        QCOMPARE(snackText(screen.get()), message);
     }
 
     void loadFailures()
@@ -972,7 +952,7 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
         awaitTask(std::move(saving));
         awaitTask(std::move(opening));
-        QTRY_COMPARE(snack(screen.get()), message);
+        QTRY_COMPARE(snackText(screen.get()), message);
         QCOMPARE(screen->products().size(), products);
         QCOMPARE(awaitTask(m_api->products()).size(), products);
     }
@@ -1092,7 +1072,7 @@ private Q_SLOTS:
             u"번호,상품 이름,중량·개수,평소 값,지금 값,판매,타임세일,세일 값,세일 시작,세일 끝,사진"_s);
         QVERIFY(lines.at(1).contains(u",신라면,1개,4480,4480,판매,,,,,없음"_s));
         QVERIFY(lines.at(2).contains(u",비빔면,1개,4280,4280,판매,,,,,있음"_s));
-        QCOMPARE(snack(screen.get()), u"저장했어요 · %1.csv"_s.arg(path));
+        QCOMPARE(snackText(screen.get()), u"저장했어요 · %1.csv"_s.arg(path));
     }
 };
 

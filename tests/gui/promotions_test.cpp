@@ -38,12 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString snackText(QWidget *anchor)
-{
-    SnackBar *bar = SnackBar::current(anchor);
-    return bar ? bar->text() : QString();
-}
-
 } // namespace
 
 class PromotionsTest : public QObject

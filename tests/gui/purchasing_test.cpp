@@ -32,12 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString snackText(QWidget *anchor)
-{
-    auto *bar = SnackBar::current(anchor);
-    return bar ? bar->text() : QString();
-}
-
 // What a widget paints as text, in painting order: the rows as the owner sees them.
 class TextRecorder final : public QPaintDevice
 {

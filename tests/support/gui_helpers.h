@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/snack_bar.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -8,6 +10,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QtEndian>
+
+#include <type_traits>
 
 // Small helpers GUI tests share.
 
@@ -88,13 +92,44 @@ inline QString shownToolTip(const QString &tip)
     return doc.toPlainText();
 }
 
-// The named child; a missing one ends the test run at once with its name.
+// The named child. A missing one fails the running test with its name and hands back a
+// stand-in (deleted with parent), so that test ends on its own checks and the others still run.
 template <typename T = QWidget> T *child(QObject *parent, const QString &name)
 {
-    auto *w = parent->findChild<T *>(name);
-    if (!w)
+    if (auto *w = parent->findChild<T *>(name))
+        return w;
+    QTest::qFail(qPrintable(QStringLiteral("no child %1").arg(name)), __FILE__, __LINE__);
+    if constexpr (std::is_default_constructible_v<T>) {
+        auto *stand_in = new T;
+        stand_in->setObjectName(QStringLiteral("missing ") + name);
+        QObject::connect(parent, &QObject::destroyed, [stand_in] { delete stand_in; });
+        return stand_in;
+    } else {
         qFatal("no child %s", qPrintable(name));
-    return w;
+    }
+}
+
+// The shown top-level window of type T with this object name, once it shows (at most 5 s);
+// null when none did.
+template <typename T> T *openDialog(const QString &name)
+{
+    T *found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<T *>(w); d && d->isVisible() && d->objectName() == name)
+                    found = d;
+            return found != nullptr;
+        },
+        5000);
+    return found;
+}
+
+// The text of the snack bar shown over anchor's window, or nothing.
+inline QString snackText(QWidget *anchor)
+{
+    SnackBar *bar = SnackBar::current(anchor);
+    return bar ? bar->text() : QString();
 }
 
 // Answers the next confirmation with "confirmYes" or "confirmNo" once it shows; its title

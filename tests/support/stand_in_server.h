@@ -42,10 +42,10 @@ public:
     void clearOrders();
     // Changes an order's fields directly, bypassing the status rules; returns the order.
     QJsonObject patchOrder(qint64 id, const QJsonObject &fields);
-    // The next `count` requests (matching how["path"] as a prefix, if given) fail as `how`
-    // says: {"mode": "status"|"delay"|"cut"|"garbage"|"truncate", "status", "detail", "delay_ms"}.
-    // "done_cut" and "done_late" carry the request out first, then drop the connection or
-    // answer only after delay_ms.
+    // The next `count` requests (matching how["path"] as a prefix and how["method"], if given)
+    // fail as `how` says: {"mode": "status"|"delay"|"cut"|"garbage"|"truncate", "status", "detail",
+    // "delay_ms"}. "done_cut" and "done_late" carry the request out first, then drop the connection
+    // or answer only after delay_ms.
     void failNext(int count, const QJsonObject &how);
     QJsonArray journal();
     void clearJournal();

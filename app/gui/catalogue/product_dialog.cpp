@@ -2,6 +2,7 @@
 
 #include "catalogue/product_row.h"
 #include "catalogue/product_writes.h"
+#include "core/amount.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
 #include "platform/file_dialogs.h"
@@ -81,20 +82,6 @@ void TintedText::paintEvent(QPaintEvent *)
     p.setFont(font());
     p.setPen(m_colour);
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
-}
-
-std::optional<qint64> typedAmount(const QString &typed)
-{
-    QString digits;
-    for (QChar c : typed) {
-        if (c >= u'0' && c <= u'9')
-            digits.append(c);
-    }
-    bool ok = false;
-    const qint64 value = digits.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
 }
 
 RedTextButton::RedTextButton(const QString &text, QWidget *parent) : QAbstractButton(parent)
@@ -354,7 +341,7 @@ QCoro::Task<void> ProductDialog::save()
     if (m_busy || m_reading)
         co_return;
     const QString name = m_name->text().trimmed();
-    const std::optional<qint64> price = typedAmount(m_price->text());
+    const std::optional<qint64> price = typedDigits(m_price->text());
     if (name.isEmpty()) {
         m_error = ui("상품 이름을 적어 주세요.");
         sync();

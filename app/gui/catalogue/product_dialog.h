@@ -127,7 +127,3 @@ private:
     QString m_text;
     QColor m_colour;
 };
-
-// Only the digits 0 to 9 of what was typed, as a whole number; none when none are left
-// (or too many to be an amount).
-std::optional<qint64> typedAmount(const QString &typed);

@@ -3,6 +3,7 @@
 #include "catalogue/product_dialog.h"
 #include "catalogue/product_row.h"
 #include "catalogue/sale_dialog.h"
+#include "core/amount.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
 #include "core/signal_wait.h"
@@ -49,19 +50,6 @@ QString failureText(const std::exception &e)
     if (const auto *api = dynamic_cast<const ApiError *>(&e))
         return api->message();
     return LoadError::textFor(QString::fromUtf8(e.what()));
-}
-
-// Only the digits of what was typed; none left (or too many to be a price) reads as 0.
-qint64 digitsOf(const QString &typed)
-{
-    QString digits;
-    for (QChar c : typed) {
-        if (c >= u'0' && c <= u'9')
-            digits.append(c);
-    }
-    bool ok = false;
-    const qint64 value = digits.toLongLong(&ok);
-    return ok ? value : 0;
 }
 
 // Fire and forget: the awaited work catches its own failures; this only keeps a stray one
@@ -410,7 +398,7 @@ QCoro::Task<void> ProductsScreen::saveEdit()
     const auto product = m_model->byId(*id);
     if (!product)
         co_return;
-    const qint64 price = digitsOf(m_typed);
+    const qint64 price = digitsNumber(m_typed);
     if (price <= 0) {
         notify(ui("값을 숫자로 적어 주세요."));
         co_return;

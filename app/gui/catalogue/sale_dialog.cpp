@@ -1,6 +1,7 @@
 #include "catalogue/sale_dialog.h"
 
 #include "catalogue/product_dialog.h"
+#include "core/amount.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
 #include "services/boss_api.h"
@@ -159,7 +160,7 @@ QCoro::Task<void> SaleDialog::send(bool start)
 {
     if (m_sending)
         co_return;
-    const qint64 price = typedAmount(m_price->text()).value_or(0);
+    const qint64 price = typedDigits(m_price->text()).value_or(0);
     if (start && price < 1) {
         m_error = ui("세일 값을 적어 주세요.");
         sync();

@@ -8,8 +8,8 @@
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
-#include "widgets/promo_label.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -33,7 +33,7 @@ const QColor kPreviewFill{0xEA, 0xF6, 0xF0};
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
 {
-    return toneLabel(text, font, color);
+    return plainLabel(text, font, color);
 }
 
 // Texts of this narrow pane wrap rather than push the pane wider than the window.

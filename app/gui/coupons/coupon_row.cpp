@@ -3,7 +3,7 @@
 
 #include "core/app_language.h"
 #include "theme.h"
-#include "widgets/promo_label.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,10 +20,6 @@ constexpr int kValueWidth = 92;
 const QColor kSelectedFill{0xEA, 0xF6, 0xF0};
 const QColor kWithdrawnFill{0xEE, 0xEE, 0xF0};
 
-QLabel *plainLabel(const QString &text, const QFont &font, const QColor &color)
-{
-    return toneLabel(text, font, color);
-}
 } // namespace
 
 CouponRow::CouponRow(const MartCoupon &coupon, bool selected, QWidget *parent)

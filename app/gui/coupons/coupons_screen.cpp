@@ -10,9 +10,9 @@
 #include "widgets/controls.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"
-#include "widgets/promo_label.h"
 #include "widgets/snack_bar.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -28,7 +28,7 @@ namespace {
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
 {
-    QLabel *l = toneLabel(text, font, color);
+    QLabel *l = plainLabel(text, font, color);
     l->setWordWrap(true);
     return l;
 }

@@ -10,8 +10,8 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/load_page.h"
-#include "widgets/promo_label.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ namespace {
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
 {
-    return toneLabel(text, font, color);
+    return plainLabel(text, font, color);
 }
 
 QLabel *iconLabel(const QString &name, const QColor &tint, int size, QWidget *ref)

@@ -9,9 +9,9 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
-#include "widgets/promo_label.h"
 #include "widgets/snack_bar.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ const QColor kPreviewFill{0xEA, 0xF6, 0xF0};
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
 {
-    return toneLabel(text, font, color);
+    return plainLabel(text, font, color);
 }
 
 QLabel *iconLabel(const QString &name, const QColor &tint, int size, QWidget *ref)

@@ -1,10 +1,9 @@
-#include "widgets/promo_label.h"
-
-#include "theme.h"
+#include "widgets/tinted_label.h"
 
 #include <QPainter>
 
-ToneLabel::ToneLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+TintedLabel::TintedLabel(const QString &text, const QFont &font, const QColor &color,
+                         QWidget *parent)
     : QLabel(parent), m_color(color)
 {
     setTextFormat(Qt::PlainText);
@@ -13,13 +12,13 @@ ToneLabel::ToneLabel(const QString &text, const QFont &font, const QColor &color
     setText(text);
 }
 
-void ToneLabel::setColor(const QColor &color)
+void TintedLabel::setColor(const QColor &color)
 {
     m_color = color;
     update();
 }
 
-void ToneLabel::paintEvent(QPaintEvent *)
+void TintedLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setFont(font());
@@ -33,7 +32,9 @@ void ToneLabel::paintEvent(QPaintEvent *)
     p.drawText(box, flags, fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
 }
 
-ToneLabel *toneLabel(const QString &text, const QFont &font, const QColor &color)
+TintedLabel *plainLabel(const QString &text, const QFont &font, const QColor &color, LabelWrap wrap)
 {
-    return new ToneLabel(text, font, color);
+    auto *label = new TintedLabel(text, font, color);
+    label->setWordWrap(wrap == LabelWrap::Wrap);
+    return label;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "theme.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+
+// The one label for text in a colour of its own: always plain text (text from the server,
+// files or customers is never read as markup), on one line cut with an ellipsis, or wrapped.
+// Painted, because the application's style sheet sets the text colour of every QLabel.
+class TintedLabel final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    TintedLabel(const QString &text, const QFont &font, const QColor &color,
+                QWidget *parent = nullptr);
+    void setColor(const QColor &color);
+    QColor color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
+};
+
+enum class LabelWrap
+{
+    OneLine,
+    Wrap
+};
+
+// A TintedLabel: the factory every screen uses for its texts.
+TintedLabel *plainLabel(const QString &text, const QFont &font,
+                        const QColor &color = Zede::color::ink,
+                        LabelWrap wrap = LabelWrap::OneLine);
