@@ -18,6 +18,13 @@ Q_LOGGING_CATEGORY(lcUpdate, "boss.update")
 Q_LOGGING_CATEGORY(lcSession, "boss.session")
 Q_LOGGING_CATEGORY(lcUi, "boss.ui")
 Q_LOGGING_CATEGORY(lcStart, "boss.start")
+Q_LOGGING_CATEGORY(lcOrders, "boss.ui.orders")
+Q_LOGGING_CATEGORY(lcCatalogue, "boss.ui.catalogue")
+Q_LOGGING_CATEGORY(lcCoupons, "boss.ui.coupons")
+Q_LOGGING_CATEGORY(lcPromotions, "boss.ui.promotions")
+Q_LOGGING_CATEGORY(lcPurchasing, "boss.ui.purchasing")
+Q_LOGGING_CATEGORY(lcStats, "boss.ui.stats")
+Q_LOGGING_CATEGORY(lcSettings, "boss.ui.settings")
 
 namespace {
 

@@ -40,8 +40,8 @@ public:
         try {
             awaitTask(m_api->login(m_server->loginId(), m_server->password()));
         } catch (const std::exception &e) {
-            QTest::qFail(qPrintable(QStringLiteral("cannot sign in: %1").arg(e.what())),
-                         __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("cannot sign in: %1").arg(e.what())), __FILE__,
+                         __LINE__);
             return false;
         }
         DiveVoz::install(m_api.get());

@@ -15,7 +15,8 @@
 // The ways one owner action meets a bad day at the counter. Each feature's write test crosses
 // its writes with all of them and checks the server's records (one per action), the screen's
 // state and the message shown.
-enum class WriteFault {
+enum class WriteFault
+{
     DroppedAfterWork, // the server carried the write out, then the connection dropped
     LateAfterTimeout, // the server carried it out and answered after the client gave up
     Refused409,       // refused: the record changed meanwhile
@@ -113,7 +114,8 @@ private:
 
 // Adds one row per fault for a write, named "<write>: <fault>", with a WriteFault column
 // called "fault" (declare it first with QTest::addColumn<WriteFault>("fault")).
-inline void addWriteFaultRows(const QString &write, const QList<WriteFault> &faults = allWriteFaults())
+inline void addWriteFaultRows(const QString &write,
+                              const QList<WriteFault> &faults = allWriteFaults())
 {
     for (const WriteFault fault : faults)
         QTest::newRow(qPrintable(write + QStringLiteral(": ") + writeFaultName(fault))) << fault;
