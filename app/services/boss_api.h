@@ -2,6 +2,7 @@
 
 #include "core/api_error.h"
 #include "models/json_write.h"
+#include "models/mart_settings.h"
 #include "models/order.h"
 #include "models/product.h"
 #include "models/stats.h"
@@ -90,9 +91,12 @@ public:
     QCoro::Task<void> refresh();
     QCoro::Task<void> logout();
 
-    QCoro::Task<QJsonObject> me();
-    QCoro::Task<QJsonObject> settings();
-    QCoro::Task<QJsonObject> saveSettings(JsonFields settings);
+    // A body that is not a JSON object, or a field of the wrong type, fails as Unreadable.
+    QCoro::Task<MartInfo> me();
+    QCoro::Task<MartSettings> settings();
+    // Sends the whole record (the fields the application does not edit as they came) and
+    // gives the server's answer.
+    QCoro::Task<MartSettings> saveSettings(MartSettings settings);
 
     QCoro::Task<OrderPage> orders();
     QCoro::Task<RazeVered> order(qint64 id);

@@ -4,18 +4,19 @@
 using namespace Qt::StringLiterals;
 using namespace boss_calls;
 
-QCoro::Task<QJsonObject> DiveVoz::me()
+QCoro::Task<MartInfo> DiveVoz::me()
 {
-    return fetch<QJsonObject>({"GET", u"/marts/me"_s}, readObject);
+    return fetch<MartInfo>({"GET", u"/marts/me"_s}, readRecord<MartInfo>);
 }
 
-QCoro::Task<QJsonObject> DiveVoz::settings()
+QCoro::Task<MartSettings> DiveVoz::settings()
 {
-    return fetch<QJsonObject>({"GET", u"/marts/me/settings"_s}, readObject);
+    return fetch<MartSettings>({"GET", u"/marts/me/settings"_s}, readRecord<MartSettings>);
 }
 
-QCoro::Task<QJsonObject> DiveVoz::saveSettings(JsonFields settings)
+QCoro::Task<MartSettings> DiveVoz::saveSettings(MartSettings settings)
 {
-    return fetch<QJsonObject>({"PUT", u"/marts/me/settings"_s, {}, toJsonText(settings)},
-                              readObject);
+    return fetch<MartSettings>(
+        {"PUT", u"/marts/me/settings"_s, {}, toJsonText(settings.toSaveBody())},
+        readRecord<MartSettings>);
 }

@@ -1858,12 +1858,20 @@ This can’t be undone.</translation>
       <translation>No serial port found. Check the cable and search again.</translation>
     </message>
     <message>
+      <source>연결이 끊겨 저장됐는지 알 수 없어요. 다시 불러와 확인해 주세요.</source>
+      <translation>The connection dropped, so we can't tell whether it was saved. Reload to check.</translation>
+    </message>
+    <message>
       <source>연결이 끊겼어요. 다시 해 주세요.</source>
       <translation>The connection dropped. Please try again.</translation>
     </message>
     <message>
       <source>연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요.</source>
       <translation>The connection isn’t secure. Please try again shortly.</translation>
+    </message>
+    <message>
+      <source>연결이 잠깐 끊겼지만 저장됐어요.</source>
+      <translation>The connection dropped for a moment, but it was saved.</translation>
     </message>
     <message>
       <source>연결하기</source>
@@ -2212,6 +2220,10 @@ This can’t be undone.</translation>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
       <translation>Couldn’t save — {p0}</translation>
+    </message>
+    <message>
+      <source>저장하지 못했어요. {p0}</source>
+      <translation>Not saved. {p0}</translation>
     </message>
     <message>
       <source>저장해 둔 내용이에요 · {p0}에 받았어요</source>

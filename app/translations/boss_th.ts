@@ -2003,12 +2003,20 @@ F5 รีเฟรช</translation>
       <translation>ไม่พบพอร์ตซีเรียลที่เชื่อมต่อ ตรวจสอบสายแล้วค้นหาอีกครั้ง</translation>
     </message>
     <message>
+      <source>연결이 끊겨 저장됐는지 알 수 없어요. 다시 불러와 확인해 주세요.</source>
+      <translation>การเชื่อมต่อขาด จึงไม่รู้ว่าบันทึกแล้วหรือยัง กรุณาโหลดใหม่เพื่อตรวจสอบ</translation>
+    </message>
+    <message>
       <source>연결이 끊겼어요. 다시 해 주세요.</source>
       <translation>การเชื่อมต่อขาด กรุณาลองใหม่</translation>
     </message>
     <message>
       <source>연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요.</source>
       <translation>การเชื่อมต่อไม่ปลอดภัย กรุณาลองใหม่อีกสักครู่</translation>
+    </message>
+    <message>
+      <source>연결이 잠깐 끊겼지만 저장됐어요.</source>
+      <translation>การเชื่อมต่อขาดไปครู่หนึ่ง แต่บันทึกแล้ว</translation>
     </message>
     <message>
       <source>연결하기</source>
@@ -2357,6 +2365,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
       <translation>บันทึกไม่สำเร็จ — {p0}</translation>
+    </message>
+    <message>
+      <source>저장하지 못했어요. {p0}</source>
+      <translation>บันทึกไม่สำเร็จ {p0}</translation>
     </message>
     <message>
       <source>저장해 둔 내용이에요 · {p0}에 받았어요</source>

@@ -2003,12 +2003,20 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Không có cổng nối tiếp nào được kết nối. Kiểm tra cáp rồi tìm lại.</translation>
     </message>
     <message>
+      <source>연결이 끊겨 저장됐는지 알 수 없어요. 다시 불러와 확인해 주세요.</source>
+      <translation>Kết nối bị ngắt nên không biết đã lưu chưa. Hãy tải lại để kiểm tra.</translation>
+    </message>
+    <message>
       <source>연결이 끊겼어요. 다시 해 주세요.</source>
       <translation>Mất kết nối. Vui lòng thử lại.</translation>
     </message>
     <message>
       <source>연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요.</source>
       <translation>Kết nối không an toàn. Vui lòng thử lại sau ít phút.</translation>
+    </message>
+    <message>
+      <source>연결이 잠깐 끊겼지만 저장됐어요.</source>
+      <translation>Kết nối bị ngắt một lúc nhưng đã lưu xong.</translation>
     </message>
     <message>
       <source>연결하기</source>
@@ -2357,6 +2365,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
       <translation>Không lưu được — {p0}</translation>
+    </message>
+    <message>
+      <source>저장하지 못했어요. {p0}</source>
+      <translation>Chưa lưu được. {p0}</translation>
     </message>
     <message>
       <source>저장해 둔 내용이에요 · {p0}에 받았어요</source>

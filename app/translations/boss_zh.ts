@@ -1858,12 +1858,20 @@ F5 刷新</translation>
       <translation>未找到已连接的串口。请检查数据线后重新查找。</translation>
     </message>
     <message>
+      <source>연결이 끊겨 저장됐는지 알 수 없어요. 다시 불러와 확인해 주세요.</source>
+      <translation>连接中断，无法确认是否已保存。请重新加载查看。</translation>
+    </message>
+    <message>
       <source>연결이 끊겼어요. 다시 해 주세요.</source>
       <translation>连接已断开，请重试。</translation>
     </message>
     <message>
       <source>연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요.</source>
       <translation>连接不安全，请稍后重试。</translation>
+    </message>
+    <message>
+      <source>연결이 잠깐 끊겼지만 저장됐어요.</source>
+      <translation>连接短暂中断，但已保存。</translation>
     </message>
     <message>
       <source>연결하기</source>
@@ -2212,6 +2220,10 @@ F5 刷新</translation>
     <message>
       <source>저장하지 못했어요 — {p0}</source>
       <translation>保存失败——{p0}</translation>
+    </message>
+    <message>
+      <source>저장하지 못했어요. {p0}</source>
+      <translation>未能保存。{p0}</translation>
     </message>
     <message>
       <source>저장해 둔 내용이에요 · {p0}에 받았어요</source>

@@ -102,7 +102,7 @@ struct FixedHost final : SettingsHost
     std::optional<MartInfo> mart() const override { return info; }
     bool saving() const override { return false; }
     void edit(const MartSettings::Edit &) override {}
-    QCoro::Task<bool> save(MartSettings) override { co_return false; }
+    QCoro::Task<bool> save(MartSettings::Edit) override { co_return false; }
     void setTab(int) override {}
 };
 

@@ -99,6 +99,15 @@ struct Wire
     QByteArray body; // exact JSON text expected, empty: no body
     bool json;       // a Content-Type: application/json header is sent
 };
+
+MartSettings settingsToSave()
+{
+    MartSettings s;
+    s.minOrder = 15000;
+    s.deliveryFee = 3000;
+    s.bankAccount = u"110123456789"_s;
+    return s;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Shown)
@@ -205,15 +214,11 @@ private Q_SLOTS:
              {},
              false},
             {"saveSettings",
-             [](DiveVoz &a) -> QCoro::Task<void> {
-                 const JsonFields f{
-                     {u"min_order"_s, 15000}, {u"delivery_fee"_s, 3000}, {u"delivers"_s, true}};
-                 co_await a.saveSettings(f);
-             },
+             [](DiveVoz &a) -> QCoro::Task<void> { co_await a.saveSettings(settingsToSave()); },
              u"PUT"_s,
              u"/marts/me/settings"_s,
              {},
-             R"({"min_order":15000,"delivery_fee":3000,"delivers":true})",
+             toJsonText(settingsToSave().toSaveBody()),
              true},
             {"products",
              [](DiveVoz &a) -> QCoro::Task<void> { co_await a.products(); },
@@ -821,8 +826,7 @@ private Q_SLOTS:
         }) << u"POST"_s << u"/marts/me/flyers"_s
                                    << true;
         QTest::newRow("settings") << Call([](DiveVoz &a) -> QCoro::Task<void> {
-            const JsonFields f{{u"min_order"_s, 12000}};
-            co_await a.saveSettings(f);
+            co_await a.saveSettings(settingsToSave());
         }) << u"PUT"_s << u"/marts/me/settings"_s
                                   << true;
         QTest::newRow("bodiless delete")

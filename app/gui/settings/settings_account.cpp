@@ -126,7 +126,7 @@ QCoro::Task<void> AccountPage::submit()
     change.bankHolder = m_holder->text().trimmed();
     if (!typed.isEmpty())
         change.bankAccount = typed;
-    auto saving = m_host.save(settings->copyWith(change));
+    auto saving = m_host.save(change);
     const bool saved = co_await saving;
     if (!self || !saved)
         co_return; // a failed save keeps the typed number for another try

@@ -58,8 +58,9 @@ public:
     virtual bool saving() const = 0;
     // Saves the shown settings with one change; nothing while none are shown.
     virtual void edit(const MartSettings::Edit &edit) = 0;
-    // True when the server took them.
-    virtual QCoro::Task<bool> save(MartSettings next) = 0;
+    // Saves one change and waits for the outcome, which the screen has already told the
+    // owner; true when the server holds it.
+    virtual QCoro::Task<bool> save(MartSettings::Edit change) = 0;
     virtual void setTab(int index) = 0;
 };
 

@@ -1,31 +1,29 @@
 #include "settings/settings_screen.h"
 
-#include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/detached.h"
 #include "core/log.h"
 #include "core/preferences.h"
-#include "core/signal_wait.h"
 #include "platform/file_dialogs.h"
 #include "platform/launcher.h"
 #include "services/pos_link.h"
 #include "services/printer_link.h"
 #include "services/scale_link.h"
-#include "services/settings_service.h"
 #include "services/watcher.h"
 #include "settings/devices/pos_tab.h"
 #include "settings/devices/printer_tab.h"
 #include "settings/devices/scale_tab.h"
 #include "settings/settings_account.h"
+#include "settings/settings_actions.h"
 #include "settings/settings_alerts.h"
 #include "settings/settings_language.h"
 #include "settings/settings_orders.h"
 #include "settings/settings_store.h"
 #include "theme.h"
 #include "widgets/controls.h"
-#include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
-#include "widgets/spinner.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -39,23 +37,57 @@ namespace {
 
 const QString kTabKey = u"settings_tab"_s;
 
-struct TabEntry
+// One tab of the screen: its name, its icon, the name of its page and how the page is built.
+struct SettingsTab
 {
-    const char *name;
+    const char *name; // looked up unless shownAsIs
+    bool shownAsIs;
     const char *icon;
-};
-// "POS" is a name, not a word: it is shown as it is.
-constexpr TabEntry kTabEntries[SettingsScreen::kTabs] = {
-    {uiKey("알림"), "bell"},     {uiKey("주문 받기"), "shopping-bag"},
-    {uiKey("결제"), "payments"}, {uiKey("정산 계좌"), "bank"},
-    {"POS", "cash-register"},    {uiKey("저울"), "scale"},
-    {uiKey("영수증"), "print"},  {uiKey("가게"), "store"},
-    {uiKey("언어"), "language"},
+    const char *pageName;
+    // Device tabs are built the first time they are shown: they read their devices.
+    bool whenShown;
+    std::function<QWidget *(SettingsScreen &screen, const SettingsScreen::Services &services,
+                            int index)>
+        build;
 };
 
-QString tabName(int index)
+const QList<SettingsTab> &settingsTabs()
 {
-    return index == 4 ? u"POS"_s : ui(kTabEntries[index].name);
+    using S = SettingsScreen;
+    using Services = SettingsScreen::Services;
+    const auto device = [](S &, const Services &services, int index) {
+        return services.deviceTab(index);
+    };
+    // "POS" is a name, not a word: it is shown as it is.
+    static const QList<SettingsTab> tabs{
+        {uiKey("알림"), false, "bell", "alertsTab", false,
+         [](S &screen, const Services &services, int) -> QWidget * {
+             auto *alerts = new AlertsPage(services.watcher);
+             QObject::connect(alerts, &AlertsPage::alertsChanged, &screen, &S::alertsChanged);
+             return alerts;
+         }},
+        {uiKey("주문 받기"), false, "shopping-bag", "ordersTab", false,
+         [](S &screen, const Services &, int) -> QWidget * { return new OrdersPage(screen); }},
+        {uiKey("결제"), false, "payments", "paymentTab", false,
+         [](S &screen, const Services &, int) -> QWidget * { return new PaymentPage(screen); }},
+        {uiKey("정산 계좌"), false, "bank", "accountTab", false,
+         [](S &screen, const Services &, int) -> QWidget * { return new AccountPage(screen); }},
+        {"POS", true, "cash-register", "deviceTab4", true, device},
+        {uiKey("저울"), false, "scale", "deviceTab5", true, device},
+        {uiKey("영수증"), false, "print", "deviceTab6", true, device},
+        {uiKey("가게"), false, "store", "storeTab", false,
+         [](S &screen, const Services &services, int) -> QWidget * {
+             return new StorePage(screen, services.api, services.watcher, services.logout);
+         }},
+        {uiKey("언어"), false, "language", "languageTab", false,
+         [](S &, const Services &, int) -> QWidget * { return new LanguagePage; }},
+    };
+    return tabs;
+}
+
+QString tabName(const SettingsTab &tab)
+{
+    return tab.shownAsIs ? QString::fromLatin1(tab.name) : ui(tab.name);
 }
 
 } // namespace
@@ -66,9 +98,10 @@ QStringList SettingsScreen::banks()
 }
 
 SettingsScreen::SettingsScreen(Services services, QWidget *parent)
-    : QWidget(parent), m_services(std::move(services)), m_states(new QStackedWidget(this)),
-      m_spinnerPage(new QWidget)
+    : QWidget(parent), m_services(std::move(services)),
+      m_actions(new SettingsActions(m_services.api, m_services.now, this))
 {
+    Q_ASSERT(settingsTabs().size() == kTabs);
     setObjectName(u"settingsScreen"_s);
     if (!m_services.deviceTab) {
         m_services.deviceTab = [](int index) -> QWidget * {
@@ -79,228 +112,135 @@ SettingsScreen::SettingsScreen(Services services, QWidget *parent)
             return new PrinterTab(PrinterLink::i(), Launcher::i());
         };
     }
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_states);
-
-    auto *spinnerColumn = new QVBoxLayout(m_spinnerPage);
-    auto *spinner = new Spinner(44);
-    spinner->setObjectName(u"settingsSpinner"_s);
-    spinnerColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    m_states->addWidget(m_spinnerPage);
-
     // The remembered tab; failures of the store are ignored.
     try {
         const qint64 remembered = m_services.prefs.integer(kTabKey, 0);
         if (remembered >= 1 && remembered < kTabs)
             m_pendingTab = int(remembered);
     } catch (...) {
-        qCWarning(lcUi) << "remembered settings tab not read:" << BossLog::currentError();
+        qCWarning(lcSettings) << "remembered settings tab not read:" << BossLog::currentError();
     }
 
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_loadPage = new LoadPage(buildMain(), nullptr);
+    m_loadPage->setObjectName(u"settingsLoadPage"_s);
+    column->addWidget(m_loadPage);
+    connect(m_loadPage, &LoadPage::retry, this, [this] { reload(); });
+
+    connect(m_actions, &SettingsActions::changed, this, [this] { render(); });
     connect(&m_services.watcher, &Watcher::audibleChanged, this, [this] { render(); });
     // The top bar's and the rail's sound buttons change the same preferences.
     connect(&m_services.watcher, &Watcher::prefsChanged, this, [this] { render(); });
     connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this, [this] { render(); });
     render();
-    load();
+    reload();
 }
 
 SettingsScreen::~SettingsScreen() = default;
 
+bool SettingsScreen::saving() const
+{
+    return m_actions->saving();
+}
+
+std::optional<MartSettings> SettingsScreen::settings() const
+{
+    return m_actions->shown();
+}
+
+std::optional<MartInfo> SettingsScreen::mart() const
+{
+    return m_actions->mart();
+}
+
 int SettingsScreen::tab() const
 {
-    return m_tabBar ? m_tabBar->currentIndex() : m_pendingTab;
+    return m_tabBar->currentIndex();
 }
 
 void SettingsScreen::setTab(int index)
 {
-    if (index < 0 || index >= kTabs)
-        return;
-    if (m_tabBar)
+    if (index >= 0 && index < kTabs)
         m_tabBar->setCurrentIndex(index);
-    else
-        m_pendingTab = index;
 }
 
 QCoro::Task<void> SettingsScreen::load()
 {
     QPointer<SettingsScreen> self(this);
-    auto fetching = fetch();
-    const std::optional<QString> failure = co_await fetching;
-    if (self && failure)
-        SnackBar::show(this, ui("설정을 다시 불러오지 못했어요. {p0}", {*failure}));
+    const bool shown = m_actions->state().hasValue();
+    auto loading = m_actions->load();
+    const std::optional<LoadFailure> failure = co_await loading;
+    if (self && failure && shown)
+        SnackBar::show(this, ui("설정을 다시 불러오지 못했어요. {p0}", {failure->text}));
 }
 
-QCoro::Task<std::optional<QString>> SettingsScreen::fetch()
+void SettingsScreen::reload()
 {
-    QPointer<SettingsScreen> self(this);
-    SettingsService service(m_services.api);
-    std::optional<QString> failure;
-    bool noNetwork = false;
-    std::optional<MartSettings> settings;
-    try {
-        auto loading = service.load();
-        MartSettings answer = co_await loading;
-        settings = answer;
-    } catch (const ApiError &e) {
-        failure = e.message();
-        noNetwork = e.isNoNetwork();
-    } catch (const std::exception &e) {
-        failure = settingsrows::errorText(e);
-    }
-    if (!self)
-        co_return std::nullopt;
-    if (failure) {
-        m_loading = false;
-        if (m_settings) {
-            // The tabs are on screen (a reload after a failed save): they stay, with the
-            // local alert, device, language and logout tabs in reach.
-            qCWarning(lcUi) << "settings reload failed";
-            render();
-            co_return failure;
-        }
-        if (m_errorPane) {
-            // A new failure gets a pane with its own text.
-            m_states->removeWidget(m_errorPane);
-            m_errorPane->deleteLater();
-            m_errorPane = nullptr;
-        }
-        m_error = failure;
-        m_errorNoNetwork = noNetwork;
-        render();
-        co_return std::nullopt;
-    }
-    std::optional<MartInfo> mart;
-    try {
-        auto asking = service.me();
-        MartInfo info = co_await asking;
-        mart = info;
-    } catch (...) {
-        // Without it the store tab shows the name of the session.
-        qCWarning(lcUi) << "store details not read:" << BossLog::currentError();
-    }
-    if (!self)
-        co_return std::nullopt;
-    m_confirmed = settings;
-    m_settings = settings;
-    m_mart = mart;
-    m_error.reset();
-    m_loading = false;
-    render();
-    co_return std::nullopt;
+    detached(load(), lcSettings());
 }
 
-QCoro::Task<bool> SettingsScreen::save(MartSettings next)
+QDateTime SettingsScreen::loadedAt() const
+{
+    return m_actions->state().loadedAt();
+}
+
+bool SettingsScreen::loading() const
+{
+    return m_actions->state().loading();
+}
+
+QCoro::Task<bool> SettingsScreen::save(MartSettings::Edit change)
 {
     QPointer<SettingsScreen> self(this);
-    // In the coroutine's frame: the service outlives a screen closed while it waits.
-    SettingsService service(m_services.api);
-    // Shown at once, without the account number: a later edit copies what is shown and
-    // must not send the number again.
-    MartSettings shown = next;
-    shown.bankAccount.reset();
-    m_settings = shown;
-    ++m_pendingSaves;
-    m_saving = true;
-    render();
-
-    // One at a time, in order: answers then arrive in the order the changes were made.
-    const int generation = m_saveGeneration;
-    while (m_saveRunning) {
-        co_await signalOrGone(this, &SettingsScreen::saveFinished);
-        if (!self)
-            co_return false;
-    }
-    const auto finish = [this] {
-        --m_pendingSaves;
-        m_saving = m_pendingSaves > 0;
-        render();
-    };
-    if (generation != m_saveGeneration) {
-        // An earlier save failed and the server's values were shown again; this change
-        // was made on top of the refused one.
-        finish();
-        co_return false;
-    }
-
-    m_saveRunning = true;
-    QString failure;
-    try {
-        auto saving = service.save(next);
-        MartSettings answer = co_await saving;
-        if (!self)
-            co_return true;
-        m_confirmed = answer;
-        // A later change waiting in line stays shown until its own answer.
-        if (m_pendingSaves == 1)
-            m_settings = answer;
-        m_saveRunning = false;
-        finish();
-        Q_EMIT saveFinished();
+    auto saving = m_actions->save(std::move(change));
+    const SettingsActions::Result result = co_await saving;
+    if (!self)
+        co_return result.outcome == SettingsActions::Outcome::Saved;
+    using Outcome = SettingsActions::Outcome;
+    switch (result.outcome) {
+    case Outcome::Saved:
+        if (!result.text.isEmpty())
+            SnackBar::show(this, result.text);
         co_return true;
-    } catch (const std::exception &e) {
-        failure = settingsrows::errorText(e);
+    case Outcome::Refused:
+    case Outcome::Unknown:
+        SnackBar::show(this, result.text);
+        break;
+    case Outcome::NotSaved:
+        // Nothing reached the server: the same change may go again.
+        SnackBar::show(this, result.text, SnackBar::Action{ui("다시 시도"), [self, change] {
+                                                               if (self)
+                                                                   self->edit(change);
+                                                           }});
+        break;
+    case Outcome::Dropped:
+        break;
     }
-    if (!self)
-        co_return false;
-    ++m_saveGeneration;
-    if (m_confirmed)
-        m_settings = m_confirmed; // the values shown too early go back
-    render();
-    SnackBar::show(this, failure);
-    // The server's values replace the ones shown too early. When that fails too, the
-    // tabs stay with the last values the server gave, and the snack bar keeps saying why.
-    auto reloading = fetch();
-    co_await reloading;
-    if (!self)
-        co_return false;
-    m_saveRunning = false;
-    finish();
-    Q_EMIT saveFinished();
     co_return false;
 }
 
 void SettingsScreen::edit(const MartSettings::Edit &change)
 {
-    if (!m_settings)
-        return;
-    save(m_settings->copyWith(change));
+    detached(editing(change), lcSettings());
+}
+
+QCoro::Task<void> SettingsScreen::editing(MartSettings::Edit change)
+{
+    auto saving = save(std::move(change));
+    co_await saving;
 }
 
 void SettingsScreen::render()
 {
-    if (m_loading) {
-        m_states->setCurrentWidget(m_spinnerPage);
-        return;
-    }
-    if (m_error) {
-        if (!m_errorPane) {
-            m_errorPane = new LoadError(*m_error, m_errorNoNetwork);
-            m_errorPane->setObjectName(u"settingsLoadError"_s);
-            connect(m_errorPane, &LoadError::retry, this, [this] { load(); });
-            m_states->addWidget(m_errorPane);
-        }
-        m_states->setCurrentWidget(m_errorPane);
-        return;
-    }
-    if (m_errorPane) {
-        m_states->removeWidget(m_errorPane);
-        m_errorPane->deleteLater();
-        m_errorPane = nullptr;
-    }
-    if (!m_main) {
-        m_main = buildMain();
-        m_states->addWidget(m_main);
-    }
-    m_states->setCurrentWidget(m_main);
-
+    m_loadPage->render(LoadView::of(m_actions->state()));
     m_header->setTitle(ui("설정"));
-    m_header->setSubtitle(m_saving ? ui("저장하는 중…") : ui("바꾸면 바로 저장됩니다"));
+    m_header->setSubtitle(saving() ? ui("저장하는 중…") : ui("바꾸면 바로 저장됩니다"));
+    const QList<SettingsTab> &tabs = settingsTabs();
     for (int i = 0; i < kTabs; ++i) {
         const bool selected = i == m_tabBar->currentIndex();
-        m_tabBar->setTabText(i, tabName(i));
-        m_tabBar->setTabIcon(i, Zede::icon(QString::fromLatin1(kTabEntries[i].icon),
+        m_tabBar->setTabText(i, tabName(tabs[i]));
+        m_tabBar->setTabIcon(i, Zede::icon(QString::fromLatin1(tabs[i].icon),
                                            selected ? Zede::color::brand : Zede::color::secondary,
                                            selected));
     }
@@ -339,50 +279,42 @@ QWidget *SettingsScreen::buildMain()
     m_pages = new QStackedWidget;
     m_pages->setObjectName(u"settingsPages"_s);
     column->addWidget(m_pages, 1);
-    auto *alerts = new AlertsPage(m_services.watcher);
-    connect(alerts, &AlertsPage::alertsChanged, this, &SettingsScreen::alertsChanged);
-    m_ownPages = {alerts,
-                  new OrdersPage(*this),
-                  new PaymentPage(*this),
-                  new AccountPage(*this),
-                  new StorePage(*this, m_services.api, m_services.watcher, m_services.logout),
-                  new LanguagePage};
-    const QList<QWidget *> pages{m_ownPages[0], m_ownPages[1], m_ownPages[2],
-                                 m_ownPages[3], new QWidget,   new QWidget,
-                                 new QWidget,   m_ownPages[4], m_ownPages[5]};
+    const QList<SettingsTab> &tabs = settingsTabs();
     for (int i = 0; i < kTabs; ++i) {
-        m_tabBar->addTab(tabName(i));
-        if (i >= 4 && i <= 6) {
-            pages[i]->setObjectName(u"deviceTab%1"_s.arg(i));
-            auto *holder = new QVBoxLayout(pages[i]);
-            holder->setContentsMargins(0, 0, 0, 0);
-        }
-        m_pages->addWidget(pages[i]);
+        m_tabBar->addTab(tabName(tabs[i]));
+        auto *holder = new QWidget;
+        holder->setObjectName(QString::fromLatin1(tabs[i].pageName));
+        auto *holding = new QVBoxLayout(holder);
+        holding->setContentsMargins(0, 0, 0, 0);
+        m_pages->addWidget(holder);
+        if (!tabs[i].whenShown)
+            ensureTab(i);
     }
     m_tabBar->setCurrentIndex(m_pendingTab);
-    ensureDeviceTab(m_pendingTab);
+    ensureTab(m_pendingTab);
     m_pages->setCurrentIndex(m_pendingTab);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
-        ensureDeviceTab(index);
+        ensureTab(index);
         m_pages->setCurrentIndex(index);
         render();
         try {
             m_services.prefs.set(kTabKey, index);
         } catch (...) {
-            qCWarning(lcUi) << "settings tab not remembered:" << BossLog::currentError();
+            qCWarning(lcSettings) << "settings tab not remembered:" << BossLog::currentError();
         }
     });
     return page;
 }
 
-void SettingsScreen::ensureDeviceTab(int index)
+void SettingsScreen::ensureTab(int index)
 {
-    if (index < 4 || index > 6)
+    QWidget *holder = m_pages->widget(index);
+    if (!holder || !holder->layout()->isEmpty())
         return;
-    QWidget *page = m_pages->widget(index);
-    if (!page->layout()->isEmpty())
-        return;
-    page->layout()->addWidget(m_services.deviceTab(index));
+    QWidget *content = settingsTabs()[index].build(*this, m_services, index);
+    holder->layout()->addWidget(content);
+    if (auto *own = dynamic_cast<SettingsPage *>(content))
+        m_ownPages << own;
 }
 
 void SettingsScreen::changeEvent(QEvent *event)
