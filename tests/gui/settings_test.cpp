@@ -22,6 +22,7 @@
 #include "shell/shell.h"
 #include "widgets/controls.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -30,8 +31,10 @@
 #include "gui_helpers.h"
 #include "recording_alerts.h"
 #include "recording_file_dialogs.h"
+#include "signed_in.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -112,10 +115,7 @@ class SettingsTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_in;
     RecordingAlerts m_alerts;
     std::unique_ptr<Watcher> m_watcher;
     QPointer<ZudeRivivevAva> m_root;
@@ -127,19 +127,23 @@ class SettingsTest : public QObject
     QList<int> m_deviceTabsBuilt;
 
     // The screen in a root window, whose press-outside rule takes the cursor out of fields.
-    SettingsScreen *makeScreen()
+    SettingsScreen *makeScreen(BossClock::Wall now = BossClock::wallNow)
     {
-        auto *screen = new SettingsScreen(
-            {*m_api, *m_watcher, m_profile.prefs(), [this](int index) -> QWidget * {
-                 m_deviceTabsBuilt << index;
-                 auto *stub = new QLabel(u"device %1"_s.arg(index));
-                 stub->setObjectName(u"deviceStub%1"_s.arg(index));
-                 return stub;
-             }});
+        auto *screen = new SettingsScreen({m_in.api(),
+                                           *m_watcher,
+                                           m_in.profile().prefs(),
+                                           [this](int index) -> QWidget * {
+                                               m_deviceTabsBuilt << index;
+                                               auto *stub = new QLabel(u"device %1"_s.arg(index));
+                                               stub->setObjectName(u"deviceStub%1"_s.arg(index));
+                                               return stub;
+                                           },
+                                           {},
+                                           std::move(now)});
         delete m_root;
         m_session.reset();
-        m_session = std::make_unique<Session>(Session::Parts{*m_api, *m_watcher});
-        m_root = new ZudeRivivevAva({*m_api, *m_session, *m_watcher, m_profile.prefs(),
+        m_session = std::make_unique<Session>(Session::Parts{m_in.api(), *m_watcher});
+        m_root = new ZudeRivivevAva({m_in.api(), *m_session, *m_watcher, m_in.profile().prefs(),
                                      m_rootHistory, m_rootUpdater, m_rootLauncher});
         m_root->push(screen);
         m_root->show();
@@ -151,14 +155,15 @@ class SettingsTest : public QObject
 
     void setServerSettings(const QJsonObject &changes)
     {
-        QCOMPARE(m_server->control("PUT", u"/_control/settings"_s, seeded(changes)).status, 200);
+        QCOMPARE(m_in.server().control("PUT", u"/_control/settings"_s, seeded(changes)).status,
+                 200);
     }
 
     // The bodies of the settings saves the server received.
     QList<QJsonObject> saves()
     {
         QList<QJsonObject> out;
-        for (const QJsonValue &v : m_server->journal()) {
+        for (const QJsonValue &v : m_in.server().journal()) {
             const QJsonObject r = v.toObject();
             if (r.value("method"_L1).toString() == u"PUT" &&
                 r.value("path"_L1).toString() == u"/marts/me/settings")
@@ -169,7 +174,8 @@ class SettingsTest : public QObject
 
     QJsonObject serverSettings()
     {
-        return m_server->request("GET", u"/marts/me/settings"_s, {}, m_api->token().toUtf8())
+        return m_in.server()
+            .request("GET", u"/marts/me/settings"_s, {}, m_in.api().token().toUtf8())
             .json();
     }
 
@@ -185,26 +191,24 @@ private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
+        QVERIFY(m_in.start());
     }
 
     void init()
     {
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_profile.prefs().remove(u"settings_tab"_s);
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get());
+        m_in.profile().prefs().remove(u"settings_tab"_s);
+        QVERIFY(m_in.signIn());
         setServerSettings({});
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         Watcher::Timing timing;
         timing.poll = 30ms;
         timing.ring = 40ms;
         timing.speechDelay = 10ms;
         m_alerts.setAudio(true);
         m_alerts.clear();
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing);
+        m_watcher = std::make_unique<Watcher>(m_in.api(), m_in.profile().prefs(), m_alerts, nullptr,
+                                              timing);
         m_deviceTabsBuilt.clear();
     }
 
@@ -216,8 +220,6 @@ private Q_SLOTS:
         m_session.reset();
         awaitTask(m_watcher->stop());
         m_watcher.reset();
-        DiveVoz::install(nullptr);
-        m_api.reset();
         QTest::qWait(20); // let dialogs scheduled for deletion go
     }
 
@@ -297,14 +299,14 @@ private Q_SLOTS:
     {
         SettingsScreen *screen = makeScreen();
         screen->setTab(1);
-        m_server->failNext(1,
-                           {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/settings"}});
+        m_in.server().failNext(
+            1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/settings"}});
         auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
         typeInto(fee, u"5000"_s);
         QTest::keyClick(fee, Qt::Key_Return);
         QCOMPARE(screen->settings()->deliveryFee, 5000); // shown at once
         QTRY_VERIFY(SnackBar::current(screen));
-        QCOMPARE(SnackBar::current(screen)->text(), u"서버가 잠깐 쉬고 있어요(500)."_s);
+        QCOMPARE(snackText(screen), u"서버가 잠깐 쉬고 있어요(500)."_s);
         QTRY_COMPARE(screen->settings()->deliveryFee, 3000);
         QCOMPARE(fee->text(), u"3000"_s);
         QVERIFY(!screen->findChild<LoadError *>()); // the tabs stay
@@ -313,8 +315,7 @@ private Q_SLOTS:
         auto *prep = child<QLineEdit>(screen, u"prepMinField"_s);
         typeInto(prep, u"999"_s);
         QTest::keyClick(prep, Qt::Key_Return);
-        QTRY_COMPARE(SnackBar::current(screen)->text(),
-                     u"준비 시간은 0분부터 180분까지 적을 수 있어요."_s);
+        QTRY_COMPARE(snackText(screen), u"준비 시간은 0분부터 180분까지 적을 수 있어요."_s);
         QTRY_COMPARE(screen->settings()->prepMin, 20);
         QCOMPARE(prep->text(), u"20"_s);
     }
@@ -326,32 +327,32 @@ private Q_SLOTS:
     {
         SettingsScreen *screen = makeScreen();
         screen->setTab(1);
-        m_server->failNext(2,
-                           {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
-        m_server->clearJournal();
+        m_in.server().failNext(
+            2, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
+        m_in.server().clearJournal();
         auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
         typeInto(fee, u"5000"_s);
         QTest::keyClick(fee, Qt::Key_Return);
         QTRY_VERIFY(!screen->saving());
         QTest::qWait(50);
         QCOMPARE(saves().size(), 1);
-        QCOMPARE(m_server->journal().size(), 2); // the save and the reload, both refused
+        QCOMPARE(m_in.server().journal().size(), 2); // the save and the reload, both refused
         QVERIFY(!screen->findChild<LoadError *>());
         QVERIFY(child(screen, u"settingsTabs"_s)->isVisible());
         QCOMPARE(screen->settings()->deliveryFee, 3000);
         QCOMPARE(fee->text(), u"3000"_s);
         QVERIFY(SnackBar::current(screen));
-        QCOMPARE(SnackBar::current(screen)->text(), u"서버가 잠깐 쉬고 있어요(503)."_s);
+        QCOMPARE(snackText(screen), u"서버가 잠깐 쉬고 있어요(503)."_s);
         screen->setTab(0);
         QVERIFY(child(screen, u"soundSwitch"_s)->isVisible());
 
         // The reload on its own (the tabs on screen) says so in the snack bar too.
-        m_server->failNext(1,
-                           {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
+        m_in.server().failNext(
+            1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
         awaitTask(screen->load());
         QCOMPARE(screen->settings()->deliveryFee, 3000);
         QVERIFY(!screen->findChild<LoadError *>());
-        QCOMPARE(SnackBar::current(screen)->text(),
+        QCOMPARE(snackText(screen),
                  u"설정을 다시 불러오지 못했어요. 서버가 잠깐 쉬고 있어요(503)."_s);
     }
 
@@ -363,8 +364,8 @@ private Q_SLOTS:
         screen->setTab(SettingsScreen::kAccountTab);
         child<QComboBox>(screen, u"bankCombo"_s)->setCurrentIndex(0);
         child<QLineEdit>(screen, u"accountField"_s)->insert(u"110-123-456789"_s);
-        m_server->failNext(1,
-                           {{"mode", "delay"}, {"delay_ms", 400}, {"path", "/marts/me/settings"}});
+        m_in.server().failNext(
+            1, {{"mode", "delay"}, {"delay_ms", 400}, {"path", "/marts/me/settings"}});
         click(child<QPushButton>(screen, u"saveAccountButton"_s));
         QTRY_COMPARE(saves().size(), 1);
 
@@ -382,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(serverSettings().value("delivers"_L1).toBool(), false);
         QVERIFY(!screen->settings()->delivers);
         QVERIFY(screen->settings()->bankAccountSet);
-        QTRY_COMPARE(SnackBar::current(screen)->text(), u"정산 계좌를 저장했어요."_s);
+        QTRY_COMPARE(snackText(screen), u"정산 계좌를 저장했어요."_s);
     }
 
     void wrongTypedAnswerShowsTheErrorPane()
@@ -416,14 +417,14 @@ private Q_SLOTS:
         QVERIFY(child<QPushButton>(screen, u"repeatPill5"_s)->isChecked());
         QCOMPARE(child<QPushButton>(screen, u"repeatPill5"_s)->text(), u"5번"_s);
         QVERIFY(!child<QPushButton>(screen, u"repeatPill99"_s)->isChecked());
-        QTRY_COMPARE(m_profile.prefs().integer(u"watch.repeat"_s, 0), 5);
+        QTRY_COMPARE(m_in.profile().prefs().integer(u"watch.repeat"_s, 0), 5);
 
         // Turning the sound off silences a ringing alert and is kept.
         m_alerts.clear();
         click(child<Switch>(screen, u"soundSwitch"_s));
         QVERIFY(!m_watcher->sound);
         QTRY_VERIFY(m_alerts.count(u"stopChime"_s) >= 1);
-        QTRY_COMPARE(m_profile.prefs().flag(u"watch.sound"_s, true), false);
+        QTRY_COMPARE(m_in.profile().prefs().flag(u"watch.sound"_s, true), false);
 
         // A computer that cannot play sound says so here too, while the sound is on.
         auto *warning = child<QLabel>(screen, u"settingsSilentWarning"_s);
@@ -482,7 +483,7 @@ private Q_SLOTS:
         click(logon);
         QVERIFY(logon->isChecked());
         QTRY_VERIFY(SnackBar::current(screen));
-        QCOMPARE(SnackBar::current(screen)->text(),
+        QCOMPARE(snackText(screen),
                  u"컴퓨터를 켤 때 여는 설정을 바꾸지 못했어요. 잠시 뒤 다시 눌러 주세요."_s);
         QDir(entry).removeRecursively();
     }
@@ -494,14 +495,14 @@ private Q_SLOTS:
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
             u"/autostart/kelbo-boss.desktop"_s;
         QFile::remove(entry);
-        m_profile.prefs().remove(QString::fromLatin1(counter::kLogonSetKey));
-        counter::settleLogonEntry(m_profile.prefs());
+        m_in.profile().prefs().remove(QString::fromLatin1(counter::kLogonSetKey));
+        counter::settleLogonEntry(m_in.profile().prefs());
         QVERIFY(os::opensAtLogon());
         QVERIFY(QFile::exists(entry));
 
         QVERIFY(os::setOpensAtLogon(false));
-        m_profile.restart();
-        counter::settleLogonEntry(m_profile.prefs());
+        m_in.profile().restart();
+        counter::settleLogonEntry(m_in.profile().prefs());
         QVERIFY(!QFile::exists(entry));
 
         // An entry the owner kept follows the program to where it is now.
@@ -509,7 +510,7 @@ private Q_SLOTS:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("[Desktop Entry]\nType=Application\nExec=\"/old/place/kelbo-boss\"\n");
         old.close();
-        counter::settleLogonEntry(m_profile.prefs());
+        counter::settleLogonEntry(m_in.profile().prefs());
         QFile now(entry);
         QVERIFY(now.open(QIODevice::ReadOnly));
         const QByteArray text = now.readAll();
@@ -557,7 +558,7 @@ private Q_SLOTS:
         click(child<QPushButton>(screen, u"saveAccountButton"_s));
         QTRY_COMPARE(account->text(), QString());
         QTRY_VERIFY(SnackBar::current(screen));
-        QCOMPARE(SnackBar::current(screen)->text(), u"정산 계좌를 저장했어요."_s);
+        QCOMPARE(snackText(screen), u"정산 계좌를 저장했어요."_s);
 
         QCOMPARE(saves().size(), 1);
         const QJsonObject sent = saves().first();
@@ -594,8 +595,7 @@ private Q_SLOTS:
         account->setText(u"123"_s); // too short: the server refuses it
         click(child<QPushButton>(screen, u"saveAccountButton"_s));
         QTRY_VERIFY(SnackBar::current(screen));
-        QTRY_COMPARE(SnackBar::current(screen)->text(),
-                     u"계좌번호는 숫자 8~16자리로 적어 주세요."_s);
+        QTRY_COMPARE(snackText(screen), u"계좌번호는 숫자 8~16자리로 적어 주세요."_s);
         QTRY_VERIFY(!screen->saving());
         QCOMPARE(account->text(), u"123"_s);
         QVERIFY(!screen->settings()->bankAccountSet);
@@ -616,11 +616,9 @@ private Q_SLOTS:
         delete m_root;
         m_session.reset();
         m_watcher.reset();
-        m_api.reset();
-        m_profile.restart(); // the services read the new store, as after a restart
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts);
+        m_in.profile().restart(); // the services read the new store, as after a restart
+        QVERIFY(m_in.signIn());
+        m_watcher = std::make_unique<Watcher>(m_in.api(), m_in.profile().prefs(), m_alerts);
         SettingsScreen *screen = makeScreen();
         QCOMPARE(screen->tab(), 7);
         QVERIFY(child(screen, u"martInfoName"_s)->isVisible());
@@ -631,7 +629,7 @@ private Q_SLOTS:
         SettingsScreen *screen = makeScreen();
         screen->setTab(7);
         const QJsonObject me =
-            m_server->request("GET", u"/marts/me"_s, {}, m_api->token().toUtf8()).json();
+            m_in.server().request("GET", u"/marts/me"_s, {}, m_in.api().token().toUtf8()).json();
         QCOMPARE(child<QLabel>(screen, u"martInfoName"_s)->text(), me.value("name"_L1).toString());
         QCOMPARE(child<QLabel>(screen, u"martInfoContract"_s)->text(),
                  me.value("contract_start"_L1).toString() + u" ~ "_s +
@@ -646,7 +644,7 @@ private Q_SLOTS:
         awaitTask(m_watcher->start());
         SettingsScreen *screen = makeScreen();
         QPointer<ZudeRivivevAva> root = m_root;
-        m_api->onExpired = [root] {
+        m_in.api().onExpired = [root] {
             if (root)
                 root->showLogin();
         };
@@ -658,20 +656,20 @@ private Q_SLOTS:
         QTRY_VERIFY(!asked.isEmpty());
         QCOMPARE(asked, u"로그아웃할까요? | 나가면 새 주문 알림도 멈춥니다."_s);
         QTest::qWait(50);
-        QVERIFY(m_api->hasSession());
+        QVERIFY(m_in.api().hasSession());
         QCOMPARE(m_alerts.count(u"hideTray"_s), 0);
 
         asked.clear();
         answerConfirmLater(u"confirmYes"_s, &asked, true);
         click(child<QPushButton>(screen, u"logoutButton"_s));
         QTRY_VERIFY(qobject_cast<LoginScreen *>(m_root->currentPage()));
-        QVERIFY(!m_api->hasSession());
+        QVERIFY(!m_in.api().hasSession());
         QVERIFY(m_alerts.count(u"hideTray"_s) >= 1);
         QCOMPARE(m_alerts.count(u"letSleep"_s), 1);
         // No poll goes out any more.
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         QTest::qWait(150);
-        QCOMPARE(m_server->journal().size(), 0);
+        QCOMPARE(m_in.server().journal().size(), 0);
     }
 
     void languageRowsSwitchTheLanguage()
@@ -718,10 +716,10 @@ private Q_SLOTS:
         // A save the server refuses in its own words.
         SettingsScreen *screen = makeScreen();
         screen->setTab(1);
-        m_server->failNext(1, {{"mode", "status"},
-                               {"status", 400},
-                               {"path", "/marts/me/settings"},
-                               {"detail", mark}});
+        m_in.server().failNext(1, {{"mode", "status"},
+                                   {"status", 400},
+                                   {"path", "/marts/me/settings"},
+                                   {"detail", mark}});
         auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
         typeInto(fee, u"5000"_s);
         QTest::keyClick(fee, Qt::Key_Return);
@@ -738,7 +736,7 @@ private Q_SLOTS:
         info.contractEnd = mark;
         info.contractDaysLeft = 3;
         host.info = info;
-        StorePage store(host, *m_api, *m_watcher);
+        StorePage store(host, m_in.api(), *m_watcher);
         store.render();
         shown << std::pair{label(&store, u"martInfoName"_s), mark}
               << std::pair{label(&store, u"martInfoTel"_s), mark}
@@ -748,13 +746,13 @@ private Q_SLOTS:
         // The POS folder, the last file matched and the last failure, as the preferences keep them.
         RecordingFileDialogs dialogs;
         const QDateTime at = QDateTime::currentDateTime();
-        m_profile.prefs().set(u"pos.folder"_s, mark);
-        m_profile.prefs().set(
+        m_in.profile().prefs().set(u"pos.folder"_s, mark);
+        m_in.profile().prefs().set(
             u"pos.last"_s,
             QString::fromUtf8(
                 QJsonDocument(QJsonObject{{"file", mark}, {"applied", false}}).toJson()));
-        m_profile.prefs().set(u"pos.lastAt"_s, at.toString(Qt::ISODateWithMs));
-        m_profile.prefs().set(u"pos.lastError"_s, mark);
+        m_in.profile().prefs().set(u"pos.lastAt"_s, at.toString(Qt::ISODateWithMs));
+        m_in.profile().prefs().set(u"pos.lastError"_s, mark);
         PosLink posLink;
         PosTab pos(posLink, dialogs);
         QTRY_VERIFY(pos.loaded());
@@ -794,18 +792,185 @@ private Q_SLOTS:
 
     // --- in the shell ---
 
+    // --- writes against a bad day ---
+
+    void settingsWrites_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<WriteFault>("fault");
+        // No save here runs in a dialog: the closed-dialog fault does not apply.
+        const QList<WriteFault> faults{WriteFault::DroppedAfterWork, WriteFault::LateAfterTimeout,
+                                       WriteFault::Refused409, WriteFault::Refused500,
+                                       WriteFault::DoublePress};
+        for (const QString &write : {u"fee"_s, u"switch"_s, u"account"_s})
+            for (const WriteFault fault : faults)
+                QTest::newRow(qPrintable(write + u": "_s + writeFaultName(fault)))
+                    << write << fault;
+    }
+
+    // Each save against each fault: the server holds exactly what the owner asked for once,
+    // the screen shows what the server holds, and the owner is told which it is.
+    void settingsWrites()
+    {
+        QFETCH(QString, write);
+        QFETCH(WriteFault, fault);
+        SettingsScreen *screen = makeScreen();
+        const bool carriedOut =
+            fault == WriteFault::DroppedAfterWork || fault == WriteFault::LateAfterTimeout;
+        const bool refused = fault == WriteFault::Refused409 || fault == WriteFault::Refused500;
+        QLineEdit *fee = nullptr;
+        Switch *delivers = nullptr;
+        QLineEdit *account = nullptr;
+        {
+            ArmedWriteFault armed(m_in.server(), m_in.api(), fault, u"/marts/me/settings"_s, "PUT");
+            if (write == u"fee") {
+                screen->setTab(1);
+                fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
+                typeInto(fee, u"4500"_s);
+                QTest::keyClick(fee, Qt::Key_Return);
+                if (fault == WriteFault::DoublePress)
+                    QTest::keyClick(fee, Qt::Key_Return); // held down: a second Enter
+            } else if (write == u"switch") {
+                screen->setTab(1);
+                delivers = child<Switch>(screen, u"deliversSwitch"_s);
+                QTest::mouseClick(delivers, Qt::LeftButton, {}, delivers->rect().center());
+            } else {
+                screen->setTab(SettingsScreen::kAccountTab);
+                child<QComboBox>(screen, u"bankCombo"_s)->setCurrentIndex(0);
+                account = child<QLineEdit>(screen, u"accountField"_s);
+                account->insert(u"110123456789"_s);
+                auto *button = child<QPushButton>(screen, u"saveAccountButton"_s);
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                if (fault == WriteFault::DoublePress)
+                    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!screen->saving(), 8000);
+        }
+        QTRY_VERIFY(!screen->loading());
+        QTest::qWait(50); // a second request that should not go would have reached the server
+        QCOMPARE(saves().size(), 1);
+
+        const QJsonObject held = serverSettings();
+        const bool changed = !refused;
+        const QString saidAfterLoss = u"연결이 잠깐 끊겼지만 저장됐어요."_s;
+        const QString refusal = fault == WriteFault::Refused409 ? refusal409() : refusal500();
+        if (write == u"fee") {
+            QCOMPARE(held.value("delivery_fee"_L1).toInteger(), changed ? 4500 : 3000);
+            QCOMPARE(fee->text(), changed ? u"4500"_s : u"3000"_s);
+            QCOMPARE(screen->settings()->deliveryFee, changed ? 4500 : 3000);
+        } else if (write == u"switch") {
+            QCOMPARE(held.value("delivers"_L1).toBool(), !changed);
+            QCOMPARE(delivers->isChecked(), !changed);
+        } else {
+            QCOMPARE(held.value("bank_account_set"_L1).toBool(), changed);
+            QCOMPARE(screen->settings()->bankAccountSet, changed);
+            QCOMPARE(account->text(), changed ? QString() : u"110123456789"_s); // kept to retry
+        }
+        const QString said = snackText(screen);
+        if (refused)
+            QCOMPARE(said, refusal);
+        else if (write == u"account")
+            QCOMPARE(said, u"정산 계좌를 저장했어요."_s);
+        else if (carriedOut)
+            QCOMPARE(said, saidAfterLoss);
+        else
+            QCOMPARE(said, QString());
+    }
+
+    // A switch pressed twice quickly is two changes: both go, one after the other, and the
+    // server ends where the owner left it.
+    void switchPressedTwiceEndsWhereTheOwnerLeftIt()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(1);
+        auto *delivers = child<Switch>(screen, u"deliversSwitch"_s);
+        m_in.server().failNext(
+            1, {{"mode", "delay"}, {"delay_ms", 300}, {"path", "/marts/me/settings"}});
+        QTest::mouseClick(delivers, Qt::LeftButton, {}, delivers->rect().center());
+        QTest::mouseClick(delivers, Qt::LeftButton, {}, delivers->rect().center());
+        QVERIFY(delivers->isChecked());
+        QTRY_VERIFY(!screen->saving());
+        QCOMPARE(saves().size(), 2);
+        QCOMPARE(saves().at(0).value("delivers"_L1).toBool(), false);
+        QCOMPARE(saves().at(1).value("delivers"_L1).toBool(), true);
+        QCOMPARE(serverSettings().value("delivers"_L1).toBool(), true);
+        QVERIFY(delivers->isChecked());
+    }
+
+    // The screen stays open all day: a failed reload keeps the tabs with a dated bar, a
+    // reload leaves the field the owner is typing in alone, and a save built on settings
+    // older than five minutes reads them again first instead of putting back a value another
+    // computer changed meanwhile.
+    void staysFreshAllDay()
+    {
+        QDateTime now(QDate(2026, 5, 4), QTime(9, 0));
+        SettingsScreen *screen = makeScreen([&now] { return now; });
+        auto *page = child<LoadPage>(screen, u"settingsLoadPage"_s);
+        QCOMPARE(page->shows(), LoadPage::Shows::content);
+        QCOMPARE(screen->loadedAt(), now);
+        QVERIFY(!page->bar()->isVisible());
+
+        now = now.addSecs(3 * 60);
+        m_in.server().failNext(
+            1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/settings"}});
+        screen->reload();
+        QTRY_VERIFY(!screen->loading());
+        QCOMPARE(page->shows(), LoadPage::Shows::content);
+        QVERIFY(page->bar()->isVisible());
+        QVERIFY2(page->bar()->text().contains(u"09:00"_s), qPrintable(page->bar()->text()));
+        QCOMPARE(screen->loadedAt(), QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
+        QVERIFY(child(screen, u"settingsTabs"_s)->isVisible());
+
+        // The bar's retry reloads.
+        setServerSettings({{"min_order", 11000}}); // changed on another computer
+        auto *retry = child<QPushButton>(page->bar(), u"loadBarRetry"_s);
+        QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
+        QTRY_VERIFY(!screen->loading());
+        QTRY_VERIFY(!page->bar()->isVisible());
+        QCOMPARE(screen->settings()->minOrder, 11000);
+
+        // A reload while the owner types keeps the half-typed number and the cursor.
+        screen->setTab(1);
+        auto *minOrder = child<QLineEdit>(screen, u"minOrderField"_s);
+        QCOMPARE(minOrder->text(), u"11000"_s);
+        typeInto(minOrder, u"17"_s);
+        setServerSettings({{"min_order", 11500}});
+        screen->reload();
+        QTRY_VERIFY(!screen->loading());
+        QCOMPARE(screen->settings()->minOrder, 11500);
+        QCOMPARE(minOrder->text(), u"17"_s);
+        QVERIFY(minOrder->hasFocus());
+        minOrder->setText(u"11500"_s); // typed back: leaving it saves nothing
+        minOrder->clearFocus();
+
+        // Hours later another computer changes the minimum order; a switch here must not
+        // send the old value back.
+        setServerSettings({{"min_order", 12500}});
+        now = now.addSecs(6 * 60);
+        m_in.server().clearJournal();
+        auto *delivers = child<Switch>(screen, u"deliversSwitch"_s);
+        QTest::mouseClick(delivers, Qt::LeftButton, {}, delivers->rect().center());
+        QTRY_VERIFY(!screen->saving());
+        QCOMPARE(saves().size(), 1);
+        QCOMPARE(saves().first().value("min_order"_L1).toInteger(), 12500);
+        QCOMPARE(serverSettings().value("min_order"_L1).toInteger(), 12500);
+        QCOMPARE(serverSettings().value("delivers"_L1).toBool(), false);
+        QCOMPARE(screen->loadedAt(), now);
+    }
+
     void shellBuildsTheSettingsAfterTheFirstPaint()
     {
         FakeLauncher launcher;
         AlertHistory history;
         Updater updater;
-        updater.setBaseUrl(m_server->baseUrl());
-        updater.setPreferences(&m_profile.prefs());
+        updater.setBaseUrl(m_in.server().baseUrl());
+        updater.setPreferences(&m_in.profile().prefs());
         updater.setLauncher(&launcher);
         // The session (not the shell) starts the POS link's timer.
-        Session session({*m_api, *m_watcher, nullptr, &PosLink::i()});
+        Session session({m_in.api(), *m_watcher, nullptr, &PosLink::i()});
         session.begin();
-        Shell shell({*m_api, *m_watcher, m_profile.prefs(), history, updater, launcher, nullptr});
+        Shell shell(
+            {m_in.api(), *m_watcher, m_in.profile().prefs(), history, updater, launcher, nullptr});
         QVERIFY(!qobject_cast<SettingsScreen *>(shell.screen(Shell::kSettingsEntry))); // not yet
         QVERIFY(PosLink::i().timerRunning());
         shell.resize(1280, 820);

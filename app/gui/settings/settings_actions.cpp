@@ -68,9 +68,10 @@ template <class T> bool held(const std::optional<T> &field, const T &server)
 // form shows the first and last digits of the number typed.
 bool holds(const MartSettings &s, const Edit &c)
 {
-    const bool account = !c.bankAccount ||
-                         (s.bankAccountSet && s.bankAccountMasked.startsWith(c.bankAccount->left(3)) &&
-                          s.bankAccountMasked.endsWith(c.bankAccount->right(3)));
+    const bool account =
+        !c.bankAccount ||
+        (s.bankAccountSet && s.bankAccountMasked.startsWith(c.bankAccount->left(3)) &&
+         s.bankAccountMasked.endsWith(c.bankAccount->right(3)));
     return account && held(c.minOrder, s.minOrder) && held(c.deliveryFee, s.deliveryFee) &&
            held(c.prepMin, s.prepMin) && held(c.prepExtraMin, s.prepExtraMin) &&
            held(c.freeShipOver, s.freeShipOver) && held(c.delivers, s.delivers) &&
@@ -146,9 +147,10 @@ QCoro::Task<SettingsActions::Result> SettingsActions::save(Edit change)
     } else {
         mine = ++m_serial;
         m_queued = merged(m_queued, change);
-        Q_EMIT changed();
+        // Busy from here: the pump marks it before its first wait.
         if (!m_pumping)
             detached(pump(), lcSettings());
+        Q_EMIT changed();
     }
     while (m_settledUpTo < mine) {
         if (!co_await signalOrGone(this, &SettingsActions::saveSettled) || !self)
@@ -198,7 +200,8 @@ QCoro::Task<SettingsActions::Result> SettingsActions::send(Edit change)
             co_return Result{};
         if (failure || !m_state.value())
             co_return Result{Outcome::NotSaved,
-                             failure ? failure->text : ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.")};
+                             failure ? failure->text
+                                     : ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요.")};
     }
     std::optional<LoadFailure> failure;
     bool mayBeLost = false;

@@ -72,9 +72,9 @@ private:
     std::optional<MartInfo> m_mart;
     std::optional<MartSettings::Edit> m_sent;   // with the server
     std::optional<MartSettings::Edit> m_queued; // made meanwhile, goes next
-    int m_serial = 0;      // raised by every change
-    int m_sentUpTo = 0;    // the last change the request with the server carries
-    int m_settledUpTo = 0; // the last change whose outcome is known
+    int m_serial = 0;                           // raised by every change
+    int m_sentUpTo = 0;          // the last change the request with the server carries
+    int m_settledUpTo = 0;       // the last change whose outcome is known
     QMap<int, Result> m_results; // by the last change each request carried
     bool m_pumping = false;
 };
