@@ -7,6 +7,7 @@
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -193,9 +194,9 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(!tab->scanning());
 
-        auto *status = find<QLabel>(tab.get(), "statusText");
+        auto *status = find<TintedLabel>(tab.get(), "statusText");
         QCOMPARE(status->text(), text);
-        QCOMPARE(Zede::css(Zede::toneOf(status)), Zede::css(QColor::fromString(colour)));
+        QCOMPARE(Zede::css(status->color()), Zede::css(QColor::fromString(colour)));
         QCOMPARE(find(tab.get(), "statusIcon")->property("iconName").toString(), icon);
         QVERIFY(shown(tab.get(), "statusIcon"));
         QVERIFY(!shown(tab.get(), "statusSpinner"));

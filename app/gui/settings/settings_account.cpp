@@ -5,6 +5,7 @@
 #include "widgets/controls.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -38,7 +39,8 @@ AccountPage::AccountPage(SettingsHost &host, QWidget *parent)
     const auto labelled = [column](const QString &name, QWidget *field) {
         auto *h = new QHBoxLayout;
         h->setSpacing(12);
-        auto *label = text(18, Zede::Bold, Zede::color::ink, name);
+        auto *label = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+        label->setObjectName(name);
         label->setFixedWidth(110);
         h->addWidget(label);
         h->addWidget(field, 1);
@@ -68,7 +70,7 @@ AccountPage::AccountPage(SettingsHost &host, QWidget *parent)
 
     m_save = new QPushButton;
     m_save->setObjectName(u"saveAccountButton"_s);
-    m_save->setProperty("role", "filled");
+    Zede::setRole(m_save, Zede::Role::Filled);
     m_save->setCursor(Qt::PointingHandCursor);
     m_save->setFont(Zede::font(17, Zede::Bold));
     m_save->setMinimumHeight(46);

@@ -8,6 +8,7 @@
 #include "widgets/controls.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,9 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
 {
     Watcher &w = m_watcher;
 
-    auto *warning = text(16.5, Zede::Bold, Zede::color::red, u"settingsSilentWarning"_s);
+    auto *warning = plainLabel({}, Zede::font(16.5, Zede::Bold), Zede::color::red, LabelWrap::Wrap);
+
+    warning->setObjectName(u"settingsSilentWarning"_s);
     Zede::pill(warning, Zede::alpha(Zede::color::red, 0.10), Zede::color::red, 10,
                {16, 12, 16, 12});
     list()->addRow(warning);
@@ -60,12 +63,15 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
         auto *h = new QHBoxLayout(box);
         h->setContentsMargins(0, 10, 0, 10);
         h->setSpacing(16);
-        auto *label = text(18, Zede::Bold, Zede::color::ink, u"volumeLabel"_s);
+        auto *label = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+        label->setObjectName(u"volumeLabel"_s);
         label->setFixedWidth(160);
         auto *slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(u"volumeSlider"_s);
         slider->setRange(0, 100);
-        auto *percent = text(18, Zede::SemiBold, Zede::color::ink, u"volumePercent"_s);
+        auto *percent =
+            plainLabel({}, Zede::font(18, Zede::SemiBold), Zede::color::ink, LabelWrap::Wrap);
+        percent->setObjectName(u"volumePercent"_s);
         percent->setWordWrap(false);
         percent->setMinimumWidth(QFontMetrics(percent->font()).horizontalAdvance(u"100%"_s) + 4);
         percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -145,7 +151,9 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
 
     // A check for computers without a speaker or with the sound muted.
     {
-        auto *note = text(16.5, Zede::SemiBold, Zede::color::secondary, u"testNote"_s);
+        auto *note = plainLabel({}, Zede::font(16.5, Zede::SemiBold), Zede::color::secondary,
+                                LabelWrap::Wrap);
+        note->setObjectName(u"testNote"_s);
         auto *sound = outlined(u"testSoundButton"_s, Zede::color::brandText);
         auto *voice = outlined(u"testVoiceButton"_s, Zede::color::brandText);
         sound->setIcon(Zede::icon(u"sound-on"_s, Zede::color::brandText));

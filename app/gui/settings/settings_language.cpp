@@ -4,6 +4,7 @@
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
+#include "widgets/tinted_label.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,8 +24,11 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        m_title = text(20, Zede::Bold, Zede::color::ink, u"languageTitle"_s);
-        m_lead = text(15, Zede::Regular, hintColor(), u"languageLead"_s);
+        m_title = plainLabel({}, Zede::font(20, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+        m_title->setObjectName(u"languageTitle"_s);
+        m_lead =
+            plainLabel({}, Zede::font(15, Zede::Regular), Zede::color::secondary, LabelWrap::Wrap);
+        m_lead->setObjectName(u"languageLead"_s);
         column->addWidget(m_title);
         column->addSpacing(4);
         column->addWidget(m_lead);

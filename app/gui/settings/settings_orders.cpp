@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -77,7 +78,9 @@ OrdersPage::OrdersPage(SettingsHost &host, QWidget *parent) : SettingsPage(u"ord
     list()->addRow(card(rows));
 
     // Today only: extra preparation time on busy days.
-    auto *head = text(18, Zede::Bold, Zede::color::secondary, u"todayHead"_s);
+    auto *head =
+        plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::secondary, LabelWrap::Wrap);
+    head->setObjectName(u"todayHead"_s);
     list()->addRow(head);
     onRender([head] { head->setText(ui("오늘만")); });
     list()->addRow(card({pillRow(

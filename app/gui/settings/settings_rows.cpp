@@ -5,6 +5,7 @@
 #include "widgets/controls.h"
 #include "widgets/load_error.h"
 #include "widgets/pane.h"
+#include "widgets/tinted_label.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -17,31 +18,17 @@ using namespace Qt::StringLiterals;
 
 namespace settingsrows {
 
-QColor hintColor()
-{
-    return QColor(0x55, 0x55, 0x5F);
-}
-
-QLabel *text(qreal px, int weight, const QColor &color, const QString &name)
-{
-    auto *l = new QLabel;
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(Zede::font(px, weight));
-    Zede::tone(l, color);
-    l->setWordWrap(true);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
 LabelHint labelHint(const QString &name)
 {
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto *label = text(18, Zede::Bold, Zede::color::ink, name + u"Label"_s);
-    auto *hint = text(15, Zede::Regular, hintColor(), name + u"Hint"_s);
+    auto *label = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+    label->setObjectName(name + u"Label"_s);
+    auto *hint =
+        plainLabel({}, Zede::font(15, Zede::Regular), Zede::color::secondary, LabelWrap::Wrap);
+    hint->setObjectName(name + u"Hint"_s);
     column->addWidget(label);
     column->addWidget(hint);
     return {box, label, hint};
@@ -94,7 +81,7 @@ QPushButton *pill(const QString &name)
     look.minHeight = 40;
     look.padding = 14;
     look.radius = 8;
-    look.fill = QColor(0xF4, 0xF4, 0xF6);
+    look.fill = Zede::color::page;
     Zede::button(b, Zede::Role::Choice, look);
     return b;
 }

@@ -18,12 +18,6 @@ class ReadableList;
 
 namespace settingsrows {
 
-// The grey of a hint under a row's label.
-QColor hintColor();
-
-// A word-wrapped label; outside words in it are never read as markup.
-QLabel *text(qreal px, int weight, const QColor &color, const QString &name = {});
-
 // A row's label (18 bold) with an optional hint under it (15, grey).
 struct LabelHint
 {

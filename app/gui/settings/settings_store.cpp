@@ -9,6 +9,7 @@
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,10 +31,14 @@ StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher,
         auto *h = new QHBoxLayout(w);
         h->setContentsMargins(0, 6, 0, 6);
         h->setSpacing(12);
-        auto *label = text(16.5, Zede::SemiBold, Zede::color::secondary, name + u"Label"_s);
+        auto *label = plainLabel({}, Zede::font(16.5, Zede::SemiBold), Zede::color::secondary,
+                                 LabelWrap::Wrap);
+        label->setObjectName(name + u"Label"_s);
         label->setWordWrap(false);
         label->setMinimumWidth(64);
-        auto *value = text(18, Zede::SemiBold, Zede::color::ink, name);
+        auto *value =
+            plainLabel({}, Zede::font(18, Zede::SemiBold), Zede::color::ink, LabelWrap::Wrap);
+        value->setObjectName(name);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         h->addWidget(label, 0, Qt::AlignTop);
         h->addWidget(value, 1);
@@ -44,7 +49,9 @@ StorePage::StorePage(SettingsHost &host, DiveVoz &api, Watcher &watcher,
     std::tie(nameRow, nameLabel, nameValue) = info(u"martInfoName"_s);
     std::tie(telRow, telLabel, telValue) = info(u"martInfoTel"_s);
     std::tie(contractRow, contractLabel, contractValue) = info(u"martInfoContract"_s);
-    auto *note = text(15, Zede::Regular, hintColor(), u"storeNote"_s);
+    auto *note =
+        plainLabel({}, Zede::font(15, Zede::Regular), Zede::color::secondary, LabelWrap::Wrap);
+    note->setObjectName(u"storeNote"_s);
 
     auto *c = new Card;
     for (QWidget *w : {nameRow, telRow, contractRow})

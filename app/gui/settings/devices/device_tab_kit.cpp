@@ -1,9 +1,13 @@
 #include "settings/devices/device_tab_kit.h"
 
+#include "core/app_language.h"
 #include "core/log.h"
+#include "services/export.h"
 #include "theme.h"
 #include "widgets/pane.h"
+#include "widgets/snack_bar.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -15,24 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace devicetab {
 
-QLabel *label(qreal px, int weight, const QColor &color, const QString &name)
-{
-    auto *l = new QLabel;
-    l->setFont(Zede::font(px, weight));
-    Zede::tone(l, color);
-    l->setTextFormat(Qt::PlainText); // folder, file and device names come from outside
-    l->setWordWrap(true);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-
-QPushButton *button(const QString &name, const QString &role)
+QPushButton *button(const QString &name, Zede::Role role)
 {
     auto *b = new QPushButton;
     b->setObjectName(name);
-    if (!role.isEmpty())
-        b->setProperty("role", role);
+    if (role != Zede::Role::None)
+        Zede::setRole(b, role);
     b->setCursor(Qt::PointingHandCursor);
     b->setIconSize(QSize(22, 22));
     return b;
@@ -76,6 +68,25 @@ QWidget *loadingPage(const QString &spinnerName)
     spinner->setObjectName(spinnerName);
     layout->addWidget(spinner, 0, Qt::AlignCenter);
     return page;
+}
+
+QCoro::Task<void> exportThenSay(QWidget *tab, QCoro::Task<std::optional<QString>> exporting,
+                                const char *saved)
+{
+    QPointer<QWidget> self(tab);
+    std::optional<QString> path;
+    QString error;
+    try {
+        path = co_await exporting;
+    } catch (const ExportError &e) {
+        error = e.message();
+    }
+    if (!self)
+        co_return;
+    if (!error.isEmpty())
+        SnackBar::show(tab, error);
+    else if (path)
+        SnackBar::show(tab, ui(saved, {QDir::toNativeSeparators(*path)}));
 }
 
 } // namespace devicetab

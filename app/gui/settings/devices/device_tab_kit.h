@@ -2,6 +2,7 @@
 
 // Small building blocks shared by the device settings tabs (POS, scale, receipt printer).
 
+#include "theme.h"
 #include "widgets/spinner.h"
 
 #include <QCoroTask>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -20,8 +22,7 @@ namespace devicetab {
 
 using Spinner = ::Spinner;
 
-QLabel *label(qreal px, int weight, const QColor &color, const QString &name = {});
-QPushButton *button(const QString &name, const QString &role = {});
+QPushButton *button(const QString &name, Zede::Role role = Zede::Role::None);
 // A choice chip: selected is a green fill with a white label, no check mark.
 QPushButton *chip(const QString &name, const QString &value, int padding = 16);
 void styleChip(QPushButton *chip, bool selected);
@@ -29,6 +30,10 @@ void styleChip(QPushButton *chip, bool selected);
 QWidget *heading(QLabel *title, QLabel *lead);
 // The whole tab while its settings are read: a centred spinner.
 QWidget *loadingPage(const QString &spinnerName);
+// Waits for an export and tells, in a snack bar over the tab, why it failed or where the file
+// went: `saved` (looked up) with {p0} the file's path. A cancelled dialog says nothing.
+QCoro::Task<void> exportThenSay(QWidget *tab, QCoro::Task<std::optional<QString>> exporting,
+                                const char *saved);
 
 } // namespace devicetab
 

@@ -11,6 +11,7 @@
 #include "widgets/controls.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -69,8 +70,10 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
     // 1. The POS kind
     auto *kindCard = new Card;
     kindCard->setObjectName(u"posKindCard"_s);
-    m_kindTitle = label(20, Zede::ExtraBold, Zede::color::ink);
-    m_kindLead = label(15.5, Zede::Medium, Zede::color::secondary);
+    m_kindTitle =
+        plainLabel({}, Zede::font(20, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    m_kindLead =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     kindCard->body()->addWidget(heading(m_kindTitle, m_kindLead));
     auto *chips = new QGridLayout;
     chips->setSpacing(8);
@@ -89,10 +92,14 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
     // 2. The folder
     auto *folderCard = new Card;
     folderCard->setObjectName(u"posFolderCard"_s);
-    m_folderTitle = label(20, Zede::ExtraBold, Zede::color::ink);
-    m_folderLead = label(15.5, Zede::Medium, Zede::color::secondary);
+    m_folderTitle =
+        plainLabel({}, Zede::font(20, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    m_folderLead =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     folderCard->body()->addWidget(heading(m_folderTitle, m_folderLead));
-    m_folderPath = label(16.5, Zede::SemiBold, Zede::color::ink, u"posFolderPath"_s);
+    m_folderPath =
+        plainLabel({}, Zede::font(16.5, Zede::SemiBold), Zede::color::ink, LabelWrap::Wrap);
+    m_folderPath->setObjectName(u"posFolderPath"_s);
     m_folderPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_folderButton = button(u"posFolderButton"_s);
     m_folderButton->setIcon(Zede::icon(u"folder"_s, Zede::color::ink));
@@ -107,8 +114,9 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
     // 3. Every 30 minutes
     auto *autoCard = new Card;
     autoCard->setObjectName(u"posAutoCard"_s);
-    m_autoTitle = label(18, Zede::Bold, Zede::color::ink);
-    m_autoLead = label(15.5, Zede::Medium, Zede::color::secondary);
+    m_autoTitle = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+    m_autoLead =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     m_auto = new Switch;
     m_auto->setObjectName(u"posAutoSwitch"_s);
     auto *autoRow = new QHBoxLayout;
@@ -122,9 +130,10 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
     // 4. The last match
     auto *result = new Card;
     result->setObjectName(u"posResultCard"_s);
-    m_resultTitle = label(20, Zede::ExtraBold, Zede::color::ink);
+    m_resultTitle =
+        plainLabel({}, Zede::font(20, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
     m_compare = button(u"posCompareButton"_s);
-    m_apply = button(u"posApplyButton"_s, u"filled"_s);
+    m_apply = button(u"posApplyButton"_s, Zede::Role::Filled);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
     titleRow->addWidget(m_resultTitle, 1);
@@ -133,9 +142,13 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
     result->body()->addLayout(titleRow);
     connect(m_compare, &QPushButton::clicked, this, [this] { match(false, false); });
     connect(m_apply, &QPushButton::clicked, this, [this] { match(true, true); });
-    m_lastLine = label(15.5, Zede::Medium, Zede::color::muted, u"posLastLine"_s);
+    m_lastLine =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::muted, LabelWrap::Wrap);
+    m_lastLine->setObjectName(u"posLastLine"_s);
     result->body()->addWidget(m_lastLine);
-    m_errorLine = label(15.5, Zede::SemiBold, Zede::color::red, u"posErrorLine"_s);
+    m_errorLine =
+        plainLabel({}, Zede::font(15.5, Zede::SemiBold), Zede::color::red, LabelWrap::Wrap);
+    m_errorLine->setObjectName(u"posErrorLine"_s);
     result->body()->addWidget(m_errorLine);
 
     m_figures = new QWidget;
@@ -148,8 +161,11 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
     const QColor valueColors[5] = {Zede::color::ink, Zede::color::brandText, Zede::color::brandText,
                                    Zede::color::orange, Zede::color::ink};
     for (int n = 0; n < 5; ++n) {
-        m_figureLabels[n] = label(14.5, Zede::SemiBold, Zede::color::muted);
-        m_figureValues[n] = label(26, Zede::ExtraBold, valueColors[n], u"posFigure%1"_s.arg(n));
+        m_figureLabels[n] =
+            plainLabel({}, Zede::font(14.5, Zede::SemiBold), Zede::color::muted, LabelWrap::Wrap);
+        m_figureValues[n] =
+            plainLabel({}, Zede::font(26, Zede::ExtraBold), valueColors[n], LabelWrap::Wrap);
+        m_figureValues[n]->setObjectName(u"posFigure%1"_s.arg(n));
         m_figureValues[n]->setWordWrap(false);
         auto *col = new QVBoxLayout;
         col->setSpacing(2);
@@ -158,7 +174,9 @@ PosTab::PosTab(PosLink &link, FileDialogs &dialogs, QWidget *parent)
         figureRow->addLayout(col, 1);
     }
     figures->addLayout(figureRow);
-    m_figureNote = label(15, Zede::Medium, Zede::color::secondary, u"posFigureNote"_s);
+    m_figureNote =
+        plainLabel({}, Zede::font(15, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
+    m_figureNote->setObjectName(u"posFigureNote"_s);
     figures->addWidget(m_figureNote);
     m_downloadChanges = button(u"posDownloadChanges"_s);
     m_downloadHeld = button(u"posDownloadHeld"_s);
@@ -233,7 +251,6 @@ QCoro::Task<void> PosTab::match(bool apply, bool force)
 
 QCoro::Task<void> PosTab::download(List which)
 {
-    QPointer<PosTab> self(this);
     const std::optional<QJsonObject> last = m_link.last();
     if (!last)
         co_return;
@@ -268,20 +285,9 @@ QCoro::Task<void> PosTab::download(List which)
         rows.append(row);
     }
 
-    std::optional<QString> path;
-    QString error;
-    try {
-        auto saving = saveCsv(fileName, rows, m_dialogs);
-        path = co_await saving;
-    } catch (const ExportError &e) {
-        error = e.message();
-    }
-    if (!self)
-        co_return;
-    if (!error.isEmpty())
-        SnackBar::show(this, error);
-    else if (path)
-        SnackBar::show(this, ui("저장했어요: {p0}", {QDir::toNativeSeparators(*path)}));
+    auto telling =
+        exportThenSay(this, saveCsv(fileName, rows, m_dialogs), uiKey("저장했어요: {p0}"));
+    co_await telling;
 }
 
 void PosTab::render()
@@ -301,7 +307,7 @@ void PosTab::render()
     m_folderTitle->setText(ui("상품 엑셀 폴더"));
     m_folderLead->setText(ui("POS에서 상품 정보를 엑셀로 내보내는 폴더를 골라 주세요."));
     m_folderPath->setText(folder.isEmpty() ? ui("아직 안 골랐어요") : folder);
-    Zede::tone(m_folderPath, folder.isEmpty() ? Zede::color::muted : Zede::color::ink);
+    m_folderPath->setColor(folder.isEmpty() ? Zede::color::muted : Zede::color::ink);
     m_folderButton->setText(folder.isEmpty() ? ui("폴더 고르기") : ui("바꾸기"));
 
     const bool ready = !m_link.name().isEmpty() && !folder.isEmpty();

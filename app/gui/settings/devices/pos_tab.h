@@ -7,6 +7,7 @@
 class FileDialogs;
 class PosLink;
 class QLabel;
+class TintedLabel;
 class QPushButton;
 class Switch;
 
@@ -49,7 +50,7 @@ private:
     // Folder
     QLabel *m_folderTitle;
     QLabel *m_folderLead;
-    QLabel *m_folderPath;
+    TintedLabel *m_folderPath;
     QPushButton *m_folderButton;
     // Automatic matching
     QLabel *m_autoTitle;

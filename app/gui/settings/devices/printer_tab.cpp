@@ -11,6 +11,7 @@
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -33,7 +34,6 @@ constexpr int kStatusIconSize = 26;
 
 using devicetab::button;
 using devicetab::heading;
-using devicetab::label;
 
 QPushButton *chip(const QString &name, const QString &kind)
 {
@@ -110,8 +110,10 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     m_statusIcon = new QLabel;
     m_statusIcon->setObjectName(u"statusIcon"_s);
     m_statusIcon->setFixedSize(kStatusIconSize, kStatusIconSize);
-    m_statusText = label(18, Zede::Bold, Zede::color::secondary, u"statusText"_s);
-    m_rescan = button(u"rescanButton"_s, u"text"_s);
+    m_statusText =
+        plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::secondary, LabelWrap::Wrap);
+    m_statusText->setObjectName(u"statusText"_s);
+    m_rescan = button(u"rescanButton"_s, Zede::Role::Text);
     m_rescan->setIcon(Zede::icon(u"refresh"_s, Zede::color::brandText));
     auto *statusRow = new QHBoxLayout;
     statusRow->setSpacing(12);
@@ -120,7 +122,9 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     statusRow->addWidget(m_statusText, 1);
     statusRow->addWidget(m_rescan, 0, Qt::AlignVCenter);
     status->body()->addLayout(statusRow);
-    m_statusInfo = label(15, Zede::Medium, Zede::color::secondary, u"statusInfo"_s);
+    m_statusInfo =
+        plainLabel({}, Zede::font(15, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
+    m_statusInfo->setObjectName(u"statusInfo"_s);
     m_statusInfo->setTextFormat(Qt::PlainText); // the name the system gives the device
     m_statusInfo->setContentsMargins(kStatusIconSize + 12, 0, 0, 0);
     status->body()->addWidget(m_statusInfo);
@@ -132,8 +136,10 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     // 2. Connection
     auto *conn = new Card;
     conn->setObjectName(u"connectionCard"_s);
-    m_connTitle = label(20, Zede::ExtraBold, Zede::color::ink);
-    m_connLead = label(15.5, Zede::Medium, Zede::color::secondary);
+    m_connTitle =
+        plainLabel({}, Zede::font(20, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    m_connLead =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     conn->body()->addWidget(heading(m_connTitle, m_connLead));
     m_chipUsb = chip(u"connUsb"_s, kUsb);
     m_chipCom = chip(u"connCom"_s, kCom);
@@ -148,9 +154,14 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     chips->addStretch(1);
     conn->body()->addLayout(chips);
 
-    m_usbNote = label(16.5, Zede::Medium, Zede::color::secondary, u"usbNote"_s);
+    m_usbNote =
+        plainLabel({}, Zede::font(16.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
+
+    m_usbNote->setObjectName(u"usbNote"_s);
     conn->body()->addWidget(m_usbNote);
-    m_usbDevice = label(16.5, Zede::Medium, Zede::color::secondary, u"usbDevice"_s);
+    m_usbDevice =
+        plainLabel({}, Zede::font(16.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
+    m_usbDevice->setObjectName(u"usbDevice"_s);
     m_usbDevice->setTextFormat(Qt::PlainText);
     m_usbDevice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     conn->body()->addWidget(m_usbDevice);
@@ -174,10 +185,12 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     auto *com = new QHBoxLayout(m_comBox);
     com->setContentsMargins(0, 0, 0, 0);
     com->setSpacing(12);
-    m_portLabel = label(16.5, Zede::SemiBold, Zede::color::secondary);
+    m_portLabel =
+        plainLabel({}, Zede::font(16.5, Zede::SemiBold), Zede::color::secondary, LabelWrap::Wrap);
     m_port = new QComboBox;
     m_port->setObjectName(u"portCombo"_s);
-    m_baudLabel = label(16.5, Zede::SemiBold, Zede::color::secondary);
+    m_baudLabel =
+        plainLabel({}, Zede::font(16.5, Zede::SemiBold), Zede::color::secondary, LabelWrap::Wrap);
     m_baud = new QComboBox;
     m_baud->setObjectName(u"baudCombo"_s);
     for (int baud : kBauds)
@@ -212,11 +225,14 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
         saveSettings();
     });
 
-    m_noPorts = label(16.5, Zede::Medium, Zede::color::secondary, u"noPortsNote"_s);
+    m_noPorts =
+        plainLabel({}, Zede::font(16.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
+
+    m_noPorts->setObjectName(u"noPortsNote"_s);
     conn->body()->addWidget(m_noPorts);
 
     conn->body()->addWidget(divider());
-    m_widthLabel = label(18, Zede::Bold, Zede::color::ink);
+    m_widthLabel = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
     m_widthLabel->setWordWrap(false);
     m_minus = button(u"colsMinus"_s);
     m_minus->setText(u"−"_s);
@@ -224,7 +240,8 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     m_plus->setText(u"+"_s);
     for (QPushButton *b : {m_minus, m_plus})
         b->setFixedWidth(54);
-    m_cols = label(20, Zede::ExtraBold, Zede::color::ink, u"colsLabel"_s);
+    m_cols = plainLabel({}, Zede::font(20, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    m_cols->setObjectName(u"colsLabel"_s);
     m_cols->setWordWrap(false);
     m_cols->setAlignment(Qt::AlignCenter);
     m_cols->setMinimumWidth(72);
@@ -240,7 +257,8 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     width->addStretch(1);
     width->addWidget(m_ruler);
     conn->body()->addLayout(width);
-    m_widthHint = label(15, Zede::Medium, Zede::color::muted, u"widthHint"_s);
+    m_widthHint = plainLabel({}, Zede::font(15, Zede::Medium), Zede::color::muted, LabelWrap::Wrap);
+    m_widthHint->setObjectName(u"widthHint"_s);
     conn->body()->addWidget(m_widthHint);
     connect(m_minus, &QPushButton::clicked, this, [this] { changeCols(-1); });
     connect(m_plus, &QPushButton::clicked, this, [this] { changeCols(+1); });
@@ -250,16 +268,19 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     // 3. Test and automatic printing
     auto *test = new Card;
     test->setObjectName(u"testCard"_s);
-    m_testTitle = label(20, Zede::ExtraBold, Zede::color::ink);
-    m_testLead = label(15.5, Zede::Medium, Zede::color::secondary);
+    m_testTitle =
+        plainLabel({}, Zede::font(20, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    m_testLead =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     test->body()->addWidget(heading(m_testTitle, m_testLead));
-    m_test = button(u"testButton"_s, u"filled"_s);
+    m_test = button(u"testButton"_s, Zede::Role::Filled);
     m_test->setIcon(Zede::icon(u"receipt"_s, Qt::white));
     test->body()->addWidget(m_test, 0, Qt::AlignLeft);
     connect(m_test, &QPushButton::clicked, this, [this] { testPrint(); });
     test->body()->addWidget(divider());
-    m_autoTitle = label(18, Zede::Bold, Zede::color::ink);
-    m_autoLead = label(15.5, Zede::Medium, Zede::color::secondary);
+    m_autoTitle = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+    m_autoLead =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     m_auto = new Switch;
     m_auto->setObjectName(u"autoPrintSwitch"_s);
     auto *autoRow = new QHBoxLayout;
@@ -428,7 +449,7 @@ void PrinterTab::renderStatus()
     m_statusIcon->setProperty("iconName", look.icon);
     m_statusText->setText(m_scanning ? ui("프린터를 찾는 중…")
                                      : statusText(m_found, m_link.conn()));
-    Zede::tone(m_statusText, look.color);
+    m_statusText->setColor(look.color);
     m_rescan->setText(ui("다시 찾기"));
     m_rescan->setEnabled(!m_scanning);
     m_statusInfo->setText(m_info);

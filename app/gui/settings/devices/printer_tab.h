@@ -14,6 +14,7 @@ class Card;
 class Launcher;
 class QComboBox;
 class QLabel;
+class TintedLabel;
 class QLineEdit;
 class QPushButton;
 class Switch;
@@ -69,7 +70,7 @@ private:
     // Status card
     QWidget *m_statusSpinner;
     QLabel *m_statusIcon;
-    QLabel *m_statusText;
+    TintedLabel *m_statusText;
     QPushButton *m_rescan;
     QLabel *m_statusInfo;
     QPushButton *m_driver;

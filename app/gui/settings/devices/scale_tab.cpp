@@ -10,6 +10,7 @@
 #include "widgets/controls.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -58,8 +59,10 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     // 1. The model
     auto *modelCard = new Card;
     modelCard->setObjectName(u"scaleModelCard"_s);
-    m_modelTitle = label(20, Zede::ExtraBold, Zede::color::ink);
-    m_modelLead = label(15.5, Zede::Medium, Zede::color::secondary);
+    m_modelTitle =
+        plainLabel({}, Zede::font(20, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    m_modelLead =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     modelCard->body()->addWidget(heading(m_modelTitle, m_modelLead));
     auto *modelRow = new QHBoxLayout;
     modelRow->setSpacing(8);
@@ -77,8 +80,10 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     // 2. The connection
     auto *connCard = new Card;
     connCard->setObjectName(u"scaleConnCard"_s);
-    m_connTitle = label(20, Zede::ExtraBold, Zede::color::ink);
-    m_connLead = label(15.5, Zede::Medium, Zede::color::secondary);
+    m_connTitle =
+        plainLabel({}, Zede::font(20, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    m_connLead =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     connCard->body()->addWidget(heading(m_connTitle, m_connLead));
     auto *connRow = new QHBoxLayout;
     connRow->setSpacing(8);
@@ -118,7 +123,7 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
         saveSettings();
     });
 
-    m_connect = button(u"scaleConnectButton"_s, u"filled"_s);
+    m_connect = button(u"scaleConnectButton"_s, Zede::Role::Filled);
     m_connect->setIcon(Zede::icon(u"link"_s, Qt::white));
     connCard->body()->addWidget(m_connect, 0, Qt::AlignLeft);
     connect(m_connect, &QPushButton::clicked, this, [this] { connectScale(); });
@@ -131,7 +136,9 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     noteIcon->setPixmap(
         Zede::pixmap(u"info"_s, Zede::color::orange, 26, false, devicePixelRatioF()));
     noteIcon->setFixedSize(26, 26);
-    m_frameNote = label(15.5, Zede::Medium, Zede::color::secondary, u"scaleFrameNote"_s);
+    m_frameNote =
+        plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
+    m_frameNote->setObjectName(u"scaleFrameNote"_s);
     auto *noteRow = new QHBoxLayout;
     noteRow->setSpacing(12);
     noteRow->addWidget(noteIcon, 0, Qt::AlignTop);
@@ -142,7 +149,8 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     // 4. Received records
     auto *receivedCard = new Card;
     receivedCard->setObjectName(u"scaleReceivedCard"_s);
-    m_receivedTitle = label(18, Zede::Bold, Zede::color::ink, u"scaleReceivedTitle"_s);
+    m_receivedTitle = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+    m_receivedTitle->setObjectName(u"scaleReceivedTitle"_s);
     m_clear = button(u"scaleClearButton"_s);
     m_export = button(u"scaleExportButton"_s);
     m_export->setIcon(Zede::icon(u"download"_s, Zede::color::ink));
@@ -154,7 +162,8 @@ ScaleTab::ScaleTab(ScaleLink &link, FileDialogs &dialogs, QWidget *parent)
     receivedCard->body()->addLayout(receivedRow);
     connect(m_clear, &QPushButton::clicked, this, [this] { m_link.clear(); });
     connect(m_export, &QPushButton::clicked, this, [this] { exportReceived(); });
-    m_empty = label(15.5, Zede::Medium, Zede::color::muted, u"scaleEmpty"_s);
+    m_empty = plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::muted, LabelWrap::Wrap);
+    m_empty->setObjectName(u"scaleEmpty"_s);
     receivedCard->body()->addWidget(m_empty);
     m_records = new QWidget;
     m_records->setObjectName(u"scaleRecords"_s);
@@ -208,21 +217,8 @@ QCoro::Task<void> ScaleTab::connectScale()
 
 QCoro::Task<void> ScaleTab::exportReceived()
 {
-    QPointer<ScaleTab> self(this);
-    std::optional<QString> path;
-    QString error;
-    try {
-        auto exporting = m_link.exportReceived(m_dialogs);
-        path = co_await exporting;
-    } catch (const ExportError &e) {
-        error = e.message();
-    }
-    if (!self)
-        co_return;
-    if (!error.isEmpty())
-        SnackBar::show(this, error);
-    else if (path)
-        SnackBar::show(this, ui("저장했어요: {p0}", {QDir::toNativeSeparators(*path)}));
+    auto telling = exportThenSay(this, m_link.exportReceived(m_dialogs), uiKey("저장했어요: {p0}"));
+    co_await telling;
 }
 
 void ScaleTab::render()
@@ -288,7 +284,9 @@ void ScaleTab::renderRecords()
         delete item;
     }
     for (qsizetype n = 0; n < received.size() && n < shownRecords; ++n) {
-        QLabel *row = label(15.5, Zede::Medium, Zede::color::ink, u"scaleRecord%1"_s.arg(n));
+        auto *row =
+            plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::ink, LabelWrap::Wrap);
+        row->setObjectName(u"scaleRecord%1"_s.arg(n));
         row->setText(recordLine(received.at(n)));
         m_recordRows->addWidget(row);
     }
