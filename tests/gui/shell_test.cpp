@@ -268,6 +268,25 @@ private Q_SLOTS:
             QCOMPARE(shell->screen(i)->isVisible(), i == Shell::kSettingsEntry);
     }
 
+    // Each rail entry opens the screen its menu row names, under the row's label.
+    void railEntriesOpenTheirScreens()
+    {
+        const QStringList labels{u"주문"_s, u"통계"_s,     u"상품"_s, u"발주"_s,
+                                 u"쿠폰"_s, u"프로모션"_s, u"설정"_s};
+        const QStringList screens{u"ordersScreen"_s,     u"statsScreen"_s,   u"productsScreen"_s,
+                                  u"purchasingScreen"_s, u"couponsScreen"_s, u"promotionsScreen"_s,
+                                  u"settingsScreen"_s};
+        auto shell = makeShell();
+        for (int i = Shell::kEntries - 1; i >= 0; --i) {
+            auto *item = child<QAbstractButton>(shell.get(), u"railItem%1"_s.arg(i));
+            QCOMPARE(item->text(), labels[i]);
+            QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+            QCOMPARE(shell->index(), i);
+            QTRY_VERIFY(shell->screen(i)->isVisible());
+            QCOMPARE(shell->screen(i)->objectName(), screens[i]);
+        }
+    }
+
     void foldSurvivesARestart()
     {
         {

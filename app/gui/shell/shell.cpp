@@ -145,28 +145,48 @@ Shell::~Shell()
     qDeleteAll(m_pendingScreens);
 }
 
+const std::array<ShellMenu::Entry, ShellMenu::kEntries> &ShellMenu::entries()
+{
+    using Services = Shell::Services;
+    using Redraw = std::function<void()>;
+    static const std::array<Entry, kEntries> menu{{
+        // Built with the shell, for the first frame (it reports to the top bar).
+        {uiKey("주문"), "orders", "ordersScreen", nullptr},
+        {uiKey("통계"), "stats", "statsScreen",
+         [](const Services &s, const Redraw &) -> QWidget * { return new StatsScreen({s.api}); }},
+        {uiKey("상품"), "products", "productsScreen",
+         [](const Services &s, const Redraw &) -> QWidget * { return new ProductsScreen(s.api); }},
+        {uiKey("발주"), "purchasing", "purchasingScreen",
+         [](const Services &s, const Redraw &) -> QWidget * {
+             return new PurchasingScreen(s.api);
+         }},
+        {uiKey("쿠폰"), "coupons", "couponsScreen",
+         [](const Services &s, const Redraw &) -> QWidget * { return new CouponsScreen(s.api); }},
+        {uiKey("프로모션"), "promotions", "promotionsScreen",
+         [](const Services &s, const Redraw &) -> QWidget * {
+             return new PromotionsScreen({s.api});
+         }},
+        {uiKey("설정"), "settings", "settingsScreen",
+         [](const Services &s, const Redraw &redraw) -> QWidget * {
+             auto *settings = new SettingsScreen({s.api, s.watcher, s.prefs, {}, s.logout});
+             QObject::connect(settings, &SettingsScreen::alertsChanged, settings, redraw);
+             return settings;
+         }},
+    }};
+    return menu;
+}
+
 // An entry's screen: the one given earlier, else its own, else a placeholder.
 QWidget *Shell::makeScreen(int index)
 {
     if (m_pendingScreens.contains(index))
         return m_pendingScreens.take(index);
-    if (index == 2) // "상품"
-        return new ProductsScreen(m_services.api);
-    if (index == kSettingsEntry) {
-        auto *settings = new SettingsScreen(
-            {m_services.api, m_services.watcher, m_services.prefs, {}, m_services.logout});
-        connect(settings, &SettingsScreen::alertsChanged, this, &Shell::render);
-        return settings;
-    }
-    if (index == 4) // 쿠폰
-        return new CouponsScreen(m_services.api);
-    if (index == 5) // 프로모션
-        return new PromotionsScreen({m_services.api});
-    if (index == 3) // "발주"
-        return new PurchasingScreen(m_services.api);
-    if (index == 1)
-        return new StatsScreen({m_services.api});
-    return placeholderScreen(index);
+    const ShellMenu::Entry &entry = ShellMenu::entries()[index];
+    if (!entry.build)
+        return placeholderScreen(index);
+    QWidget *screen = entry.build(m_services, [this] { render(); });
+    Q_ASSERT(screen->objectName() == QLatin1String(entry.screenName));
+    return screen;
 }
 
 void Shell::ensureScreen(int index)

@@ -16,17 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct MenuEntry
-{
-    const char *label;
-    const char *icon;
-};
-constexpr MenuEntry kMenu[ShellMenu::kEntries] = {
-    {uiKey("주문"), "orders"},     {uiKey("통계"), "stats"},   {uiKey("상품"), "products"},
-    {uiKey("발주"), "purchasing"}, {uiKey("쿠폰"), "coupons"}, {uiKey("프로모션"), "promotions"},
-    {uiKey("설정"), "settings"},
-};
-
 constexpr int kIconSize = 26;
 const QFont &badgeFont()
 {
@@ -57,12 +46,12 @@ QLabel *makeLabel(const QString &objectName, const QFont &font)
 
 QString ShellMenu::label(int index)
 {
-    return ui(kMenu[qBound(0, index, kEntries - 1)].label);
+    return ui(entries()[qBound(0, index, kEntries - 1)].label);
 }
 
 QString ShellMenu::icon(int index)
 {
-    return QString::fromLatin1(kMenu[qBound(0, index, kEntries - 1)].icon);
+    return QString::fromLatin1(entries()[qBound(0, index, kEntries - 1)].icon);
 }
 
 RailItem::RailItem(int index, QWidget *parent) : QAbstractButton(parent), m_index(index)

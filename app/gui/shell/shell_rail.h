@@ -6,6 +6,10 @@
 
 #include <QAbstractButton>
 
+#include "shell/shell.h"
+
+#include <array>
+#include <functional>
 #include <utility>
 
 class QLabel;
@@ -17,6 +21,20 @@ class QSpacerItem;
 // The shell's menu: its seven entries, their labels and icons.
 namespace ShellMenu {
 constexpr int kEntries = 7;
+
+// One entry of the menu, in the rail's order: its name (looked up), its icon, the object
+// name of its screen and how the shell builds that screen (redraw: the shell's own state
+// changed, such as the sound); no builder: the shell makes the screen itself.
+struct Entry
+{
+    const char *label;
+    const char *icon;
+    const char *screenName;
+    QWidget *(*build)(const Shell::Services &services, const std::function<void()> &redraw);
+};
+// Defined where the screens are composed (the shell).
+const std::array<Entry, kEntries> &entries();
+
 // The label of an entry, looked up.
 QString label(int index);
 QString icon(int index);
