@@ -1,6 +1,7 @@
 #include "settings/settings_alerts.h"
 
 #include "core/app_language.h"
+#include "core/detached.h"
 #include "core/log.h"
 #include "platform/counter_os.h"
 #include "services/watcher.h"
@@ -22,14 +23,13 @@ using namespace settingsrows;
 
 namespace {
 
-// Fire and forget: background work swallows its failures.
-QCoro::Task<void> detached(QCoro::Task<void> task)
+// The new volume is kept, then played once so the owner hears it.
+QCoro::Task<void> keepAndPlay(Watcher &watcher)
 {
-    try {
-        co_await task;
-    } catch (...) {
-        qCWarning(lcUi) << "alert test failed:" << BossLog::currentError();
-    }
+    auto saving = watcher.savePrefs();
+    co_await saving;
+    auto playing = watcher.testSound();
+    co_await playing;
 }
 
 } // namespace
@@ -78,18 +78,7 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
         h->addWidget(label);
         h->addWidget(slider, 1);
         h->addWidget(percent);
-        const auto settle = [&w] {
-            [](Watcher &watcher) -> QCoro::Task<void> {
-                try {
-                    auto saving = watcher.savePrefs();
-                    co_await saving;
-                    auto playing = watcher.testSound();
-                    co_await playing;
-                } catch (...) {
-                    qCWarning(lcUi) << "volume not saved or played:" << BossLog::currentError();
-                }
-            }(w);
-        };
+        const auto settle = [&w] { detached(keepAndPlay(w), lcSettings()); };
         connect(slider, &QSlider::valueChanged, this, [this, &w, slider, settle](int value) {
             w.volume = value / 100.0;
             render();
@@ -140,7 +129,7 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
         u"logon"_s, [] { return os::opensAtLogon(); },
         [this](bool on) {
             if (!os::setOpensAtLogon(on)) {
-                qCWarning(lcUi) << "the log-on entry could not be changed";
+                qCWarning(lcSettings) << "the log-on entry could not be changed";
                 SnackBar::show(this, ui("컴퓨터를 켤 때 여는 설정을 바꾸지 못했어요. 잠시 뒤 "
                                         "다시 눌러 주세요."));
             }
@@ -158,7 +147,8 @@ AlertsPage::AlertsPage(Watcher &watcher, QWidget *parent)
         auto *voice = outlined(u"testVoiceButton"_s, Zede::color::brandText);
         sound->setIcon(Zede::icon(u"sound-on"_s, Zede::color::brandText));
         voice->setIcon(Zede::icon(u"voice"_s, Zede::color::brandText));
-        connect(sound, &QPushButton::clicked, this, [&w] { detached(w.testSound()); });
+        connect(sound, &QPushButton::clicked, this,
+                [&w] { detached(w.testSound(), lcSettings()); });
         connect(voice, &QPushButton::clicked, this, [&w] { w.testVoice(); });
         auto *buttons = new QWidget;
         auto *h = new QHBoxLayout(buttons);
@@ -195,7 +185,7 @@ QCoro::Task<void> AlertsPage::changeAlerts(std::function<void()> change, bool qu
         auto saving = watcher.savePrefs();
         co_await saving;
     } catch (...) {
-        qCWarning(lcUi) << "alert preferences not saved:" << BossLog::currentError();
+        qCWarning(lcSettings) << "alert preferences not saved:" << BossLog::currentError();
     }
     if (self)
         render();
