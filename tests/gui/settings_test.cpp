@@ -958,6 +958,54 @@ private Q_SLOTS:
         QCOMPARE(screen->loadedAt(), now);
     }
 
+    // In the shell: F5 asks the server again, and so does showing the screen again once
+    // what it shows is more than five minutes old; within them nothing is asked.
+    void shellReloadsTheSettingsOnF5AndWhenStale()
+    {
+        FakeLauncher launcher;
+        AlertHistory history;
+        Updater updater;
+        QDateTime now(QDate::currentDate(), QTime(9, 0));
+        const auto clock = [&now] { return now; };
+        Shell shell(
+            {m_in.api(), *m_watcher, m_in.profile().prefs(), history, updater, launcher, nullptr});
+        shell.setNow(clock);
+        auto *settings =
+            new SettingsScreen({m_in.api(), *m_watcher, m_in.profile().prefs(), {}, {}, clock});
+        shell.setScreen(Shell::kSettingsEntry, settings);
+        shell.resize(1280, 820);
+        shell.show();
+        shell.select(Shell::kSettingsEntry);
+        QTRY_VERIFY(settings->settings() && !settings->loading());
+        const auto reads = [this] {
+            int n = 0;
+            for (const QJsonValue &v : m_in.server().journal())
+                n += v.toObject().value("method"_L1).toString() == u"GET" &&
+                     v.toObject().value("path"_L1).toString() == u"/marts/me/settings";
+            return n;
+        };
+        m_in.server().clearJournal();
+
+        setServerSettings({{"delivery_fee", 3500}}); // changed on another computer
+        QTest::keyClick(child(&shell, u"rail"_s), Qt::Key_F5);
+        QTRY_COMPARE(settings->settings()->deliveryFee, 3500);
+        QCOMPARE(reads(), 1);
+
+        shell.select(0);
+        now = now.addSecs(4 * 60);
+        shell.select(Shell::kSettingsEntry);
+        QTest::qWait(50); // a reload that should not happen would have reached the server
+        QCOMPARE(reads(), 1);
+
+        setServerSettings({{"delivery_fee", 4000}});
+        shell.select(0);
+        now = now.addSecs(2 * 60);
+        shell.select(Shell::kSettingsEntry);
+        QTRY_COMPARE(settings->settings()->deliveryFee, 4000);
+        QCOMPARE(reads(), 2);
+        QCOMPARE(settings->loadedAt(), now);
+    }
+
     void shellBuildsTheSettingsAfterTheFirstPaint()
     {
         FakeLauncher launcher;
