@@ -1,9 +1,7 @@
 #include "settings/settings_rows.h"
 
-#include "core/api_error.h"
 #include "theme.h"
 #include "widgets/controls.h"
-#include "widgets/load_error.h"
 #include "widgets/pane.h"
 #include "widgets/tinted_label.h"
 
@@ -102,13 +100,6 @@ QPushButton *outlined(const QString &name, const QColor &color)
     return b;
 }
 
-QString errorText(const std::exception &error)
-{
-    if (const auto *api = dynamic_cast<const ApiError *>(&error))
-        return api->message();
-    return LoadError::textFor(QString::fromStdString(error.what()));
-}
-
 } // namespace settingsrows
 
 using namespace settingsrows;
@@ -125,10 +116,9 @@ public:
         setFixedWidth(150);
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setFont(Zede::font(18, Zede::SemiBold));
-        m_unit = new QLabel(this);
+        m_unit = plainLabel({}, Zede::font(16.5, Zede::SemiBold), Zede::color::secondary);
+        m_unit->setParent(this);
         m_unit->setObjectName(name + u"Unit"_s);
-        m_unit->setFont(Zede::font(16.5, Zede::SemiBold));
-        Zede::tone(m_unit, Zede::color::secondary);
         connect(this, &QLineEdit::returnPressed, this, [this] {
             const qint64 n = digitsNumber(QLineEdit::text());
             setModified(false);

@@ -7,7 +7,6 @@
 #include <QCoroTask>
 #include <QWidget>
 
-#include <exception>
 #include <functional>
 #include <optional>
 
@@ -36,9 +35,6 @@ Card *card(const QList<QWidget *> &rows);
 QPushButton *pill(const QString &name);
 void stylePill(QPushButton *pill, bool selected);
 QPushButton *outlined(const QString &name, const QColor &color);
-
-// The owner's words for a failed server operation.
-QString errorText(const std::exception &error);
 
 } // namespace settingsrows
 
