@@ -877,6 +877,31 @@ private Q_SLOTS:
             QCOMPARE(said, QString());
     }
 
+    // A connection cut before the server did anything: the reload shows the change is not
+    // there, the owner is told so with a retry, and the retry saves it once.
+    void cutBeforeTheWorkSaysNotSavedWithARetry()
+    {
+        SettingsScreen *screen = makeScreen();
+        screen->setTab(1);
+        m_in.server().failNext(
+            1, {{"mode", "cut"}, {"method", "PUT"}, {"path", "/marts/me/settings"}});
+        auto *fee = child<QLineEdit>(screen, u"deliveryFeeField"_s);
+        typeInto(fee, u"4500"_s);
+        QTest::keyClick(fee, Qt::Key_Return);
+        QTRY_VERIFY(!screen->saving());
+        QTRY_VERIFY(snackText(screen).startsWith(u"저장하지 못했어요. "_s));
+        QCOMPARE(serverSettings().value("delivery_fee"_L1).toInteger(), 3000);
+        QCOMPARE(fee->text(), u"3000"_s);
+
+        auto *retry = child<QPushButton>(SnackBar::current(screen), u"snackAction"_s);
+        QCOMPARE(retry->text(), u"다시 시도"_s);
+        QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
+        QTRY_COMPARE(serverSettings().value("delivery_fee"_L1).toInteger(), 4500);
+        QTRY_VERIFY(!screen->saving());
+        QCOMPARE(fee->text(), u"4500"_s);
+        QCOMPARE(saves().size(), 2); // the cut one, which did nothing, and the retry
+    }
+
     // A switch pressed twice quickly is two changes: both go, one after the other, and the
     // server ends where the owner left it.
     void switchPressedTwiceEndsWhereTheOwnerLeftIt()
