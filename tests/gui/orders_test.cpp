@@ -388,12 +388,13 @@ private Q_SLOTS:
         auto screen = makeScreen();
         QVERIFY(screen->cachedAt().has_value());
         QCOMPARE(screen->orders().size(), 2);
-        QVERIFY(child(screen.get(), u"cachedBar"_s)->isVisible());
-        QCOMPARE(child<QLabel>(screen.get(), u"cachedText"_s)->text(),
-                 u"인터넷이 안 잡혀요 · 방금 받은 주문입니다"_s);
-        click(child<QPushButton>(screen.get(), u"cachedRetry"_s));
+        QVERIFY(child(screen.get(), u"loadBar"_s)->isVisible());
+        QCOMPARE(child<QLabel>(screen.get(), u"loadBarText"_s)->text(),
+                 ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요",
+                    {screen->cachedAt()->toString(u"HH:mm"_s)}));
+        click(child<QPushButton>(screen.get(), u"loadBarRetry"_s));
         QTRY_VERIFY(!screen->cachedAt());
-        QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
+        QVERIFY(!child(screen.get(), u"loadBar"_s)->isVisible());
     }
 
     void offlineStartWithoutCopyShowsTheErrorPane()
@@ -416,18 +417,14 @@ private Q_SLOTS:
     void failedReloadKeepsTheListAndTheDetail_data()
     {
         QTest::addColumn<QJsonObject>("failure");
-        QTest::addColumn<QString>("bar");
-        QTest::newRow("network down") << QJsonObject{{"mode", "cut"}, {"path", "/marts/me/orders"}}
-                                      << u"인터넷이 안 잡혀요 · 5분 전 받은 주문입니다"_s;
+        QTest::newRow("network down") << QJsonObject{{"mode", "cut"}, {"path", "/marts/me/orders"}};
         QTest::newRow("server error")
-            << QJsonObject{{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}}
-            << u"주문 목록을 새로 받지 못했어요 · 5분 전 받은 주문입니다"_s;
+            << QJsonObject{{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}};
     }
 
     void failedReloadKeepsTheListAndTheDetail()
     {
         QFETCH(QJsonObject, failure);
-        QFETCH(QString, bar);
         add();
         const qint64 packing = add({{"status", "accepted"}, {"items", items(2)}});
         auto screen = makeScreen();
@@ -435,7 +432,9 @@ private Q_SLOTS:
         screen->setNow([&now] { return now; });
         awaitTask(screen->load());
         screen->select(packing);
-        QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
+        QVERIFY(!child(screen.get(), u"loadBar"_s)->isVisible());
+        const QString bar =
+            ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요", {now.toString(u"HH:mm"_s)});
 
         now = now.addSecs(5 * 60);
         m_server->failNext(1, failure);
@@ -449,12 +448,12 @@ private Q_SLOTS:
         QCOMPARE(screen->selectedId(), std::optional<qint64>(packing));
         QCOMPARE(screen->detail()->order()->id, packing);
         QVERIFY(child(screen.get(), u"itemsCard"_s)->isVisible());
-        QVERIFY(child(screen.get(), u"cachedBar"_s)->isVisible());
-        QCOMPARE(child<QLabel>(screen.get(), u"cachedText"_s)->text(), bar);
+        QVERIFY(child(screen.get(), u"loadBar"_s)->isVisible());
+        QCOMPARE(child<QLabel>(screen.get(), u"loadBarText"_s)->text(), bar);
 
-        click(child<QPushButton>(screen.get(), u"cachedRetry"_s));
+        click(child<QPushButton>(screen.get(), u"loadBarRetry"_s));
         QTRY_VERIFY(!screen->staleSince());
-        QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
+        QVERIFY(!child(screen.get(), u"loadBar"_s)->isVisible());
         QCOMPARE(screen->detail()->order()->id, packing);
     }
 
@@ -983,7 +982,7 @@ private Q_SLOTS:
             1,
             {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}, {"detail", mark}});
         awaitTask(screen->load());
-        tips << std::pair{child<QLabel>(screen.get(), u"cachedText"_s), mark};
+        tips << std::pair{child<QLabel>(screen.get(), u"loadBarText"_s), mark};
 
         for (const auto &[w, raw] : tips)
             QCOMPARE(shownToolTip(w->toolTip()), raw);

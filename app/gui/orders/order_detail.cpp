@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -39,12 +40,11 @@ constexpr int kCompactBelow = 560;
 
 } // namespace
 
-OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
+OrderDetail::OrderDetail(Services services, OrderActions &actions, QWidget *parent)
     : QWidget(parent), m_services(services), m_now([] { return QDateTime::currentDateTime(); }),
-      m_mapState(new OrderMapState(this)),
-      m_actions(new OrderActions(services.api, services.printer, std::move(onChanged), this)),
-      m_courierTimer(new QTimer(this)), m_pages(new QStackedWidget(this)),
-      m_scroll(new QScrollArea), m_cancel(new QPushButton), m_main(new QPushButton)
+      m_mapState(new OrderMapState(this)), m_actions(&actions), m_courierTimer(new QTimer(this)),
+      m_pages(new QStackedWidget(this)), m_scroll(new QScrollArea), m_cancel(new QPushButton),
+      m_main(new QPushButton)
 {
     setObjectName(u"orderDetail"_s);
     auto *outer = new QVBoxLayout(this);
@@ -114,6 +114,8 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
             rebuild();
     });
     connect(m_actions, &OrderActions::failed, this,
+            [this](const QString &message) { SnackBar::show(this, message); });
+    connect(m_actions, &OrderActions::told, this,
             [this](const QString &message) { SnackBar::show(this, message); });
     // A spot whose map failed leaves the card after the current frame, with its courier line.
     connect(m_mapState, &OrderMapState::died, this,
@@ -215,8 +217,8 @@ QCoro::Task<void> OrderDetail::pollCourier()
         spot = answer;
     } catch (...) {
         // The client answers none on failure; anything else is no spot as well.
-        qCWarning(lcUi) << "courier position for order" << id
-                        << "not read:" << BossLog::currentError();
+        qCWarning(lcOrders) << "courier position for order" << id
+                            << "not read:" << BossLog::currentError();
     }
     if (!self || serial != m_courierSerial || !m_order || m_order->id != id)
         co_return;
@@ -326,7 +328,7 @@ void OrderDetail::renderActions()
 
 QCoro::Task<void> OrderDetail::confirmMove()
 {
-    if (busy())
+    if (busy() || m_asking)
         co_return;
     const std::optional<OrderActions::Move> move = m_actions->bindNext();
     if (!move)
@@ -334,6 +336,11 @@ QCoro::Task<void> OrderDetail::confirmMove()
     const RazeVered &order = move->order;
     const QString label = order.status.nextLabel(order.pickup).value_or(QString());
     QPointer<OrderDetail> self(this);
+    m_asking = true;
+    const auto asked = qScopeGuard([self] {
+        if (self)
+            self->m_asking = false;
+    });
     if (move->to == OrderStatus::delivering && canPick()) {
         const std::set<int> packed = picked();
         const qint64 unpacked = order.items.size() - qsizetype(packed.size());
@@ -367,7 +374,7 @@ QCoro::Task<void> OrderDetail::confirmMove()
 
 QCoro::Task<void> OrderDetail::cancel()
 {
-    if (busy())
+    if (busy() || m_asking)
         co_return;
     const std::optional<OrderActions::Move> move = m_actions->bindCancel();
     if (!move)
@@ -376,7 +383,10 @@ QCoro::Task<void> OrderDetail::cancel()
         new OrderCancelDialog(move->order.status == OrderStatus::newOrder, this);
     dialog->openFocused();
     QPointer<OrderDetail> self(this);
+    m_asking = true;
     const int answer = co_await dialogAnswer(dialog.data());
+    if (self)
+        m_asking = false;
     // The dialog went with the pane if the pane was closed meanwhile.
     const QString reason = dialog ? dialog->reason() : QString();
     if (dialog)

@@ -53,7 +53,7 @@ public:
         QPointer<ItemThumb> self(this);
         ImageCache::i().get(QUrl(url), 176, this, [self, url](const QImage &image) {
             if (image.isNull())
-                qCWarning(lcUi) << "product thumbnail failed, showing the basket:" << url;
+                qCWarning(lcOrders) << "product thumbnail failed, showing the basket:" << url;
             if (self && self->m_url == url) {
                 self->m_image = image;
                 self->update();

@@ -79,7 +79,7 @@ void OrderMapState::warm(int level, const RazeVered &order)
     ImageCache::i().get(QUrl(url), 0, this, [level](const QImage &image) {
         // Only a head start: the map asks again when it is shown.
         if (image.isNull())
-            qCWarning(lcUi) << "map preload failed for level" << level;
+            qCWarning(lcOrders) << "map preload failed for level" << level;
     });
 }
 
@@ -221,7 +221,7 @@ void OrderMapView::refresh()
         m_loading = false;
         m_spinner->hide();
         if (image.isNull()) {
-            qCWarning(lcUi) << "map image failed; the map is left out for this delivery spot";
+            qCWarning(lcOrders) << "map image failed; the map is left out for this delivery spot";
             m_failed = true;
             m_image = {};
             if (m_state)
