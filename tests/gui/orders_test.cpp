@@ -21,8 +21,10 @@
 #include "fake_launcher.h"
 #include "gui_helpers.h"
 #include "recording_alerts.h"
+#include "signed_in.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,10 +97,9 @@ class OrdersTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_signed;
+    StandInServer *m_server = nullptr;
+    DiveVoz *m_api = nullptr;
     RecordingAlerts m_alerts;
     QDateTime m_clock;
     std::unique_ptr<Watcher> m_watcher;
@@ -166,8 +168,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
+        QVERIFY(m_signed.start());
+        m_server = &m_signed.server();
     }
 
     void init()
@@ -175,17 +177,17 @@ private Q_SLOTS:
         AppLanguage::instance().setLanguage(u"ko"_s);
         m_server->clearOrders();
         m_server->clearJournal();
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get()); // map and thumbnail addresses use its base
+        // A fresh client each time, installed: map and thumbnail addresses use its base.
+        QVERIFY(m_signed.signIn());
+        m_api = &m_signed.api();
         m_clock = QDateTime::currentDateTime();
         Watcher::Timing timing;
         timing.ring = 40ms;
         timing.speechDelay = 10ms;
         m_alerts.setAudio(true);
         m_alerts.clear();
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing,
-                                              [this] { return m_clock; });
+        m_watcher = std::make_unique<Watcher>(*m_api, m_signed.profile().prefs(), m_alerts, nullptr,
+                                              timing, [this] { return m_clock; });
         m_watcher->setTicks(
             [this] { return m_clock.toMSecsSinceEpoch(); }); // the test's clock only goes forward
         m_launcher.opened.clear();
@@ -683,6 +685,167 @@ private Q_SLOTS:
         QVERIFY(!screen->detail()->busy());
         QVERIFY(child<QPushButton>(screen.get(), u"mainAction"_s)->isEnabled());
         QCOMPARE(statusOf(id), u"new"_s);
+    }
+
+    // Every write of the pane against the faults of a bad day at the counter: the server holds
+    // one change per owner action, the pane shows what the server holds and the owner reads
+    // the server's words, or what it holds when the answer was lost.
+    void ordersWrites_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        // The confirmation and the cancel dialog close on the owner's yes before anything is
+        // sent (the pane then says "보내는 중…"), and accepting and ticking ask nothing: no
+        // dialog is open during a save but the cancel one, which is checked gone while saving.
+        QList<WriteFault> noDialog = allWriteFaults();
+        noDialog.removeAll(WriteFault::DialogClosed);
+        addWriteFaultRows(u"accept"_s, noDialog);
+        addWriteFaultRows(u"complete"_s, noDialog);
+        addWriteFaultRows(u"cancel"_s);
+        addWriteFaultRows(u"tick"_s, noDialog);
+    }
+
+    void ordersWrites()
+    {
+        QFETCH(WriteFault, fault);
+        const QString write = QString::fromLatin1(QTest::currentDataTag()).section(u':', 0, 0);
+        const bool tick = write == u"tick"_s;
+        const QString before = write == u"accept"_s     ? u"new"_s
+                               : write == u"complete"_s ? u"delivering"_s
+                                                        : u"accepted"_s;
+        const QString target = write == u"accept"_s     ? u"accepted"_s
+                               : write == u"complete"_s ? u"done"_s
+                               : write == u"cancel"_s   ? u"canceled"_s
+                                                        : before;
+        const qint64 id = add(
+            {{"status", before}, {"pickup", false}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        auto screen = makeScreen();
+        screen->select(id);
+        QCOMPARE(screen->detail()->order()->id, id);
+        const QString no = screen->detail()->order()->no();
+        m_server->clearJournal();
+        const QString path =
+            tick ? u"/marts/me/orders/%1/picked"_s.arg(id) : u"/marts/me/orders/%1"_s.arg(id);
+        const bool twice = fault == WriteFault::DoublePress;
+        {
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, tick ? "PUT" : "PATCH");
+            QSignalSpy loads(screen.get(), &OrdersScreen::loaded);
+            if (tick) {
+                auto *box = child<QCheckBox>(screen.get(), u"pick1"_s);
+                click(box);
+                if (twice)
+                    click(box); // the owner takes the tick back at once
+            } else if (write == u"cancel"_s) {
+                auto *button = child<QPushButton>(screen.get(), u"cancelButton"_s);
+                click(button);
+                if (twice)
+                    click(button);
+                QPointer<QDialog> dialog = openDialog<QDialog>(u"cancelDialog"_s);
+                QVERIFY(dialog);
+                child<QLineEdit>(dialog, u"cancelReason"_s)->setText(u"재고가 없어요"_s);
+                click(child<QPushButton>(dialog, u"cancelYes"_s));
+                if (fault == WriteFault::DialogClosed) {
+                    // The dialog goes as the save starts; Esc then stops nothing.
+                    QVERIFY(!dialog || !dialog->isVisible());
+                    QTest::keyClick(screen.get(), Qt::Key_Escape);
+                }
+            } else {
+                auto *main = child<QPushButton>(screen.get(), u"mainAction"_s);
+                click(main);
+                if (twice)
+                    click(main);
+                if (write == u"complete"_s)
+                    QVERIFY(!answerConfirm(u"confirmYes"_s).startsWith(u"<no dialog>"_s));
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!loads.isEmpty() || !snackText(screen.get()).isEmpty(), 10000);
+            QTRY_VERIFY(!screen->detail()->busy());
+            QTRY_VERIFY(!screen->loading());
+        }
+
+        // The server's records: one request per owner action.
+        int sent = 0;
+        for (const QJsonValue &v : m_server->journal()) {
+            const QJsonObject r = v.toObject();
+            sent += r.value(u"path"_s).toString() == path &&
+                    r.value(u"method"_s).toString() == (tick ? u"PUT"_s : u"PATCH"_s);
+        }
+        QCOMPARE(sent, tick && twice ? 2 : 1);
+        const bool refused = fault == WriteFault::Refused409 || fault == WriteFault::Refused500;
+        const QJsonObject held =
+            m_server->request("GET", path.section(u"/picked"_s, 0, 0), {}, m_api->token().toUtf8())
+                .json();
+        const bool heldTick = held.value(u"picked"_s).toArray().contains(1);
+        QCOMPARE(held.value(u"status"_s).toString(), refused ? before : target);
+        QCOMPARE(heldTick, tick && !refused && !twice);
+
+        // The pane shows what the server holds, and its buttons follow that status.
+        const RazeVered shown = *screen->detail()->order();
+        QCOMPARE(shown.status.wire(), held.value(u"status"_s).toString());
+        if (!shown.status.finished())
+            QTRY_COMPARE(child<QCheckBox>(screen.get(), u"pick1"_s)->isChecked(), heldTick);
+        auto *main = child<QPushButton>(screen.get(), u"mainAction"_s);
+        if (!shown.status.finished()) {
+            QCOMPARE(main->text(), shown.status.nextLabel(false).value_or(QString()));
+            QVERIFY(main->isEnabled());
+        } else {
+            QCOMPARE(main->text(), shown.status == OrderStatus::canceled ? u"취소된 주문이에요"_s
+                                                                         : u"끝난 주문이에요"_s);
+        }
+
+        // The message: the server's words, or what the server holds after a lost answer.
+        QString message;
+        switch (fault) {
+        case WriteFault::DroppedAfterWork:
+        case WriteFault::LateAfterTimeout:
+            message = tick
+                          ? u"답이 끊겼지만 담은 표는 서버에 들어갔어요."_s
+                          : ui("답이 끊겼지만 서버에 들어갔어요 · {p0} 주문은 지금 ‘{p1}’ 상태예요",
+                               {no, shown.status.label(false)});
+            break;
+        case WriteFault::Refused409:
+            message = refusal409();
+            break;
+        case WriteFault::Refused500:
+            message = refusal500();
+            break;
+        case WriteFault::DoublePress:
+        case WriteFault::DialogClosed:
+            break;
+        }
+        QCOMPARE(snackText(screen.get()), message);
+    }
+
+    // Ticks made while one is still out go together in the next request, so a slow answer
+    // cannot put back an older set on the server or on screen.
+    void quickTicksEndAsTheOwnerLeftThem()
+    {
+        const qint64 id =
+            add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        auto screen = makeScreen();
+        screen->select(id);
+        const QString path = u"/marts/me/orders/%1/picked"_s.arg(id);
+        m_server->clearJournal();
+        m_server->failNext(1, {{"mode", "delay"}, {"delay_ms", 400}, {"path", path}});
+        click(child<QCheckBox>(screen.get(), u"pick0"_s));
+        click(child<QCheckBox>(screen.get(), u"pick2"_s));
+        QVERIFY(child<QCheckBox>(screen.get(), u"pick0"_s)->isChecked());
+        QVERIFY(child<QCheckBox>(screen.get(), u"pick2"_s)->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(screen->detail()->order()->picked, (std::set<int>{0, 2}), 5000);
+        QList<QJsonArray> sent;
+        for (const QJsonValue &v : m_server->journal()) {
+            const QJsonObject r = v.toObject();
+            if (r.value(u"path"_s).toString() == path)
+                sent << QJsonDocument::fromJson(r.value(u"body"_s).toString().toUtf8())
+                            .object()
+                            .value(u"picked"_s)
+                            .toArray();
+        }
+        QCOMPARE(sent, (QList<QJsonArray>{QJsonArray{0}, QJsonArray{0, 2}}));
+        const QJsonObject held =
+            m_server->request("GET", u"/marts/me/orders/%1"_s.arg(id), {}, m_api->token().toUtf8())
+                .json();
+        QCOMPARE(held.value(u"picked"_s).toArray(), (QJsonArray{0, 2}));
+        QVERIFY(child<QCheckBox>(screen.get(), u"pick0"_s)->isChecked());
+        QVERIFY(child<QCheckBox>(screen.get(), u"pick2"_s)->isChecked());
     }
 
     void packingShowsTheTickThenTakesItBack()
