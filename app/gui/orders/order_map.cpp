@@ -7,6 +7,7 @@
 #include "theme.h"
 #include "widgets/net_image.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -390,8 +391,10 @@ QDialog *OrderMapView::openBig(QWidget *owner, const RazeVered &order, OrderMapS
     column->setContentsMargins(24, 16, 24, 24);
     column->setSpacing(12);
     auto *head = new QHBoxLayout;
-    head->addWidget(OrderCards::text(address, 19, Zede::Bold, Zede::color::ink, u"bigMapTitle"_s),
-                    1);
+    auto *title =
+        plainLabel(address, Zede::font(19, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+    title->setObjectName(u"bigMapTitle"_s);
+    head->addWidget(title, 1);
     auto *close = new QToolButton; // borderless, icon only
     close->setIcon(Zede::icon(u"close"_s, Zede::color::ink));
     close->setIconSize(QSize(24, 24));
