@@ -661,8 +661,7 @@ private Q_SLOTS:
         QCOMPARE(statusChanges().size(), 0);
         QCOMPARE(statusOf(b), u"new"_s);
         QCOMPARE(statusOf(a), meanwhile);
-        QVERIFY(SnackBar::current(screen.get()));
-        QCOMPARE(SnackBar::current(screen.get())->text(),
+        QCOMPARE(snackText(screen.get()),
                  ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.",
                     {asked}));
         QVERIFY(!screen->detail()->busy());
@@ -680,8 +679,7 @@ private Q_SLOTS:
         QSignalSpy loads(screen.get(), &OrdersScreen::loaded);
         awaitTask(screen->detail()->confirmMove());
         QCOMPARE(loads.size(), 1);
-        QVERIFY(SnackBar::current(screen.get()));
-        QCOMPARE(SnackBar::current(screen.get())->text(), u"이미 다른 곳에서 처리했어요."_s);
+        QCOMPARE(snackText(screen.get()), u"이미 다른 곳에서 처리했어요."_s);
         QVERIFY(!screen->detail()->busy());
         QVERIFY(child<QPushButton>(screen.get(), u"mainAction"_s)->isEnabled());
         QCOMPARE(statusOf(id), u"new"_s);
@@ -860,8 +858,7 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(screen.get(), u"pickCount"_s)->text(), u"1/3 담음"_s);
         awaitTask(std::move(task));
         QVERIFY(!child<QCheckBox>(screen.get(), u"pick1"_s)->isChecked());
-        QVERIFY(SnackBar::current(screen.get()));
-        QCOMPARE(SnackBar::current(screen.get())->text(), u"연결이 끊겼어요. 다시 해 주세요."_s);
+        QCOMPARE(snackText(screen.get()), u"연결이 끊겼어요. 다시 해 주세요."_s);
 
         for (int line : {0, 1, 2})
             awaitTask(screen->detail()->togglePick(line));
@@ -944,11 +941,11 @@ private Q_SLOTS:
         QCOMPARE(m_launcher.opened.last().toString(), u"tel:01012345678"_s);
         m_launcher.openSucceeds = false;
         screen->detail()->call();
-        QCOMPARE(SnackBar::current(screen.get())->text(), u"전화를 걸 수 없어요 · 010-1234-5678"_s);
+        QCOMPARE(snackText(screen.get()), u"전화를 걸 수 없어요 · 010-1234-5678"_s);
         screen->detail()->openMap();
         QVERIFY(m_launcher.opened.last().toString().contains(u"/link/to/"_s));
         QVERIFY(m_launcher.opened.last().toString().endsWith(u",37.5,127.0"_s));
-        QCOMPARE(SnackBar::current(screen.get())->text(), u"지도를 열 수 없어요."_s);
+        QCOMPARE(snackText(screen.get()), u"지도를 열 수 없어요."_s);
     }
 
     void reprintWithoutPrinterSaysSo()
@@ -956,8 +953,7 @@ private Q_SLOTS:
         add();
         auto screen = makeScreen();
         awaitTask(screen->detail()->reprint());
-        QCOMPARE(SnackBar::current(screen.get())->text(),
-                 u"Windows 에서만 영수증을 뽑을 수 있어요."_s);
+        QCOMPARE(snackText(screen.get()), u"Windows 에서만 영수증을 뽑을 수 있어요."_s);
     }
 
     void courierIsPolledOnlyWhileDelivering()

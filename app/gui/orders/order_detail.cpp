@@ -1,6 +1,7 @@
 #include "orders/order_detail.h"
 
 #include "core/app_language.h"
+#include "core/detached.h"
 #include "core/log.h"
 #include "orders/order_actions.h"
 #include "orders/order_cancel_dialog.h"
@@ -97,9 +98,10 @@ OrderDetail::OrderDetail(Services services, OrderActions &actions, QWidget *pare
     column->addWidget(actionHost);
     m_pages->addWidget(content);
 
-    connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(m_main, &QPushButton::clicked, this, [this] { confirmMove(); });
-    connect(m_courierTimer, &QTimer::timeout, this, [this] { pollCourier(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { detached(cancel(), lcOrders()); });
+    connect(m_main, &QPushButton::clicked, this, [this] { detached(confirmMove(), lcOrders()); });
+    connect(m_courierTimer, &QTimer::timeout, this,
+            [this] { detached(pollCourier(), lcOrders()); });
     m_courierTimer->setInterval(30s);
     connect(this, &OrderDetail::spotChanged, this, [this] {
         for (OrderMapView *map : maps())
@@ -199,7 +201,7 @@ void OrderDetail::watchCourier()
     m_courierTimer->stop();
     ++m_courierSerial;
     if (m_order && m_order->status == OrderStatus::delivering) {
-        pollCourier();
+        detached(pollCourier(), lcOrders());
         m_courierTimer->start();
     }
 }
@@ -248,7 +250,7 @@ QPushButton *OrderDetail::makeReprintButton()
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(44, 44);
     button->setCursor(Qt::PointingHandCursor);
-    connect(button, &QPushButton::clicked, this, [this] { reprint(); });
+    connect(button, &QPushButton::clicked, this, [this] { detached(reprint(), lcOrders()); });
     return button;
 }
 
@@ -260,7 +262,7 @@ OrderDetailCards *OrderDetail::cards()
         m_cards = new OrderDetailCards(m_reprint, *m_mapState);
         connect(m_cards, &OrderDetailCards::callClicked, this, &OrderDetail::call);
         connect(m_cards, &OrderDetailCards::ticked, this,
-                [this](int position) { togglePick(position); });
+                [this](int position) { detached(togglePick(position), lcOrders()); });
         connect(m_cards, &OrderDetailCards::mapTapped, this, &OrderDetail::openBigMap);
         connect(m_cards, &OrderDetailCards::directionsClicked, this, &OrderDetail::openMap);
         m_scroll->setWidget(m_cards);
