@@ -846,6 +846,35 @@ private Q_SLOTS:
         QVERIFY(child<QCheckBox>(screen.get(), u"pick2"_s)->isChecked());
     }
 
+    // A reload (an arrival, F5) while the owner types a reason keeps the dialog, its text and
+    // its place; the reason typed goes out.
+    void reloadKeepsTheReasonBeingTyped()
+    {
+        const qint64 id = add({{"status", "accepted"}});
+        auto screen = makeScreen();
+        screen->select(id);
+        m_server->clearJournal();
+        click(child<QPushButton>(screen.get(), u"cancelButton"_s));
+        QPointer<QDialog> dialog = openDialog<QDialog>(u"cancelDialog"_s);
+        QVERIFY(dialog);
+        auto *field = child<QLineEdit>(dialog, u"cancelReason"_s);
+        field->insert(u"재고가"_s);
+        field->setCursorPosition(1);
+        add(); // a new order comes in meanwhile
+        awaitTask(screen->load());
+        QCOMPARE(screen->orders().size(), 2);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(field->text(), u"재고가"_s);
+        QCOMPARE(field->cursorPosition(), 1);
+        field->end(false);
+        field->insert(u" 없어요"_s);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(statusOf(id), u"canceled"_s);
+        const QList<QJsonObject> sentBodies = statusChanges();
+        QCOMPARE(sentBodies.size(), 1);
+        QCOMPARE(sentBodies.first().value(u"reason"_s).toString(), u"재고가 없어요"_s);
+    }
+
     void packingShowsTheTickThenTakesItBack()
     {
         const qint64 id =
