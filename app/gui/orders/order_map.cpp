@@ -315,13 +315,16 @@ void OrderMapView::paintEvent(QPaintEvent *)
     const QString label = fm.elidedText(ui("배달 장소"), Qt::ElideRight, qMax(40, width() - 44));
     const qreal tagWidth = fm.horizontalAdvance(label) + 20;
     const QRectF tag(width() / 2.0 - tagWidth / 2.0, height() / 2.0 - 30 - 14, tagWidth, 28);
+    // Ink at 220/255: dark enough to read over any map colour.
+    QColor shade = Zede::color::ink;
+    shade.setAlpha(220);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(25, 26, 30, 220));
+    p.setBrush(shade);
     p.drawRoundedRect(tag, 8, 8);
     p.setPen(Zede::color::white);
     p.setFont(labelFont);
     p.drawText(tag, Qt::AlignCenter, label);
-    p.setBrush(QColor(25, 26, 30, 220));
+    p.setBrush(shade);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(width() / 2.0, height() / 2.0), 5, 5);
 
