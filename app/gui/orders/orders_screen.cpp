@@ -104,7 +104,11 @@ OrdersScreen::OrdersScreen(Services services, OnLive onLive, OnToday onToday, QW
     reload();
 }
 
-OrdersScreen::~OrdersScreen() = default;
+OrdersScreen::~OrdersScreen()
+{
+    // The detail works through the actions: it goes first.
+    delete m_page;
+}
 
 QWidget *OrdersScreen::buildSplit()
 {
