@@ -875,6 +875,26 @@ private Q_SLOTS:
         QCOMPARE(sentBodies.first().value(u"reason"_s).toString(), u"재고가 없어요"_s);
     }
 
+    // The pane follows the status the server answered with, even when the list cannot be
+    // reloaded after it: the buttons are those of the new status.
+    void buttonsFollowTheAnswerWhenTheReloadFails()
+    {
+        const qint64 id = add({{"pickup", false}});
+        auto screen = makeScreen();
+        screen->select(id);
+        m_server->failNext(
+            1,
+            {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}, {"method", "GET"}});
+        click(child<QPushButton>(screen.get(), u"mainAction"_s));
+        QTRY_VERIFY(!screen->detail()->busy());
+        QCOMPARE(statusOf(id), u"accepted"_s);
+        QVERIFY(screen->staleSince().has_value()); // the reload did fail
+        QCOMPARE(screen->detail()->order()->status, OrderStatus(OrderStatus::accepted));
+        QCOMPARE(child<QPushButton>(screen.get(), u"mainAction"_s)->text(), u"배송 시작"_s);
+        QCOMPARE(child<QPushButton>(screen.get(), u"cancelButton"_s)->text(), u"주문 취소"_s);
+        QCOMPARE(screen->count(Filter::working), 1);
+    }
+
     void packingShowsTheTickThenTakesItBack()
     {
         const qint64 id =
