@@ -47,12 +47,6 @@ bool sameDay(const QDateTime &a, const QDateTime &b)
     return a.date() == b.date();
 }
 
-TintedLabel *namedLabel(TintedLabel *label, const QString &name)
-{
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 OrdersScreen::OrdersScreen(Services services, OnLive onLive, OnToday onToday, QWidget *parent)
@@ -91,11 +85,12 @@ OrdersScreen::OrdersScreen(Services services, OnLive onLive, OnToday onToday, QW
     connect(&m_services.watcher, &Watcher::arrivalsChanged, this, [this] { reload(); });
     connect(&m_services.watcher, &Watcher::offlineChanged, this, [this] { renderBars(); });
     connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this, [this] { reload(); });
-    // Ages ("3분 전") move on by themselves.
+    // Ages ("3분 전") move on by themselves, and a bar's time gains its date past midnight.
     auto *ageTimer = new QTimer(this);
     connect(ageTimer, &QTimer::timeout, this, [this] {
         m_model->setNow(now());
         m_list->viewport()->update();
+        m_page->render(LoadView::of(m_actions->list()));
     });
     ageTimer->start(std::chrono::seconds(30));
 
@@ -154,10 +149,10 @@ QWidget *OrdersScreen::buildSplit()
     offlineRow->addWidget(offlineIcon, 0, Qt::AlignTop);
     auto *offlineTexts = new QVBoxLayout;
     offlineTexts->setSpacing(2);
-    m_offlineTitle = namedLabel(plainLabel({}, Zede::font(16, Zede::Bold), Zede::color::white),
-                                u"offlineTitle"_s);
-    m_offlineText = namedLabel(
-        plainLabel({}, Zede::font(13.5), Zede::color::white, LabelWrap::Wrap), u"offlineText"_s);
+    m_offlineTitle = plainLabel({}, Zede::font(16, Zede::Bold), Zede::color::white);
+    m_offlineTitle->setObjectName(u"offlineTitle"_s);
+    m_offlineText = plainLabel({}, Zede::font(13.5), Zede::color::white, LabelWrap::Wrap);
+    m_offlineText->setObjectName(u"offlineText"_s);
     offlineTexts->addWidget(m_offlineTitle);
     offlineTexts->addWidget(m_offlineText);
     offlineRow->addLayout(offlineTexts, 1);
