@@ -47,19 +47,26 @@ QCoro::Task<std::set<int>> DiveVoz::setPicked(qint64 orderId, std::set<int> pick
     QJsonArray positions;
     for (int p : picked) // std::set iterates in ascending order
         positions.append(p);
-    return fetch<std::set<int>>(
-        {"PUT",
-         idPath(u"/marts/me/orders"_s, orderId, u"/picked"_s),
-         {},
-         toJsonText({{u"picked"_s, positions}})},
-        [](const QByteArray &body) {
-            std::set<int> result;
-            for (const QJsonValue &v : objectOf(body).value("picked"_L1).toArray()) {
-                if (auto n = json::toInteger(v))
-                    result.insert(int(std::clamp<qint64>(*n, INT_MIN, INT_MAX)));
-            }
-            return result;
-        });
+    return fetch<std::set<int>>({"PUT",
+                                 idPath(u"/marts/me/orders"_s, orderId, u"/picked"_s),
+                                 {},
+                                 toJsonText({{u"picked"_s, positions}})},
+                                [](const QByteArray &body) {
+                                    // The ticks the server kept: an answer without them, or with a
+                                    // position that is not a line number, is unreadable, never
+                                    // "nothing packed".
+                                    const QJsonValue picked = objectOf(body).value("picked"_L1);
+                                    if (!picked.isArray())
+                                        throw unreadable();
+                                    std::set<int> result;
+                                    for (const QJsonValue &v : picked.toArray()) {
+                                        const std::optional<qint64> n = json::toInteger(v);
+                                        if (!n || *n < 0 || *n > INT_MAX)
+                                            throw unreadable();
+                                        result.insert(int(*n));
+                                    }
+                                    return result;
+                                });
 }
 
 QCoro::Task<std::optional<CourierSpot>> DiveVoz::courierSpot(qint64 orderId)

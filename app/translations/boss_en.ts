@@ -192,6 +192,10 @@
       <translation>Order {p0} changed in the meantime, so nothing was sent. Please check it again.</translation>
     </message>
     <message>
+      <source>{p0} 주문이 바뀌었는지 확인하지 못했어요. 목록을 새로 불러와 상태를 확인해 주세요.</source>
+      <translation>Could not check whether order {p0} changed. Reload the list and check its status.</translation>
+    </message>
+    <message>
       <source>{p0} 처리할까요?</source>
       <translation>{p0}?</translation>
     </message>
@@ -754,6 +758,14 @@ Forgot it? Please contact us.</translation>
     <message>
       <source>담을 것</source>
       <translation>To pack</translation>
+    </message>
+    <message>
+      <source>답이 끊겼지만 담은 표는 서버에 들어갔어요.</source>
+      <translation>The answer was lost, but the server has the packed ticks.</translation>
+    </message>
+    <message>
+      <source>답이 끊겼지만 서버에 들어갔어요 · {p0} 주문은 지금 ‘{p1}’ 상태예요</source>
+      <translation>The answer was lost, but the server has it · order {p0} is now ‘{p1}’</translation>
     </message>
     <message>
       <source>당겨 보기</source>
@@ -2139,7 +2151,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
-      <translation>No internet · orders loaded {p0}</translation>
+      <translation type="obsolete">No internet · orders loaded {p0}</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
@@ -2383,7 +2395,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation>Couldn’t refresh the orders · list loaded {p0}</translation>
+      <translation type="obsolete">Couldn’t refresh the orders · list loaded {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>

@@ -337,6 +337,10 @@
       <translation>ออเดอร์ {p0} เปลี่ยนไประหว่างนี้ จึงยังไม่ได้ส่งอะไร กรุณาตรวจสอบอีกครั้ง</translation>
     </message>
     <message>
+      <source>{p0} 주문이 바뀌었는지 확인하지 못했어요. 목록을 새로 불러와 상태를 확인해 주세요.</source>
+      <translation>ตรวจไม่ได้ว่าคำสั่งซื้อ {p0} เปลี่ยนแล้วหรือไม่ โปรดโหลดรายการใหม่และดูสถานะ</translation>
+    </message>
+    <message>
       <source>{p0} 처리할까요?</source>
       <translation>{p0} ไหม?</translation>
     </message>
@@ -899,6 +903,14 @@ F5 รีเฟรช</translation>
     <message>
       <source>담을 것</source>
       <translation>ของที่ต้องจัด</translation>
+    </message>
+    <message>
+      <source>답이 끊겼지만 담은 표는 서버에 들어갔어요.</source>
+      <translation>การตอบกลับขาดหาย แต่เซิร์ฟเวอร์บันทึกเครื่องหมายที่ใส่ถุงแล้ว</translation>
+    </message>
+    <message>
+      <source>답이 끊겼지만 서버에 들어갔어요 · {p0} 주문은 지금 ‘{p1}’ 상태예요</source>
+      <translation>การตอบกลับขาดหาย แต่เซิร์ฟเวอร์ได้รับแล้ว · คำสั่งซื้อ {p0} ตอนนี้เป็น ‘{p1}’</translation>
     </message>
     <message>
       <source>당겨 보기</source>
@@ -2284,7 +2296,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
-      <translation>ไม่มีอินเทอร์เน็ต · รายการนี้โหลดไว้ {p0}</translation>
+      <translation type="obsolete">ไม่มีอินเทอร์เน็ต · รายการนี้โหลดไว้ {p0}</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
@@ -2528,7 +2540,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation>รีเฟรชรายการออเดอร์ไม่ได้ · รายการนี้โหลดไว้ {p0}</translation>
+      <translation type="obsolete">รีเฟรชรายการออเดอร์ไม่ได้ · รายการนี้โหลดไว้ {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>

@@ -337,6 +337,10 @@
       <translation>Đơn {p0} vừa thay đổi nên chưa gửi gì. Vui lòng kiểm tra lại.</translation>
     </message>
     <message>
+      <source>{p0} 주문이 바뀌었는지 확인하지 못했어요. 목록을 새로 불러와 상태를 확인해 주세요.</source>
+      <translation>Không kiểm tra được đơn {p0} đã đổi chưa. Hãy tải lại danh sách và xem trạng thái.</translation>
+    </message>
+    <message>
       <source>{p0} 처리할까요?</source>
       <translation>{p0}?</translation>
     </message>
@@ -899,6 +903,14 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
     <message>
       <source>담을 것</source>
       <translation>Cần soạn</translation>
+    </message>
+    <message>
+      <source>답이 끊겼지만 담은 표는 서버에 들어갔어요.</source>
+      <translation>Mất phản hồi nhưng máy chủ đã lưu các dấu đã xếp hàng.</translation>
+    </message>
+    <message>
+      <source>답이 끊겼지만 서버에 들어갔어요 · {p0} 주문은 지금 ‘{p1}’ 상태예요</source>
+      <translation>Mất phản hồi nhưng máy chủ đã nhận · đơn {p0} hiện ở trạng thái ‘{p1}’</translation>
     </message>
     <message>
       <source>당겨 보기</source>
@@ -2284,7 +2296,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
-      <translation>Không có mạng · danh sách đơn này được tải {p0}</translation>
+      <translation type="obsolete">Không có mạng · danh sách đơn này được tải {p0}</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
@@ -2528,7 +2540,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation>Không làm mới được danh sách đơn · danh sách này được tải {p0}</translation>
+      <translation type="obsolete">Không làm mới được danh sách đơn · danh sách này được tải {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>

@@ -192,6 +192,10 @@
       <translation>订单 {p0} 在此期间已有变化，未发送任何操作。请重新确认。</translation>
     </message>
     <message>
+      <source>{p0} 주문이 바뀌었는지 확인하지 못했어요. 목록을 새로 불러와 상태를 확인해 주세요.</source>
+      <translation>无法确认订单 {p0} 是否已更改。请刷新列表并查看状态。</translation>
+    </message>
+    <message>
       <source>{p0} 처리할까요?</source>
       <translation>{p0}？</translation>
     </message>
@@ -754,6 +758,14 @@ F5 刷新</translation>
     <message>
       <source>담을 것</source>
       <translation>待拣货</translation>
+    </message>
+    <message>
+      <source>답이 끊겼지만 담은 표는 서버에 들어갔어요.</source>
+      <translation>回应中断，但服务器已保存装袋勾选。</translation>
+    </message>
+    <message>
+      <source>답이 끊겼지만 서버에 들어갔어요 · {p0} 주문은 지금 ‘{p1}’ 상태예요</source>
+      <translation>回应中断，但服务器已收到 · 订单 {p0} 现在是“{p1}”</translation>
     </message>
     <message>
       <source>당겨 보기</source>
@@ -2139,7 +2151,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
-      <translation>没有网络 · 这是{p0}获取的订单</translation>
+      <translation type="obsolete">没有网络 · 这是{p0}获取的订单</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
@@ -2383,7 +2395,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation>订单列表未能刷新 · 这是{p0}获取的订单</translation>
+      <translation type="obsolete">订单列表未能刷新 · 这是{p0}获取的订单</translation>
     </message>
     <message>
       <source>주문 받기</source>

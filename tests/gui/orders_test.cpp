@@ -21,8 +21,10 @@
 #include "fake_launcher.h"
 #include "gui_helpers.h"
 #include "recording_alerts.h"
+#include "signed_in.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,10 +97,9 @@ class OrdersTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_signed;
+    StandInServer *m_server = nullptr;
+    DiveVoz *m_api = nullptr;
     RecordingAlerts m_alerts;
     QDateTime m_clock;
     std::unique_ptr<Watcher> m_watcher;
@@ -166,8 +168,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
+        QVERIFY(m_signed.start());
+        m_server = &m_signed.server();
     }
 
     void init()
@@ -175,17 +177,17 @@ private Q_SLOTS:
         AppLanguage::instance().setLanguage(u"ko"_s);
         m_server->clearOrders();
         m_server->clearJournal();
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get()); // map and thumbnail addresses use its base
+        // A fresh client each time, installed: map and thumbnail addresses use its base.
+        QVERIFY(m_signed.signIn());
+        m_api = &m_signed.api();
         m_clock = QDateTime::currentDateTime();
         Watcher::Timing timing;
         timing.ring = 40ms;
         timing.speechDelay = 10ms;
         m_alerts.setAudio(true);
         m_alerts.clear();
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing,
-                                              [this] { return m_clock; });
+        m_watcher = std::make_unique<Watcher>(*m_api, m_signed.profile().prefs(), m_alerts, nullptr,
+                                              timing, [this] { return m_clock; });
         m_watcher->setTicks(
             [this] { return m_clock.toMSecsSinceEpoch(); }); // the test's clock only goes forward
         m_launcher.opened.clear();
@@ -388,12 +390,13 @@ private Q_SLOTS:
         auto screen = makeScreen();
         QVERIFY(screen->cachedAt().has_value());
         QCOMPARE(screen->orders().size(), 2);
-        QVERIFY(child(screen.get(), u"cachedBar"_s)->isVisible());
-        QCOMPARE(child<QLabel>(screen.get(), u"cachedText"_s)->text(),
-                 u"인터넷이 안 잡혀요 · 방금 받은 주문입니다"_s);
-        click(child<QPushButton>(screen.get(), u"cachedRetry"_s));
+        QVERIFY(child(screen.get(), u"loadBar"_s)->isVisible());
+        QCOMPARE(child<QLabel>(screen.get(), u"loadBarText"_s)->text(),
+                 ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요",
+                    {screen->cachedAt()->toString(u"HH:mm"_s)}));
+        click(child<QPushButton>(screen.get(), u"loadBarRetry"_s));
         QTRY_VERIFY(!screen->cachedAt());
-        QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
+        QVERIFY(!child(screen.get(), u"loadBar"_s)->isVisible());
     }
 
     void offlineStartWithoutCopyShowsTheErrorPane()
@@ -416,18 +419,14 @@ private Q_SLOTS:
     void failedReloadKeepsTheListAndTheDetail_data()
     {
         QTest::addColumn<QJsonObject>("failure");
-        QTest::addColumn<QString>("bar");
-        QTest::newRow("network down") << QJsonObject{{"mode", "cut"}, {"path", "/marts/me/orders"}}
-                                      << u"인터넷이 안 잡혀요 · 5분 전 받은 주문입니다"_s;
+        QTest::newRow("network down") << QJsonObject{{"mode", "cut"}, {"path", "/marts/me/orders"}};
         QTest::newRow("server error")
-            << QJsonObject{{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}}
-            << u"주문 목록을 새로 받지 못했어요 · 5분 전 받은 주문입니다"_s;
+            << QJsonObject{{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}};
     }
 
     void failedReloadKeepsTheListAndTheDetail()
     {
         QFETCH(QJsonObject, failure);
-        QFETCH(QString, bar);
         add();
         const qint64 packing = add({{"status", "accepted"}, {"items", items(2)}});
         auto screen = makeScreen();
@@ -435,7 +434,9 @@ private Q_SLOTS:
         screen->setNow([&now] { return now; });
         awaitTask(screen->load());
         screen->select(packing);
-        QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
+        QVERIFY(!child(screen.get(), u"loadBar"_s)->isVisible());
+        const QString bar =
+            ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요", {now.toString(u"HH:mm"_s)});
 
         now = now.addSecs(5 * 60);
         m_server->failNext(1, failure);
@@ -449,12 +450,12 @@ private Q_SLOTS:
         QCOMPARE(screen->selectedId(), std::optional<qint64>(packing));
         QCOMPARE(screen->detail()->order()->id, packing);
         QVERIFY(child(screen.get(), u"itemsCard"_s)->isVisible());
-        QVERIFY(child(screen.get(), u"cachedBar"_s)->isVisible());
-        QCOMPARE(child<QLabel>(screen.get(), u"cachedText"_s)->text(), bar);
+        QVERIFY(child(screen.get(), u"loadBar"_s)->isVisible());
+        QCOMPARE(child<QLabel>(screen.get(), u"loadBarText"_s)->text(), bar);
 
-        click(child<QPushButton>(screen.get(), u"cachedRetry"_s));
+        click(child<QPushButton>(screen.get(), u"loadBarRetry"_s));
         QTRY_VERIFY(!screen->staleSince());
-        QVERIFY(!child(screen.get(), u"cachedBar"_s)->isVisible());
+        QVERIFY(!child(screen.get(), u"loadBar"_s)->isVisible());
         QCOMPARE(screen->detail()->order()->id, packing);
     }
 
@@ -660,8 +661,7 @@ private Q_SLOTS:
         QCOMPARE(statusChanges().size(), 0);
         QCOMPARE(statusOf(b), u"new"_s);
         QCOMPARE(statusOf(a), meanwhile);
-        QVERIFY(SnackBar::current(screen.get()));
-        QCOMPARE(SnackBar::current(screen.get())->text(),
+        QCOMPARE(snackText(screen.get()),
                  ui("{p0} 주문이 그사이 바뀌어서 아무것도 보내지 않았어요. 다시 확인해 주세요.",
                     {asked}));
         QVERIFY(!screen->detail()->busy());
@@ -679,11 +679,220 @@ private Q_SLOTS:
         QSignalSpy loads(screen.get(), &OrdersScreen::loaded);
         awaitTask(screen->detail()->confirmMove());
         QCOMPARE(loads.size(), 1);
-        QVERIFY(SnackBar::current(screen.get()));
-        QCOMPARE(SnackBar::current(screen.get())->text(), u"이미 다른 곳에서 처리했어요."_s);
+        QCOMPARE(snackText(screen.get()), u"이미 다른 곳에서 처리했어요."_s);
         QVERIFY(!screen->detail()->busy());
         QVERIFY(child<QPushButton>(screen.get(), u"mainAction"_s)->isEnabled());
         QCOMPARE(statusOf(id), u"new"_s);
+    }
+
+    // Every write of the pane against the faults of a bad day at the counter: the server holds
+    // one change per owner action, the pane shows what the server holds and the owner reads
+    // the server's words, or what it holds when the answer was lost.
+    void ordersWrites_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        // The confirmation and the cancel dialog close on the owner's yes before anything is
+        // sent (the pane then says "보내는 중…"), and accepting and ticking ask nothing: no
+        // dialog is open during a save but the cancel one, which is checked gone while saving.
+        QList<WriteFault> noDialog = allWriteFaults();
+        noDialog.removeAll(WriteFault::DialogClosed);
+        addWriteFaultRows(u"accept"_s, noDialog);
+        addWriteFaultRows(u"complete"_s, noDialog);
+        addWriteFaultRows(u"cancel"_s);
+        addWriteFaultRows(u"tick"_s, noDialog);
+    }
+
+    void ordersWrites()
+    {
+        QFETCH(WriteFault, fault);
+        const QString write = QString::fromLatin1(QTest::currentDataTag()).section(u':', 0, 0);
+        const bool tick = write == u"tick"_s;
+        const QString before = write == u"accept"_s     ? u"new"_s
+                               : write == u"complete"_s ? u"delivering"_s
+                                                        : u"accepted"_s;
+        const QString target = write == u"accept"_s     ? u"accepted"_s
+                               : write == u"complete"_s ? u"done"_s
+                               : write == u"cancel"_s   ? u"canceled"_s
+                                                        : before;
+        const qint64 id = add(
+            {{"status", before}, {"pickup", false}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        auto screen = makeScreen();
+        screen->select(id);
+        QCOMPARE(screen->detail()->order()->id, id);
+        const QString no = screen->detail()->order()->no();
+        m_server->clearJournal();
+        const QString path =
+            tick ? u"/marts/me/orders/%1/picked"_s.arg(id) : u"/marts/me/orders/%1"_s.arg(id);
+        const bool twice = fault == WriteFault::DoublePress;
+        {
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, tick ? "PUT" : "PATCH");
+            QSignalSpy loads(screen.get(), &OrdersScreen::loaded);
+            if (tick) {
+                auto *box = child<QCheckBox>(screen.get(), u"pick1"_s);
+                click(box);
+                if (twice)
+                    click(box); // the owner takes the tick back at once
+            } else if (write == u"cancel"_s) {
+                auto *button = child<QPushButton>(screen.get(), u"cancelButton"_s);
+                click(button);
+                if (twice)
+                    click(button);
+                QPointer<QDialog> dialog = openDialog<QDialog>(u"cancelDialog"_s);
+                QVERIFY(dialog);
+                child<QLineEdit>(dialog, u"cancelReason"_s)->setText(u"재고가 없어요"_s);
+                click(child<QPushButton>(dialog, u"cancelYes"_s));
+                if (fault == WriteFault::DialogClosed) {
+                    // The dialog goes as the save starts; Esc then stops nothing.
+                    QVERIFY(!dialog || !dialog->isVisible());
+                    QTest::keyClick(screen.get(), Qt::Key_Escape);
+                }
+            } else {
+                auto *main = child<QPushButton>(screen.get(), u"mainAction"_s);
+                click(main);
+                if (twice)
+                    click(main);
+                if (write == u"complete"_s)
+                    QVERIFY(!answerConfirm(u"confirmYes"_s).startsWith(u"<no dialog>"_s));
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!loads.isEmpty() || !snackText(screen.get()).isEmpty(), 10000);
+            QTRY_VERIFY(!screen->detail()->busy());
+            QTRY_VERIFY(!screen->loading());
+        }
+
+        // The server's records: one request per owner action.
+        int sent = 0;
+        for (const QJsonValue &v : m_server->journal()) {
+            const QJsonObject r = v.toObject();
+            sent += r.value(u"path"_s).toString() == path &&
+                    r.value(u"method"_s).toString() == (tick ? u"PUT"_s : u"PATCH"_s);
+        }
+        QCOMPARE(sent, tick && twice ? 2 : 1);
+        const bool refused = fault == WriteFault::Refused409 || fault == WriteFault::Refused500;
+        const QJsonObject held =
+            m_server->request("GET", path.section(u"/picked"_s, 0, 0), {}, m_api->token().toUtf8())
+                .json();
+        const bool heldTick = held.value(u"picked"_s).toArray().contains(1);
+        QCOMPARE(held.value(u"status"_s).toString(), refused ? before : target);
+        QCOMPARE(heldTick, tick && !refused && !twice);
+
+        // The pane shows what the server holds, and its buttons follow that status.
+        const RazeVered shown = *screen->detail()->order();
+        QCOMPARE(shown.status.wire(), held.value(u"status"_s).toString());
+        if (!shown.status.finished())
+            QTRY_COMPARE(child<QCheckBox>(screen.get(), u"pick1"_s)->isChecked(), heldTick);
+        auto *main = child<QPushButton>(screen.get(), u"mainAction"_s);
+        if (!shown.status.finished()) {
+            QCOMPARE(main->text(), shown.status.nextLabel(false).value_or(QString()));
+            QVERIFY(main->isEnabled());
+        } else {
+            QCOMPARE(main->text(), shown.status == OrderStatus::canceled ? u"취소된 주문이에요"_s
+                                                                         : u"끝난 주문이에요"_s);
+        }
+
+        // The message: the server's words, or what the server holds after a lost answer.
+        QString message;
+        switch (fault) {
+        case WriteFault::DroppedAfterWork:
+        case WriteFault::LateAfterTimeout:
+            message = tick
+                          ? u"답이 끊겼지만 담은 표는 서버에 들어갔어요."_s
+                          : ui("답이 끊겼지만 서버에 들어갔어요 · {p0} 주문은 지금 ‘{p1}’ 상태예요",
+                               {no, shown.status.label(false)});
+            break;
+        case WriteFault::Refused409:
+            message = refusal409();
+            break;
+        case WriteFault::Refused500:
+            message = refusal500();
+            break;
+        case WriteFault::DoublePress:
+        case WriteFault::DialogClosed:
+            break;
+        }
+        QCOMPARE(snackText(screen.get()), message);
+    }
+
+    // Ticks made while one is still out go together in the next request, so a slow answer
+    // cannot put back an older set on the server or on screen.
+    void quickTicksEndAsTheOwnerLeftThem()
+    {
+        const qint64 id =
+            add({{"status", "accepted"}, {"items", items(3)}, {"picked", QJsonArray{}}});
+        auto screen = makeScreen();
+        screen->select(id);
+        const QString path = u"/marts/me/orders/%1/picked"_s.arg(id);
+        m_server->clearJournal();
+        m_server->failNext(1, {{"mode", "delay"}, {"delay_ms", 400}, {"path", path}});
+        click(child<QCheckBox>(screen.get(), u"pick0"_s));
+        click(child<QCheckBox>(screen.get(), u"pick2"_s));
+        QVERIFY(child<QCheckBox>(screen.get(), u"pick0"_s)->isChecked());
+        QVERIFY(child<QCheckBox>(screen.get(), u"pick2"_s)->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(screen->detail()->order()->picked, (std::set<int>{0, 2}), 5000);
+        QList<QJsonArray> sent;
+        for (const QJsonValue &v : m_server->journal()) {
+            const QJsonObject r = v.toObject();
+            if (r.value(u"path"_s).toString() == path)
+                sent << QJsonDocument::fromJson(r.value(u"body"_s).toString().toUtf8())
+                            .object()
+                            .value(u"picked"_s)
+                            .toArray();
+        }
+        QCOMPARE(sent, (QList<QJsonArray>{QJsonArray{0}, QJsonArray{0, 2}}));
+        const QJsonObject held =
+            m_server->request("GET", u"/marts/me/orders/%1"_s.arg(id), {}, m_api->token().toUtf8())
+                .json();
+        QCOMPARE(held.value(u"picked"_s).toArray(), (QJsonArray{0, 2}));
+        QVERIFY(child<QCheckBox>(screen.get(), u"pick0"_s)->isChecked());
+        QVERIFY(child<QCheckBox>(screen.get(), u"pick2"_s)->isChecked());
+    }
+
+    // A reload (an arrival, F5) while the owner types a reason keeps the dialog, its text and
+    // its place; the reason typed goes out.
+    void reloadKeepsTheReasonBeingTyped()
+    {
+        const qint64 id = add({{"status", "accepted"}});
+        auto screen = makeScreen();
+        screen->select(id);
+        m_server->clearJournal();
+        click(child<QPushButton>(screen.get(), u"cancelButton"_s));
+        QPointer<QDialog> dialog = openDialog<QDialog>(u"cancelDialog"_s);
+        QVERIFY(dialog);
+        auto *field = child<QLineEdit>(dialog, u"cancelReason"_s);
+        field->insert(u"재고가"_s);
+        field->setCursorPosition(1);
+        add(); // a new order comes in meanwhile
+        awaitTask(screen->load());
+        QCOMPARE(screen->orders().size(), 2);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(field->text(), u"재고가"_s);
+        QCOMPARE(field->cursorPosition(), 1);
+        field->end(false);
+        field->insert(u" 없어요"_s);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(statusOf(id), u"canceled"_s);
+        const QList<QJsonObject> sentBodies = statusChanges();
+        QCOMPARE(sentBodies.size(), 1);
+        QCOMPARE(sentBodies.first().value(u"reason"_s).toString(), u"재고가 없어요"_s);
+    }
+
+    // The pane follows the status the server answered with, even when the list cannot be
+    // reloaded after it: the buttons are those of the new status.
+    void buttonsFollowTheAnswerWhenTheReloadFails()
+    {
+        const qint64 id = add({{"pickup", false}});
+        auto screen = makeScreen();
+        screen->select(id);
+        m_server->failNext(
+            1,
+            {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}, {"method", "GET"}});
+        click(child<QPushButton>(screen.get(), u"mainAction"_s));
+        QTRY_VERIFY(!screen->detail()->busy());
+        QCOMPARE(statusOf(id), u"accepted"_s);
+        QVERIFY(screen->staleSince().has_value()); // the reload did fail
+        QCOMPARE(screen->detail()->order()->status, OrderStatus(OrderStatus::accepted));
+        QCOMPARE(child<QPushButton>(screen.get(), u"mainAction"_s)->text(), u"배송 시작"_s);
+        QCOMPARE(child<QPushButton>(screen.get(), u"cancelButton"_s)->text(), u"주문 취소"_s);
+        QCOMPARE(screen->count(Filter::working), 1);
     }
 
     void packingShowsTheTickThenTakesItBack()
@@ -698,8 +907,7 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(screen.get(), u"pickCount"_s)->text(), u"1/3 담음"_s);
         awaitTask(std::move(task));
         QVERIFY(!child<QCheckBox>(screen.get(), u"pick1"_s)->isChecked());
-        QVERIFY(SnackBar::current(screen.get()));
-        QCOMPARE(SnackBar::current(screen.get())->text(), u"연결이 끊겼어요. 다시 해 주세요."_s);
+        QCOMPARE(snackText(screen.get()), u"연결이 끊겼어요. 다시 해 주세요."_s);
 
         for (int line : {0, 1, 2})
             awaitTask(screen->detail()->togglePick(line));
@@ -782,11 +990,11 @@ private Q_SLOTS:
         QCOMPARE(m_launcher.opened.last().toString(), u"tel:01012345678"_s);
         m_launcher.openSucceeds = false;
         screen->detail()->call();
-        QCOMPARE(SnackBar::current(screen.get())->text(), u"전화를 걸 수 없어요 · 010-1234-5678"_s);
+        QCOMPARE(snackText(screen.get()), u"전화를 걸 수 없어요 · 010-1234-5678"_s);
         screen->detail()->openMap();
         QVERIFY(m_launcher.opened.last().toString().contains(u"/link/to/"_s));
         QVERIFY(m_launcher.opened.last().toString().endsWith(u",37.5,127.0"_s));
-        QCOMPARE(SnackBar::current(screen.get())->text(), u"지도를 열 수 없어요."_s);
+        QCOMPARE(snackText(screen.get()), u"지도를 열 수 없어요."_s);
     }
 
     void reprintWithoutPrinterSaysSo()
@@ -794,8 +1002,7 @@ private Q_SLOTS:
         add();
         auto screen = makeScreen();
         awaitTask(screen->detail()->reprint());
-        QCOMPARE(SnackBar::current(screen.get())->text(),
-                 u"Windows 에서만 영수증을 뽑을 수 있어요."_s);
+        QCOMPARE(snackText(screen.get()), u"Windows 에서만 영수증을 뽑을 수 있어요."_s);
     }
 
     void courierIsPolledOnlyWhileDelivering()
@@ -983,7 +1190,7 @@ private Q_SLOTS:
             1,
             {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}, {"detail", mark}});
         awaitTask(screen->load());
-        tips << std::pair{child<QLabel>(screen.get(), u"cachedText"_s), mark};
+        tips << std::pair{child<QLabel>(screen.get(), u"loadBarText"_s), mark};
 
         for (const auto &[w, raw] : tips)
             QCOMPARE(shownToolTip(w->toolTip()), raw);

@@ -7,6 +7,8 @@
 #include "services/sewoo_printer.h"
 
 #include "await_task.h"
+#include "canned_http.h"
+#include "signed_in.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
 
@@ -25,10 +27,9 @@ class OrderActionsTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_signed;
+    StandInServer *m_server = nullptr;
+    DiveVoz *m_api = nullptr;
     int m_reloads = 0;
 
     std::unique_ptr<OrderActions> makeActions(PrinterLink *printer = nullptr)
@@ -69,16 +70,16 @@ private Q_SLOTS:
     {
         AppLanguage::instance().setInstallTranslators(false);
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
+        QVERIFY(m_signed.start());
+        m_server = &m_signed.server();
     }
 
     void init()
     {
         m_server->clearOrders();
         m_server->clearJournal();
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        QVERIFY(m_signed.signIn());
+        m_api = &m_signed.api();
         m_reloads = 0;
     }
 
@@ -208,6 +209,26 @@ private Q_SLOTS:
 
     // A device refusal names the fix for the connection the job went out on: a serial
     // printer needs the dialout group, not lp.
+    // An answer to a tick that does not say which ticks the server kept is a failure, never
+    // "nothing packed": the tick goes back and the owner reads why.
+    void unreadableTickAnswerIsAFailure()
+    {
+        CannedHttp canned;
+        canned.setJson(R"({"ok": true})");
+        DiveVoz api(m_signed.profile().prefs(), m_signed.secrets(), canned.baseUrl());
+        OrderActions actions(api, nullptr, {});
+        RazeVered order = add({{"status", "accepted"},
+                               {"items", QJsonArray{QJsonObject{{"name", "a"}, {"qty", 1}},
+                                                    QJsonObject{{"name", "b"}, {"qty", 1}}}}});
+        actions.setOrder(order);
+        QSignalSpy failed(&actions, &OrderActions::failed);
+        const OrderActions::Result result = awaitTask(actions.togglePick(1));
+        QCOMPARE(result.outcome, OrderActions::Outcome::refused);
+        QCOMPARE(result.message, ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(actions.picked(), std::set<int>{});
+    }
+
     void reprintNamesTheFixForItsConnection()
     {
         if (PrinterLink::buildPlatform() != PrinterLink::Platform::posix)

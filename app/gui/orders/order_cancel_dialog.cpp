@@ -1,8 +1,8 @@
 #include "orders/order_cancel_dialog.h"
 
 #include "core/app_language.h"
-#include "orders/order_cards.h"
 #include "theme.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,12 +23,17 @@ OrderCancelDialog::OrderCancelDialog(bool reject, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 20);
     column->setSpacing(12);
-    column->addWidget(
-        OrderCards::text(title, 20, Zede::ExtraBold, Zede::color::ink, u"cancelTitle"_s));
-    if (!reject)
-        column->addWidget(
-            OrderCards::text(ui("손님에게 이미 접수 알림이 갔어요. 되돌릴 수 없습니다."), 16,
-                             Zede::SemiBold, Zede::color::red, u"cancelWarning"_s));
+    auto *heading =
+        plainLabel(title, Zede::font(20, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    heading->setObjectName(u"cancelTitle"_s);
+    column->addWidget(heading);
+    if (!reject) {
+        auto *warning =
+            plainLabel(ui("손님에게 이미 접수 알림이 갔어요. 되돌릴 수 없습니다."),
+                       Zede::font(16, Zede::SemiBold), Zede::color::red, LabelWrap::Wrap);
+        warning->setObjectName(u"cancelWarning"_s);
+        column->addWidget(warning);
+    }
     m_field->setObjectName(u"cancelReason"_s);
     m_field->setPlaceholderText(ui("예: 재고가 없어요"));
     m_field->setFont(Zede::font(17));

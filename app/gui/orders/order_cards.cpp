@@ -4,60 +4,7 @@
 #include "orders/order_row.h"
 #include "services/config.h"
 
-#include <QEvent>
-#include <QLabel>
-
-#include <utility>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A label that keeps the heights it measured for the widths a layout asked about. A
-// wrapped QLabel lays its whole text out again on every ask, and the detail's nested
-// card layouts ask each label many times per pass; a new text, font or margin starts afresh.
-class TextLabel final : public QLabel
-{
-public:
-    int heightForWidth(int width) const override
-    {
-        if (m_text != text() || m_wrap != wordWrap()) {
-            m_heights.clear();
-            m_text = text();
-            m_wrap = wordWrap();
-        }
-        for (const auto &[w, h] : m_heights)
-            if (w == width)
-                return h;
-        const int height = QLabel::heightForWidth(width);
-        if (m_heights.size() >= 8)
-            m_heights.removeFirst();
-        m_heights.append({width, height});
-        return height;
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::ContentsRectChange:
-            m_heights.clear();
-            break;
-        default:
-            break;
-        }
-        return QLabel::event(event);
-    }
-
-private:
-    mutable QString m_text;
-    mutable bool m_wrap = false;
-    mutable QList<std::pair<int, int>> m_heights;
-};
-
-} // namespace
 
 namespace OrderCards {
 
@@ -69,21 +16,6 @@ Zede::ButtonLook buttonLook(const QColor &accent, int minHeight, int padding, in
     look.padding = padding;
     look.radius = radius;
     return look;
-}
-
-QLabel *text(const QString &s, qreal px, int weight, const QColor &color, const QString &name)
-{
-    auto *l = new TextLabel;
-    // Customer and server text (names, addresses, memos) is never markup.
-    l->setTextFormat(Qt::PlainText);
-    l->setText(s);
-    l->setFont(Zede::font(px, weight));
-    Zede::tone(l, color);
-    l->setWordWrap(true);
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
 }
 
 QString took(qint64 minutes)

@@ -11,17 +11,11 @@
 #include <optional>
 #include <set>
 
-class QLabel;
 class QWidget;
 
-// Pieces the order detail's cards (OrderDetailCards), its map and its dialogs share: plain
-// text labels, button looks and the texts made from an order.
+// Pieces the order detail's cards (OrderDetailCards), its map and its dialogs share: button
+// looks and the texts made from an order.
 namespace OrderCards {
-
-// A label for customer and server text as much as for our own: always plain text, so a
-// name, address or memo is never read as markup.
-QLabel *text(const QString &s, qreal px, int weight = Zede::Regular,
-             const QColor &color = Zede::color::ink, const QString &name = {});
 
 // A button look on top of its role (-1 and an invalid colour keep the role's own).
 Zede::ButtonLook buttonLook(const QColor &accent, int minHeight, int padding, int radius);

@@ -1,6 +1,7 @@
 #include "orders/order_detail.h"
 
 #include "core/app_language.h"
+#include "core/detached.h"
 #include "core/log.h"
 #include "orders/order_actions.h"
 #include "orders/order_cancel_dialog.h"
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -39,12 +41,11 @@ constexpr int kCompactBelow = 560;
 
 } // namespace
 
-OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
+OrderDetail::OrderDetail(Services services, OrderActions &actions, QWidget *parent)
     : QWidget(parent), m_services(services), m_now([] { return QDateTime::currentDateTime(); }),
-      m_mapState(new OrderMapState(this)),
-      m_actions(new OrderActions(services.api, services.printer, std::move(onChanged), this)),
-      m_courierTimer(new QTimer(this)), m_pages(new QStackedWidget(this)),
-      m_scroll(new QScrollArea), m_cancel(new QPushButton), m_main(new QPushButton)
+      m_mapState(new OrderMapState(this)), m_actions(&actions), m_courierTimer(new QTimer(this)),
+      m_pages(new QStackedWidget(this)), m_scroll(new QScrollArea), m_cancel(new QPushButton),
+      m_main(new QPushButton)
 {
     setObjectName(u"orderDetail"_s);
     auto *outer = new QVBoxLayout(this);
@@ -97,9 +98,10 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
     column->addWidget(actionHost);
     m_pages->addWidget(content);
 
-    connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
-    connect(m_main, &QPushButton::clicked, this, [this] { confirmMove(); });
-    connect(m_courierTimer, &QTimer::timeout, this, [this] { pollCourier(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { detached(cancel(), lcOrders()); });
+    connect(m_main, &QPushButton::clicked, this, [this] { detached(confirmMove(), lcOrders()); });
+    connect(m_courierTimer, &QTimer::timeout, this,
+            [this] { detached(pollCourier(), lcOrders()); });
     m_courierTimer->setInterval(30s);
     connect(this, &OrderDetail::spotChanged, this, [this] {
         for (OrderMapView *map : maps())
@@ -114,6 +116,8 @@ OrderDetail::OrderDetail(Services services, Changed onChanged, QWidget *parent)
             rebuild();
     });
     connect(m_actions, &OrderActions::failed, this,
+            [this](const QString &message) { SnackBar::show(this, message); });
+    connect(m_actions, &OrderActions::told, this,
             [this](const QString &message) { SnackBar::show(this, message); });
     // A spot whose map failed leaves the card after the current frame, with its courier line.
     connect(m_mapState, &OrderMapState::died, this,
@@ -197,7 +201,7 @@ void OrderDetail::watchCourier()
     m_courierTimer->stop();
     ++m_courierSerial;
     if (m_order && m_order->status == OrderStatus::delivering) {
-        pollCourier();
+        detached(pollCourier(), lcOrders());
         m_courierTimer->start();
     }
 }
@@ -215,8 +219,8 @@ QCoro::Task<void> OrderDetail::pollCourier()
         spot = answer;
     } catch (...) {
         // The client answers none on failure; anything else is no spot as well.
-        qCWarning(lcUi) << "courier position for order" << id
-                        << "not read:" << BossLog::currentError();
+        qCWarning(lcOrders) << "courier position for order" << id
+                            << "not read:" << BossLog::currentError();
     }
     if (!self || serial != m_courierSerial || !m_order || m_order->id != id)
         co_return;
@@ -246,7 +250,7 @@ QPushButton *OrderDetail::makeReprintButton()
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(44, 44);
     button->setCursor(Qt::PointingHandCursor);
-    connect(button, &QPushButton::clicked, this, [this] { reprint(); });
+    connect(button, &QPushButton::clicked, this, [this] { detached(reprint(), lcOrders()); });
     return button;
 }
 
@@ -258,7 +262,7 @@ OrderDetailCards *OrderDetail::cards()
         m_cards = new OrderDetailCards(m_reprint, *m_mapState);
         connect(m_cards, &OrderDetailCards::callClicked, this, &OrderDetail::call);
         connect(m_cards, &OrderDetailCards::ticked, this,
-                [this](int position) { togglePick(position); });
+                [this](int position) { detached(togglePick(position), lcOrders()); });
         connect(m_cards, &OrderDetailCards::mapTapped, this, &OrderDetail::openBigMap);
         connect(m_cards, &OrderDetailCards::directionsClicked, this, &OrderDetail::openMap);
         m_scroll->setWidget(m_cards);
@@ -326,7 +330,7 @@ void OrderDetail::renderActions()
 
 QCoro::Task<void> OrderDetail::confirmMove()
 {
-    if (busy())
+    if (busy() || m_asking)
         co_return;
     const std::optional<OrderActions::Move> move = m_actions->bindNext();
     if (!move)
@@ -334,6 +338,11 @@ QCoro::Task<void> OrderDetail::confirmMove()
     const RazeVered &order = move->order;
     const QString label = order.status.nextLabel(order.pickup).value_or(QString());
     QPointer<OrderDetail> self(this);
+    m_asking = true;
+    const auto asked = qScopeGuard([self] {
+        if (self)
+            self->m_asking = false;
+    });
     if (move->to == OrderStatus::delivering && canPick()) {
         const std::set<int> packed = picked();
         const qint64 unpacked = order.items.size() - qsizetype(packed.size());
@@ -367,7 +376,7 @@ QCoro::Task<void> OrderDetail::confirmMove()
 
 QCoro::Task<void> OrderDetail::cancel()
 {
-    if (busy())
+    if (busy() || m_asking)
         co_return;
     const std::optional<OrderActions::Move> move = m_actions->bindCancel();
     if (!move)
@@ -376,7 +385,10 @@ QCoro::Task<void> OrderDetail::cancel()
         new OrderCancelDialog(move->order.status == OrderStatus::newOrder, this);
     dialog->openFocused();
     QPointer<OrderDetail> self(this);
+    m_asking = true;
     const int answer = co_await dialogAnswer(dialog.data());
+    if (self)
+        m_asking = false;
     // The dialog went with the pane if the pane was closed meanwhile.
     const QString reason = dialog ? dialog->reason() : QString();
     if (dialog)

@@ -43,9 +43,8 @@ public:
         Launcher &launcher;
         PrinterLink *printer; // null: reprinting says it cannot print here
     };
-    using Changed = std::function<QCoro::Task<void>()>;
-
-    OrderDetail(Services services, Changed onChanged, QWidget *parent = nullptr);
+    // actions: the screen's, which outlive the pane; the pane shows its order through them.
+    OrderDetail(Services services, OrderActions &actions, QWidget *parent = nullptr);
     ~OrderDetail() override;
 
     // soon: build the cards on the next turn of the event loop, so a run of held-key
@@ -114,6 +113,7 @@ private:
     int m_courierSerial = 0;
     bool m_rebuildPending = false;
     bool m_compact = false; // the cards were built for a narrow pane
+    bool m_asking = false;  // a question about a move or cancel is open: a second press waits
 
     QStackedWidget *m_pages;
     QScrollArea *m_scroll;

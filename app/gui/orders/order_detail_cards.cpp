@@ -12,6 +12,7 @@
 #include "widgets/controls.h"
 #include "widgets/net_image.h"
 #include "widgets/status_chip.h"
+#include "widgets/tinted_label.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,7 +24,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using OrderCards::text;
 
 using namespace OrderDetailParts;
 
@@ -70,6 +70,12 @@ void setIcon(QLabel *l, const QString &name, const QColor &tint, int size)
 
 void setTone(QLabel *l, const QColor &color)
 {
+    // The cards' texts are TintedLabels, which paint their own colour.
+    if (auto *tinted = qobject_cast<TintedLabel *>(l)) {
+        if (tinted->color() != color)
+            tinted->setColor(color);
+        return;
+    }
     if (Zede::toneOf(l) != color)
         Zede::tone(l, color);
 }
@@ -140,10 +146,12 @@ void OrderDetailCards::buildHead(QVBoxLayout *column)
     m_headLines->addLayout(m_headRow);
     m_chip = new StatusChip(OrderStatus::newOrder, false);
     m_headRow->addWidget(m_chip, 0, Qt::AlignVCenter);
-    m_no = text({}, 22, Zede::ExtraBold, Zede::color::ink, u"orderNo"_s);
+    m_no = plainLabel({}, Zede::font(22, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    m_no->setObjectName(u"orderNo"_s);
     m_headRow->addWidget(m_no, 0, Qt::AlignVCenter);
     m_headRow->addStretch(1);
-    m_time = text({}, 16, Zede::Medium, Zede::color::secondary, u"orderTime"_s);
+    m_time = plainLabel({}, Zede::font(16, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
+    m_time->setObjectName(u"orderTime"_s);
     m_headRow->addWidget(m_time, 0, Qt::AlignVCenter);
     column->addWidget(head);
 }
@@ -173,13 +181,15 @@ void OrderDetailCards::buildWho(QVBoxLayout *column)
     m_whoTop->setSpacing(12);
     m_whoTexts = new QVBoxLayout;
     m_whoTexts->setSpacing(6);
-    m_recipient = text({}, 20, Zede::Bold, Zede::color::ink, u"recipient"_s);
+    m_recipient = plainLabel({}, Zede::font(20, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+    m_recipient->setObjectName(u"recipient"_s);
     m_whoTexts->addWidget(m_recipient);
     auto *where = new QHBoxLayout;
     where->setSpacing(6);
     m_whereIcon = iconLabel(20);
     where->addWidget(m_whereIcon, 0, Qt::AlignTop);
-    m_address = text({}, 17, Zede::Medium, Zede::color::ink, u"address"_s);
+    m_address = plainLabel({}, Zede::font(17, Zede::Medium), Zede::color::ink, LabelWrap::Wrap);
+    m_address->setObjectName(u"address"_s);
     where->addWidget(m_address, 1);
     m_whoTexts->addLayout(where);
     m_whoTop->addLayout(m_whoTexts, 1);
@@ -222,7 +232,8 @@ void OrderDetailCards::showWho(const RazeVered &o, const Context &c)
     }
 
     if (!o.memo.isEmpty() && !m_memo) {
-        m_memo = text({}, 16, Zede::Medium, Zede::color::ink, u"memo"_s);
+        m_memo = plainLabel({}, Zede::font(16, Zede::Medium), Zede::color::ink, LabelWrap::Wrap);
+        m_memo->setObjectName(u"memo"_s);
         Zede::pill(m_memo, Zede::color::page, Zede::color::ink, 8, {12, 10, 12, 10});
         body->insertWidget(1, m_memo);
     } else if (o.memo.isEmpty() && m_memo) {
@@ -254,7 +265,9 @@ void OrderDetailCards::showWho(const RazeVered &o, const Context &c)
         m_courier = rowWidget(line, 6);
         m_courierIcon = iconLabel(20);
         line->addWidget(m_courierIcon);
-        m_courierText = text({}, 15, Zede::Medium, Zede::color::secondary, u"courierLine"_s);
+        m_courierText =
+            plainLabel({}, Zede::font(15, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
+        m_courierText->setObjectName(u"courierLine"_s);
         line->addWidget(m_courierText, 1);
         body->insertWidget(mapAt + 1, m_courier);
     } else if (!courier && m_courier) {
@@ -277,19 +290,22 @@ void OrderDetailCards::buildMoney(QVBoxLayout *column)
     m_money->setObjectName(u"moneyCard"_s);
     QHBoxLayout *row = nullptr;
     QWidget *goods = rowWidget(row, kCardSpacing);
-    m_goodsLabel = text({}, 16, Zede::Regular, Zede::color::secondary);
+    m_goodsLabel =
+        plainLabel({}, Zede::font(16, Zede::Regular), Zede::color::secondary, LabelWrap::Wrap);
     row->addWidget(m_goodsLabel, 1);
-    m_goods = text({}, 16, Zede::SemiBold, Zede::color::ink, u"goodsAmount"_s);
+    m_goods = plainLabel({}, Zede::font(16, Zede::SemiBold), Zede::color::ink, LabelWrap::Wrap);
+    m_goods->setObjectName(u"goodsAmount"_s);
     m_goods->setWordWrap(false);
     row->addWidget(m_goods);
     m_money->body()->addWidget(goods);
     m_money->body()->addWidget(divider());
     QWidget *total = rowWidget(row, kCardSpacing);
-    m_totalLabel = text({}, 19, Zede::Bold);
+    m_totalLabel = plainLabel({}, Zede::font(19, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
     row->addWidget(m_totalLabel);
-    m_payLabel = text({}, 14, Zede::Medium, Zede::color::muted);
+    m_payLabel = plainLabel({}, Zede::font(14, Zede::Medium), Zede::color::muted, LabelWrap::Wrap);
     row->addWidget(m_payLabel, 1, Qt::AlignVCenter);
-    m_total = text({}, 26, Zede::ExtraBold, Zede::color::ink, u"totalAmount"_s);
+    m_total = plainLabel({}, Zede::font(26, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
+    m_total->setObjectName(u"totalAmount"_s);
     m_total->setWordWrap(false);
     row->addWidget(m_total);
     m_money->body()->addWidget(total);
@@ -305,9 +321,12 @@ void OrderDetailCards::showMoney(const RazeVered &o)
         if (wanted && !row) {
             QHBoxLayout *layout = nullptr;
             row = rowWidget(layout, kCardSpacing);
-            label = text({}, 16, Zede::Regular, Zede::color::secondary);
+            label = plainLabel({}, Zede::font(16, Zede::Regular), Zede::color::secondary,
+                               LabelWrap::Wrap);
             layout->addWidget(label, 1);
-            value = text({}, 16, Zede::SemiBold, Zede::color::ink, name);
+            value =
+                plainLabel({}, Zede::font(16, Zede::SemiBold), Zede::color::ink, LabelWrap::Wrap);
+            value->setObjectName(name);
             value->setWordWrap(false);
             layout->addWidget(value);
             body->insertWidget(at, row);
@@ -339,17 +358,20 @@ void OrderDetailCards::buildTimeline(QVBoxLayout *column)
 {
     m_timeline = new Card;
     m_timeline->setObjectName(u"timelineCard"_s);
-    m_timelineTitle = text({}, 19, Zede::Bold);
+    m_timelineTitle = plainLabel({}, Zede::font(19, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
     m_timeline->body()->addWidget(m_timelineTitle);
     for (int i = 0; i < 4; ++i) {
         QHBoxLayout *row = nullptr;
         QWidget *step = rowWidget(row, 10);
         m_stepIcons[i] = iconLabel(22);
         row->addWidget(m_stepIcons[i]);
-        m_stepLabels[i] = text({}, 16, Zede::Regular, Zede::color::muted);
+        m_stepLabels[i] =
+            plainLabel({}, Zede::font(16, Zede::Regular), Zede::color::muted, LabelWrap::Wrap);
         row->addWidget(m_stepLabels[i]);
         row->addStretch(1);
-        m_stepTimes[i] = text({}, 15, Zede::Medium, Zede::color::secondary, u"step%1"_s.arg(i));
+        m_stepTimes[i] =
+            plainLabel({}, Zede::font(15, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
+        m_stepTimes[i]->setObjectName(u"step%1"_s.arg(i));
         row->addWidget(m_stepTimes[i]);
         m_timeline->body()->addWidget(step);
     }
@@ -387,7 +409,9 @@ void OrderDetailCards::showTimeline(const RazeVered &o)
     }
     const bool canceled = o.status == OrderStatus::canceled;
     if (canceled && !m_cancelLine) {
-        m_cancelLine = text({}, 16, Zede::Bold, Zede::color::red, u"cancelLine"_s);
+        m_cancelLine =
+            plainLabel({}, Zede::font(16, Zede::Bold), Zede::color::red, LabelWrap::Wrap);
+        m_cancelLine->setObjectName(u"cancelLine"_s);
         m_timeline->body()->addWidget(m_cancelLine);
     } else if (!canceled && m_cancelLine) {
         delete m_cancelLine;

@@ -12,6 +12,7 @@
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/net_image.h"
+#include "widgets/tinted_label.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,7 +27,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace OrderDetailParts;
-using OrderCards::text;
 
 namespace {
 
@@ -53,7 +53,7 @@ public:
         QPointer<ItemThumb> self(this);
         ImageCache::i().get(QUrl(url), 176, this, [self, url](const QImage &image) {
             if (image.isNull())
-                qCWarning(lcUi) << "product thumbnail failed, showing the basket:" << url;
+                qCWarning(lcOrders) << "product thumbnail failed, showing the basket:" << url;
             if (self && self->m_url == url) {
                 self->m_image = image;
                 self->update();
@@ -196,13 +196,16 @@ OrderDetailCards::Line *OrderDetailCards::makeLine(int i)
     l->layout->addWidget(l->thumb);
     l->names = new QVBoxLayout;
     l->names->setSpacing(2);
-    l->name = text({}, 18, Zede::SemiBold, Zede::color::ink, u"itemName%1"_s.arg(i));
+    l->name = plainLabel({}, Zede::font(18, Zede::SemiBold), Zede::color::ink, LabelWrap::Wrap);
+    l->name->setObjectName(u"itemName%1"_s.arg(i));
     l->names->addWidget(l->name);
     l->layout->addLayout(l->names, 1);
-    l->qty = text({}, 16, Zede::Bold, Zede::color::white, u"itemQty%1"_s.arg(i));
+    l->qty = plainLabel({}, Zede::font(16, Zede::Bold), Zede::color::white, LabelWrap::Wrap);
+    l->qty->setObjectName(u"itemQty%1"_s.arg(i));
     l->qty->setWordWrap(false);
     Zede::pill(l->qty, Zede::color::ink, Zede::color::white, 8, {10, 4, 10, 4});
-    l->amount = text({}, 17, Zede::Bold, Zede::color::ink, u"itemAmount%1"_s.arg(i));
+    l->amount = plainLabel({}, Zede::font(17, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+    l->amount->setObjectName(u"itemAmount%1"_s.arg(i));
     l->amount->setWordWrap(false);
     l->amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (m_compact) { // count and amount under the name
@@ -246,7 +249,9 @@ void OrderDetailCards::showLine(Line &line, int i, const OrderItem &item, const 
     nameFont.setStrikeOut(done);
     setFontOnce(line.name, nameFont);
     if (!item.size.isEmpty() && !line.size) {
-        line.size = text({}, 14.5, Zede::Regular, Zede::color::muted, u"itemSize%1"_s.arg(i));
+        line.size =
+            plainLabel({}, Zede::font(14.5, Zede::Regular), Zede::color::muted, LabelWrap::Wrap);
+        line.size->setObjectName(u"itemSize%1"_s.arg(i));
         line.names->insertWidget(1, line.size);
     } else if (item.size.isEmpty() && line.size) {
         delete line.size;
@@ -268,12 +273,15 @@ void OrderDetailCards::showItems(const RazeVered &o, const Context &c)
                                  4); // 4 more than the card spacing above the first divider
         auto *titles = new QVBoxLayout;
         titles->setSpacing(2);
-        m_pickTitle = text({}, 19, Zede::Bold);
-        m_pickHint = text({}, 14, Zede::Regular, Zede::color::muted);
+        m_pickTitle = plainLabel({}, Zede::font(19, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+        m_pickHint =
+            plainLabel({}, Zede::font(14, Zede::Regular), Zede::color::muted, LabelWrap::Wrap);
         titles->addWidget(m_pickTitle);
         titles->addWidget(m_pickHint);
         head->addLayout(titles, 1);
-        m_pickCount = text({}, 17, Zede::Bold, Zede::color::secondary, u"pickCount"_s);
+        m_pickCount =
+            plainLabel({}, Zede::font(17, Zede::Bold), Zede::color::secondary, LabelWrap::Wrap);
+        m_pickCount->setObjectName(u"pickCount"_s);
         m_pickCount->setWordWrap(false);
         head->addWidget(m_pickCount, 0, Qt::AlignVCenter);
         body->insertWidget(0, m_pickHead);
@@ -314,7 +322,8 @@ void OrderDetailCards::showItems(const RazeVered &o, const Context &c)
 
     const QString extras = o.extrasLine();
     if (!extras.isEmpty() && !m_extras) {
-        m_extras = text({}, 16, Zede::Bold, Zede::color::blue, u"extrasBox"_s);
+        m_extras = plainLabel({}, Zede::font(16, Zede::Bold), Zede::color::blue, LabelWrap::Wrap);
+        m_extras->setObjectName(u"extrasBox"_s);
         Zede::pill(m_extras, Zede::alpha(Zede::color::blue, 0.08), Zede::color::blue, 8,
                    {12, 10, 12, 10});
         body->addSpacing(6);

@@ -7,6 +7,7 @@
 #include "theme.h"
 #include "widgets/net_image.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -79,7 +80,7 @@ void OrderMapState::warm(int level, const RazeVered &order)
     ImageCache::i().get(QUrl(url), 0, this, [level](const QImage &image) {
         // Only a head start: the map asks again when it is shown.
         if (image.isNull())
-            qCWarning(lcUi) << "map preload failed for level" << level;
+            qCWarning(lcOrders) << "map preload failed for level" << level;
     });
 }
 
@@ -221,7 +222,7 @@ void OrderMapView::refresh()
         m_loading = false;
         m_spinner->hide();
         if (image.isNull()) {
-            qCWarning(lcUi) << "map image failed; the map is left out for this delivery spot";
+            qCWarning(lcOrders) << "map image failed; the map is left out for this delivery spot";
             m_failed = true;
             m_image = {};
             if (m_state)
@@ -314,13 +315,16 @@ void OrderMapView::paintEvent(QPaintEvent *)
     const QString label = fm.elidedText(ui("배달 장소"), Qt::ElideRight, qMax(40, width() - 44));
     const qreal tagWidth = fm.horizontalAdvance(label) + 20;
     const QRectF tag(width() / 2.0 - tagWidth / 2.0, height() / 2.0 - 30 - 14, tagWidth, 28);
+    // Ink at 220/255: dark enough to read over any map colour.
+    QColor shade = Zede::color::ink;
+    shade.setAlpha(220);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(25, 26, 30, 220));
+    p.setBrush(shade);
     p.drawRoundedRect(tag, 8, 8);
     p.setPen(Zede::color::white);
     p.setFont(labelFont);
     p.drawText(tag, Qt::AlignCenter, label);
-    p.setBrush(QColor(25, 26, 30, 220));
+    p.setBrush(shade);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(width() / 2.0, height() / 2.0), 5, 5);
 
@@ -390,8 +394,10 @@ QDialog *OrderMapView::openBig(QWidget *owner, const RazeVered &order, OrderMapS
     column->setContentsMargins(24, 16, 24, 24);
     column->setSpacing(12);
     auto *head = new QHBoxLayout;
-    head->addWidget(OrderCards::text(address, 19, Zede::Bold, Zede::color::ink, u"bigMapTitle"_s),
-                    1);
+    auto *title =
+        plainLabel(address, Zede::font(19, Zede::Bold), Zede::color::ink, LabelWrap::Wrap);
+    title->setObjectName(u"bigMapTitle"_s);
+    head->addWidget(title, 1);
     auto *close = new QToolButton; // borderless, icon only
     close->setIcon(Zede::icon(u"close"_s, Zede::color::ink));
     close->setIconSize(QSize(24, 24));

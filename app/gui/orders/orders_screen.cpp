@@ -1,7 +1,9 @@
 #include "orders/orders_screen.h"
 
-#include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/detached.h"
+#include "core/log.h"
+#include "orders/order_actions.h"
 #include "orders/order_detail.h"
 #include "orders/order_row.h"
 #include "orders/orders_segments.h"
@@ -10,8 +12,9 @@
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/pane.h"
-#include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -44,22 +47,14 @@ bool sameDay(const QDateTime &a, const QDateTime &b)
     return a.date() == b.date();
 }
 
-QLabel *makeLabel(const QFont &font, const QColor &color, const QString &name)
-{
-    auto *l = new QLabel;
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    Zede::tone(l, color);
-    l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
 OrdersScreen::OrdersScreen(Services services, OnLive onLive, OnToday onToday, QWidget *parent)
     : QWidget(parent), m_services(services), m_onLive(std::move(onLive)),
-      m_onToday(std::move(onToday)), m_now([] { return QDateTime::currentDateTime(); }),
-      m_pages(new QStackedWidget(this))
+      m_onToday(std::move(onToday)), m_now(m_services.now),
+      m_actions(new OrderActions(
+          services.api, services.printer, [this]() -> QCoro::Task<void> { return changed(); },
+          [this] { return m_now(); }, this))
 {
     setObjectName(u"ordersScreen"_s);
     // The screen is the focus node of its shortcuts; they work while it or anything
@@ -67,17 +62,14 @@ OrdersScreen::OrdersScreen(Services services, OnLive onLive, OnToday onToday, QW
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_pages);
-
-    auto *loadingPage = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loadingPage);
-    auto *spinner = new Spinner(44);
-    spinner->setObjectName(u"ordersLoading"_s);
-    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
-    m_pages->addWidget(loadingPage);
-    m_pages->addWidget(new QWidget); // the error pane's place
     m_split = buildSplit();
-    m_pages->addWidget(m_split);
+    // A failed reload keeps the list and the detail (perhaps the order being packed) under
+    // the dated bar; each segment has its own empty state inside the list.
+    m_page = new LoadPage(m_split, nullptr, {.keepOnFailure = true, .sayCopy = true});
+    m_page->setObjectName(u"ordersLoadPage"_s);
+    connect(m_page, &LoadPage::retry, this, [this] { reload(); });
+    column->addWidget(m_page);
+    connect(m_actions, &OrderActions::listChanged, this, [this] { showList(); });
 
     const auto shortcut = [this](QKeySequence key, auto run) {
         auto *s = new QShortcut(key, this);
@@ -87,26 +79,31 @@ OrdersScreen::OrdersScreen(Services services, OnLive onLive, OnToday onToday, QW
     };
     shortcut(QKeySequence(Qt::Key_Up), [this] { move(-1); });
     shortcut(QKeySequence(Qt::Key_Down), [this] { move(1); });
-    shortcut(QKeySequence(Qt::Key_F5), [this] { load(); });
+    shortcut(QKeySequence(Qt::Key_F5), [this] { reload(); });
     shortcut(QKeySequence(Qt::Key_Escape), [this] { m_services.watcher.quiet(); });
 
-    connect(&m_services.watcher, &Watcher::arrivalsChanged, this, [this] { load(); });
+    connect(&m_services.watcher, &Watcher::arrivalsChanged, this, [this] { reload(); });
     connect(&m_services.watcher, &Watcher::offlineChanged, this, [this] { renderBars(); });
-    connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this, [this] { load(); });
-    // Ages ("3분 전") move on by themselves.
+    connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this, [this] { reload(); });
+    // Ages ("3분 전") move on by themselves, and a bar's time gains its date past midnight.
     auto *ageTimer = new QTimer(this);
     connect(ageTimer, &QTimer::timeout, this, [this] {
         m_model->setNow(now());
-        renderBars();
+        m_list->viewport()->update();
+        m_page->render(LoadView::of(m_actions->list()));
     });
     ageTimer->start(std::chrono::seconds(30));
 
     retranslate();
-    sync();
-    load();
+    renderBars();
+    reload();
 }
 
-OrdersScreen::~OrdersScreen() = default;
+OrdersScreen::~OrdersScreen()
+{
+    // The detail works through the actions: it goes first.
+    delete m_page;
+}
 
 QWidget *OrdersScreen::buildSplit()
 {
@@ -152,9 +149,10 @@ QWidget *OrdersScreen::buildSplit()
     offlineRow->addWidget(offlineIcon, 0, Qt::AlignTop);
     auto *offlineTexts = new QVBoxLayout;
     offlineTexts->setSpacing(2);
-    m_offlineTitle = makeLabel(Zede::font(16, Zede::Bold), Zede::color::white, u"offlineTitle"_s);
-    m_offlineText = makeLabel(Zede::font(13.5), Zede::color::white, u"offlineText"_s);
-    m_offlineText->setWordWrap(true);
+    m_offlineTitle = plainLabel({}, Zede::font(16, Zede::Bold), Zede::color::white);
+    m_offlineTitle->setObjectName(u"offlineTitle"_s);
+    m_offlineText = plainLabel({}, Zede::font(13.5), Zede::color::white, LabelWrap::Wrap);
+    m_offlineText->setObjectName(u"offlineText"_s);
     offlineTexts->addWidget(m_offlineTitle);
     offlineTexts->addWidget(m_offlineText);
     offlineRow->addLayout(offlineTexts, 1);
@@ -163,29 +161,9 @@ QWidget *OrdersScreen::buildSplit()
     Zede::button(
         m_offlineRetry, Zede::Role::DangerOutlined,
         {.accent = Zede::color::white, .padding = 14, .radius = 8, .fill = Qt::transparent});
-    connect(m_offlineRetry, &QPushButton::clicked, this, [this] { load(); });
+    connect(m_offlineRetry, &QPushButton::clicked, this, [this] { reload(); });
     offlineRow->addWidget(m_offlineRetry, 0, Qt::AlignVCenter);
     leftColumn->addWidget(m_offlineBar);
-
-    // While the list is the saved copy, or the last list kept after a reload failed.
-    m_cachedBar = new QFrame;
-    m_cachedBar->setObjectName(u"cachedBar"_s);
-    Zede::surface(m_cachedBar, Zede::alpha(Zede::color::orange, 0.12));
-    auto *cachedRow = new QHBoxLayout(m_cachedBar);
-    cachedRow->setContentsMargins(16, 6, 8, 6);
-    cachedRow->setSpacing(8);
-    m_cachedIcon = new QLabel;
-    m_cachedIcon->setObjectName(u"cachedIcon"_s);
-    cachedRow->addWidget(m_cachedIcon);
-    m_cachedText = makeLabel(Zede::font(14, Zede::Medium), Zede::color::ink, u"cachedText"_s);
-    m_cachedText->setWordWrap(true);
-    cachedRow->addWidget(m_cachedText, 1);
-    m_cachedRetry = new QPushButton;
-    m_cachedRetry->setObjectName(u"cachedRetry"_s);
-    Zede::setRole(m_cachedRetry, Zede::Role::Text);
-    connect(m_cachedRetry, &QPushButton::clicked, this, [this] { load(); });
-    cachedRow->addWidget(m_cachedRetry);
-    leftColumn->addWidget(m_cachedBar);
 
     m_listPages = new QStackedWidget;
     m_model = new OrderListModel(this);
@@ -213,8 +191,8 @@ QWidget *OrdersScreen::buildSplit()
 
     row->addWidget(left);
     row->addWidget(divider(Qt::Vertical));
-    m_detail = new OrderDetail({m_services.api, m_services.launcher, m_services.printer},
-                               [this]() -> QCoro::Task<void> { return changed(); });
+    m_detail =
+        new OrderDetail({m_services.api, m_services.launcher, m_services.printer}, *m_actions);
     row->addWidget(m_detail, 1);
     return split;
 }
@@ -222,6 +200,7 @@ QWidget *OrdersScreen::buildSplit()
 void OrdersScreen::setNow(std::function<QDateTime()> now)
 {
     m_now = std::move(now);
+    m_actions->setNow([this] { return m_now(); });
     m_model->setNow(this->now());
     m_detail->setNow(m_now);
 }
@@ -246,11 +225,6 @@ int OrdersScreen::segFlex(const QString &label, qint64 count)
     return int(std::round(weight * 10));
 }
 
-QString OrdersScreen::savedAge(const QDateTime &at, const QDateTime &now)
-{
-    return OrderRow::ago(at, now, false);
-}
-
 bool OrdersScreen::passes(const RazeVered &order, Filter filter) const
 {
     switch (filter) {
@@ -268,21 +242,56 @@ bool OrdersScreen::passes(const RazeVered &order, Filter filter) const
     return false;
 }
 
+QList<RazeVered> OrdersScreen::orders() const
+{
+    return m_actions->orders();
+}
+
+bool OrdersScreen::loading() const
+{
+    return m_actions->list().loading();
+}
+
+bool OrdersScreen::failed() const
+{
+    const auto &list = m_actions->list();
+    return list.failure() && !list.hasValue();
+}
+
+std::optional<QDateTime> OrdersScreen::cachedAt() const
+{
+    const auto &list = m_actions->list();
+    if (!list.hasValue() || !list.savedCopy())
+        return std::nullopt;
+    return list.loadedAt();
+}
+
+QDateTime OrdersScreen::loadedAt() const
+{
+    return m_actions->list().loadedAt();
+}
+
+void OrdersScreen::reload()
+{
+    detached(load(), lcOrders());
+}
+
 QList<RazeVered> OrdersScreen::shown() const
 {
+    const QList<RazeVered> all = orders();
     QList<RazeVered> out;
-    out.reserve(m_orders.size());
+    out.reserve(all.size());
     if (m_filter == Filter::all) {
         // Live orders first, then the finished ones, each in server order.
-        for (const RazeVered &o : m_orders)
+        for (const RazeVered &o : all)
             if (!o.status.finished())
                 out << o;
-        for (const RazeVered &o : m_orders)
+        for (const RazeVered &o : all)
             if (o.status.finished())
                 out << o;
         return out;
     }
-    for (const RazeVered &o : m_orders)
+    for (const RazeVered &o : all)
         if (passes(o, m_filter))
             out << o;
     return out;
@@ -290,10 +299,11 @@ QList<RazeVered> OrdersScreen::shown() const
 
 qint64 OrdersScreen::count(Filter filter) const
 {
+    const QList<RazeVered> all = orders();
     if (filter == Filter::all)
-        return m_orders.size();
+        return all.size();
     qint64 n = 0;
-    for (const RazeVered &o : m_orders)
+    for (const RazeVered &o : all)
         n += passes(o, filter) ? 1 : 0;
     return n;
 }
@@ -321,7 +331,7 @@ void OrdersScreen::tellToday()
     const QDateTime today = now();
     qint64 count = 0;
     qint64 sum = 0;
-    for (const RazeVered &o : m_orders) {
+    for (const RazeVered &o : orders()) {
         if (o.status != OrderStatus::canceled && sameDay(o.createdAt, today)) {
             ++count;
             sum = amount::add(sum, o.total);
@@ -333,69 +343,46 @@ void OrdersScreen::tellToday()
 
 void OrdersScreen::showPage(const OrderPage &page, std::optional<QDateTime> cachedAt)
 {
-    m_orders = page.items;
-    m_cachedAt = cachedAt;
-    m_listAt = cachedAt ? *cachedAt : now();
-    m_refreshFailure.reset();
-    m_error.reset();
-    m_loading = false;
-    m_model->setNow(now());
-    m_model->setOrders(shown(), m_selectedId, m_filter == Filter::all);
-    pickDefault();
-    sync();
-    if (m_onLive)
-        m_onLive(page.live);
-    tellToday();
+    m_actions->takeList(page, cachedAt);
 }
 
 QCoro::Task<void> OrdersScreen::load()
 {
     QPointer<OrdersScreen> self(this);
-    const int serial = ++m_loadSerial;
-    std::optional<Failure> failure;
-    bool noNetwork = false;
-    try {
-        OrderPage page = co_await m_services.api.orders();
-        if (!self || serial != m_loadSerial)
-            co_return;
-        showPage(page, std::nullopt);
+    co_await m_actions->loadList();
+    if (self)
         Q_EMIT loaded();
-        co_return;
-    } catch (const ApiError &e) {
-        failure = Failure{e.message(), e.isNoNetwork()};
-        noNetwork = e.isNoNetwork();
-    } catch (const std::exception &e) {
-        failure = Failure{QString::fromUtf8(e.what()), false};
-    }
-    if (!self || serial != m_loadSerial)
-        co_return;
-    if (noNetwork && m_orders.isEmpty()) {
-        if (auto saved = m_services.api.cachedOrders(); saved && !saved->second.items.isEmpty()) {
-            showPage(saved->second, saved->first);
-            Q_EMIT loaded();
-            co_return;
-        }
-    }
-    if (m_listAt) {
-        // A list is on screen, perhaps with the order being packed: keep it and the
-        // detail, and say above it that it could not be refreshed.
-        qWarning("orders reload failed; the last list stays on screen");
-        m_refreshFailure = failure;
-        renderBars();
-        Q_EMIT loaded();
-        co_return;
-    }
-    m_error = failure;
-    m_loading = false;
-    sync();
-    Q_EMIT loaded();
+}
+
+void OrdersScreen::showList()
+{
+    const auto &list = m_actions->list();
+    m_page->render(LoadView::of(list));
+    if (LoadError *error = m_page->error())
+        error->setObjectName(u"ordersError"_s);
+    // A reload under way changes nothing drawn: the list stays until the answer is in.
+    if (!list.hasValue() || list.loading())
+        return;
+    if (list.failure())
+        qCInfo(lcOrders, "the last list stays on screen after a failed reload");
+    m_model->setNow(now());
+    m_model->setOrders(shown(), m_selectedId, m_filter == Filter::all);
+    pickDefault();
+    renderSegments();
+    renderBars();
+    renderList();
+    renderDetail();
+    if (m_onLive)
+        m_onLive(list.value()->live);
+    tellToday();
 }
 
 std::optional<QDateTime> OrdersScreen::staleSince() const
 {
-    if (!m_refreshFailure)
+    const auto &list = m_actions->list();
+    if (!list.hasValue() || !list.failure() || list.loading() || list.savedCopy())
         return std::nullopt;
-    return m_listAt;
+    return list.loadedAt();
 }
 
 QCoro::Task<void> OrdersScreen::changed()
@@ -412,7 +399,9 @@ void OrdersScreen::setFilter(Filter filter)
     m_filter = filter;
     m_model->setOrders(shown(), m_selectedId, m_filter == Filter::all);
     pickDefault();
-    sync();
+    renderSegments();
+    renderList();
+    renderDetail();
 }
 
 void OrdersScreen::select(qint64 id)
@@ -438,30 +427,6 @@ void OrdersScreen::move(int step)
     renderDetail(true);
 }
 
-void OrdersScreen::sync()
-{
-    if (m_loading) {
-        m_pages->setCurrentIndex(0);
-        return;
-    }
-    if (m_error) {
-        auto *pane = new LoadError(m_error->text, m_error->noNetwork);
-        pane->setObjectName(u"ordersError"_s);
-        connect(pane, &LoadError::retry, this, [this] { load(); });
-        QWidget *old = m_pages->widget(1);
-        m_pages->insertWidget(1, pane);
-        m_pages->removeWidget(old);
-        old->deleteLater();
-        m_pages->setCurrentIndex(1);
-        return;
-    }
-    m_pages->setCurrentIndex(2);
-    renderSegments();
-    renderBars();
-    renderList();
-    renderDetail();
-}
-
 void OrdersScreen::renderSegments()
 {
     for (int i = 0; i < kFilters; ++i) {
@@ -474,24 +439,6 @@ void OrdersScreen::renderSegments()
 void OrdersScreen::renderBars()
 {
     m_offlineBar->setVisible(m_services.watcher.offline());
-    const bool show = m_listAt && (m_cachedAt || m_refreshFailure);
-    m_cachedBar->setVisible(show);
-    if (!show)
-        return;
-    // Offline: the saved-copy wording; the server failed: the list was not refreshed.
-    const bool offline = m_refreshFailure ? m_refreshFailure->noNetwork : true;
-    const QString age = savedAge(*m_listAt, now());
-    m_cachedText->setText(offline
-                              ? ui("인터넷이 안 잡혀요 · {p0} 받은 주문입니다", {age})
-                              : ui("주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다", {age}));
-    m_cachedText->setToolTip(m_refreshFailure && !offline ? plainToolTip(m_refreshFailure->text)
-                                                          : QString());
-    const QString icon = offline ? u"wifi-off"_s : u"error"_s;
-    if (m_cachedIcon->property("iconName").toString() != icon) {
-        m_cachedIcon->setPixmap(
-            Zede::pixmap(icon, Zede::color::orange, 20, false, devicePixelRatioF()));
-        m_cachedIcon->setProperty("iconName", icon);
-    }
 }
 
 void OrdersScreen::renderList()
@@ -528,14 +475,13 @@ void OrdersScreen::retranslate()
     m_offlineTitle->setText(ui("새 주문을 못 받고 있어요"));
     m_offlineText->setText(ui("인터넷을 확인해 주세요. 그동안 들어온 주문은 못 봅니다."));
     m_offlineRetry->setText(ui("다시"));
-    m_cachedRetry->setText(ui("다시"));
 }
 
 void OrdersScreen::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
-        if (!m_loading && !m_error) {
+        if (m_actions->list().hasValue()) {
             renderSegments();
             renderBars();
             renderList();

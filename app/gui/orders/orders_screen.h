@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock.h"
 #include "models/order.h"
 #include "widgets/reloadable.h"
 
@@ -12,13 +13,15 @@
 
 class DiveVoz;
 class Launcher;
+class LoadPage;
+class OrderActions;
 class OrderDetail;
 class OrderListModel;
 class PrinterLink;
-class QLabel;
 class QListView;
 class QPushButton;
 class QStackedWidget;
+class TintedLabel;
 class SegmentButton;
 class Watcher;
 
@@ -46,6 +49,7 @@ public:
         Watcher &watcher;
         Launcher &launcher;
         PrinterLink *printer; // null: no printing in this build
+        BossClock::Wall now = BossClock::wallNow;
     };
     using OnLive = std::function<void(qint64)>;
     using OnToday = std::function<void(qint64 count, qint64 amount)>;
@@ -54,25 +58,28 @@ public:
     ~OrdersScreen() override;
 
     // The state, for the shell and for tests.
-    const QList<RazeVered> &orders() const { return m_orders; }
+    QList<RazeVered> orders() const;
     QList<RazeVered> shown() const;
     Filter filter() const { return m_filter; }
     std::optional<qint64> selectedId() const { return m_selectedId; }
-    bool loading() const override { return m_loading; }
-    bool failed() const { return m_error.has_value(); }
-    std::optional<QDateTime> cachedAt() const { return m_cachedAt; }
+    bool loading() const override;
+    // The first load failed and nothing could be shown: the error pane.
+    bool failed() const;
+    // Set while the list is the saved copy: when that copy was saved.
+    std::optional<QDateTime> cachedAt() const;
     // Set while the shown list is kept after a reload failed: when that list was received.
     std::optional<QDateTime> staleSince() const;
     qint64 count(Filter filter) const;
     OrderDetail *detail() const { return m_detail; }
+    OrderActions &actions() const { return *m_actions; }
 
     void setFilter(Filter filter);
     void select(qint64 id);
     // Moves the selection by step within the shown list, without wrapping.
     void move(int step);
     QCoro::Task<void> load();
-    void reload() override { load(); }
-    QDateTime loadedAt() const override { return m_listAt.value_or(QDateTime()); }
+    void reload() override;
+    QDateTime loadedAt() const override;
     // What a load does with the server's answer (or the saved copy, with its time).
     void showPage(const OrderPage &page, std::optional<QDateTime> cachedAt = std::nullopt);
     // The detail changed an order: silence the alert, then reload.
@@ -84,8 +91,6 @@ public:
     // Width share of a segment in the filter bar.
     static int segFlex(const QString &label, qint64 count);
     static QString filterLabel(Filter filter);
-    // "방금", "{p0}분 전" or "{p0}시간 전": the age of the saved copy.
-    static QString savedAge(const QDateTime &at, const QDateTime &now);
 
 Q_SIGNALS:
     // A load ended (with either outcome).
@@ -96,16 +101,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Failure
-    {
-        QString text;
-        bool noNetwork = false;
-    };
-
     bool passes(const RazeVered &order, Filter filter) const;
     void pickDefault();
     void tellToday();
-    void sync();
+    // Draws the load state and, with a list, the list and the detail.
+    void showList();
     void renderBars();
     void renderSegments();
     void renderList();
@@ -118,29 +118,19 @@ private:
     OnLive m_onLive;
     OnToday m_onToday;
     std::function<QDateTime()> m_now;
+    OrderActions *m_actions;
 
-    QList<RazeVered> m_orders;
     Filter m_filter = Filter::all;
     std::optional<qint64> m_selectedId;
-    bool m_loading = true;
-    std::optional<Failure> m_error;
-    std::optional<QDateTime> m_cachedAt;
-    std::optional<QDateTime> m_listAt;       // when the shown list was received (or saved)
-    std::optional<Failure> m_refreshFailure; // the last reload failed; the list is kept
-    int m_loadSerial = 0;                    // only the newest load writes its outcome
     bool m_focusedOnce = false;
 
-    QStackedWidget *m_pages;
+    LoadPage *m_page = nullptr;
     QWidget *m_split = nullptr;
     QList<SegmentButton *> m_segments;
     QWidget *m_offlineBar = nullptr;
-    QLabel *m_offlineTitle = nullptr;
-    QLabel *m_offlineText = nullptr;
+    TintedLabel *m_offlineTitle = nullptr;
+    TintedLabel *m_offlineText = nullptr;
     QPushButton *m_offlineRetry = nullptr;
-    QWidget *m_cachedBar = nullptr;
-    QLabel *m_cachedIcon = nullptr;
-    QLabel *m_cachedText = nullptr;
-    QPushButton *m_cachedRetry = nullptr;
     QStackedWidget *m_listPages = nullptr;
     QListView *m_list = nullptr;
     OrderListModel *m_model = nullptr;

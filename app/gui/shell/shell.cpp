@@ -99,7 +99,8 @@ Shell::Shell(Services services, QWidget *parent)
     // is on screen, one per turn of the event loop, so the window answers meanwhile. All
     // seven then live for the whole session.
     auto *orders = new OrdersScreen(
-        {m_services.api, m_services.watcher, m_services.launcher, m_services.printer},
+        {m_services.api, m_services.watcher, m_services.launcher, m_services.printer,
+         [this] { return m_nowSource(); }},
         [this](qint64 live) { onLive(live); },
         [this](qint64 count, qint64 amount) { onToday(count, amount); });
     m_screens[0] = orders;
