@@ -9,7 +9,9 @@
 #include "services/boss_api.h"
 #include "shell/shell_rail.h"
 #include "shell/shell_top_bar.h"
+#include "widgets/load_page.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include "await_task.h"
 #include "canned_http.h"
@@ -117,7 +119,7 @@ class PurchasingTest : public QObject
     PurchasingScreen *makeScreen()
     {
         delete m_screen;
-        m_screen = new PurchasingScreen(*m_api);
+        m_screen = new PurchasingScreen({*m_api});
         m_screen->resize(1000, 760);
         m_screen->show();
         if (!QTest::qWaitFor([&] { return !m_screen->loading(); }, 10000))
@@ -293,9 +295,8 @@ private Q_SLOTS:
         const QStringList paintedBefore = paintedTexts(history);
         setStatus(seeded(u"placed"_s).id, u"cancelled"_s);
         const Supplier supplier = screen->suppliers().first();
-        const QList<QJsonObject> products = awaitTask(m_api->supplyProducts(supplier.id));
-        awaitTask(m_api->placeSupplyOrder({{products.first().value("id"_L1).toInteger(), 1}}, {},
-                                          supplier.id));
+        const QList<SupplyProduct> products = awaitTask(m_api->supplyProducts(supplier.id));
+        awaitTask(m_api->placeSupplyOrder({{products.first().id, 1}}, {}, supplier.id));
         awaitTask(screen->loadAll());
         QCOMPARE(screen->orders().size(), 20);
         QVERIFY(screen->orders().first().id > newestBefore);
@@ -377,8 +378,8 @@ private Q_SLOTS:
         auto *minus2 = child<QAbstractButton>(second, u"minus"_s);
         minus2->click(); // back to 0: out of the order
         QVERIFY(!minus2->isEnabled());
-        QCOMPARE(child<ToneText>(second, u"qty"_s)->text(), u"0"_s);
-        QCOMPARE(child<ToneText>(first, u"qty"_s)->text(), u"2"_s);
+        QCOMPARE(child<TintedLabel>(second, u"qty"_s)->text(), u"0"_s);
+        QCOMPARE(child<TintedLabel>(first, u"qty"_s)->text(), u"2"_s);
         QCOMPARE(send->text(), u"발주 넣기 (1)"_s);
         QVERIFY(send->isEnabled());
         const SupplyProduct p = compose->products().first();
@@ -427,7 +428,7 @@ private Q_SLOTS:
                                {"detail", "연결된 공급사가 아니에요."},
                                {"path", "/supply/mart/suppliers/"}});
         compose = screen->compose(screen->suppliers().first());
-        QTRY_COMPARE(child<ToneText>(compose, u"composeMessage"_s)->text(),
+        QTRY_COMPARE(child<TintedLabel>(compose, u"composeMessage"_s)->text(),
                      u"연결된 공급사가 아니에요."_s);
     }
 
@@ -459,8 +460,8 @@ private Q_SLOTS:
         PurchasingScreen *screen = makeScreen();
         const auto withThisMemo = [this] {
             int n = 0;
-            for (const QJsonObject &row : awaitTask(m_api->supplyOrders()).items)
-                n += row.value("memo"_L1).toString() == u"문 앞 한 번";
+            for (const SupplyOrder &row : awaitTask(m_api->supplyOrders()).items)
+                n += row.memo == u"문 앞 한 번";
             return n;
         };
         QCOMPARE(withThisMemo(), 0);
@@ -637,7 +638,7 @@ private Q_SLOTS:
         };
         QPointer<SupplyJoinDialog> join = screen->join();
         auto *code = child<QLineEdit>(join, u"supplyCode"_s);
-        auto *error = child<ToneText>(join, u"supplyJoinError"_s);
+        auto *error = child<TintedLabel>(join, u"supplyJoinError"_s);
         // An empty code does nothing.
         code->setText(u"   "_s);
         awaitTask(join->link());
@@ -670,14 +671,14 @@ private Q_SLOTS:
         join = screen->join();
         child<QLineEdit>(join, u"supplyCode"_s)->setText(good);
         awaitTask(join->link());
-        QCOMPARE(child<ToneText>(join, u"supplyJoinError"_s)->text(),
+        QCOMPARE(child<TintedLabel>(join, u"supplyJoinError"_s)->text(),
                  u"이미 쓴 초대 코드예요. 공급사에 새 코드를 받아 주세요."_s);
     }
 
     void failedLoadShowsTheBannerAndKeepsTheLists()
     {
         PurchasingScreen *screen = makeScreen();
-        auto *banner = child(screen, u"supplyDownBanner"_s);
+        auto *banner = child<LoadPage>(screen, u"purchasingLoadPage"_s)->bar();
         QVERIFY(!banner->isVisible());
         m_server->failNext(
             1, {{"mode", "status"}, {"status", 503}, {"path", "/supply/mart/suppliers"}});
@@ -686,7 +687,7 @@ private Q_SLOTS:
         QVERIFY(banner->isVisible());
         QCOMPARE(screen->suppliers().size(), 2);
         QCOMPARE(screen->orders().size(), 20);
-        child<QPushButton>(screen, u"supplyReload"_s)->click();
+        child<QPushButton>(banner, u"loadBarRetry"_s)->click();
         QTRY_VERIFY(!screen->loading());
         QVERIFY(!screen->loadFailed() && !banner->isVisible());
     }

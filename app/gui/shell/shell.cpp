@@ -163,7 +163,7 @@ QWidget *Shell::makeScreen(int index)
     if (index == 5) // 프로모션
         return new PromotionsScreen({m_services.api});
     if (index == 3) // "발주"
-        return new PurchasingScreen(m_services.api);
+        return new PurchasingScreen({m_services.api});
     if (index == 1)
         return new StatsScreen({m_services.api});
     return placeholderScreen(index);
