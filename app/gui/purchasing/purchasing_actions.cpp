@@ -239,8 +239,9 @@ QCoro::Task<SupplyOutcome> PurchasingActions::place(qint64 supplierId,
             out.done = made.has_value();
             m_placeUnsure = false;
         } catch (...) {
-            out.message = ui("발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 "
-                             "들어가지 않아요.");
+            out.message =
+                ui("발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 "
+                   "들어가지 않아요.");
         }
         if (!self)
             co_return out;
@@ -302,8 +303,8 @@ QCoro::Task<SupplyOutcome> PurchasingActions::step(SupplyOrder order, Step kind)
     if (answer) {
         out.done = true;
         const QString text = said(*answer);
-        out.message = text.isEmpty() ? (kind == Step::cancel ? ui("취소했어요.") : ui("입고했어요."))
-                                     : text;
+        out.message =
+            text.isEmpty() ? (kind == Step::cancel ? ui("취소했어요.") : ui("입고했어요.")) : text;
         if (answer->id == id)
             out.order = answer;
     } else {

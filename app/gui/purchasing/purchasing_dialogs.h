@@ -102,6 +102,8 @@ public:
     QCoro::Task<void> receive();
     const SupplyOrder &order() const { return m_o; }
     bool busy() const { return m_busy; }
+    // The server's copy is being fetched.
+    bool refreshing() const { return m_refreshing; }
 
 Q_SIGNALS:
     // The order changed on the server; message says how.
