@@ -895,6 +895,34 @@ private Q_SLOTS:
         QCOMPARE(paintedStatus(screen, placed.id), u"shipped"_s);
     }
 
+    // A join whose answer is lost and whose check fails too says it could not tell; the next
+    // press looks first and finds the link, so the code is not sent again (it would be refused
+    // as used).
+    void joinWithALostAnswerThatCannotBeChecked()
+    {
+        PurchasingScreen *screen = makeScreen();
+        QPointer<SupplyJoinDialog> join = screen->join();
+        child<QLineEdit>(join, u"supplyCode"_s)->setText(invite(3600));
+        const QString path = u"/supply/mart/join"_s;
+        {
+            ArmedWriteFault late(*m_server, *m_api, WriteFault::LateAfterTimeout, path, "POST");
+            press(child<QPushButton>(join, u"supplyJoinLink"_s));
+            QTRY_COMPARE(bodies(u"POST"_s, path).size(), 1);
+            m_server->failNext(
+                1, {{"mode", "cut"}, {"path", "/supply/mart/suppliers"}, {"method", "GET"}});
+            QTRY_VERIFY(!screen->actions().joining());
+        }
+        QCOMPARE(child<TintedLabel>(join, u"supplyJoinError"_s)->text(),
+                 u"연결됐는지 확인하지 못했어요. 인터넷이 되면 다시 눌러 주세요. 두 번 연결되지 "
+                 u"않아요."_s);
+        QVERIFY(join->isVisible());
+        press(child<QPushButton>(join, u"supplyJoinLink"_s));
+        QTRY_VERIFY(!join);
+        QTRY_COMPARE(snackText(screen), u"공급사와 연결했어요."_s);
+        QCOMPARE(bodies(u"POST"_s, path).size(), 1);
+        QTRY_COMPARE(screen->suppliers().size(), 3);
+    }
+
     void failedLoadShowsTheBannerAndKeepsTheLists()
     {
         PurchasingScreen *screen = makeScreen();

@@ -122,8 +122,8 @@ QCoro::Task<std::optional<SupplyOrder>> PurchasingActions::order(qint64 id)
 QCoro::Task<bool> PurchasingActions::newSupplier()
 {
     const QList<Supplier> now = co_await m_api.supplySuppliers();
-    co_return std::any_of(now.cbegin(), now.cend(), [this](const Supplier &s) {
-        return !m_knownSuppliers || !m_knownSuppliers->contains(s.id);
+    co_return m_knownSuppliers &&std::any_of(now.cbegin(), now.cend(), [this](const Supplier &s) {
+        return !m_knownSuppliers->contains(s.id);
     });
 }
 
@@ -137,30 +137,28 @@ QCoro::Task<SupplyOutcome> PurchasingActions::join(QString code)
     Q_EMIT changed();
     SupplyOutcome out;
     bool lost = false;
+    bool asked = m_joinUnsure; // the server may have linked a supplier for this press
     try {
-        // The suppliers linked before, told apart from one a join with a lost answer made.
+        // The suppliers linked now, told apart from one a join with a lost answer made.
         if (!m_joinUnsure) {
+            const QList<Supplier> linked = co_await m_api.supplySuppliers();
             QSet<qint64> known;
-            if (m_lists.hasValue() && !m_lists.failure()) {
-                for (const Supplier &s : m_lists.value()->suppliers)
-                    known.insert(s.id);
-            } else {
-                const QList<Supplier> linked = co_await m_api.supplySuppliers();
-                for (const Supplier &s : linked)
-                    known.insert(s.id);
-            }
+            for (const Supplier &s : linked)
+                known.insert(s.id);
             m_knownSuppliers = known;
         }
         // After a join whose outcome is unknown, a press first looks whether it landed.
         bool landed = false;
         if (m_joinUnsure)
             landed = co_await newSupplier();
-        if (!landed)
+        if (!landed) {
+            asked = true;
             co_await m_api.supplyJoin(code);
+        }
         out.done = true;
     } catch (const std::exception &e) {
         out.message = LoadFailure::current().text;
-        lost = answerMayBeLost(e);
+        lost = asked && answerMayBeLost(e);
     }
     if (!self)
         co_return out;
