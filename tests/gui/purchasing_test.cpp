@@ -923,6 +923,46 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->suppliers().size(), 3);
     }
 
+    // A dialog closed while its request is out still tells a refusal, in the screen's snack
+    // bar, and nothing changes.
+    void closedDialogsTellTheRefusal_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("join") << u"join"_s;
+        QTest::newRow("compose") << u"compose"_s;
+    }
+    void closedDialogsTellTheRefusal()
+    {
+        QFETCH(QString, dialog);
+        PurchasingScreen *screen = makeScreen();
+        const qint64 newestBefore = awaitTask(m_api->supplyOrders()).items.first().id;
+        QPointer<QDialog> open;
+        if (dialog == u"join") {
+            auto *join = screen->join();
+            child<QLineEdit>(join, u"supplyCode"_s)->setText(invite(3600));
+            ArmedWriteFault refused(*m_server, *m_api, WriteFault::Refused500,
+                                    u"/supply/mart/join"_s, "POST");
+            open = join;
+            press(child<QPushButton>(join, u"supplyJoinLink"_s));
+            press(child<QPushButton>(join, u"supplyJoinCancel"_s)); // the request is out
+        } else {
+            auto *compose = screen->compose(screen->suppliers().first());
+            open = compose;
+            QTRY_VERIFY(!compose->products().isEmpty());
+            press(child<QAbstractButton>(child(compose, u"composeProduct0"_s), u"plus"_s));
+            ArmedWriteFault refused(*m_server, *m_api, WriteFault::Refused500,
+                                    u"/supply/mart/orders"_s, "POST");
+            press(child<QPushButton>(compose, u"composeSend"_s));
+            QVERIFY(compose->sending());
+            press(child<QPushButton>(compose, u"dialogClose"_s));
+        }
+        QTRY_VERIFY(!open);
+        QTRY_COMPARE(snackText(screen), refusal500());
+        QCOMPARE(awaitTask(m_api->supplySuppliers()).size(), 2);
+        QCOMPARE(awaitTask(m_api->supplyOrders()).items.first().id, newestBefore);
+        QCOMPARE(screen->suppliers().size(), 2);
+    }
+
     void failedLoadShowsTheBannerAndKeepsTheLists()
     {
         PurchasingScreen *screen = makeScreen();
