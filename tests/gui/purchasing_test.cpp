@@ -259,16 +259,12 @@ private Q_SLOTS:
         for (int i = 0; i < cards.size(); ++i) {
             for (const QPoint &at : {QPoint(x, cards[i].center().y()), cards[i].center()}) {
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-                SupplyDetailDialog *open = nullptr;
-                QTRY_VERIFY([&] {
-                    for (QWidget *w : QApplication::topLevelWidgets())
-                        if (auto *d = qobject_cast<SupplyDetailDialog *>(w); d && d->isVisible())
-                            open = d;
-                    return open != nullptr;
-                }());
+                QPointer<SupplyDetailDialog> open =
+                    openDialog<SupplyDetailDialog>(u"supplyDetail"_s);
+                QVERIFY(open);
                 QCOMPARE(open->order().id, screen->orders().at(i).id);
                 open->close();
-                QTRY_VERIFY(!open->isVisible());
+                QTRY_VERIFY(!open || !open->isVisible()); // closed, and deleted on close
             }
         }
     }
@@ -354,8 +350,8 @@ private Q_SLOTS:
         // The top row opens the order drawn there: the one just placed.
         QTest::mouseClick(history->viewport(), Qt::LeftButton, {},
                           QPoint(history->width() / 2, 20));
-        SupplyDetailDialog *detail = nullptr;
-        QTRY_VERIFY((detail = screen->findChild<SupplyDetailDialog *>()));
+        SupplyDetailDialog *detail = openDialog<SupplyDetailDialog>(u"supplyDetail"_s);
+        QVERIFY(detail);
         QCOMPARE(detail->order().id, screen->orders().first().id);
     }
 
