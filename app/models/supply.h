@@ -35,6 +35,7 @@ struct Supplier
     QString tel;
     QString address;
 
+    bool operator==(const Supplier &) const = default;
     static Supplier fromJson(const QJsonObject &o);
 };
 

@@ -6,6 +6,7 @@
 #include "models/order.h"
 #include "models/product.h"
 #include "models/stats.h"
+#include "models/supply.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -33,7 +34,7 @@ struct CachedRecord
 struct SupplyOrderPage
 {
     bool hasMore = false;
-    QList<QJsonObject> items;
+    QList<SupplyOrder> items;
     qint64 nextBeforeId = 0;
 };
 
@@ -136,15 +137,16 @@ public:
 
     QCoro::Task<QJsonObject> posImport(QString posKind, QString filePath, bool apply);
 
-    QCoro::Task<QList<QJsonObject>> supplySuppliers();
+    QCoro::Task<QList<Supplier>> supplySuppliers();
     QCoro::Task<void> supplyJoin(QString code);
-    QCoro::Task<QList<QJsonObject>> supplyProducts(qint64 supplierId);
+    QCoro::Task<QList<SupplyProduct>> supplyProducts(qint64 supplierId);
     QCoro::Task<SupplyOrderPage> supplyOrders(qint64 beforeId = 0);
-    QCoro::Task<QJsonObject> supplyOrder(qint64 id);
-    QCoro::Task<QJsonObject> placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
+    QCoro::Task<SupplyOrder> supplyOrder(qint64 id);
+    QCoro::Task<SupplyOrder> placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
                                               QString memo, qint64 supplierId);
-    QCoro::Task<QJsonObject> cancelSupplyOrder(qint64 id);
-    QCoro::Task<QJsonObject> receiveSupplyOrder(qint64 id);
+    // The order as the server holds it after the step (a cancel may become a cancel request).
+    QCoro::Task<SupplyOrder> cancelSupplyOrder(qint64 id);
+    QCoro::Task<SupplyOrder> receiveSupplyOrder(qint64 id);
 
     std::optional<CachedRecord> cached(const QString &name) const;
     std::optional<std::pair<QDateTime, OrderPage>> cachedOrders() const;

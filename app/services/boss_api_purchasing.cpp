@@ -11,6 +11,24 @@ const QStringList kSupplierKeys{u"items"_s, u"suppliers"_s, u"rows"_s, u"data"_s
 const QStringList kProductKeys{u"items"_s, u"products"_s, u"rows"_s, u"data"_s};
 const QStringList kOrderKeys{u"items"_s, u"orders"_s, u"rows"_s, u"data"_s};
 
+// A list of records under the first of keys, each read by its model's reader; an answer
+// without the list is unreadable, never an empty list.
+template <typename T> std::function<QList<T>(const QByteArray &)> readList(QStringList keys)
+{
+    return [keys = std::move(keys)](const QByteArray &body) {
+        QList<T> out;
+        for (const QJsonObject &row : readRows(keys)(body))
+            out.append(T::fromJson(row));
+        return out;
+    };
+}
+
+// One order, from the object the raw reader finds in the answer.
+std::function<SupplyOrder(const QByteArray &)> readOrder(QJsonObject (*raw)(const QByteArray &))
+{
+    return [raw](const QByteArray &body) { return SupplyOrder::fromJson(raw(body)); };
+}
+
 // The refusals of the join whose status says which case it is, in the owner's words;
 // a 409 (used, or already linked) keeps the server's. Empty: not one of them.
 QString joinRefusal(int status)
@@ -23,9 +41,10 @@ QString joinRefusal(int status)
 }
 } // namespace
 
-QCoro::Task<QList<QJsonObject>> DiveVoz::supplySuppliers()
+QCoro::Task<QList<Supplier>> DiveVoz::supplySuppliers()
 {
-    return fetch<Rows>({"GET", u"/supply/mart/suppliers"_s}, readRows(kSupplierKeys));
+    return fetch<QList<Supplier>>({"GET", u"/supply/mart/suppliers"_s},
+                                  readList<Supplier>(kSupplierKeys));
 }
 
 QCoro::Task<void> DiveVoz::supplyJoin(QString code)
@@ -43,10 +62,11 @@ QCoro::Task<void> DiveVoz::supplyJoin(QString code)
         throw ApiError(ApiError::Refused, joinRefusal(refused->status()), refused->status());
 }
 
-QCoro::Task<QList<QJsonObject>> DiveVoz::supplyProducts(qint64 supplierId)
+QCoro::Task<QList<SupplyProduct>> DiveVoz::supplyProducts(qint64 supplierId)
 {
-    return fetch<Rows>({"GET", idPath(u"/supply/mart/suppliers"_s, supplierId, u"/products"_s)},
-                       readRows(kProductKeys));
+    return fetch<QList<SupplyProduct>>(
+        {"GET", idPath(u"/supply/mart/suppliers"_s, supplierId, u"/products"_s)},
+        readList<SupplyProduct>(kProductKeys));
 }
 
 QCoro::Task<SupplyOrderPage> DiveVoz::supplyOrders(qint64 beforeId)
@@ -56,20 +76,21 @@ QCoro::Task<SupplyOrderPage> DiveVoz::supplyOrders(qint64 beforeId)
         [](const QByteArray &body) {
             requireList(body, kOrderKeys);
             SupplyOrderPage page;
-            page.items = _rowsFrom(body, kOrderKeys);
+            for (const QJsonObject &row : _rowsFrom(body, kOrderKeys))
+                page.items.append(SupplyOrder::fromJson(row));
             page.hasMore = !page.items.isEmpty();
             if (page.hasMore)
-                page.nextBeforeId = json::toInteger(page.items.last().value("id"_L1)).value_or(0);
+                page.nextBeforeId = page.items.last().id;
             return page;
         });
 }
 
-QCoro::Task<QJsonObject> DiveVoz::supplyOrder(qint64 id)
+QCoro::Task<SupplyOrder> DiveVoz::supplyOrder(qint64 id)
 {
-    return fetch<QJsonObject>({"GET", idPath(u"/supply/mart/orders"_s, id)}, readOne);
+    return fetch<SupplyOrder>({"GET", idPath(u"/supply/mart/orders"_s, id)}, readOrder(readOne));
 }
 
-QCoro::Task<QJsonObject> DiveVoz::placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
+QCoro::Task<SupplyOrder> DiveVoz::placeSupplyOrder(QList<std::pair<qint64, double>> quantities,
                                                    QString memo, qint64 supplierId)
 {
     QJsonArray items;
@@ -80,23 +101,24 @@ QCoro::Task<QJsonObject> DiveVoz::placeSupplyOrder(QList<std::pair<qint64, doubl
     JsonFields fields{{u"supplier_id"_s, supplierId}, {u"items"_s, items}};
     if (!memo.isEmpty())
         fields.append({u"memo"_s, memo});
-    return fetch<QJsonObject>({"POST", u"/supply/mart/orders"_s, {}, toJsonText(fields)}, readOne);
+    return fetch<SupplyOrder>({"POST", u"/supply/mart/orders"_s, {}, toJsonText(fields)},
+                              readOrder(readOne));
 }
 
-QCoro::Task<QJsonObject> DiveVoz::cancelSupplyOrder(qint64 id)
+QCoro::Task<SupplyOrder> DiveVoz::cancelSupplyOrder(qint64 id)
 {
     // The answer says which it became: cancelled, or a request the supplier decides on.
-    return fetch<QJsonObject>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/cancel"_s)},
-                              readItem);
+    return fetch<SupplyOrder>({"POST", idPath(u"/supply/mart/orders"_s, id, u"/cancel"_s)},
+                              readOrder(readItem));
 }
 
-QCoro::Task<QJsonObject> DiveVoz::receiveSupplyOrder(qint64 id)
+QCoro::Task<SupplyOrder> DiveVoz::receiveSupplyOrder(qint64 id)
 {
     // This client confirms the order as sent: no per-line quantities, no scanned codes.
-    return fetch<QJsonObject>(
+    return fetch<SupplyOrder>(
         {"POST",
          idPath(u"/supply/mart/orders"_s, id, u"/receive"_s),
          {},
          toJsonText({{u"items"_s, QJsonArray()}, {u"codes"_s, QJsonArray()}})},
-        readOne);
+        readOrder(readOne));
 }

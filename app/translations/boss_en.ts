@@ -1866,6 +1866,10 @@ This can’t be undone.</translation>
       <translation>Connection</translation>
     </message>
     <message>
+      <source>연결됐는지 확인하지 못했어요. 인터넷이 되면 다시 눌러 주세요. 두 번 연결되지 않아요.</source>
+      <translation>Could not check whether the supplier was linked. Press again once the internet is back; it will not be linked twice.</translation>
+    </message>
+    <message>
       <source>연결된 시리얼 포트가 없어요. 케이블을 확인하고 다시 찾아 주세요.</source>
       <translation>No serial port found. Check the cable and search again.</translation>
     </message>
@@ -2548,6 +2552,10 @@ This can’t be undone.</translation>
     <message>
       <source>채우기</source>
       <translation>Fill in</translation>
+    </message>
+    <message>
+      <source>처리됐는지 확인하지 못했어요. 인터넷이 되면 발주를 다시 열어 확인해 주세요.</source>
+      <translation>Could not check whether this went through. Once the internet is back, open the order again to check.</translation>
     </message>
     <message>
       <source>처리할 주문 {p0}</source>

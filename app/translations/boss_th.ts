@@ -2011,6 +2011,10 @@ F5 รีเฟรช</translation>
       <translation>วิธีเชื่อมต่อ</translation>
     </message>
     <message>
+      <source>연결됐는지 확인하지 못했어요. 인터넷이 되면 다시 눌러 주세요. 두 번 연결되지 않아요.</source>
+      <translation>ตรวจสอบไม่ได้ว่าเชื่อมต่อผู้จัดส่งแล้วหรือไม่ เมื่ออินเทอร์เน็ตกลับมาให้กดอีกครั้ง จะไม่เชื่อมต่อซ้ำ</translation>
+    </message>
+    <message>
       <source>연결된 시리얼 포트가 없어요. 케이블을 확인하고 다시 찾아 주세요.</source>
       <translation>ไม่พบพอร์ตซีเรียลที่เชื่อมต่อ ตรวจสอบสายแล้วค้นหาอีกครั้ง</translation>
     </message>
@@ -2693,6 +2697,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>채우기</source>
       <translation>กรอกให้</translation>
+    </message>
+    <message>
+      <source>처리됐는지 확인하지 못했어요. 인터넷이 되면 발주를 다시 열어 확인해 주세요.</source>
+      <translation>ตรวจสอบไม่ได้ว่าดำเนินการแล้วหรือไม่ เมื่ออินเทอร์เน็ตกลับมาให้เปิดใบสั่งซื้ออีกครั้งเพื่อตรวจสอบ</translation>
     </message>
     <message>
       <source>처리할 주문 {p0}</source>

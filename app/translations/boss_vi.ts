@@ -2011,6 +2011,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Cách kết nối</translation>
     </message>
     <message>
+      <source>연결됐는지 확인하지 못했어요. 인터넷이 되면 다시 눌러 주세요. 두 번 연결되지 않아요.</source>
+      <translation>Không kiểm tra được nhà cung cấp đã được liên kết chưa. Khi có mạng, hãy bấm lại; sẽ không liên kết hai lần.</translation>
+    </message>
+    <message>
       <source>연결된 시리얼 포트가 없어요. 케이블을 확인하고 다시 찾아 주세요.</source>
       <translation>Không có cổng nối tiếp nào được kết nối. Kiểm tra cáp rồi tìm lại.</translation>
     </message>
@@ -2693,6 +2697,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>채우기</source>
       <translation>Điền sẵn</translation>
+    </message>
+    <message>
+      <source>처리됐는지 확인하지 못했어요. 인터넷이 되면 발주를 다시 열어 확인해 주세요.</source>
+      <translation>Không kiểm tra được thao tác đã thực hiện chưa. Khi có mạng, hãy mở lại đơn đặt hàng để kiểm tra.</translation>
     </message>
     <message>
       <source>처리할 주문 {p0}</source>

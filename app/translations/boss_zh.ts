@@ -1866,6 +1866,10 @@ F5 刷新</translation>
       <translation>连接方式</translation>
     </message>
     <message>
+      <source>연결됐는지 확인하지 못했어요. 인터넷이 되면 다시 눌러 주세요. 두 번 연결되지 않아요.</source>
+      <translation>无法确认是否已关联供应商。网络恢复后请再按一次，不会重复关联。</translation>
+    </message>
+    <message>
       <source>연결된 시리얼 포트가 없어요. 케이블을 확인하고 다시 찾아 주세요.</source>
       <translation>未找到已连接的串口。请检查数据线后重新查找。</translation>
     </message>
@@ -2548,6 +2552,10 @@ F5 刷新</translation>
     <message>
       <source>채우기</source>
       <translation>填入</translation>
+    </message>
+    <message>
+      <source>처리됐는지 확인하지 못했어요. 인터넷이 되면 발주를 다시 열어 확인해 주세요.</source>
+      <translation>无法确认是否已处理。网络恢复后请重新打开采购单确认。</translation>
     </message>
     <message>
       <source>처리할 주문 {p0}</source>

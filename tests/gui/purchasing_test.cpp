@@ -2,21 +2,24 @@
 // sending, the buttons each status allows, cancel and receipt, linking, failures.
 #include "core/amount.h"
 #include "core/app_language.h"
-#include "platform/secret_store.h"
+#include "purchasing/purchasing_actions.h"
 #include "purchasing/purchasing_dialogs.h"
 #include "purchasing/purchasing_screen.h"
 #include "purchasing/supply_widgets.h"
 #include "services/boss_api.h"
 #include "shell/shell_rail.h"
 #include "shell/shell_top_bar.h"
+#include "widgets/load_page.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include "await_task.h"
 #include "canned_http.h"
 #include "gui_helpers.h"
+#include "signed_in.h"
 #include "stand_in_server.h"
-#include "test_profile.h"
 #include "theme.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -102,22 +105,23 @@ class PurchasingTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_in;
+    StandInServer *m_server = nullptr;
+    DiveVoz *m_api = nullptr;
+    std::unique_ptr<DiveVoz> m_canned; // a client of another peer
     QPointer<PurchasingScreen> m_screen;
 
     void connectTo(const QUrl &base)
     {
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, base);
-        DiveVoz::install(m_api.get());
+        m_canned = std::make_unique<DiveVoz>(m_in.profile().prefs(), m_in.secrets(), base);
+        DiveVoz::install(m_canned.get());
+        m_api = m_canned.get();
     }
 
-    PurchasingScreen *makeScreen()
+    PurchasingScreen *makeScreen(BossClock::Wall now = BossClock::wallNow)
     {
         delete m_screen;
-        m_screen = new PurchasingScreen(*m_api);
+        m_screen = new PurchasingScreen({*m_api, std::move(now)});
         m_screen->resize(1000, 760);
         m_screen->show();
         if (!QTest::qWaitFor([&] { return !m_screen->loading(); }, 10000))
@@ -155,6 +159,39 @@ class PurchasingTest : public QObject
         qFatal("no seeded order %s", qPrintable(key));
     }
 
+    // Clicks a control in the middle of where it is drawn.
+    static void press(QWidget *control)
+    {
+        QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    }
+
+    // The orders as the history paints them.
+    static const QList<SupplyOrder> &paintedOrders(PurchasingScreen *screen)
+    {
+        return qobject_cast<SupplyOrderListModel *>(
+                   child<QListView>(screen, u"supplyHistory"_s)->model())
+            ->orders();
+    }
+    static QString paintedStatus(PurchasingScreen *screen, qint64 id)
+    {
+        for (const SupplyOrder &o : paintedOrders(screen))
+            if (o.id == id)
+                return o.statusKey();
+        return {};
+    }
+
+    // An invitation of the stand-in's third supplier.
+    QString invite(qint64 validSeconds)
+    {
+        return m_server
+            ->control("POST", u"/_control/supply/invites"_s,
+                      {{"supplier_id", 3}, {"valid_seconds", validSeconds}})
+            .json()
+            .value("code"_L1)
+            .toString();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -164,10 +201,9 @@ private Q_SLOTS:
 
     void init()
     {
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        connectTo(m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        QVERIFY(m_in.start());
+        m_server = &m_in.server();
+        m_api = &m_in.api();
         m_server->clearJournal();
     }
 
@@ -179,8 +215,10 @@ private Q_SLOTS:
                 w->close();
         delete m_screen;
         DiveVoz::install(nullptr);
-        m_api.reset();
-        m_server.reset();
+        m_canned.reset();
+        m_in.stop();
+        m_api = nullptr;
+        m_server = nullptr;
         QTest::qWait(20);
     }
 
@@ -221,16 +259,12 @@ private Q_SLOTS:
         for (int i = 0; i < cards.size(); ++i) {
             for (const QPoint &at : {QPoint(x, cards[i].center().y()), cards[i].center()}) {
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-                SupplyDetailDialog *open = nullptr;
-                QTRY_VERIFY([&] {
-                    for (QWidget *w : QApplication::topLevelWidgets())
-                        if (auto *d = qobject_cast<SupplyDetailDialog *>(w); d && d->isVisible())
-                            open = d;
-                    return open != nullptr;
-                }());
+                QPointer<SupplyDetailDialog> open =
+                    openDialog<SupplyDetailDialog>(u"supplyDetail"_s);
+                QVERIFY(open);
                 QCOMPARE(open->order().id, screen->orders().at(i).id);
                 open->close();
-                QTRY_VERIFY(!open->isVisible());
+                QTRY_VERIFY(!open || !open->isVisible()); // closed, and deleted on close
             }
         }
     }
@@ -293,9 +327,8 @@ private Q_SLOTS:
         const QStringList paintedBefore = paintedTexts(history);
         setStatus(seeded(u"placed"_s).id, u"cancelled"_s);
         const Supplier supplier = screen->suppliers().first();
-        const QList<QJsonObject> products = awaitTask(m_api->supplyProducts(supplier.id));
-        awaitTask(m_api->placeSupplyOrder({{products.first().value("id"_L1).toInteger(), 1}}, {},
-                                          supplier.id));
+        const QList<SupplyProduct> products = awaitTask(m_api->supplyProducts(supplier.id));
+        awaitTask(m_api->placeSupplyOrder({{products.first().id, 1}}, {}, supplier.id));
         awaitTask(screen->loadAll());
         QCOMPARE(screen->orders().size(), 20);
         QVERIFY(screen->orders().first().id > newestBefore);
@@ -317,8 +350,8 @@ private Q_SLOTS:
         // The top row opens the order drawn there: the one just placed.
         QTest::mouseClick(history->viewport(), Qt::LeftButton, {},
                           QPoint(history->width() / 2, 20));
-        SupplyDetailDialog *detail = nullptr;
-        QTRY_VERIFY((detail = screen->findChild<SupplyDetailDialog *>()));
+        SupplyDetailDialog *detail = openDialog<SupplyDetailDialog>(u"supplyDetail"_s);
+        QVERIFY(detail);
         QCOMPARE(detail->order().id, screen->orders().first().id);
     }
 
@@ -377,8 +410,8 @@ private Q_SLOTS:
         auto *minus2 = child<QAbstractButton>(second, u"minus"_s);
         minus2->click(); // back to 0: out of the order
         QVERIFY(!minus2->isEnabled());
-        QCOMPARE(child<ToneText>(second, u"qty"_s)->text(), u"0"_s);
-        QCOMPARE(child<ToneText>(first, u"qty"_s)->text(), u"2"_s);
+        QCOMPARE(child<TintedLabel>(second, u"qty"_s)->text(), u"0"_s);
+        QCOMPARE(child<TintedLabel>(first, u"qty"_s)->text(), u"2"_s);
         QCOMPARE(send->text(), u"발주 넣기 (1)"_s);
         QVERIFY(send->isEnabled());
         const SupplyProduct p = compose->products().first();
@@ -427,7 +460,7 @@ private Q_SLOTS:
                                {"detail", "연결된 공급사가 아니에요."},
                                {"path", "/supply/mart/suppliers/"}});
         compose = screen->compose(screen->suppliers().first());
-        QTRY_COMPARE(child<ToneText>(compose, u"composeMessage"_s)->text(),
+        QTRY_COMPARE(child<TintedLabel>(compose, u"composeMessage"_s)->text(),
                      u"연결된 공급사가 아니에요."_s);
     }
 
@@ -459,8 +492,8 @@ private Q_SLOTS:
         PurchasingScreen *screen = makeScreen();
         const auto withThisMemo = [this] {
             int n = 0;
-            for (const QJsonObject &row : awaitTask(m_api->supplyOrders()).items)
-                n += row.value("memo"_L1).toString() == u"문 앞 한 번";
+            for (const SupplyOrder &row : awaitTask(m_api->supplyOrders()).items)
+                n += row.memo == u"문 앞 한 번";
             return n;
         };
         QCOMPARE(withThisMemo(), 0);
@@ -637,7 +670,7 @@ private Q_SLOTS:
         };
         QPointer<SupplyJoinDialog> join = screen->join();
         auto *code = child<QLineEdit>(join, u"supplyCode"_s);
-        auto *error = child<ToneText>(join, u"supplyJoinError"_s);
+        auto *error = child<TintedLabel>(join, u"supplyJoinError"_s);
         // An empty code does nothing.
         code->setText(u"   "_s);
         awaitTask(join->link());
@@ -670,14 +703,266 @@ private Q_SLOTS:
         join = screen->join();
         child<QLineEdit>(join, u"supplyCode"_s)->setText(good);
         awaitTask(join->link());
-        QCOMPARE(child<ToneText>(join, u"supplyJoinError"_s)->text(),
+        QCOMPARE(child<TintedLabel>(join, u"supplyJoinError"_s)->text(),
                  u"이미 쓴 초대 코드예요. 공급사에 새 코드를 받아 주세요."_s);
+    }
+
+    // Every write of the screen against each bad day at the counter: one request per owner
+    // action reaches the server, the screen shows what the server holds, the owner is told.
+    void purchasingWrites_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        for (const QString &write :
+             {u"join"_s, u"place"_s, u"cancel"_s, u"cancel request"_s, u"receive"_s})
+            addWriteFaultRows(write);
+    }
+
+    void purchasingWrites()
+    {
+        QFETCH(WriteFault, fault);
+        const QString write = QString::fromUtf8(QTest::currentDataTag()).section(u':', 0, 0);
+        const bool refused = fault == WriteFault::Refused409 || fault == WriteFault::Refused500;
+        const QString refusal = fault == WriteFault::Refused409 ? refusal409() : refusal500();
+        PurchasingScreen *screen = makeScreen();
+        // A dialog is closed while its request is still under way.
+        const auto slowWhenClosing = [&](const QString &path) {
+            if (fault == WriteFault::DialogClosed)
+                m_server->failNext(
+                    1, {{"mode", "delay"}, {"delay_ms", 400}, {"path", path}, {"method", "POST"}});
+        };
+
+        if (write == u"join") {
+            const QString code = invite(3600);
+            QPointer<SupplyJoinDialog> join = screen->join();
+            QTRY_VERIFY(join->isVisible());
+            auto *field = child<QLineEdit>(join, u"supplyCode"_s);
+            field->setText(code);
+            const QString path = u"/supply/mart/join"_s;
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, "POST");
+            slowWhenClosing(path);
+            press(child<QPushButton>(join, u"supplyJoinLink"_s));
+            if (fault == WriteFault::DoublePress) {
+                QTest::keyClick(field, Qt::Key_Return);
+                press(child<QPushButton>(join, u"supplyJoinLink"_s));
+            }
+            if (fault == WriteFault::DialogClosed)
+                press(child<QPushButton>(join, u"supplyJoinCancel"_s));
+            if (refused) {
+                QTRY_COMPARE(child<TintedLabel>(join, u"supplyJoinError"_s)->text(), refusal);
+                QVERIFY(join->isVisible());
+                QCOMPARE(field->text(), code);
+            } else {
+                QTRY_COMPARE(snackText(screen), u"공급사와 연결했어요."_s);
+                QTRY_VERIFY(!join);
+            }
+            QTRY_VERIFY(!screen->loading() && !screen->actions().joining());
+            QCOMPARE(bodies(u"POST"_s, path).size(), 1);
+            QCOMPARE(awaitTask(m_api->supplySuppliers()).size(), refused ? 2 : 3);
+            QTRY_COMPARE(screen->suppliers().size(), refused ? 2 : 3);
+            QCOMPARE(screen->findChild<QWidget *>(u"supplierCard2"_s) != nullptr, !refused);
+            return;
+        }
+
+        if (write == u"place") {
+            const QString memo = u"표 "_s + QString::fromUtf8(QTest::currentDataTag());
+            const auto withMemo = [&memo](const QList<SupplyOrder> &orders) {
+                return std::count_if(orders.cbegin(), orders.cend(),
+                                     [&memo](const SupplyOrder &o) { return o.memo == memo; });
+            };
+            QPointer<SupplyComposeDialog> compose = screen->compose(screen->suppliers().first());
+            QTRY_VERIFY(!compose->products().isEmpty());
+            press(child<QAbstractButton>(child(compose, u"composeProduct0"_s), u"plus"_s));
+            child<QLineEdit>(compose, u"composeMemo"_s)->setText(memo);
+            const QString path = u"/supply/mart/orders"_s;
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, "POST");
+            slowWhenClosing(path);
+            auto *send = child<QPushButton>(compose, u"composeSend"_s);
+            press(send);
+            if (fault == WriteFault::DoublePress)
+                press(send);
+            if (fault == WriteFault::DialogClosed)
+                press(child<QPushButton>(compose, u"dialogClose"_s));
+            if (refused) {
+                QTRY_VERIFY(!compose->sending());
+                QVERIFY(compose->isVisible());
+                QCOMPARE(snackText(compose), refusal);
+                QCOMPARE(compose->cart().picked(), 1);
+                QCOMPARE(child<QLineEdit>(compose, u"composeMemo"_s)->text(), memo);
+            } else {
+                QTRY_COMPARE(snackText(screen), u"발주했어요."_s);
+                QTRY_VERIFY(!compose);
+            }
+            QTRY_VERIFY(!screen->loading() && !screen->actions().placing());
+            QCOMPARE(bodies(u"POST"_s, path).size(), 1);
+            QCOMPARE(withMemo(awaitTask(m_api->supplyOrders()).items), refused ? 0 : 1);
+            QTRY_COMPARE(withMemo(paintedOrders(screen)), refused ? 0 : 1);
+            return;
+        }
+
+        // The steps on one order: from the status listed to the one the step leaves.
+        const bool receipt = write == u"receive";
+        const bool request = write == u"cancel request";
+        const QString from = receipt ? u"delivered"_s : request ? u"accepted"_s : u"placed"_s;
+        const QString to = receipt ? u"received"_s : request ? u"cancel_req"_s : u"cancelled"_s;
+        const QString said = receipt ? u"입고했어요."_s
+                             : request ? u"취소를 요청했어요. 공급사가 받아들이면 취소돼요."_s
+                                       : u"취소했어요."_s;
+        const SupplyOrder target = seeded(from);
+        QPointer<SupplyDetailDialog> detail = screen->detail(target);
+        QTRY_VERIFY(detail->isVisible() && !detail->refreshing());
+        const QString path =
+            u"/supply/mart/orders/%1/%2"_s.arg(target.id).arg(receipt ? u"receive" : u"cancel");
+        ArmedWriteFault armed(*m_server, *m_api, fault, path, "POST");
+        slowWhenClosing(path);
+        auto *button = child<QPushButton>(detail, receipt ? u"detailReceive"_s : u"detailCancel"_s);
+        QString asked;
+        answerConfirmLater(u"confirmYes"_s, &asked);
+        press(button);
+        if (fault == WriteFault::DoublePress) {
+            press(button); // the confirmation is open: no second one
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
+                                   [](QWidget *w) {
+                                       return w->isVisible() && w->objectName() == u"confirmDialog";
+                                   }),
+                     1);
+            QTRY_VERIFY(!detail || !button->isEnabled() || detail->isHidden());
+            if (detail && detail->isVisible())
+                press(button);
+        }
+        if (fault == WriteFault::DialogClosed) {
+            QTRY_VERIFY(screen->actions().stepping(target.id));
+            press(child<QPushButton>(detail, u"dialogClose"_s));
+        }
+        if (refused) {
+            QTRY_COMPARE(snackText(detail), refusal);
+            QVERIFY(detail->isVisible());
+            QCOMPARE(detail->order().statusKey(), from);
+            QVERIFY(button->isVisible() && button->isEnabled());
+        } else {
+            QTRY_COMPARE(snackText(screen), said);
+            QTRY_VERIFY(!detail);
+        }
+        QTRY_VERIFY(!screen->loading() && !screen->actions().stepping(target.id));
+        QCOMPARE(bodies(u"POST"_s, path).size(), 1);
+        QCOMPARE(awaitTask(m_api->supplyOrder(target.id)).statusKey(), refused ? from : to);
+        QTRY_COMPARE(paintedStatus(screen, target.id), refused ? from : to);
+    }
+
+    // The lists are the server's all day: a failed first load shows the banner over empty
+    // sections, a reload shows what the supplier changed, and a failed reload keeps the lists
+    // with the time they were received.
+    void theListsStayFresh()
+    {
+        QDateTime now(QDate(2027, 1, 1), QTime(9, 0));
+        m_server->failNext(
+            1, {{"mode", "status"}, {"status", 503}, {"path", "/supply/mart/suppliers"}});
+        PurchasingScreen *screen = makeScreen([&now] { return now; });
+        auto *page = child<LoadPage>(screen, u"purchasingLoadPage"_s);
+        QCOMPARE(page->shows(), LoadPage::Shows::content);
+        QCOMPARE(page->bar()->text(),
+                 u"지금은 불러오지 못했어요. 인터넷을 확인하고 다시 열어 주세요."_s);
+        QVERIFY(child(screen, u"suppliersEmpty"_s)->isVisible());
+        QVERIFY(!screen->loadedAt().isValid());
+        auto *retry = child<QPushButton>(page->bar(), u"loadBarRetry"_s);
+        QCOMPARE(retry->text(), u"다시 불러오기"_s);
+        press(retry);
+        QTRY_COMPARE(screen->suppliers().size(), 2);
+        QVERIFY(page->bar()->isHidden());
+        QCOMPARE(screen->loadedAt(), now);
+
+        // The supplier ships meanwhile; the next reload (F5, or shown again later) shows it.
+        const SupplyOrder placed = seeded(u"placed"_s);
+        setStatus(placed.id, u"shipped"_s);
+        now = now.addSecs(6 * 60);
+        screen->reload();
+        QTRY_COMPARE(paintedStatus(screen, placed.id), u"shipped"_s);
+        QCOMPARE(screen->loadedAt(), now);
+
+        // A failed reload keeps the lists and says since when.
+        m_server->failNext(1,
+                           {{"mode", "status"}, {"status", 500}, {"path", "/supply/mart/orders"}});
+        now = now.addSecs(10 * 60);
+        screen->reload();
+        QTRY_VERIFY(screen->loadFailed());
+        QCOMPARE(page->shows(), LoadPage::Shows::content);
+        QCOMPARE(page->bar()->text(), u"새로 불러오지 못했어요 · 09:06에 받은 내용이에요"_s);
+        QCOMPARE(screen->orders().size(), 20);
+        QCOMPARE(paintedStatus(screen, placed.id), u"shipped"_s);
+    }
+
+    // A join whose answer is lost and whose check fails too says it could not tell; the next
+    // press looks first and finds the link, so the code is not sent again (it would be refused
+    // as used).
+    void joinWithALostAnswerThatCannotBeChecked()
+    {
+        PurchasingScreen *screen = makeScreen();
+        QPointer<SupplyJoinDialog> join = screen->join();
+        child<QLineEdit>(join, u"supplyCode"_s)->setText(invite(3600));
+        const QString path = u"/supply/mart/join"_s;
+        {
+            ArmedWriteFault late(*m_server, *m_api, WriteFault::LateAfterTimeout, path, "POST");
+            press(child<QPushButton>(join, u"supplyJoinLink"_s));
+            QTRY_COMPARE(bodies(u"POST"_s, path).size(), 1);
+            m_server->failNext(
+                1, {{"mode", "cut"}, {"path", "/supply/mart/suppliers"}, {"method", "GET"}});
+            QTRY_VERIFY(!screen->actions().joining());
+        }
+        QCOMPARE(child<TintedLabel>(join, u"supplyJoinError"_s)->text(),
+                 u"연결됐는지 확인하지 못했어요. 인터넷이 되면 다시 눌러 주세요. 두 번 연결되지 "
+                 u"않아요."_s);
+        QVERIFY(join->isVisible());
+        press(child<QPushButton>(join, u"supplyJoinLink"_s));
+        QTRY_VERIFY(!join);
+        QTRY_COMPARE(snackText(screen), u"공급사와 연결했어요."_s);
+        QCOMPARE(bodies(u"POST"_s, path).size(), 1);
+        QTRY_COMPARE(screen->suppliers().size(), 3);
+    }
+
+    // A dialog closed while its request is out still tells a refusal, in the screen's snack
+    // bar, and nothing changes.
+    void closedDialogsTellTheRefusal_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("join") << u"join"_s;
+        QTest::newRow("compose") << u"compose"_s;
+    }
+    void closedDialogsTellTheRefusal()
+    {
+        QFETCH(QString, dialog);
+        PurchasingScreen *screen = makeScreen();
+        const qint64 newestBefore = awaitTask(m_api->supplyOrders()).items.first().id;
+        QPointer<QDialog> open;
+        if (dialog == u"join") {
+            auto *join = screen->join();
+            child<QLineEdit>(join, u"supplyCode"_s)->setText(invite(3600));
+            ArmedWriteFault refused(*m_server, *m_api, WriteFault::Refused500,
+                                    u"/supply/mart/join"_s, "POST");
+            open = join;
+            press(child<QPushButton>(join, u"supplyJoinLink"_s));
+            press(child<QPushButton>(join, u"supplyJoinCancel"_s)); // the request is out
+        } else {
+            auto *compose = screen->compose(screen->suppliers().first());
+            open = compose;
+            QTRY_VERIFY(!compose->products().isEmpty());
+            press(child<QAbstractButton>(child(compose, u"composeProduct0"_s), u"plus"_s));
+            ArmedWriteFault refused(*m_server, *m_api, WriteFault::Refused500,
+                                    u"/supply/mart/orders"_s, "POST");
+            press(child<QPushButton>(compose, u"composeSend"_s));
+            QVERIFY(compose->sending());
+            press(child<QPushButton>(compose, u"dialogClose"_s));
+        }
+        QTRY_VERIFY(!open);
+        QTRY_COMPARE(snackText(screen), refusal500());
+        QCOMPARE(awaitTask(m_api->supplySuppliers()).size(), 2);
+        QCOMPARE(awaitTask(m_api->supplyOrders()).items.first().id, newestBefore);
+        QCOMPARE(screen->suppliers().size(), 2);
     }
 
     void failedLoadShowsTheBannerAndKeepsTheLists()
     {
         PurchasingScreen *screen = makeScreen();
-        auto *banner = child(screen, u"supplyDownBanner"_s);
+        auto *banner = child<LoadPage>(screen, u"purchasingLoadPage"_s)->bar();
         QVERIFY(!banner->isVisible());
         m_server->failNext(
             1, {{"mode", "status"}, {"status", 503}, {"path", "/supply/mart/suppliers"}});
@@ -686,7 +971,7 @@ private Q_SLOTS:
         QVERIFY(banner->isVisible());
         QCOMPARE(screen->suppliers().size(), 2);
         QCOMPARE(screen->orders().size(), 20);
-        child<QPushButton>(screen, u"supplyReload"_s)->click();
+        child<QPushButton>(banner, u"loadBarRetry"_s)->click();
         QTRY_VERIFY(!screen->loading());
         QVERIFY(!screen->loadFailed() && !banner->isVisible());
     }

@@ -1007,7 +1007,10 @@ private Q_SLOTS:
         canned.setJson(R"([{"id": 1}, 2, {"id": 3}])");
         QCOMPARE(awaitTask(api().supplySuppliers()).size(), 2);
         canned.setJson(R"({"data": {"order": {"id": 5}}, "order": {"id": 8}})");
-        QCOMPARE(awaitTask(api().supplyOrder(8)).value("id"_L1).toInt(), 8);
+        QCOMPARE(awaitTask(api().supplyOrder(8)).id, 8);
+        // The lenient id keys page too.
+        canned.setJson(R"({"orders": [{"oid": "31"}, {"order_id": 28}]})");
+        QCOMPARE(awaitTask(api().supplyOrders()).nextBeforeId, 28);
     }
 
     void badAnswers_data()

@@ -3,16 +3,16 @@
 #include "purchasing/purchasing_dialogs.h"
 
 #include "core/app_language.h"
+#include "core/loadable.h"
+#include "purchasing/purchasing_actions.h"
 #include "purchasing/supply_widgets.h"
-#include "purchasing/supply_writes.h"
-#include "services/boss_api.h"
 #include "services/config.h"
-#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/net_image.h"
 #include "widgets/snack_bar.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -51,10 +51,10 @@ protected:
         if (m_plus) {
             p.setPen(Qt::NoPen);
             p.setBrush(isEnabled() ? Zede::color::brand : Zede::alpha(Zede::color::brand, 0.4));
-            sign = Qt::white;
+            sign = Zede::color::white;
         } else {
             p.setPen(QPen(Zede::color::line, 1.2));
-            p.setBrush(Qt::white);
+            p.setBrush(Zede::color::white);
             if (!isEnabled())
                 sign = Zede::alpha(Zede::color::muted, 0.5);
         }
@@ -74,15 +74,16 @@ private:
 
 // --- composing a purchase order
 
-SupplyComposeDialog::SupplyComposeDialog(DiveVoz &api, Supplier supplier, QWidget *parent)
-    : QDialog(parent), m_api(api), m_supplier(std::move(supplier))
+SupplyComposeDialog::SupplyComposeDialog(PurchasingActions &actions, Supplier supplier,
+                                         QWidget *parent)
+    : QDialog(parent), m_actions(actions), m_supplier(std::move(supplier))
 {
     auto *column = framed(this, u"supplyCompose"_s, parent, {560, 680});
     const QString title =
         m_supplier.name.isEmpty() ? ui("발주하기") : ui("{p0}에 발주", {m_supplier.name});
     setWindowTitle(title);
-    auto *titleLabel = plainLabel(Zede::font(20, Zede::ExtraBold), u"composeTitle"_s);
-    titleLabel->setText(title);
+    auto *titleLabel = plainLabel(title, Zede::font(20, Zede::ExtraBold));
+    titleLabel->setObjectName(u"composeTitle"_s);
     column->addLayout(headerRow(this, titleLabel));
 
     m_pages = new QStackedWidget;
@@ -92,7 +93,8 @@ SupplyComposeDialog::SupplyComposeDialog(DiveVoz &api, Supplier supplier, QWidge
     m_pages->addWidget(loading);
     auto *messagePage = new QWidget;
     auto *messageColumn = new QVBoxLayout(messagePage);
-    m_message = new ToneText(Zede::font(17, Zede::Medium), Zede::color::secondary, true);
+    m_message =
+        plainLabel({}, Zede::font(17, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     m_message->setObjectName(u"composeMessage"_s);
     m_message->setAlignment(Qt::AlignCenter);
     messageColumn->addWidget(m_message, 0, Qt::AlignVCenter);
@@ -114,7 +116,7 @@ SupplyComposeDialog::SupplyComposeDialog(DiveVoz &api, Supplier supplier, QWidge
     m_memo->setPlaceholderText(ui("메모 (선택)"));
     m_memo->setMaxLength(100);
     memoRow->addWidget(m_memo, 1);
-    m_counter = new ToneText(Zede::font(14), Zede::color::muted);
+    m_counter = plainLabel({}, Zede::font(14), Zede::color::muted);
     m_counter->setObjectName(u"composeCounter"_s);
     memoRow->addWidget(m_counter);
     column->addLayout(memoRow);
@@ -122,12 +124,11 @@ SupplyComposeDialog::SupplyComposeDialog(DiveVoz &api, Supplier supplier, QWidge
 
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(12);
-    auto *sumCaption = new QLabel(ui("합계"));
-    sumCaption->setFont(Zede::font(17, Zede::SemiBold));
-    bottom->addWidget(sumCaption);
-    m_total = plainLabel(Zede::font(22, Zede::ExtraBold), u"composeTotal"_s);
+    bottom->addWidget(plainLabel(ui("합계"), Zede::font(17, Zede::SemiBold)));
+    m_total = plainLabel({}, Zede::font(22, Zede::ExtraBold));
+    m_total->setObjectName(u"composeTotal"_s);
     bottom->addWidget(m_total, 1);
-    m_send = button(QString(), u"filled"_s, u"composeSend"_s);
+    m_send = button(QString(), Zede::Role::Filled, u"composeSend"_s);
     connect(m_send, &QPushButton::clicked, this, [this] { send(); });
     bottom->addWidget(m_send);
     column->addLayout(bottom);
@@ -140,13 +141,13 @@ QCoro::Task<void> SupplyComposeDialog::load()
 {
     m_pages->setCurrentIndex(0);
     QPointer<SupplyComposeDialog> self(this);
-    QList<QJsonObject> rows;
+    QList<SupplyProduct> products;
     QString failure;
     try {
-        auto fetched = co_await m_api.supplyProducts(m_supplier.id);
-        rows = std::move(fetched);
-    } catch (const std::exception &e) {
-        failure = failureText(e);
+        auto fetched = co_await m_actions.products(m_supplier.id);
+        products = std::move(fetched);
+    } catch (...) {
+        failure = LoadFailure::current().text;
     }
     if (!self)
         co_return;
@@ -155,9 +156,7 @@ QCoro::Task<void> SupplyComposeDialog::load()
         m_pages->setCurrentIndex(1);
         co_return;
     }
-    m_products.clear();
-    for (const QJsonObject &row : rows)
-        m_products.append(SupplyProduct::fromJson(row));
+    m_products = std::move(products);
     showProducts();
 }
 
@@ -183,28 +182,26 @@ void SupplyComposeDialog::showProducts()
         line->addWidget(thumb, 0, Qt::AlignVCenter);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto *name = plainLabel(Zede::font(17, Zede::SemiBold), u"productName"_s);
-        name->setText(product.name.isEmpty() ? ui("이름 없음") : product.name);
-        name->setWordWrap(true);
+        auto *name = plainLabel(product.name.isEmpty() ? ui("이름 없음") : product.name,
+                                Zede::font(17, Zede::SemiBold), Zede::color::ink, LabelWrap::Wrap);
+        name->setObjectName(u"productName"_s);
         texts->addWidget(name);
         QStringList details{wonRounded(product.price)};
         if (!product.unit.isEmpty())
             details << product.unit;
         if (!product.pack.isEmpty())
             details << product.pack;
-        auto *detail = new ToneText(Zede::font(15), Zede::color::secondary);
-        detail->setText(details.join(u"  ·  "_s));
-        texts->addWidget(detail);
+        texts->addWidget(
+            plainLabel(details.join(u"  ·  "_s), Zede::font(15), Zede::color::secondary));
         line->addLayout(texts, 1);
         if (product.soldOut) {
-            auto *soldOut = new ToneText(Zede::font(16, Zede::Bold), Zede::color::red);
+            auto *soldOut = plainLabel(ui("품절"), Zede::font(16, Zede::Bold), Zede::color::red);
             soldOut->setObjectName(u"soldOut"_s);
-            soldOut->setText(ui("품절"));
             line->addWidget(soldOut);
         } else {
             auto *minus = new StepButton(false);
             minus->setObjectName(u"minus"_s);
-            auto *qty = new ToneText(Zede::font(18, Zede::Bold), Zede::color::muted);
+            auto *qty = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::muted);
             qty->setObjectName(u"qty"_s);
             qty->setAlignment(Qt::AlignCenter);
             qty->setFixedWidth(44);
@@ -257,6 +254,7 @@ QCoro::Task<void> SupplyComposeDialog::send()
     m_memo->setEnabled(false);
     renderFooter();
     QPointer<SupplyComposeDialog> self(this);
+    QPointer<PurchasingActions> actions(&m_actions);
     const SupplyCart::Quantities quantities = m_cart.quantities();
     PlacedOrder placed{m_supplier.name, m_memo->text().trimmed(), {}};
     for (const auto &[productId, qty] : quantities) {
@@ -264,44 +262,22 @@ QCoro::Task<void> SupplyComposeDialog::send()
                                           [id = productId](const auto &p) { return p.id == id; });
         placed.lines.append({product != m_products.cend() ? product->name : QString(), qty});
     }
-    QString failure;
-    std::exception_ptr lost;
-    std::optional<qint64> made;
-    try {
-        // After an order whose outcome is unknown, a press first looks for that order.
-        if (m_unsure)
-            made = co_await placedOrder(m_api, placed, m_knownOrders);
-        if (!made)
-            co_await m_api.placeSupplyOrder(quantities, placed.memo, m_supplier.id);
-    } catch (const std::exception &e) {
-        failure = failureText(e);
-        if (answerMayBeLost(e))
-            lost = std::current_exception();
-    }
-    if (!self)
+    const SupplyOutcome outcome =
+        co_await m_actions.place(m_supplier.id, quantities, std::move(placed));
+    if (!self) {
+        // Closed meanwhile: a success was told already, a failure is told now.
+        if (actions && !outcome.done && !outcome.message.isEmpty())
+            actions->tell(outcome.message);
         co_return;
-    if (lost) {
-        try {
-            m_unsure = true;
-            made = co_await placedOrder(m_api, placed, m_knownOrders);
-            m_unsure = false;
-            if (made)
-                failure.clear();
-        } catch (const std::exception &) {
-            failure = ui("발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 "
-                         "들어가지 않아요.");
-        }
-        if (!self)
-            co_return;
     }
     m_sending = false;
     m_memo->setEnabled(true);
     renderFooter();
-    if (failure.isEmpty()) {
-        m_unsure = false;
+    if (outcome.done) {
         Q_EMIT sent();
         accept();
         co_return;
     }
-    SnackBar::show(this, failure);
+    if (!outcome.message.isEmpty())
+        SnackBar::show(this, outcome.message);
 }

@@ -3,14 +3,15 @@
 #include "purchasing/purchasing_dialogs.h"
 
 #include "core/app_language.h"
+#include "purchasing/purchasing_actions.h"
 #include "purchasing/supply_lines.h"
 #include "purchasing/supply_widgets.h"
-#include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/snack_bar.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,18 +23,11 @@
 using namespace Qt::StringLiterals;
 using namespace supply_dialog;
 
-namespace {
-// The receipt's answer is not needed: the screen reloads the list.
-QCoro::Task<void> receiveOrder(DiveVoz &api, qint64 id)
-{
-    co_await api.receiveSupplyOrder(id);
-}
-} // namespace
-
 // --- one purchase order
 
-SupplyDetailDialog::SupplyDetailDialog(DiveVoz &api, SupplyOrder listed, QWidget *parent)
-    : QDialog(parent), m_api(api), m_o(std::move(listed))
+SupplyDetailDialog::SupplyDetailDialog(PurchasingActions &actions, SupplyOrder listed,
+                                       QWidget *parent)
+    : QDialog(parent), m_actions(actions), m_o(std::move(listed))
 {
     auto *column = framed(this, u"supplyDetail"_s, parent, {520, 640});
     auto *titleBox = new QWidget;
@@ -43,10 +37,11 @@ SupplyDetailDialog::SupplyDetailDialog(DiveVoz &api, SupplyOrder listed, QWidget
     m_pill = new SupplyPill;
     m_pill->setObjectName(u"detailPill"_s);
     titleRow->addWidget(m_pill);
-    m_title = plainLabel(Zede::font(20, Zede::ExtraBold), u"detailTitle"_s);
+    m_title = plainLabel({}, Zede::font(20, Zede::ExtraBold));
+    m_title->setObjectName(u"detailTitle"_s);
     titleRow->addWidget(m_title, 1);
     column->addLayout(headerRow(this, titleBox));
-    m_time = new ToneText(Zede::font(15), Zede::color::muted);
+    m_time = plainLabel({}, Zede::font(15), Zede::color::muted);
     m_time->setObjectName(u"detailTime"_s);
     column->addWidget(m_time);
 
@@ -67,12 +62,13 @@ SupplyDetailDialog::SupplyDetailDialog(DiveVoz &api, SupplyOrder listed, QWidget
     column->addWidget(m_lineList, 1);
     m_linesLoading = new Spinner(32);
     column->addWidget(m_linesLoading, 0, Qt::AlignCenter);
-    m_noLines = new ToneText(Zede::font(16.5, Zede::Medium), Zede::color::secondary, true);
+    m_noLines =
+        plainLabel({}, Zede::font(16.5, Zede::Medium), Zede::color::secondary, LabelWrap::Wrap);
     m_noLines->setObjectName(u"detailNoLines"_s);
     column->addWidget(m_noLines);
     auto *memoCard = new Card;
     m_memoBox = memoCard;
-    m_memo = new ToneText(Zede::font(16), Zede::color::ink, true);
+    m_memo = plainLabel({}, Zede::font(16), Zede::color::ink, LabelWrap::Wrap);
     m_memo->setObjectName(u"detailMemo"_s);
     memoCard->body()->addWidget(m_memo);
     column->addWidget(memoCard);
@@ -81,27 +77,26 @@ SupplyDetailDialog::SupplyDetailDialog(DiveVoz &api, SupplyOrder listed, QWidget
     m_totalRow = new QWidget;
     auto *totalRow = new QHBoxLayout(m_totalRow);
     totalRow->setContentsMargins(0, 0, 8, 0);
-    auto *sumCaption = new QLabel(ui("합계"));
-    sumCaption->setFont(Zede::font(17, Zede::SemiBold));
-    totalRow->addWidget(sumCaption);
+    totalRow->addWidget(plainLabel(ui("합계"), Zede::font(17, Zede::SemiBold)));
     totalRow->addStretch(1);
-    m_total = plainLabel(Zede::font(22, Zede::ExtraBold), u"detailTotal"_s);
+    m_total = plainLabel({}, Zede::font(22, Zede::ExtraBold));
+    m_total->setObjectName(u"detailTotal"_s);
     totalRow->addWidget(m_total);
     column->addWidget(m_totalRow);
 
-    m_actions = new QWidget;
-    auto *actions = new QHBoxLayout(m_actions);
-    actions->setContentsMargins(0, 4, 8, 0);
-    actions->setSpacing(10);
+    m_steps = new QWidget;
+    auto *steps = new QHBoxLayout(m_steps);
+    steps->setContentsMargins(0, 4, 8, 0);
+    steps->setSpacing(10);
     m_cancel = new DangerOutlineButton;
     m_cancel->setObjectName(u"detailCancel"_s);
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
-    actions->addWidget(m_cancel);
-    actions->addStretch(1);
-    m_receive = button(ui("입고 확정"), u"filled"_s, u"detailReceive"_s);
+    steps->addWidget(m_cancel);
+    steps->addStretch(1);
+    m_receive = button(ui("입고 확정"), Zede::Role::Filled, u"detailReceive"_s);
     connect(m_receive, &QPushButton::clicked, this, [this] { receive(); });
-    actions->addWidget(m_receive);
-    column->addWidget(m_actions);
+    steps->addWidget(m_receive);
+    column->addWidget(m_steps);
 
     render();
     refresh();
@@ -132,111 +127,98 @@ void SupplyDetailDialog::render()
     m_total->setText(wonRounded(m_o.total));
     m_totalRow->setVisible(m_o.total > 0);
 
+    const bool busy = m_busy || m_actions.stepping(m_o.id);
     const bool canCancel = m_o.canCancel();
     const bool accepted = m_o.category() == SupplyStatus::accepted;
     m_cancel->setText(accepted ? ui("취소 요청") : ui("발주 취소"));
     m_cancel->setVisible(canCancel);
     m_receive->setVisible(m_o.canReceive());
-    m_actions->setVisible(canCancel || m_o.canReceive());
-    m_cancel->setEnabled(!m_busy);
-    m_receive->setEnabled(!m_busy);
+    m_steps->setVisible(canCancel || m_o.canReceive());
+    m_cancel->setEnabled(!busy);
+    m_receive->setEnabled(!busy);
 }
 
 QCoro::Task<void> SupplyDetailDialog::refresh()
 {
     m_refreshing = true;
-    const qint64 id = m_o.id;
     QPointer<SupplyDetailDialog> self(this);
-    std::optional<SupplyOrder> fresh;
-    try {
-        const QJsonObject body = co_await m_api.supplyOrder(id);
-        fresh = SupplyOrder::fromJson(body);
-    } catch (const std::exception &e) {
-        // The listed copy stays; the owner sees nothing of it.
-        qWarning("purchase order %lld: no fresh copy: %s", static_cast<long long>(id), e.what());
-    }
+    // A failed fetch keeps the listed copy; the owner sees nothing of it.
+    const std::optional<SupplyOrder> fresh = co_await m_actions.order(m_o.id);
     if (!self)
         co_return;
     m_refreshing = false;
-    // An answer that is not this order (an empty or foreign body) is no fresher copy.
-    if (fresh && fresh->id == id)
+    if (fresh)
         m_o = *fresh;
-    else if (fresh)
-        qWarning("purchase order %lld: the answer was another order", static_cast<long long>(id));
     render();
 }
 
-// The owner's answer first; then the step goes to the server, and the dialog closes with
-// step.done or stays and shows the failure.
+// The owner's answer first; then the step goes to the server, and the dialog closes once it
+// landed or stays and shows the failure with the order as the server now holds it.
 struct SupplyDetailDialog::Step
 {
     QString title;
     QString body;
     QString yes;
     ConfirmDialog::Kind kind;
-    // Sends the step; answers what the owner is told once it is done.
-    std::function<QCoro::Task<QString>()> call;
+    std::function<QCoro::Task<SupplyOutcome>()> call;
 };
 
 QCoro::Task<void> SupplyDetailDialog::confirmThenRun(Step step)
 {
+    if (m_asking || m_busy)
+        co_return;
     QPointer<SupplyDetailDialog> self(this);
+    QPointer<PurchasingActions> actions(&m_actions);
+    m_asking = true;
     // Arguments as locals: GCC 12 mishandles temporaries (above all of a ?:) inside co_await.
     const QString noText = ui("그만두기");
     const bool yes =
         co_await ConfirmDialog::ask(this, step.title, step.body, step.yes, step.kind, noText);
-    if (!self || !yes || m_busy)
+    if (!self)
+        co_return;
+    m_asking = false;
+    if (!yes || m_busy)
         co_return;
     m_busy = true;
     render();
-    QString failure;
-    QString done;
-    try {
-        done = co_await step.call();
-    } catch (const std::exception &e) {
-        failure = failureText(e);
-    }
-    if (!self)
+    const SupplyOutcome outcome = co_await step.call();
+    if (!self) {
+        // Closed meanwhile: a success was told already, a failure is told now.
+        if (actions && !outcome.done && !outcome.message.isEmpty())
+            actions->tell(outcome.message);
         co_return;
+    }
     m_busy = false;
-    if (failure.isEmpty()) {
-        Q_EMIT changed(done);
+    if (outcome.order)
+        m_o = *outcome.order;
+    if (outcome.done) {
+        Q_EMIT changed(outcome.message);
         accept();
         co_return;
     }
-    SnackBar::show(this, failure);
-    // The supplier may have moved the order on meanwhile: the buttons follow its status now.
-    co_await refresh();
+    // The buttons follow the status the server now holds.
+    render();
+    if (!outcome.message.isEmpty())
+        SnackBar::show(this, outcome.message);
 }
 
 QCoro::Task<void> SupplyDetailDialog::cancel()
 {
-    if (m_busy || !m_o.canCancel())
+    if (m_busy || m_asking || !m_o.canCancel())
         co_return;
     const bool accepted = m_o.category() == SupplyStatus::accepted;
     Step step{accepted ? ui("취소를 요청할까요?") : ui("이 발주를 취소할까요?"),
               ui("공급사에 전해져요."), accepted ? ui("취소 요청") : ui("발주 취소"),
-              ConfirmDialog::Danger, [this]() -> QCoro::Task<QString> {
-                  const qint64 id = m_o.id;
-                  const QJsonObject answer = co_await m_api.cancelSupplyOrder(id);
-                  // An order the supplier accepted meanwhile is only asked to be cancelled.
-                  const SupplyOrder now = SupplyOrder::fromJson(answer);
-                  if (now.category() == SupplyStatus::cancelReq)
-                      co_return ui("취소를 요청했어요. 공급사가 받아들이면 취소돼요.");
-                  co_return ui("취소했어요.");
-              }};
+              ConfirmDialog::Danger, [this] { return m_actions.cancel(m_o); }};
     co_await confirmThenRun(std::move(step));
 }
 
 QCoro::Task<void> SupplyDetailDialog::receive()
 {
-    if (m_busy || !m_o.canReceive())
+    if (m_busy || m_asking || !m_o.canReceive())
         co_return;
     Step step{ui("다 받았어요?"),
               ui("발주한 수량 그대로 입고로 잡아요. 수량이 다르면 공급사에 알려 주세요."),
-              ui("입고 확정"), ConfirmDialog::Filled, [this]() -> QCoro::Task<QString> {
-                  co_await receiveOrder(m_api, m_o.id);
-                  co_return ui("입고했어요.");
-              }};
+              ui("입고 확정"), ConfirmDialog::Filled, [this] { return m_actions.receive(m_o); }};
     co_await confirmThenRun(std::move(step));
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-// What the purchasing dialogs share: labels, buttons, their header and size, failure texts.
+// What the purchasing dialogs share: buttons, their header and size.
+
+#include "theme.h"
 
 #include <QSize>
 #include <QString>
 
-#include <exception>
-
 class QDialog;
-class QFont;
 class QHBoxLayout;
-class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -18,11 +16,7 @@ class QWidget;
 
 namespace supply_dialog {
 
-// The owner's words of a failure: an ApiError's message, else the exception's text.
-QString failureText(const std::exception &e);
-// A label for text that may come from outside: never read as markup.
-QLabel *plainLabel(const QFont &font, const QString &name);
-QPushButton *button(const QString &text, const QString &role, const QString &name);
+QPushButton *button(const QString &text, Zede::Role role, const QString &name);
 // The header of the dialogs: the title and a close button "닫기".
 QHBoxLayout *headerRow(QDialog *dialog, QWidget *title);
 // A modal dialog named `name`, at most `most` and no larger than its window; returns the

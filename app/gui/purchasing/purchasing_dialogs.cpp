@@ -1,12 +1,12 @@
 #include "purchasing/purchasing_dialogs.h"
 #include "purchasing/purchasing_dialog_parts.h"
 
-#include "core/api_error.h"
 #include "core/app_language.h"
+#include "purchasing/purchasing_actions.h"
 #include "purchasing/supply_widgets.h"
-#include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,26 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace supply_dialog {
 
-QString failureText(const std::exception &e)
-{
-    if (const auto *api = dynamic_cast<const ApiError *>(&e))
-        return api->message();
-    return QString::fromUtf8(e.what());
-}
-
-QLabel *plainLabel(const QFont &font, const QString &name)
-{
-    auto *l = new QLabel;
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton *button(const QString &text, const QString &role, const QString &name)
+QPushButton *button(const QString &text, Zede::Role role, const QString &name)
 {
     auto *b = new QPushButton(text);
-    b->setProperty("role", role);
+    Zede::setRole(b, role);
     b->setObjectName(name);
     b->setCursor(Qt::PointingHandCursor);
     return b;
@@ -50,7 +34,7 @@ QHBoxLayout *headerRow(QDialog *dialog, QWidget *title)
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
     row->addWidget(title, 1);
-    auto *close = button(ui("닫기"), u"text"_s, u"dialogClose"_s);
+    auto *close = button(ui("닫기"), Zede::Role::Text, u"dialogClose"_s);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
     row->addWidget(close);
     return row;
@@ -85,7 +69,8 @@ using namespace supply_dialog;
 
 // --- linking a supplier
 
-SupplyJoinDialog::SupplyJoinDialog(DiveVoz &api, QWidget *parent) : QDialog(parent), m_api(api)
+SupplyJoinDialog::SupplyJoinDialog(PurchasingActions &actions, QWidget *parent)
+    : QDialog(parent), m_actions(actions)
 {
     setObjectName(u"supplyJoin"_s);
     setWindowTitle(ui("초대 코드 넣기"));
@@ -94,27 +79,24 @@ SupplyJoinDialog::SupplyJoinDialog(DiveVoz &api, QWidget *parent) : QDialog(pare
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 20);
     column->setSpacing(12);
-    auto *title = new QLabel(ui("초대 코드 넣기"));
-    title->setFont(Zede::font(20, Zede::ExtraBold));
-    column->addWidget(title);
-    auto *line = new ToneText(Zede::font(16.5), Zede::color::secondary, true);
-    line->setText(ui("공급사가 준 코드를 그대로 넣으세요."));
-    column->addWidget(line);
+    column->addWidget(plainLabel(ui("초대 코드 넣기"), Zede::font(20, Zede::ExtraBold)));
+    column->addWidget(plainLabel(ui("공급사가 준 코드를 그대로 넣으세요."), Zede::font(16.5),
+                                 Zede::color::secondary, LabelWrap::Wrap));
     m_code = new QLineEdit;
     m_code->setObjectName(u"supplyCode"_s);
     m_code->setPlaceholderText(ui("초대 코드"));
     m_code->setInputMethodHints(Qt::ImhPreferUppercase | Qt::ImhNoPredictiveText);
     m_code->setMaxLength(40);
     column->addWidget(m_code);
-    m_error = new ToneText(Zede::font(15.5, Zede::Medium), Zede::color::red, true);
+    m_error = plainLabel({}, Zede::font(15.5, Zede::Medium), Zede::color::red, LabelWrap::Wrap);
     m_error->setObjectName(u"supplyJoinError"_s);
     m_error->hide();
     column->addWidget(m_error);
     column->addSpacing(6);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    m_cancel = button(ui("그만두기"), u"text"_s, u"supplyJoinCancel"_s);
-    m_link = button(ui("연결하기"), u"filled"_s, u"supplyJoinLink"_s);
+    m_cancel = button(ui("그만두기"), Zede::Role::Text, u"supplyJoinCancel"_s);
+    m_link = button(ui("연결하기"), Zede::Role::Filled, u"supplyJoinLink"_s);
     m_link->setDefault(true);
     m_cancel->setAutoDefault(false);
     row->addWidget(m_cancel);
@@ -139,23 +121,25 @@ QCoro::Task<void> SupplyJoinDialog::link()
     m_code->setReadOnly(true);
     m_error->hide();
     QPointer<SupplyJoinDialog> self(this);
-    QString failure;
-    try {
-        co_await m_api.supplyJoin(code);
-    } catch (const std::exception &e) {
-        failure = failureText(e);
-    }
-    if (!self)
+    QPointer<PurchasingActions> actions(&m_actions);
+    const SupplyOutcome outcome = co_await m_actions.join(code);
+    if (!self) {
+        // Closed meanwhile: a success was told already, a failure is told now.
+        if (actions && !outcome.done && !outcome.message.isEmpty())
+            actions->tell(outcome.message);
         co_return;
+    }
     m_busy = false;
     m_link->setEnabled(true);
     m_code->setReadOnly(false);
-    if (failure.isEmpty()) {
+    if (outcome.done) {
         Q_EMIT linked();
         accept();
         co_return;
     }
-    m_error->setText(failure);
+    if (outcome.message.isEmpty()) // another join was under way
+        co_return;
+    m_error->setText(outcome.message);
     m_error->show();
     m_code->setFocus();
     m_code->selectAll();

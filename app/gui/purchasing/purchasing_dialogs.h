@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class DiveVoz;
+class PurchasingActions;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -18,19 +18,20 @@ class QStackedWidget;
 class QVBoxLayout;
 class SupplyLineListModel;
 class SupplyPill;
-class ToneText;
+class TintedLabel;
 class Spinner;
 class DangerOutlineButton;
 
 // "초대 코드 넣기": links the store to a supplier by the code the supplier gave. The dialog
 // stays open while the code is checked, and a refused code stays in the field with the
-// server's message under it, so the owner corrects it rather than typing it again.
+// server's message under it, so the owner corrects it rather than typing it again. Closed
+// while the code is checked, the outcome goes to the screen's snack bar.
 class SupplyJoinDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    SupplyJoinDialog(DiveVoz &api, QWidget *parent);
+    SupplyJoinDialog(PurchasingActions &actions, QWidget *parent);
     QCoro::Task<void> link();
     bool busy() const { return m_busy; }
 
@@ -38,26 +39,25 @@ Q_SIGNALS:
     void linked();
 
 private:
-    DiveVoz &m_api;
+    PurchasingActions &m_actions;
     bool m_busy = false;
     QLineEdit *m_code;
-    ToneText *m_error;
+    TintedLabel *m_error;
     QPushButton *m_cancel;
     QPushButton *m_link;
 };
 
-// A purchase order composed from one supplier's product list.
+// A purchase order composed from one supplier's product list. Closed while sending, the
+// order's outcome goes to the screen's snack bar.
 class SupplyComposeDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    SupplyComposeDialog(DiveVoz &api, Supplier supplier, QWidget *parent);
+    SupplyComposeDialog(PurchasingActions &actions, Supplier supplier, QWidget *parent);
     QCoro::Task<void> load();
     QCoro::Task<void> send();
     void bump(qint64 productId, double step);
-    // The orders listed, told apart from one an order with a lost answer made.
-    void setKnownOrders(QSet<qint64> ids) { m_knownOrders = std::move(ids); }
 
     const SupplyCart &cart() const { return m_cart; }
     const QList<SupplyProduct> &products() const { return m_products; }
@@ -71,38 +71,39 @@ private:
     void showProducts();
     void renderFooter();
 
-    DiveVoz &m_api;
+    PurchasingActions &m_actions;
     Supplier m_supplier;
     QList<SupplyProduct> m_products;
     SupplyCart m_cart;
     bool m_sending = false;
-    QSet<qint64> m_knownOrders;
-    bool m_unsure = false; // an order may have landed unseen
     // Per product: brings its stepper in line with the cart.
     QHash<qint64, std::function<void()>> m_showQty;
 
     QStackedWidget *m_pages;
-    ToneText *m_message;
+    TintedLabel *m_message;
     QVBoxLayout *m_rows;
     QLineEdit *m_memo;
-    ToneText *m_counter;
+    TintedLabel *m_counter;
     QLabel *m_total;
     QPushButton *m_send;
 };
 
 // One purchase order: the copy from the list at once, the server's fresh copy when it
-// comes, and the steps its status allows.
+// comes, and the steps its status allows. Closed during a step, the step's outcome goes to
+// the screen's snack bar.
 class SupplyDetailDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    SupplyDetailDialog(DiveVoz &api, SupplyOrder listed, QWidget *parent);
+    SupplyDetailDialog(PurchasingActions &actions, SupplyOrder listed, QWidget *parent);
     QCoro::Task<void> refresh();
     QCoro::Task<void> cancel();
     QCoro::Task<void> receive();
     const SupplyOrder &order() const { return m_o; }
     bool busy() const { return m_busy; }
+    // The server's copy is being fetched.
+    bool refreshing() const { return m_refreshing; }
 
 Q_SIGNALS:
     // The order changed on the server; message says how.
@@ -114,23 +115,24 @@ private:
     // Asks, sends and reports one step on the order (a cancel, a cancel request, a receipt).
     QCoro::Task<void> confirmThenRun(Step step);
 
-    DiveVoz &m_api;
+    PurchasingActions &m_actions;
     SupplyOrder m_o;
     bool m_refreshing = true;
+    bool m_asking = false; // the confirmation is open
     bool m_busy = false;
 
     SupplyPill *m_pill;
     QLabel *m_title;
-    ToneText *m_time;
+    TintedLabel *m_time;
     SupplyLineListModel *m_lineModel;
     QListView *m_lineList;
     Spinner *m_linesLoading;
-    ToneText *m_noLines;
+    TintedLabel *m_noLines;
     QWidget *m_memoBox;
-    ToneText *m_memo;
+    TintedLabel *m_memo;
     QWidget *m_totalRow;
     QLabel *m_total;
-    QWidget *m_actions;
+    QWidget *m_steps;
     DangerOutlineButton *m_cancel;
     QPushButton *m_receive;
 };

@@ -1,39 +1,57 @@
 #pragma once
 
+#include "core/clock.h"
 #include "models/supply.h"
+#include "widgets/reloadable.h"
 
 #include <QCoroTask>
 #include <QWidget>
 
+#include <optional>
+
 class DiveVoz;
+class LoadPage;
 class PaneHeader;
+class PurchasingActions;
 class QListView;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 class SupplyComposeDialog;
 class SupplyDetailDialog;
 class SupplyJoinDialog;
 class SupplyOrderListModel;
-class ToneText;
+class TintedLabel;
 
 // The "발주" screen: the suppliers the store is linked to, each with a button to compose a
 // purchase order, and the history of purchase orders, newest first, paged by "더 보기".
-// It loads when built and after each change made here; it does not refresh by itself.
-class PurchasingScreen final : public QWidget
+// It loads when built, after each change made here, on F5 and when shown again with old data.
+class PurchasingScreen final : public QWidget, public Reloadable
 {
     Q_OBJECT
 
 public:
-    explicit PurchasingScreen(DiveVoz &api, QWidget *parent = nullptr);
+    struct Services
+    {
+        DiveVoz &api;
+        // The time the lists are received at and aged by.
+        BossClock::Wall now = BossClock::wallNow;
+    };
+
+    explicit PurchasingScreen(Services services, QWidget *parent = nullptr);
     ~PurchasingScreen() override;
 
-    const QList<Supplier> &suppliers() const { return m_suppliers; }
-    const QList<SupplyOrder> &orders() const { return m_orders; }
-    bool moreToLoad() const { return m_moreToLoad; }
-    bool loadingMore() const { return m_loadingMore; }
-    bool loadFailed() const { return m_loadFailed; }
-    bool loading() const { return m_loading; }
+    PurchasingActions &actions() const { return *m_actions; }
+    const QList<Supplier> &suppliers() const;
+    const QList<SupplyOrder> &orders() const;
+    bool moreToLoad() const;
+    bool loadingMore() const;
+    // The last load failed (what was shown before stays).
+    bool loadFailed() const;
+
+    // Reloadable
+    void reload() override;
+    QDateTime loadedAt() const override;
+    bool loading() const override;
 
     // Suppliers and the newest page of orders, together.
     QCoro::Task<void> loadAll();
@@ -43,34 +61,29 @@ public:
     SupplyComposeDialog *compose(const Supplier &supplier);
     SupplyDetailDialog *detail(const SupplyOrder &order);
 
-Q_SIGNALS:
-    // A load of either kind ended.
-    void loaded();
-
 private:
+    struct EmptyCard
+    {
+        QWidget *card;
+        TintedLabel *title;
+        TintedLabel *line;
+    };
     void render();
     void renderSuppliers();
-    QWidget *emptyCard(const QString &name, const QString &title, const QString &line);
+    EmptyCard emptyCard(const QString &name);
 
-    DiveVoz &m_api;
-    QList<Supplier> m_suppliers;
-    QList<SupplyOrder> m_orders;
-    bool m_moreToLoad = false;
-    bool m_loadingMore = false;
-    bool m_loadFailed = false;
-    bool m_loading = true;
-    int m_loadSerial = 0; // only the newest load writes its outcome
+    PurchasingActions *m_actions;
+    // The suppliers the cards show, and in which language; none: no cards built yet.
+    std::optional<QList<Supplier>> m_shownSuppliers;
+    QString m_shownLanguage;
 
-    QStackedWidget *m_pages;
     PaneHeader *m_header = nullptr;
     QPushButton *m_joinButton = nullptr;
-    QWidget *m_banner = nullptr;
-    ToneText *m_bannerText = nullptr;
-    QPushButton *m_reload = nullptr;
-    ToneText *m_suppliersTitle = nullptr;
+    LoadPage *m_page = nullptr;
+    TintedLabel *m_suppliersTitle = nullptr;
     QVBoxLayout *m_supplierCards = nullptr;
-    ToneText *m_historyTitle = nullptr;
-    QWidget *m_historyEmpty = nullptr;
+    TintedLabel *m_historyTitle = nullptr;
+    EmptyCard m_historyEmpty{};
     QListView *m_history = nullptr;
     SupplyOrderListModel *m_model = nullptr;
     QPushButton *m_more = nullptr;

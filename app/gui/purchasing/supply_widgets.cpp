@@ -27,78 +27,6 @@ QColor supplyToneColor(SupplyOrder::Tone tone)
     return Zede::color::secondary;
 }
 
-// --- ToneText
-
-ToneText::ToneText(const QFont &font, const QColor &color, bool wrap, QWidget *parent)
-    : QWidget(parent), m_color(color), m_wrap(wrap)
-{
-    setFont(font);
-    setSizePolicy(wrap ? QSizePolicy::Preferred : QSizePolicy::Preferred, QSizePolicy::Fixed);
-    if (wrap) {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-}
-
-void ToneText::setText(const QString &text)
-{
-    if (text == m_text)
-        return;
-    m_text = text;
-    setAccessibleName(text);
-    updateGeometry();
-    update();
-}
-
-void ToneText::setColor(const QColor &color)
-{
-    m_color = color;
-    update();
-}
-
-void ToneText::setAlignment(Qt::Alignment alignment)
-{
-    m_alignment = alignment;
-    update();
-}
-
-QSize ToneText::sizeHint() const
-{
-    const QFontMetrics fm(font());
-    const int width = fm.horizontalAdvance(m_text) + 2;
-    if (!m_wrap)
-        return {width, fm.height()};
-    return {qMin(width, 480), heightForWidth(qMin(width, 480))};
-}
-
-QSize ToneText::minimumSizeHint() const
-{
-    const QFontMetrics fm(font());
-    return {m_wrap ? 60 : qMin(fm.horizontalAdvance(m_text) + 2, 40), fm.height()};
-}
-
-int ToneText::heightForWidth(int width) const
-{
-    const QFontMetrics fm(font());
-    if (!m_wrap || m_text.isEmpty())
-        return fm.height();
-    return fm.boundingRect(QRect(0, 0, qMax(1, width), 100000), Qt::TextWordWrap, m_text).height();
-}
-
-void ToneText::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setFont(font());
-    p.setPen(isEnabled() ? m_color : Zede::alpha(m_color, 0.5));
-    if (m_wrap) {
-        p.drawText(rect(), int(m_alignment) | Qt::TextWordWrap, m_text);
-        return;
-    }
-    const QString shown = QFontMetrics(font()).elidedText(m_text, Qt::ElideRight, width());
-    p.drawText(rect(), int(m_alignment), shown);
-}
-
 // --- SupplyPill
 
 namespace {
@@ -182,7 +110,7 @@ void DangerOutlineButton::paintEvent(QPaintEvent *)
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(red, hasFocus() ? 2 : 1));
     p.setBrush(underMouse() && isEnabled() ? Zede::alpha(Zede::color::red, 0.06)
-                                           : QColor(Qt::white));
+                                           : Zede::color::white);
     p.drawRoundedRect(r, 12, 12);
     p.setFont(Zede::font(18, Zede::Bold));
     p.setPen(red);
@@ -259,7 +187,7 @@ void SupplyOrderDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QRect card = option.rect.adjusted(0, 0, 0, -kGap);
     const bool hovered = option.state & QStyle::State_MouseOver;
     p.setPen(QPen(Zede::color::line, 1));
-    p.setBrush(hovered ? Zede::alpha(Zede::color::brand, 0.04) : QColor(Qt::white));
+    p.setBrush(hovered ? Zede::alpha(Zede::color::brand, 0.04) : Zede::color::white);
     p.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 
     const QRect inner = card.adjusted(18, 0, -14, 0);

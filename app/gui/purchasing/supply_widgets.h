@@ -12,32 +12,6 @@
 
 QColor supplyToneColor(SupplyOrder::Tone tone);
 
-// A text in a colour of the theme, on one line (cut with an ellipsis) or wrapped.
-class ToneText final : public QWidget
-{
-    Q_OBJECT
-
-public:
-    ToneText(const QFont &font, const QColor &color, bool wrap = false, QWidget *parent = nullptr);
-    void setText(const QString &text);
-    QString text() const { return m_text; }
-    void setColor(const QColor &color);
-    void setAlignment(Qt::Alignment alignment);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return m_wrap; }
-    int heightForWidth(int width) const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_text;
-    QColor m_color;
-    bool m_wrap;
-    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
-};
-
 // A purchase order's status as a small coloured pill.
 class SupplyPill final : public QWidget
 {

@@ -159,7 +159,7 @@ const std::array<ShellMenu::Entry, ShellMenu::kEntries> &ShellMenu::entries()
          [](const Services &s, const Redraw &) -> QWidget * { return new ProductsScreen(s.api); }},
         {uiKey("발주"), "purchasing", "purchasingScreen",
          [](const Services &s, const Redraw &) -> QWidget * {
-             return new PurchasingScreen(s.api);
+             return new PurchasingScreen({s.api});
          }},
         {uiKey("쿠폰"), "coupons", "couponsScreen",
          [](const Services &s, const Redraw &) -> QWidget * { return new CouponsScreen(s.api); }},

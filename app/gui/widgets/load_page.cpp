@@ -48,11 +48,30 @@ QString LoadBar::when(const QDateTime &at, const QDateTime &now)
     return at.toString(at.date() == now.date() ? u"HH:mm"_s : u"yyyy-MM-dd HH:mm"_s);
 }
 
+void LoadBar::setBanner(const char *text, const char *retry)
+{
+    m_bannerText = text;
+    m_bannerRetry = retry;
+}
+
 void LoadBar::render(const LoadView &view, bool sayCopy)
 {
     m_view = view;
     m_sayCopy = sayCopy;
     const bool failed = view.failure && !view.loading;
+    if (!view.hasValue && failed && m_bannerText) {
+        m_text->setText(ui(m_bannerText));
+        m_text->setToolTip(plainToolTip(view.failure->text));
+        if (m_icon->property("iconName").toString() != u"info") {
+            m_icon->setPixmap(
+                Zede::pixmap(u"info"_s, Zede::color::orange, 20, false, devicePixelRatioF()));
+            m_icon->setProperty("iconName", u"info"_s);
+        }
+        m_retry->setText(ui(m_bannerRetry));
+        m_retry->setEnabled(true);
+        show();
+        return;
+    }
     const bool shown =
         view.hasValue && view.loadedAt.isValid() && (failed || (view.savedCopy && sayCopy));
     if (!shown) {
@@ -103,6 +122,7 @@ LoadPage::LoadPage(QWidget *content, QWidget *empty, Options options, QWidget *p
     m_stack->addWidget(m_content);
     if (m_empty)
         m_stack->addWidget(m_empty);
+    m_bar->setBanner(m_options.banner, m_options.bannerRetry);
     connect(m_bar, &LoadBar::retry, this, &LoadPage::retry);
 }
 
@@ -119,6 +139,11 @@ void LoadPage::showPage(Shows shows, QWidget *page)
 void LoadPage::render(const LoadView &view, bool isEmpty)
 {
     const bool failed = view.failure && !view.loading;
+    if (!view.hasValue && failed && m_options.banner) {
+        m_bar->render(view, m_options.sayCopy);
+        showPage(Shows::content, m_content);
+        return;
+    }
     if (!view.hasValue || (failed && !m_options.keepOnFailure)) {
         m_bar->hide();
         if (!failed) {

@@ -40,6 +40,10 @@ public:
     // sayCopy false: a saved copy shows without the line (a failure still shows it).
     void render(const LoadView &view, bool sayCopy = true);
     QString text() const;
+    // A failed load with nothing to show says text (a source text with static storage, looked up
+    // when shown) with a retry button saying retry, instead of hiding. Empty text: hidden as
+    // before.
+    void setBanner(const char *text, const char *retry);
     // The time as the bar says it: the clock time today, else the date with it.
     static QString when(const QDateTime &at, const QDateTime &now);
 
@@ -52,6 +56,8 @@ protected:
 private:
     LoadView m_view;
     bool m_sayCopy = true;
+    const char *m_bannerText = nullptr;
+    const char *m_bannerRetry = nullptr;
     QLabel *m_icon;
     QLabel *m_text;
     QPushButton *m_retry;
@@ -70,6 +76,11 @@ public:
         bool keepOnFailure = true;
         // A saved copy says so in the bar; false: it shows silently until the server answers.
         bool sayCopy = true;
+        // Not empty: a failed first load shows the content (with nothing in it) under the bar
+        // saying this source text, with a retry button saying bannerRetry, instead of the
+        // error pane.
+        const char *banner = nullptr;
+        const char *bannerRetry = nullptr;
     };
     enum class Shows
     {
