@@ -10,7 +10,6 @@
 #include "coupons/coupons_screen.h"
 #include "orders/order_detail.h"
 #include "orders/orders_screen.h"
-#include "platform/secret_store.h"
 #include "promotions/promotions_screen.h"
 #include "purchasing/purchasing_dialogs.h"
 #include "purchasing/purchasing_screen.h"
@@ -30,8 +29,7 @@
 #include "await_task.h"
 #include "fake_launcher.h"
 #include "recording_alerts.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -257,10 +255,7 @@ class FitTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_s;
     RecordingAlerts m_alerts;
     std::unique_ptr<Watcher> m_watcher;
     FakeLauncher m_launcher;
@@ -287,7 +282,7 @@ class FitTest : public QObject
                 m_alerts.setAudio(false);
             m_shell->onLive(12);
             if (what.startsWith(u"offline")) {
-                m_server->failNext(
+                m_s.server().failNext(
                     1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
                 m_clock = m_clock.addSecs(31);
                 awaitTask(m_watcher->pollNow());
@@ -322,11 +317,11 @@ class FitTest : public QObject
                 if (p.onSale)
                     onSale = p;
             if (what == u"product new")
-                dialog = new ProductDialog(m_shell.get(), *m_api, std::nullopt);
+                dialog = new ProductDialog(m_shell.get(), m_s.api(), std::nullopt);
             else if (what == u"product edit")
-                dialog = new ProductDialog(m_shell.get(), *m_api, onSale);
+                dialog = new ProductDialog(m_shell.get(), m_s.api(), onSale);
             else
-                dialog = new SaleDialog(m_shell.get(), *m_api, onSale,
+                dialog = new SaleDialog(m_shell.get(), m_s.api(), onSale,
                                         [] { return QDateTime::currentDateTime(); });
             dialog->show();
         } else {
@@ -390,24 +385,22 @@ private Q_SLOTS:
     {
         Zede::apply(*qApp);
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        QVERIFY(m_s.start());
         m_alerts.setAudio(true);
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr,
+        m_watcher = std::make_unique<Watcher>(m_s.api(), m_s.profile().prefs(), m_alerts, nullptr,
                                               Watcher::Timing{}, [this] { return m_clock; });
         m_watcher->setTicks([this] { return m_clock.toMSecsSinceEpoch(); });
         m_updater = std::make_unique<Updater>();
-        m_updater->setBaseUrl(m_server->baseUrl());
-        m_updater->setPreferences(&m_profile.prefs());
+        m_updater->setBaseUrl(m_s.server().baseUrl());
+        m_updater->setPreferences(&m_s.profile().prefs());
         m_updater->setLauncher(&m_launcher);
         m_updater->setRunningVersion(u"0.1.0"_s);
-        m_shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        m_shell =
+            std::make_unique<Shell>(Shell::Services{m_s.api(), *m_watcher, m_s.profile().prefs(),
+                                                    m_history, *m_updater, m_launcher, nullptr});
         m_shell->resize(kSizes.first());
         m_shell->show();
-        m_login = std::make_unique<LoginScreen>(*m_api);
+        m_login = std::make_unique<LoginScreen>(m_s.api());
         awaitTask(m_watcher->start()); // a first answer, so an outage can begin
         waitForLoads();
     }

@@ -2,7 +2,6 @@
 // export, and against a canned peer for answers of the wrong shape.
 #include "core/app_language.h"
 #include "platform/file_dialogs.h"
-#include "platform/secret_store.h"
 #include "services/boss_api.h"
 #include "stats/stats_analysis.h"
 #include "stats/stats_cards.h"
@@ -15,8 +14,7 @@
 #include "canned_http.h"
 #include "gui_helpers.h"
 #include "recording_file_dialogs.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -46,33 +44,22 @@ class StatsGuiTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<StandInServer> m_server;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_s;
     RecordingFileDialogs m_dialogs;
 
 private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get());
+        QVERIFY(m_s.start());
         FileDialogs::install(&m_dialogs);
     }
 
-    void cleanupTestCase()
-    {
-        FileDialogs::install(nullptr);
-        DiveVoz::install(nullptr);
-    }
+    void cleanupTestCase() { FileDialogs::install(nullptr); }
 
     void loadsBothViewsAndSwitches()
     {
-        StatsScreen screen({*m_api});
+        StatsScreen screen({m_s.api()});
         screen.resize(1280, 760);
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
@@ -93,14 +80,14 @@ private Q_SLOTS:
         QVERIFY(orders->line().contains(u"직전 30일보다"_s));
 
         // Switching views keeps both built and asks the server nothing.
-        m_server->clearJournal();
+        m_s.server().clearJournal();
         QTest::mouseClick(child(&screen, u"statsViewMonthly"_s), Qt::LeftButton);
         QCOMPARE(screen.view(), StatsScreen::Monthly);
         QVERIFY(screen.monthlyView()->isVisible());
         QVERIFY(screen.monthlyView()->dayPane()->shows() == DayPane::Shows::Month);
         QTest::mouseClick(child(&screen, u"statsViewAnalysis"_s), Qt::LeftButton);
         QCOMPARE(screen.view(), StatsScreen::Analysis);
-        QCOMPARE(m_server->journal().size(), 0);
+        QCOMPARE(m_s.server().journal().size(), 0);
 
         // Clicking another month's row loads its days.
         QTest::mouseClick(child(&screen, u"statsViewMonthly"_s), Qt::LeftButton);
@@ -119,14 +106,14 @@ private Q_SLOTS:
 
     void periodReplyAfterChangeIsDropped()
     {
-        StatsScreen screen({*m_api});
+        StatsScreen screen({m_s.api()});
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
         // The 7-day answer comes late; 90 days is chosen meanwhile and answered first.
-        m_server->failNext(1, {{u"mode"_s, u"delay"_s},
-                               {u"delay_ms"_s, 400},
-                               {u"path"_s, u"/marts/me/stats/overview"_s}});
-        QSignalSpy replies(m_api->network(), &QNetworkAccessManager::finished);
+        m_s.server().failNext(1, {{u"mode"_s, u"delay"_s},
+                                  {u"delay_ms"_s, 400},
+                                  {u"path"_s, u"/marts/me/stats/overview"_s}});
+        QSignalSpy replies(m_s.api().network(), &QNetworkAccessManager::finished);
         screen.choosePeriod(7);
         screen.choosePeriod(90);
         QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 5000);
@@ -135,21 +122,21 @@ private Q_SLOTS:
         QCOMPARE(screen.overview()->days, 90);
         QVERIFY(!screen.overviewLoading());
         // Choosing the shown period again asks nothing.
-        m_server->clearJournal();
+        m_s.server().clearJournal();
         screen.choosePeriod(90);
         QVERIFY(!screen.overviewLoading());
-        QCOMPARE(m_server->journal().size(), 0);
+        QCOMPARE(m_s.server().journal().size(), 0);
     }
 
     void failedReloadKeepsOlderFigures()
     {
-        StatsScreen screen({*m_api});
+        StatsScreen screen({m_s.api()});
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
         const qint64 shown = screen.overview()->orders;
-        m_server->failNext(1, {{u"mode"_s, u"status"_s},
-                               {u"status"_s, 500},
-                               {u"path"_s, u"/marts/me/stats/overview"_s}});
+        m_s.server().failNext(1, {{u"mode"_s, u"status"_s},
+                                  {u"status"_s, 500},
+                                  {u"path"_s, u"/marts/me/stats/overview"_s}});
         screen.choosePeriod(7);
         QTRY_VERIFY(!screen.overviewLoading());
         QCOMPARE(screen.overview()->days, 30); // the older figures stay
@@ -169,8 +156,8 @@ private Q_SLOTS:
     void figuresOfTodayStayFresh()
     {
         QDateTime now(QDate::currentDate(), QTime(9, 0));
-        StatsScreen screen(
-            {*m_api, [&] { return now.date(); }, true, [&] { return now; }, std::chrono::hours(1)});
+        StatsScreen screen({m_s.api(), [&] { return now.date(); }, true, [&] { return now; },
+                            std::chrono::hours(1)});
         screen.resize(1280, 760);
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
@@ -191,9 +178,9 @@ private Q_SLOTS:
 
         // The reload fails: the figures and their time stay, with the failure beside them.
         const qint64 shown = screen.overview()->orders;
-        m_server->failNext(1, {{u"mode"_s, u"status"_s},
-                               {u"status"_s, 500},
-                               {u"path"_s, u"/marts/me/stats/overview"_s}});
+        m_s.server().failNext(1, {{u"mode"_s, u"status"_s},
+                                  {u"status"_s, 500},
+                                  {u"path"_s, u"/marts/me/stats/overview"_s}});
         now = now.addSecs(6 * 60);
         screen.checkFreshness();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
@@ -216,7 +203,7 @@ private Q_SLOTS:
     void wrongTypesAreFailuresNotFigures()
     {
         CannedHttp canned;
-        DiveVoz api(m_profile.prefs(), m_secrets, canned.baseUrl());
+        DiveVoz api(m_s.profile().prefs(), m_s.secrets(), canned.baseUrl());
         canned.setJson(R"({"orders": "12", "months": {"month": 1}, "years": [2026]})");
         StatsScreen first({api});
         first.show();
@@ -252,7 +239,7 @@ private Q_SLOTS:
     void exportsBothViews()
     {
         QTemporaryDir dir;
-        StatsScreen screen({*m_api, [] { return QDate(2026, 12, 15); }});
+        StatsScreen screen({m_s.api(), [] { return QDate(2026, 12, 15); }});
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
 
@@ -268,7 +255,7 @@ private Q_SLOTS:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF기간,"));
         QVERIFY(bytes.contains("\r\n요일,주문 수,주문 금액\r\n월,"));
-        QCOMPARE(SnackBar::current(&screen)->text(), u"저장했어요 — "_s + path);
+        QCOMPARE(snackText(&screen), u"저장했어요 — "_s + path);
 
         // Monthly: the chosen month's days are included and name the file.
         screen.setView(StatsScreen::Monthly);
@@ -290,7 +277,7 @@ private Q_SLOTS:
         m_dialogs.answer(dir.filePath(u"missing/folder/x.csv"_s));
         child<QPushButton>(&screen, u"statsExport"_s)->click();
         QTRY_COMPARE(exported.size(), 4);
-        QVERIFY(SnackBar::current(&screen)->text().startsWith(u"저장하지 못했어요 — "_s));
+        QVERIFY(snackText(&screen).startsWith(u"저장하지 못했어요 — "_s));
     }
 };
 

@@ -1,19 +1,17 @@
 // The shell's update bar after failures: when the browser may help and when it must not,
 // a cancelled download, and an install that never closed the application.
 #include "core/app_language.h"
-#include "platform/secret_store.h"
 #include "services/alert_history.h"
 #include "services/boss_api.h"
 #include "services/updater.h"
 #include "services/watcher.h"
 #include "shell/shell.h"
-#include "widgets/snack_bar.h"
 
 #include "await_task.h"
 #include "fake_launcher.h"
+#include "gui_helpers.h"
 #include "recording_alerts.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
 
 #include <QPushButton>
 #include <QTcpServer>
@@ -54,10 +52,7 @@ class UpdateBarTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_s;
     RecordingAlerts m_alerts;
     std::unique_ptr<Watcher> m_watcher;
     FakeLauncher m_launcher;
@@ -67,8 +62,9 @@ class UpdateBarTest : public QObject
 
     std::unique_ptr<Shell> offeringShell()
     {
-        auto shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        auto shell =
+            std::make_unique<Shell>(Shell::Services{m_s.api(), *m_watcher, m_s.profile().prefs(),
+                                                    m_history, *m_updater, m_launcher, nullptr});
         shell->resize(1280, 760);
         shell->show();
         if (!QTest::qWaitFor([&] { return shell->offeredUpdate().has_value(); }, 5000))
@@ -76,32 +72,18 @@ class UpdateBarTest : public QObject
         return shell;
     }
 
-    template <typename T = QWidget> static T *child(QWidget *shell, const QString &name)
+    void release(const QJsonObject &how)
     {
-        auto *w = shell->findChild<T *>(name);
-        if (!w)
-            qFatal("no child %s", qPrintable(name));
-        return w;
+        m_s.server().control("POST", u"/_control/release"_s, how);
     }
-
-    static QString snackText(QWidget *shell)
-    {
-        SnackBar *bar = SnackBar::current(shell);
-        return bar ? bar->text() : QString();
-    }
-
-    void release(const QJsonObject &how) { m_server->control("POST", u"/_control/release"_s, how); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr,
+        QVERIFY(m_s.start());
+        m_watcher = std::make_unique<Watcher>(m_s.api(), m_s.profile().prefs(), m_alerts, nullptr,
                                               Watcher::Timing{},
                                               [] { return QDateTime::currentDateTime(); });
     }
@@ -115,8 +97,8 @@ private Q_SLOTS:
     {
         m_launcher = FakeLauncher();
         m_updater = std::make_unique<Updater>();
-        m_updater->setBaseUrl(m_server->baseUrl());
-        m_updater->setPreferences(&m_profile.prefs());
+        m_updater->setBaseUrl(m_s.server().baseUrl());
+        m_updater->setPreferences(&m_s.profile().prefs());
         m_updater->setLauncher(&m_launcher);
         m_updater->setRunningVersion(u"0.1.0"_s);
         m_updater->setDownloadFolder(m_downloads.path());
@@ -161,8 +143,9 @@ private Q_SLOTS:
     void unsafeOfferIsNeverShown()
     {
         release({{"version", "0.3.0"}, {"url", "file:///C:/Windows/System32/calc.exe"}});
-        auto shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        auto shell =
+            std::make_unique<Shell>(Shell::Services{m_s.api(), *m_watcher, m_s.profile().prefs(),
+                                                    m_history, *m_updater, m_launcher, nullptr});
         awaitTask(shell->lookForUpdate());
         QVERIFY(!shell->offeredUpdate());
         QVERIFY(m_launcher.opened.isEmpty());
