@@ -8,6 +8,7 @@
 #include "stats/stats_monthly.h"
 #include "stats/stats_screen.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
@@ -198,6 +199,41 @@ private Q_SLOTS:
         QVERIFY(!check->isActive());
         screen.show();
         QVERIFY(check->isActive());
+    }
+
+    // A reload that fails keeps both views' figures under the dated bar; each bar's retry,
+    // clicked, asks again and the bar goes once the answer is in.
+    void failedReloadKeepsBothViewsUnderTheBar()
+    {
+        StatsScreen screen({m_s.api()});
+        screen.resize(1280, 760);
+        screen.show();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+        const qint64 orders = screen.overview()->orders;
+        const qsizetype months = screen.yearStats()->months.size();
+        m_s.server().failNext(
+            2, {{u"mode"_s, u"status"_s}, {u"status"_s, 500}, {u"path"_s, u"/marts/me/stats"_s}});
+        screen.reload();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+        QCOMPARE(screen.overview()->orders, orders);
+        QCOMPARE(screen.yearStats()->months.size(), months);
+
+        for (const StatsScreen::View view : {StatsScreen::Analysis, StatsScreen::Monthly}) {
+            screen.setView(view);
+            LoadPage *page = view == StatsScreen::Analysis ? screen.analysisView()->page()
+                                                           : screen.monthlyView()->page();
+            QCOMPARE(page->shows(), LoadPage::Shows::content);
+            QVERIFY2(page->bar()->text().startsWith(u"새로 불러오지 못했어요"_s),
+                     qPrintable(page->bar()->text()));
+            auto *retry = child<QPushButton>(page->bar(), u"loadBarRetry"_s);
+            QTRY_VERIFY(retry->isVisible());
+            QTest::mouseClick(retry, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+            QVERIFY(page->bar()->text().isEmpty());
+            QCOMPARE(page->shows(), LoadPage::Shows::content);
+        }
+        QVERIFY(!screen.overviewError() && !screen.yearError());
+        QVERIFY(screen.monthlyView()->monthList()->isVisible());
     }
 
     void wrongTypesAreFailuresNotFigures()

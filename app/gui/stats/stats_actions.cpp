@@ -1,13 +1,9 @@
 #include "stats/stats_actions.h"
 
+#include "core/log.h"
 #include "services/boss_api.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
-
-namespace {
-Q_LOGGING_CATEGORY(lcStats, "boss.stats")
-}
 
 StatsActions::StatsActions(DiveVoz &api, BossClock::Wall now, QObject *parent)
     : QObject(parent), m_api(api), m_overview(now), m_year(now), m_days(now),

@@ -413,11 +413,8 @@ void StatsScreen::sync()
         // Figures kept from another day (a failed reload overnight) say which day.
         asOf = at.toString(at.date() == overview.now().date() ? u"HH:mm"_s : u"yyyy-MM-dd HH:mm"_s);
     }
-    m_analysis->render({overview.value(), overviewLoading(), overviewError(),
-                        overview.failure() && overview.failure()->noNetwork, today, asOf});
-    m_monthly->render({year.value(), yearLoading(), yearError(),
-                       year.failure() && year.failure()->noNetwork, m_actions->month(),
-                       days.value(), days.loading(), today});
+    m_analysis->render(overview, today, asOf);
+    m_monthly->render(year, m_actions->month(), days, today);
 }
 
 void StatsScreen::choosePeriod(int days)
