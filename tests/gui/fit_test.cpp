@@ -13,9 +13,7 @@
 #include "promotions/promotions_screen.h"
 #include "purchasing/purchasing_dialogs.h"
 #include "purchasing/purchasing_screen.h"
-#include "services/alert_history.h"
 #include "services/boss_api.h"
-#include "services/updater.h"
 #include "services/watcher.h"
 #include "settings/settings_screen.h"
 #include "shell/login_screen.h"
@@ -27,9 +25,7 @@
 #include "widgets/controls.h"
 
 #include "await_task.h"
-#include "fake_launcher.h"
-#include "recording_alerts.h"
-#include "signed_in.h"
+#include "shell_parts.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -256,11 +252,7 @@ class FitTest : public QObject
     Q_OBJECT
 
     SignedIn m_s;
-    RecordingAlerts m_alerts;
-    std::unique_ptr<Watcher> m_watcher;
-    FakeLauncher m_launcher;
-    std::unique_ptr<Updater> m_updater;
-    AlertHistory m_history;
+    ShellParts m_parts;
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<LoginScreen> m_login;
     std::unique_ptr<QWidget> m_opened; // a dialog opened for the row
@@ -279,14 +271,14 @@ class FitTest : public QObject
         }
         if (what == u"waiting silent" || what == u"offline silent" || what == u"offline") {
             if (what.endsWith(u"silent"))
-                m_alerts.setAudio(false);
+                m_parts.alerts.setAudio(false);
             m_shell->onLive(12);
             if (what.startsWith(u"offline")) {
                 m_s.server().failNext(
                     1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
                 m_clock = m_clock.addSecs(31);
-                awaitTask(m_watcher->pollNow());
-                if (!m_watcher->offline())
+                awaitTask(m_parts.watcher->pollNow());
+                if (!m_parts.watcher->offline())
                     qWarning("the watcher did not go offline");
             }
             return m_shell.get();
@@ -354,10 +346,10 @@ class FitTest : public QObject
         if (what.startsWith(u"update"))
             m_shell->setUpdateState(std::nullopt, false, 0);
         if (what.endsWith(u"silent") || what.endsWith(u"offline")) {
-            m_alerts.setAudio(true);
+            m_parts.alerts.setAudio(true);
             m_shell->onLive(0);
-            if (m_watcher->offline())
-                awaitTask(m_watcher->pollNow());
+            if (m_parts.watcher->offline())
+                awaitTask(m_parts.watcher->pollNow());
         }
     }
 
@@ -386,22 +378,16 @@ private Q_SLOTS:
         Zede::apply(*qApp);
         AppLanguage::instance().setInstallTranslators(false);
         QVERIFY(m_s.start());
-        m_alerts.setAudio(true);
-        m_watcher = std::make_unique<Watcher>(m_s.api(), m_s.profile().prefs(), m_alerts, nullptr,
-                                              Watcher::Timing{}, [this] { return m_clock; });
-        m_watcher->setTicks([this] { return m_clock.toMSecsSinceEpoch(); });
-        m_updater = std::make_unique<Updater>();
-        m_updater->setBaseUrl(m_s.server().baseUrl());
-        m_updater->setPreferences(&m_s.profile().prefs());
-        m_updater->setLauncher(&m_launcher);
-        m_updater->setRunningVersion(u"0.1.0"_s);
-        m_shell =
-            std::make_unique<Shell>(Shell::Services{m_s.api(), *m_watcher, m_s.profile().prefs(),
-                                                    m_history, *m_updater, m_launcher, nullptr});
+        m_parts.alerts.setAudio(true);
+        m_parts.watch(m_s, [this] { return m_clock; }).setTicks([this] {
+            return m_clock.toMSecsSinceEpoch();
+        });
+        m_parts.update(m_s);
+        m_shell = std::make_unique<Shell>(m_parts.services(m_s));
         m_shell->resize(kSizes.first());
         m_shell->show();
         m_login = std::make_unique<LoginScreen>(m_s.api());
-        awaitTask(m_watcher->start()); // a first answer, so an outage can begin
+        awaitTask(m_parts.watcher->start()); // a first answer, so an outage can begin
         waitForLoads();
     }
 
@@ -409,7 +395,7 @@ private Q_SLOTS:
     {
         m_shell.reset();
         m_login.reset();
-        awaitTask(m_watcher->stop());
+        awaitTask(m_parts.watcher->stop());
         AppLanguage::instance().setLanguage(u"ko"_s);
     }
 
