@@ -5,8 +5,10 @@
 #include "services/boss_api.h"
 #include "stats/stats_analysis.h"
 #include "stats/stats_cards.h"
+#include "stats/stats_charts.h"
 #include "stats/stats_monthly.h"
 #include "stats/stats_screen.h"
+#include "theme.h"
 #include "widgets/load_error.h"
 #include "widgets/load_page.h"
 #include "widgets/snack_bar.h"
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -270,6 +273,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!second.overviewLoading());
         QCOMPARE(second.overview()->orders, 4);
         QVERIFY(second.overviewError().has_value());
+    }
+
+    // Hovering a chart's solid bar, found by its colour where it is painted, tells that bar's
+    // figures in the tip.
+    void hoveringASolidBarTellsItsFigures()
+    {
+        CannedHttp canned;
+        DiveVoz api(m_s.profile().prefs(), m_s.secrets(), canned.baseUrl());
+        canned.setJson(kOverview); // 4 orders, all on Wednesday, all at 18 o'clock
+        StatsScreen screen({api});
+        screen.resize(1280, 760);
+        screen.show();
+        QTRY_VERIFY(!screen.overviewLoading());
+        auto *scroll = child<QScrollArea>(&screen, u"statsAnalysisScroll"_s);
+        const QList<std::pair<BarChart *, int>> charts{
+            {child<WeekdayChart>(&screen, u"statsWeekdays"_s), 2},
+            {child<HourChart>(&screen, u"statsHours"_s), 18}};
+        for (const auto &[chart, solid] : charts) {
+            scroll->ensureWidgetVisible(chart);
+            const QImage painted = chart->grab().toImage();
+            QPoint at(-1, -1);
+            for (int y = painted.height() - 1; y >= 0 && at.x() < 0; --y)
+                for (int x = 0; x < painted.width(); ++x)
+                    if (painted.pixelColor(x, y) == Zede::color::brand) {
+                        at = QPoint(x, y);
+                        break;
+                    }
+            QVERIFY2(at.x() >= 0, chart->objectName().toLatin1());
+            QTest::mouseMove(chart, at);
+            QTRY_COMPARE(QToolTip::text(), chart->hoverText(solid));
+        }
     }
 
     void exportsBothViews()
