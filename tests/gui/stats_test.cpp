@@ -20,6 +20,7 @@
 #include "signed_in.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QScrollArea>
@@ -304,6 +305,28 @@ private Q_SLOTS:
             QTest::mouseMove(chart, at);
             QTRY_COMPARE(QToolTip::text(), chart->hoverText(solid));
         }
+    }
+
+    // No orders in the period and no months in the year: each view says so in its words.
+    void emptyFiguresSayTheyAreEmpty()
+    {
+        CannedHttp canned;
+        DiveVoz api(m_s.profile().prefs(), m_s.secrets(), canned.baseUrl());
+        canned.setJson(R"({"days": 30, "from": "2026-11-16", "orders": 0, "canceled": 0,
+            "year": 2026, "years": [2026], "months": []})");
+        StatsScreen screen({api});
+        screen.resize(1280, 760);
+        screen.show();
+        QTRY_VERIFY(!screen.overviewLoading() && !screen.yearLoading());
+        auto *none = child<QLabel>(&screen, u"statsNoOrders"_s);
+        QVERIFY(none->isVisible());
+        QCOMPARE(none->text(), u"이 기간에는 주문이 없어요."_s);
+        QVERIFY(!child<QWidget>(&screen, u"statsFigure0"_s)->isVisible());
+        screen.setView(StatsScreen::Monthly);
+        QCOMPARE(screen.monthlyView()->page()->shows(), LoadPage::Shows::empty);
+        auto *nothing = child<QLabel>(&screen, u"statsNothingYet"_s);
+        QVERIFY(nothing->isVisible());
+        QCOMPARE(nothing->text(), u"아직 볼 것이 없어요."_s);
     }
 
     void exportsBothViews()

@@ -24,9 +24,8 @@ struct ShellParts
     std::unique_ptr<Watcher> watcher;
     std::unique_ptr<Updater> updater;
 
-    Watcher &watch(SignedIn &s, Watcher::Clock clock = [] {
-        return QDateTime::currentDateTime();
-    })
+    Watcher &watch(
+        SignedIn &s, Watcher::Clock clock = [] { return QDateTime::currentDateTime(); })
     {
         watcher = std::make_unique<Watcher>(s.api(), s.profile().prefs(), alerts, nullptr,
                                             Watcher::Timing{}, std::move(clock));

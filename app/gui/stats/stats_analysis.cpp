@@ -10,6 +10,7 @@
 #include "widgets/load_page.h"
 #include "widgets/pane.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -24,30 +25,6 @@ namespace {
 constexpr int kSide = 24;
 constexpr int kGap = 16;
 constexpr int kSpinner = 18;
-
-// A text centred in its width ("이 기간에는 주문이 없어요.").
-class CentredNote final : public QWidget
-{
-public:
-    explicit CentredNote(QWidget *parent) : QWidget(parent) {}
-    void setText(const QString &text)
-    {
-        m_text = text;
-        update();
-    }
-    QString text() const { return m_text; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        drawWrapped(p, rect().adjusted(0, 40, 0, 0), Zede::font(18, Zede::Bold),
-                    Zede::color::secondary, m_text, Qt::AlignHCenter);
-    }
-
-private:
-    QString m_text;
-};
 } // namespace
 
 // ---- PeriodLine ----
@@ -119,9 +96,12 @@ AnalysisView::AnalysisView(QWidget *parent)
     m_scroll->viewport()->installEventFilter(this);
 
     m_period = new PeriodLine(m_body);
-    auto *empty = new CentredNote(m_body);
-    empty->setObjectName(u"statsNoOrders"_s);
-    m_empty = empty;
+    // "이 기간에는 주문이 없어요." under the period line, centred in its width.
+    m_empty = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::secondary, LabelWrap::Wrap);
+    m_empty->setParent(m_body);
+    m_empty->setObjectName(u"statsNoOrders"_s);
+    m_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_empty->setContentsMargins(0, 40, 0, 0);
     for (int i = 0; i < 4; ++i) {
         auto *card = new FigureCard(m_body);
         card->setObjectName(u"statsFigure%1"_s.arg(i));
@@ -173,7 +153,7 @@ void AnalysisView::render(const Loadable<Overview> &state, QDate today, const QS
     m_period->set(period, state.loading(),
                   failure && !state.loading() ? statsfmt::failureText(failure->text) : QString());
     m_hasFigures = !o.isEmpty();
-    static_cast<CentredNote *>(m_empty)->setText(ui("이 기간에는 주문이 없어요."));
+    m_empty->setText(ui("이 기간에는 주문이 없어요."));
     if (m_hasFigures) {
         const auto orders = statsfmt::delta(o.orders, o.prevOrders, o.days);
         const auto amount = statsfmt::delta(o.amount, o.prevAmount, o.days);

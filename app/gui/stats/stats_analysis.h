@@ -13,6 +13,7 @@ class HourChart;
 class LoadPage;
 class PayCard;
 class QScrollArea;
+class TintedLabel;
 class Spinner;
 class WeekdayChart;
 
@@ -71,7 +72,7 @@ private:
     LoadPage *m_page;
     QWidget *m_body;
     PeriodLine *m_period;
-    QWidget *m_empty;
+    TintedLabel *m_empty;
     QList<FigureCard *> m_figures;
     PayCard *m_pay;
     FulfilCard *m_fulfil;

@@ -9,6 +9,7 @@
 #include "widgets/load_error.h"
 #include "widgets/load_page.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -32,25 +33,6 @@ int lineH(const QFont &f)
 {
     return QFontMetrics(f).height();
 }
-
-// A text in the middle of the widget ("아직 볼 것이 없어요.").
-class Note final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    std::function<QString()> text;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const QFont f = Zede::font(18, Zede::Bold);
-        const QString t = text ? text() : QString();
-        const int h = wrappedHeight(f, width() - 48, t);
-        drawWrapped(p, QRect(24, (height() - h) / 2, width() - 48, h), f, Zede::color::secondary, t,
-                    Qt::AlignHCenter);
-    }
-};
 
 QScrollArea *scrollFor(QWidget *body, const QString &name)
 {
@@ -500,10 +482,11 @@ MonthlyView::MonthlyView(QWidget *parent)
     : QWidget(parent), m_months(new MonthList), m_dayPane(new DayPane)
 {
     setObjectName(u"statsMonthly"_s);
-    auto *empty = new Note;
-    empty->setObjectName(u"statsNothingYet"_s);
-    empty->text = [] { return ui("아직 볼 것이 없어요."); };
-    m_empty = empty;
+    // "아직 볼 것이 없어요." in the middle of the view.
+    m_empty = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::secondary, LabelWrap::Wrap);
+    m_empty->setObjectName(u"statsNothingYet"_s);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setContentsMargins(24, 0, 24, 0);
 
     m_main = new QWidget;
     auto *row = new QHBoxLayout(m_main);
@@ -533,7 +516,7 @@ void MonthlyView::render(const Loadable<OrderStats> &year, int chosenMonth,
     if (LoadError *error = m_page->error())
         error->setObjectName(u"statsMonthlyError"_s);
     if (empty) {
-        m_empty->update();
+        m_empty->setText(ui("아직 볼 것이 없어요."));
         return;
     }
     m_months->set(*year.value(), chosenMonth);

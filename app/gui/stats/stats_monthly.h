@@ -10,6 +10,7 @@
 
 class LoadPage;
 class QScrollArea;
+class TintedLabel;
 class Spinner;
 
 // The year's figures and one row per month, the last month first; clicking a row
@@ -112,7 +113,7 @@ Q_SIGNALS:
     void monthChosen(int month);
 
 private:
-    QWidget *m_empty;
+    TintedLabel *m_empty;
     QWidget *m_main;
     LoadPage *m_page;
     QScrollArea *m_monthScroll;
