@@ -115,10 +115,12 @@ void showPeriodFigures(benchmark::State &state)
     for (int days : StatsScreen::kPeriods)
         periods.append(awaitTask(f.api.overview(days)));
     const QDate today = QDate::currentDate();
+    Loadable<Overview> shown;
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % int(periods.size());
-        f.screen->analysisView()->render({periods[next], false, std::nullopt, false, today, {}});
+        shown.succeed(shown.begin(), periods[next]);
+        f.screen->analysisView()->render(shown, today, {});
         f.paint();
     }
 }
@@ -137,11 +139,14 @@ void showMonthDays(benchmark::State &state)
     for (const MonthStat &m : stats.months)
         months.append(awaitTask(f.api.statsDays(stats.year, m.month)));
     MonthlyView *view = f.screen->monthlyView();
+    Loadable<OrderStats> year;
+    year.succeed(year.begin(), stats);
+    Loadable<MonthDays> days;
     int next = 0;
     for (auto _ : state) {
         next = (next + 1) % int(months.size());
-        view->render({stats, false, std::nullopt, false, months[next].month, months[next], false,
-                      QDate::currentDate()});
+        days.succeed(days.begin(), months[next]);
+        view->render(year, months[next].month, days, QDate::currentDate());
         f.paint();
     }
 }

@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "models/json_read.h"
 #include "platform/secret_store.h"
+#include "services/net_failure.h"
 #include "services/reply_wait.h"
 #include "services/send_once.h"
 
@@ -17,7 +18,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QTimer>
 #include <QtConcurrent>
 
 #include <QCoroFuture>
@@ -40,23 +40,6 @@ constexpr int kRemoveAttempts = 3;
 constexpr qint64 kMaxBodyBytes = 64LL * 1024 * 1024;
 
 DiveVoz *g_instance = nullptr;
-
-QString slowText()
-{
-    return ui("인터넷이 느려요. 신호를 확인하고 다시 해 주세요.");
-}
-QString socketText()
-{
-    return ui("인터넷이 안 잡혀요. 연결을 확인해 주세요.");
-}
-QString cutText()
-{
-    return ui("연결이 끊겼어요. 다시 해 주세요.");
-}
-QString tlsText()
-{
-    return ui("연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요.");
-}
 
 bool isSessionRefusal(int status)
 {
@@ -157,7 +140,7 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
                                               QByteArray body, bool upload)
 {
     if (!isAllowedBaseUrl(req.url()))
-        throw ApiError(ApiError::NoNetwork, tlsText());
+        throw ApiError(ApiError::NoNetwork, NetFailure::tlsText());
 
     QNetworkReply *raw = nullptr;
     if (qstrcmp(method, "GET") == 0) {
@@ -172,14 +155,8 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
     }
     const ReplyOwner owner(raw);
 
-    bool timedOut = false;
     bool tooBig = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, raw, [&timedOut, raw] {
-        timedOut = true;
-        raw->abort();
-    });
+    ReplyDeadline deadline(raw);
     QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
                      [&tooBig, raw](qint64 received, qint64) {
                          if (received > kMaxBodyBytes && !tooBig) {
@@ -192,13 +169,13 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
     const bool finished = co_await replyFinished(raw);
     // Deleted with the client (the application or a test tearing it down): nothing to read.
     if (!finished)
-        throw ApiError(ApiError::NoNetwork, cutText());
+        throw ApiError(ApiError::NoNetwork, NetFailure::cutText());
     deadline.stop();
 
-    if (timedOut)
-        throw ApiError(ApiError::NoNetwork, slowText());
+    if (deadline.timedOut())
+        throw ApiError(ApiError::NoNetwork, NetFailure::slowText());
     if (tooBig)
-        throw ApiError(ApiError::NoNetwork, cutText());
+        throw ApiError(ApiError::NoNetwork, NetFailure::cutText());
 
     const QNetworkReply::NetworkError error = raw->error();
     const QVariant statusAttr = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -211,25 +188,7 @@ QCoro::Task<DiveVoz::Response> DiveVoz::_send(const char *method, QNetworkReques
     if (code >= 201 && statusAttr.isValid() && (status < 200 || status > 299))
         co_return Response{status, raw->readAll(), {}};
 
-    switch (error) {
-    case QNetworkReply::TimeoutError:
-        throw ApiError(ApiError::NoNetwork, slowText());
-    case QNetworkReply::SslHandshakeFailedError:
-        throw ApiError(ApiError::NoNetwork, tlsText());
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-    case QNetworkReply::UnknownNetworkError:
-        throw ApiError(ApiError::NoNetwork, socketText());
-    default:
-        break;
-    }
-    if (code >= 101 && code <= 199) // proxy failures: the way out is blocked
-        throw ApiError(ApiError::NoNetwork, socketText());
-    // Closed early, reset, aborted, a truncated answer (even one marked 200), a broken protocol.
-    throw ApiError(ApiError::NoNetwork, cutText());
+    throw ApiError(ApiError::NoNetwork, NetFailure::text(error));
 }
 
 DiveVoz::Query DiveVoz::withLang(Query query) const
@@ -298,7 +257,7 @@ QCoro::Task<DiveVoz::Response> DiveVoz::sendOk(Call call)
         auto reading = QtConcurrent::run(&readUpload, call.upload->filePath);
         const UploadFile file = co_await reading;
         if (!self) // deleted with the application meanwhile: nothing was sent
-            throw ApiError(ApiError::NoNetwork, cutText());
+            throw ApiError(ApiError::NoNetwork, NetFailure::cutText());
         if (!file.read)
             throw ApiError(ApiError::Unreadable,
                            ui("파일을 열 수 없어요. 파일이 있는지 확인해 주세요."));

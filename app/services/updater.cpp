@@ -6,6 +6,7 @@
 #include "platform/installer_check.h"
 #include "platform/launcher.h"
 #include "services/boss_api.h"
+#include "services/net_failure.h"
 #include "services/reply_wait.h"
 
 #include <QCoreApplication>
@@ -80,23 +81,6 @@ void dropReply(QNetworkReply *reply)
     reply->deleteLater();
 }
 
-QString slowText()
-{
-    return ui("인터넷이 느려요. 신호를 확인하고 다시 해 주세요.");
-}
-QString socketText()
-{
-    return ui("인터넷이 안 잡혀요. 연결을 확인해 주세요.");
-}
-QString cutText()
-{
-    return ui("연결이 끊겼어요. 다시 해 주세요.");
-}
-QString tlsText()
-{
-    return ui("연결이 안전하지 않아요. 잠시 뒤 다시 해 주세요.");
-}
-
 // The owner is not sent to fetch by hand a file that failed its check or comes from an
 // unsafe address: the one who can help is the support desk.
 UpdateError unsafeAddress()
@@ -133,24 +117,7 @@ UpdateError downloadFailure(const QString &text)
 // A transport failure of the download, in the same words as the server client's.
 UpdateError networkFailure(QNetworkReply::NetworkError error)
 {
-    const int code = int(error);
-    switch (error) {
-    case QNetworkReply::TimeoutError:
-        return downloadFailure(slowText());
-    case QNetworkReply::SslHandshakeFailedError:
-        return downloadFailure(tlsText());
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-        return downloadFailure(socketText());
-    default:
-        break;
-    }
-    if (code >= 101 && code <= 199)
-        return downloadFailure(socketText());
-    return downloadFailure(cutText());
+    return downloadFailure(NetFailure::text(error));
 }
 
 } // namespace
@@ -299,9 +266,7 @@ QCoro::Task<std::optional<AppUpdate>> Updater::check()
         QNetworkReply *raw = network().get(request);
         const ReplyOwner owner(raw, dropReply);
 
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, raw, &QNetworkReply::abort);
+        ReplyDeadline deadline(raw);
         deadline.start(m_checkTimeout);
         if (!co_await replyFinished(raw)) // deleted with the updater
             co_return none;
@@ -363,7 +328,6 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
 
     struct Transfer
     {
-        bool timedOut = false;
         bool stalled = false;
         bool cancelled = false;
         bool unsafeRedirect = false;
@@ -382,12 +346,7 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
 
     // The wait for the answer's headers is bounded; after that the body may take its time
     // as long as it keeps moving.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, raw, [&t, &stop] {
-        t.timedOut = true;
-        stop();
-    });
+    ReplyDeadline deadline(raw, [&t] { t.stopped = true; });
     // Once the answer has begun, a transfer that stops moving is given up after a while
     // rather than left at the same percentage for ever.
     QTimer idle;
@@ -480,8 +439,8 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
     };
     if (t.cancelled)
         throw fail(cancelled());
-    if (t.timedOut || t.stalled)
-        throw fail(downloadFailure(slowText()));
+    if (deadline.timedOut() || t.stalled)
+        throw fail(downloadFailure(NetFailure::slowText()));
     if (t.unsafeRedirect)
         throw fail(unsafeAddress());
     if (t.diskFailed)
@@ -498,7 +457,7 @@ QCoro::Task<void> Updater::downloadAndInstall(AppUpdate update,
     // is the only witness.
     if (t.total > 0 && t.received != t.total) {
         qWarning("update: the download ended after %lld of %lld bytes", t.received, t.total);
-        throw fail(downloadFailure(cutText()));
+        throw fail(downloadFailure(NetFailure::cutText()));
     }
 
     // From here on the file cannot change; its contents as held must be the bytes that

@@ -5,7 +5,6 @@
 #include "core/app_language.h"
 #include "orders/order_cancel_dialog.h"
 #include "platform/file_dialogs.h"
-#include "platform/secret_store.h"
 #include "promotions/promotions_screen.h"
 #include "services/boss_api.h"
 #include "services/printer_link.h"
@@ -19,8 +18,7 @@
 #include "fake_launcher.h"
 #include "gui_helpers.h"
 #include "recording_file_dialogs.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,10 +33,7 @@ class FieldLabelsTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<StandInServer> m_server;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_s;
     RecordingFileDialogs m_dialogs;
     FakeLauncher m_launcher;
     std::unique_ptr<PrinterLink> m_printer;
@@ -100,11 +95,7 @@ private Q_SLOTS:
         Zede::apply(*qApp);
         AppLanguage::instance().setInstallTranslators(false);
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get());
+        QVERIFY(m_s.start());
         FileDialogs::install(&m_dialogs);
     }
 
@@ -156,23 +147,29 @@ private Q_SLOTS:
              {}},
             {"new product name",
              [this] {
-                 return shown(std::make_unique<ProductDialog>(nullptr, *m_api, std::nullopt));
+                 return shown(std::make_unique<ProductDialog>(nullptr, m_s.api(), std::nullopt));
              },
              u"productName"_s,
              u"상품 이름"_s,
              {},
              {}},
             {"product name",
-             [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, product())); },
+             [this] {
+                 return shown(std::make_unique<ProductDialog>(nullptr, m_s.api(), product()));
+             },
              u"productName"_s,
              u"상품 이름"_s,
              {},
              u"국산 두부"_s},
             {"product size",
-             [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, product())); },
+             [this] {
+                 return shown(std::make_unique<ProductDialog>(nullptr, m_s.api(), product()));
+             },
              u"productSize"_s, u"중량·개수"_s, u"예) 500g · 10개입"_s, u"300g"_s},
             {"product price",
-             [this] { return shown(std::make_unique<ProductDialog>(nullptr, *m_api, product())); },
+             [this] {
+                 return shown(std::make_unique<ProductDialog>(nullptr, m_s.api(), product()));
+             },
              u"productPrice"_s,
              u"값"_s,
              {},
@@ -180,20 +177,20 @@ private Q_SLOTS:
             {"sale price",
              [this] {
                  return shown(std::make_unique<SaleDialog>(
-                     nullptr, *m_api, product(), [] { return QDateTime::currentDateTime(); }));
+                     nullptr, m_s.api(), product(), [] { return QDateTime::currentDateTime(); }));
              },
              u"salePrice"_s,
              u"세일 값"_s,
              {},
              u"1900"_s},
             {"login id",
-             [this] { return shown(std::make_unique<LoginScreen>(*m_api)); },
+             [this] { return shown(std::make_unique<LoginScreen>(m_s.api())); },
              u"loginId"_s,
              u"아이디"_s,
              {},
              {}},
             {"login password",
-             [this] { return shown(std::make_unique<LoginScreen>(*m_api)); },
+             [this] { return shown(std::make_unique<LoginScreen>(m_s.api())); },
              u"loginPassword"_s,
              u"비밀번호"_s,
              {},
@@ -201,7 +198,7 @@ private Q_SLOTS:
             {"push title",
              [this] {
                  auto screen = std::make_unique<PromotionsScreen>(PromotionsScreen::Services{
-                     *m_api, [] { return QDateTime::currentDateTime(); }});
+                     m_s.api(), [] { return QDateTime::currentDateTime(); }});
                  screen->resize(1100, 1600);
                  screen->show();
                  if (!QTest::qWaitFor([&] { return !screen->loading(); }, 10000))

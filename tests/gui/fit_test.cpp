@@ -10,13 +10,10 @@
 #include "coupons/coupons_screen.h"
 #include "orders/order_detail.h"
 #include "orders/orders_screen.h"
-#include "platform/secret_store.h"
 #include "promotions/promotions_screen.h"
 #include "purchasing/purchasing_dialogs.h"
 #include "purchasing/purchasing_screen.h"
-#include "services/alert_history.h"
 #include "services/boss_api.h"
-#include "services/updater.h"
 #include "services/watcher.h"
 #include "settings/settings_screen.h"
 #include "shell/login_screen.h"
@@ -28,10 +25,7 @@
 #include "widgets/controls.h"
 
 #include "await_task.h"
-#include "fake_launcher.h"
-#include "recording_alerts.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "shell_parts.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -257,15 +251,8 @@ class FitTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
-    RecordingAlerts m_alerts;
-    std::unique_ptr<Watcher> m_watcher;
-    FakeLauncher m_launcher;
-    std::unique_ptr<Updater> m_updater;
-    AlertHistory m_history;
+    SignedIn m_s;
+    ShellParts m_parts;
     std::unique_ptr<Shell> m_shell;
     std::unique_ptr<LoginScreen> m_login;
     std::unique_ptr<QWidget> m_opened; // a dialog opened for the row
@@ -284,14 +271,14 @@ class FitTest : public QObject
         }
         if (what == u"waiting silent" || what == u"offline silent" || what == u"offline") {
             if (what.endsWith(u"silent"))
-                m_alerts.setAudio(false);
+                m_parts.alerts.setAudio(false);
             m_shell->onLive(12);
             if (what.startsWith(u"offline")) {
-                m_server->failNext(
+                m_s.server().failNext(
                     1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
                 m_clock = m_clock.addSecs(31);
-                awaitTask(m_watcher->pollNow());
-                if (!m_watcher->offline())
+                awaitTask(m_parts.watcher->pollNow());
+                if (!m_parts.watcher->offline())
                     qWarning("the watcher did not go offline");
             }
             return m_shell.get();
@@ -322,11 +309,11 @@ class FitTest : public QObject
                 if (p.onSale)
                     onSale = p;
             if (what == u"product new")
-                dialog = new ProductDialog(m_shell.get(), *m_api, std::nullopt);
+                dialog = new ProductDialog(m_shell.get(), m_s.api(), std::nullopt);
             else if (what == u"product edit")
-                dialog = new ProductDialog(m_shell.get(), *m_api, onSale);
+                dialog = new ProductDialog(m_shell.get(), m_s.api(), onSale);
             else
-                dialog = new SaleDialog(m_shell.get(), *m_api, onSale,
+                dialog = new SaleDialog(m_shell.get(), m_s.api(), onSale,
                                         [] { return QDateTime::currentDateTime(); });
             dialog->show();
         } else {
@@ -359,10 +346,10 @@ class FitTest : public QObject
         if (what.startsWith(u"update"))
             m_shell->setUpdateState(std::nullopt, false, 0);
         if (what.endsWith(u"silent") || what.endsWith(u"offline")) {
-            m_alerts.setAudio(true);
+            m_parts.alerts.setAudio(true);
             m_shell->onLive(0);
-            if (m_watcher->offline())
-                awaitTask(m_watcher->pollNow());
+            if (m_parts.watcher->offline())
+                awaitTask(m_parts.watcher->pollNow());
         }
     }
 
@@ -390,25 +377,17 @@ private Q_SLOTS:
     {
         Zede::apply(*qApp);
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        m_alerts.setAudio(true);
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr,
-                                              Watcher::Timing{}, [this] { return m_clock; });
-        m_watcher->setTicks([this] { return m_clock.toMSecsSinceEpoch(); });
-        m_updater = std::make_unique<Updater>();
-        m_updater->setBaseUrl(m_server->baseUrl());
-        m_updater->setPreferences(&m_profile.prefs());
-        m_updater->setLauncher(&m_launcher);
-        m_updater->setRunningVersion(u"0.1.0"_s);
-        m_shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        QVERIFY(m_s.start());
+        m_parts.alerts.setAudio(true);
+        m_parts.watch(m_s, [this] { return m_clock; }).setTicks([this] {
+            return m_clock.toMSecsSinceEpoch();
+        });
+        m_parts.update(m_s);
+        m_shell = std::make_unique<Shell>(m_parts.services(m_s));
         m_shell->resize(kSizes.first());
         m_shell->show();
-        m_login = std::make_unique<LoginScreen>(*m_api);
-        awaitTask(m_watcher->start()); // a first answer, so an outage can begin
+        m_login = std::make_unique<LoginScreen>(m_s.api());
+        awaitTask(m_parts.watcher->start()); // a first answer, so an outage can begin
         waitForLoads();
     }
 
@@ -416,7 +395,7 @@ private Q_SLOTS:
     {
         m_shell.reset();
         m_login.reset();
-        awaitTask(m_watcher->stop());
+        awaitTask(m_parts.watcher->stop());
         AppLanguage::instance().setLanguage(u"ko"_s);
     }
 

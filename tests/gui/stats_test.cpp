@@ -2,23 +2,25 @@
 // export, and against a canned peer for answers of the wrong shape.
 #include "core/app_language.h"
 #include "platform/file_dialogs.h"
-#include "platform/secret_store.h"
 #include "services/boss_api.h"
 #include "stats/stats_analysis.h"
 #include "stats/stats_cards.h"
+#include "stats/stats_charts.h"
 #include "stats/stats_monthly.h"
 #include "stats/stats_screen.h"
+#include "theme.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
 #include "canned_http.h"
 #include "gui_helpers.h"
 #include "recording_file_dialogs.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QScrollArea>
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -46,33 +49,22 @@ class StatsGuiTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<StandInServer> m_server;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_s;
     RecordingFileDialogs m_dialogs;
 
 private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get());
+        QVERIFY(m_s.start());
         FileDialogs::install(&m_dialogs);
     }
 
-    void cleanupTestCase()
-    {
-        FileDialogs::install(nullptr);
-        DiveVoz::install(nullptr);
-    }
+    void cleanupTestCase() { FileDialogs::install(nullptr); }
 
     void loadsBothViewsAndSwitches()
     {
-        StatsScreen screen({*m_api});
+        StatsScreen screen({m_s.api()});
         screen.resize(1280, 760);
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
@@ -93,14 +85,14 @@ private Q_SLOTS:
         QVERIFY(orders->line().contains(u"직전 30일보다"_s));
 
         // Switching views keeps both built and asks the server nothing.
-        m_server->clearJournal();
+        m_s.server().clearJournal();
         QTest::mouseClick(child(&screen, u"statsViewMonthly"_s), Qt::LeftButton);
         QCOMPARE(screen.view(), StatsScreen::Monthly);
         QVERIFY(screen.monthlyView()->isVisible());
         QVERIFY(screen.monthlyView()->dayPane()->shows() == DayPane::Shows::Month);
         QTest::mouseClick(child(&screen, u"statsViewAnalysis"_s), Qt::LeftButton);
         QCOMPARE(screen.view(), StatsScreen::Analysis);
-        QCOMPARE(m_server->journal().size(), 0);
+        QCOMPARE(m_s.server().journal().size(), 0);
 
         // Clicking another month's row loads its days.
         QTest::mouseClick(child(&screen, u"statsViewMonthly"_s), Qt::LeftButton);
@@ -119,14 +111,14 @@ private Q_SLOTS:
 
     void periodReplyAfterChangeIsDropped()
     {
-        StatsScreen screen({*m_api});
+        StatsScreen screen({m_s.api()});
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
         // The 7-day answer comes late; 90 days is chosen meanwhile and answered first.
-        m_server->failNext(1, {{u"mode"_s, u"delay"_s},
-                               {u"delay_ms"_s, 400},
-                               {u"path"_s, u"/marts/me/stats/overview"_s}});
-        QSignalSpy replies(m_api->network(), &QNetworkAccessManager::finished);
+        m_s.server().failNext(1, {{u"mode"_s, u"delay"_s},
+                                  {u"delay_ms"_s, 400},
+                                  {u"path"_s, u"/marts/me/stats/overview"_s}});
+        QSignalSpy replies(m_s.api().network(), &QNetworkAccessManager::finished);
         screen.choosePeriod(7);
         screen.choosePeriod(90);
         QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 5000);
@@ -135,21 +127,21 @@ private Q_SLOTS:
         QCOMPARE(screen.overview()->days, 90);
         QVERIFY(!screen.overviewLoading());
         // Choosing the shown period again asks nothing.
-        m_server->clearJournal();
+        m_s.server().clearJournal();
         screen.choosePeriod(90);
         QVERIFY(!screen.overviewLoading());
-        QCOMPARE(m_server->journal().size(), 0);
+        QCOMPARE(m_s.server().journal().size(), 0);
     }
 
     void failedReloadKeepsOlderFigures()
     {
-        StatsScreen screen({*m_api});
+        StatsScreen screen({m_s.api()});
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
         const qint64 shown = screen.overview()->orders;
-        m_server->failNext(1, {{u"mode"_s, u"status"_s},
-                               {u"status"_s, 500},
-                               {u"path"_s, u"/marts/me/stats/overview"_s}});
+        m_s.server().failNext(1, {{u"mode"_s, u"status"_s},
+                                  {u"status"_s, 500},
+                                  {u"path"_s, u"/marts/me/stats/overview"_s}});
         screen.choosePeriod(7);
         QTRY_VERIFY(!screen.overviewLoading());
         QCOMPARE(screen.overview()->days, 30); // the older figures stay
@@ -169,8 +161,8 @@ private Q_SLOTS:
     void figuresOfTodayStayFresh()
     {
         QDateTime now(QDate::currentDate(), QTime(9, 0));
-        StatsScreen screen(
-            {*m_api, [&] { return now.date(); }, true, [&] { return now; }, std::chrono::hours(1)});
+        StatsScreen screen({m_s.api(), [&] { return now.date(); }, true, [&] { return now; },
+                            std::chrono::hours(1)});
         screen.resize(1280, 760);
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
@@ -191,9 +183,9 @@ private Q_SLOTS:
 
         // The reload fails: the figures and their time stay, with the failure beside them.
         const qint64 shown = screen.overview()->orders;
-        m_server->failNext(1, {{u"mode"_s, u"status"_s},
-                               {u"status"_s, 500},
-                               {u"path"_s, u"/marts/me/stats/overview"_s}});
+        m_s.server().failNext(1, {{u"mode"_s, u"status"_s},
+                                  {u"status"_s, 500},
+                                  {u"path"_s, u"/marts/me/stats/overview"_s}});
         now = now.addSecs(6 * 60);
         screen.checkFreshness();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
@@ -213,10 +205,45 @@ private Q_SLOTS:
         QVERIFY(check->isActive());
     }
 
+    // A reload that fails keeps both views' figures under the dated bar; each bar's retry,
+    // clicked, asks again and the bar goes once the answer is in.
+    void failedReloadKeepsBothViewsUnderTheBar()
+    {
+        StatsScreen screen({m_s.api()});
+        screen.resize(1280, 760);
+        screen.show();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+        const qint64 orders = screen.overview()->orders;
+        const qsizetype months = screen.yearStats()->months.size();
+        m_s.server().failNext(
+            2, {{u"mode"_s, u"status"_s}, {u"status"_s, 500}, {u"path"_s, u"/marts/me/stats"_s}});
+        screen.reload();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+        QCOMPARE(screen.overview()->orders, orders);
+        QCOMPARE(screen.yearStats()->months.size(), months);
+
+        for (const StatsScreen::View view : {StatsScreen::Analysis, StatsScreen::Monthly}) {
+            screen.setView(view);
+            LoadPage *page = view == StatsScreen::Analysis ? screen.analysisView()->page()
+                                                           : screen.monthlyView()->page();
+            QCOMPARE(page->shows(), LoadPage::Shows::content);
+            QVERIFY2(page->bar()->text().startsWith(u"새로 불러오지 못했어요"_s),
+                     qPrintable(page->bar()->text()));
+            auto *retry = child<QPushButton>(page->bar(), u"loadBarRetry"_s);
+            QTRY_VERIFY(retry->isVisible());
+            QTest::mouseClick(retry, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
+            QVERIFY(page->bar()->text().isEmpty());
+            QCOMPARE(page->shows(), LoadPage::Shows::content);
+        }
+        QVERIFY(!screen.overviewError() && !screen.yearError());
+        QVERIFY(screen.monthlyView()->monthList()->isVisible());
+    }
+
     void wrongTypesAreFailuresNotFigures()
     {
         CannedHttp canned;
-        DiveVoz api(m_profile.prefs(), m_secrets, canned.baseUrl());
+        DiveVoz api(m_s.profile().prefs(), m_s.secrets(), canned.baseUrl());
         canned.setJson(R"({"orders": "12", "months": {"month": 1}, "years": [2026]})");
         StatsScreen first({api});
         first.show();
@@ -249,10 +276,63 @@ private Q_SLOTS:
         QVERIFY(second.overviewError().has_value());
     }
 
+    // Hovering a chart's solid bar, found by its colour where it is painted, tells that bar's
+    // figures in the tip.
+    void hoveringASolidBarTellsItsFigures()
+    {
+        CannedHttp canned;
+        DiveVoz api(m_s.profile().prefs(), m_s.secrets(), canned.baseUrl());
+        canned.setJson(kOverview); // 4 orders, all on Wednesday, all at 18 o'clock
+        StatsScreen screen({api});
+        screen.resize(1280, 760);
+        screen.show();
+        QTRY_VERIFY(!screen.overviewLoading());
+        auto *scroll = child<QScrollArea>(&screen, u"statsAnalysisScroll"_s);
+        const QList<std::pair<BarChart *, int>> charts{
+            {child<WeekdayChart>(&screen, u"statsWeekdays"_s), 2},
+            {child<HourChart>(&screen, u"statsHours"_s), 18}};
+        for (const auto &[chart, solid] : charts) {
+            scroll->ensureWidgetVisible(chart);
+            const QImage painted = chart->grab().toImage();
+            QPoint at(-1, -1);
+            for (int y = painted.height() - 1; y >= 0 && at.x() < 0; --y)
+                for (int x = 0; x < painted.width(); ++x)
+                    if (painted.pixelColor(x, y) == Zede::color::brand) {
+                        at = QPoint(x, y);
+                        break;
+                    }
+            QVERIFY2(at.x() >= 0, chart->objectName().toLatin1());
+            QTest::mouseMove(chart, at);
+            QTRY_COMPARE(QToolTip::text(), chart->hoverText(solid));
+        }
+    }
+
+    // No orders in the period and no months in the year: each view says so in its words.
+    void emptyFiguresSayTheyAreEmpty()
+    {
+        CannedHttp canned;
+        DiveVoz api(m_s.profile().prefs(), m_s.secrets(), canned.baseUrl());
+        canned.setJson(R"({"days": 30, "from": "2026-11-16", "orders": 0, "canceled": 0,
+            "year": 2026, "years": [2026], "months": []})");
+        StatsScreen screen({api});
+        screen.resize(1280, 760);
+        screen.show();
+        QTRY_VERIFY(!screen.overviewLoading() && !screen.yearLoading());
+        auto *none = child<QLabel>(&screen, u"statsNoOrders"_s);
+        QVERIFY(none->isVisible());
+        QCOMPARE(none->text(), u"이 기간에는 주문이 없어요."_s);
+        QVERIFY(!child<QWidget>(&screen, u"statsFigure0"_s)->isVisible());
+        screen.setView(StatsScreen::Monthly);
+        QCOMPARE(screen.monthlyView()->page()->shows(), LoadPage::Shows::empty);
+        auto *nothing = child<QLabel>(&screen, u"statsNothingYet"_s);
+        QVERIFY(nothing->isVisible());
+        QCOMPARE(nothing->text(), u"아직 볼 것이 없어요."_s);
+    }
+
     void exportsBothViews()
     {
         QTemporaryDir dir;
-        StatsScreen screen({*m_api, [] { return QDate(2026, 12, 15); }});
+        StatsScreen screen({m_s.api(), [] { return QDate(2026, 12, 15); }});
         screen.show();
         QTRY_VERIFY_WITH_TIMEOUT(settled(screen), 10000);
 
@@ -268,7 +348,7 @@ private Q_SLOTS:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF기간,"));
         QVERIFY(bytes.contains("\r\n요일,주문 수,주문 금액\r\n월,"));
-        QCOMPARE(SnackBar::current(&screen)->text(), u"저장했어요 — "_s + path);
+        QCOMPARE(snackText(&screen), u"저장했어요 — "_s + path);
 
         // Monthly: the chosen month's days are included and name the file.
         screen.setView(StatsScreen::Monthly);
@@ -290,7 +370,7 @@ private Q_SLOTS:
         m_dialogs.answer(dir.filePath(u"missing/folder/x.csv"_s));
         child<QPushButton>(&screen, u"statsExport"_s)->click();
         QTRY_COMPARE(exported.size(), 4);
-        QVERIFY(SnackBar::current(&screen)->text().startsWith(u"저장하지 못했어요 — "_s));
+        QVERIFY(snackText(&screen).startsWith(u"저장하지 못했어요 — "_s));
     }
 };
 

@@ -1,19 +1,12 @@
 // The shell's update bar after failures: when the browser may help and when it must not,
 // a cancelled download, and an install that never closed the application.
 #include "core/app_language.h"
-#include "platform/secret_store.h"
-#include "services/alert_history.h"
 #include "services/boss_api.h"
-#include "services/updater.h"
-#include "services/watcher.h"
 #include "shell/shell.h"
-#include "widgets/snack_bar.h"
 
 #include "await_task.h"
-#include "fake_launcher.h"
-#include "recording_alerts.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "gui_helpers.h"
+#include "shell_parts.h"
 
 #include <QPushButton>
 #include <QTcpServer>
@@ -54,21 +47,13 @@ class UpdateBarTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
-    RecordingAlerts m_alerts;
-    std::unique_ptr<Watcher> m_watcher;
-    FakeLauncher m_launcher;
-    std::unique_ptr<Updater> m_updater;
-    AlertHistory m_history;
+    SignedIn m_s;
+    ShellParts m_parts;
     QTemporaryDir m_downloads;
 
     std::unique_ptr<Shell> offeringShell()
     {
-        auto shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(m_parts.services(m_s));
         shell->resize(1280, 760);
         shell->show();
         if (!QTest::qWaitFor([&] { return shell->offeredUpdate().has_value(); }, 5000))
@@ -76,50 +61,29 @@ class UpdateBarTest : public QObject
         return shell;
     }
 
-    template <typename T = QWidget> static T *child(QWidget *shell, const QString &name)
+    void release(const QJsonObject &how)
     {
-        auto *w = shell->findChild<T *>(name);
-        if (!w)
-            qFatal("no child %s", qPrintable(name));
-        return w;
+        m_s.server().control("POST", u"/_control/release"_s, how);
     }
-
-    static QString snackText(QWidget *shell)
-    {
-        SnackBar *bar = SnackBar::current(shell);
-        return bar ? bar->text() : QString();
-    }
-
-    void release(const QJsonObject &how) { m_server->control("POST", u"/_control/release"_s, how); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr,
-                                              Watcher::Timing{},
-                                              [] { return QDateTime::currentDateTime(); });
+        QVERIFY(m_s.start());
+        m_parts.watch(m_s);
     }
     void cleanupTestCase()
     {
-        if (m_watcher)
-            awaitTask(m_watcher->stop());
+        if (m_parts.watcher)
+            awaitTask(m_parts.watcher->stop());
     }
 
     void init()
     {
-        m_launcher = FakeLauncher();
-        m_updater = std::make_unique<Updater>();
-        m_updater->setBaseUrl(m_server->baseUrl());
-        m_updater->setPreferences(&m_profile.prefs());
-        m_updater->setLauncher(&m_launcher);
-        m_updater->setRunningVersion(u"0.1.0"_s);
-        m_updater->setDownloadFolder(m_downloads.path());
+        m_parts.launcher = FakeLauncher();
+        m_parts.update(m_s).setDownloadFolder(m_downloads.path());
     }
 
     void failuresOpenTheBrowserOnlyWhenItHelps_data()
@@ -147,13 +111,13 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, browser);
         release(latest);
-        m_launcher.startSucceeds = startSucceeds;
+        m_parts.launcher.startSucceeds = startSucceeds;
         auto shell = offeringShell();
         const QString url = shell->offeredUpdate()->url;
         QTest::mouseClick(child<QPushButton>(shell.get(), u"updateGet"_s), Qt::LeftButton);
         QTRY_VERIFY(!shell->downloading());
         QCOMPARE(snackText(shell.get()), message);
-        QCOMPARE(m_launcher.opened, browser ? QList<QUrl>{QUrl(url)} : QList<QUrl>());
+        QCOMPARE(m_parts.launcher.opened, browser ? QList<QUrl>{QUrl(url)} : QList<QUrl>());
         // The offer stays for another try.
         QVERIFY(child<QPushButton>(shell.get(), u"updateGet"_s)->isVisible());
     }
@@ -161,11 +125,10 @@ private Q_SLOTS:
     void unsafeOfferIsNeverShown()
     {
         release({{"version", "0.3.0"}, {"url", "file:///C:/Windows/System32/calc.exe"}});
-        auto shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(m_parts.services(m_s));
         awaitTask(shell->lookForUpdate());
         QVERIFY(!shell->offeredUpdate());
-        QVERIFY(m_launcher.opened.isEmpty());
+        QVERIFY(m_parts.launcher.opened.isEmpty());
     }
 
     void downloadCanBeCancelled()
@@ -180,8 +143,8 @@ private Q_SLOTS:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY(!shell->downloading());
         QCOMPARE(snackText(shell.get()), u"새 판 받기를 멈췄어요."_s);
-        QVERIFY(m_launcher.opened.isEmpty());
-        QVERIFY(m_launcher.started.isEmpty());
+        QVERIFY(m_parts.launcher.opened.isEmpty());
+        QVERIFY(m_parts.launcher.started.isEmpty());
         QVERIFY(!cancel->isVisible());
         QVERIFY(child<QPushButton>(shell.get(), u"updateGet"_s)->isVisible());
     }
@@ -193,7 +156,7 @@ private Q_SLOTS:
         shell->setInstallWait(150ms);
         QTest::mouseClick(child<QPushButton>(shell.get(), u"updateGet"_s), Qt::LeftButton);
         QTRY_VERIFY(shell->installing());
-        QCOMPARE(m_launcher.started.size(), 1);
+        QCOMPARE(m_parts.launcher.started.size(), 1);
         QVERIFY(shell->downloading());
         QVERIFY(!child<QPushButton>(shell.get(), u"updateCancel"_s)->isVisible());
         // Still running after the wait: the installer was cancelled or stopped.
@@ -202,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(snackText(shell.get()),
                  u"설치가 끝나지 않았어요. 다시 하려면 「받기」를 눌러 주세요."_s);
         QVERIFY(child<QPushButton>(shell.get(), u"updateGet"_s)->isVisible());
-        QVERIFY(m_launcher.opened.isEmpty());
+        QVERIFY(m_parts.launcher.opened.isEmpty());
     }
 };
 

@@ -1,6 +1,5 @@
 // The session and what it starts and stops: the watcher (and its ringing), the POS
 // link's timer and the update checks, at a refused token and at a logout.
-#include "platform/secret_store.h"
 #include "services/boss_api.h"
 #include "services/pos_link.h"
 #include "services/session.h"
@@ -11,8 +10,7 @@
 #include "await_task.h"
 #include "fake_launcher.h"
 #include "recording_alerts.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,12 +22,10 @@ class SessionTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
+    SignedIn m_s; // signed out: the session signs in
     RecordingAlerts m_alerts;
     FakeLauncher m_launcher;
-    std::unique_ptr<DiveVoz> m_api;
+    DiveVoz *m_api = nullptr;
     std::unique_ptr<Watcher> m_watcher;
     std::unique_ptr<PosLink> m_pos;
     std::unique_ptr<Updater> m_updater;
@@ -40,11 +36,11 @@ class SessionTest : public QObject
     // Logged in, the watcher polling, an order ringing every 60 ms without end.
     void ringing()
     {
-        awaitTask(m_session->login(m_server->loginId(), m_server->password()));
+        awaitTask(m_session->login(m_s.server().loginId(), m_s.server().password()));
         QVERIFY(m_session->active());
         QVERIFY(m_alerts.awake());     // the session started the watcher
         awaitTask(m_watcher->start()); // again, to know its first poll is done
-        m_server->addOrder();
+        m_s.server().addOrder();
         awaitTask(m_watcher->pollNow());
         QTRY_VERIFY(m_alerts.count(u"playChime"_s) >= 2);
     }
@@ -60,32 +56,29 @@ class SessionTest : public QObject
         QTest::qWait(200); // three ring periods
         QCOMPARE(m_alerts.count(u"playChime"_s), rang);
         // A poll now does nothing: the watcher is stopped.
-        m_server->clearJournal();
+        m_s.server().clearJournal();
         awaitTask(m_watcher->pollNow());
-        QVERIFY(m_server->journal().isEmpty());
+        QVERIFY(m_s.server().journal().isEmpty());
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-    }
+    void initTestCase() { QVERIFY(m_s.serve()); }
 
     void init()
     {
-        m_server->clearOrders();
+        m_s.server().clearOrders();
         m_alerts.setAudio(true);
         m_alerts.clear();
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        m_api = &m_s.signedOut();
         Watcher::Timing timing;
         timing.ring = 60ms;
         timing.speechDelay = 10ms;
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing);
+        m_watcher =
+            std::make_unique<Watcher>(*m_api, m_s.profile().prefs(), m_alerts, nullptr, timing);
         m_watcher->repeat = 99;
         awaitTask(m_watcher->savePrefs());
         m_pos = std::make_unique<PosLink>();
-        m_pos->setPreferences(&m_profile.prefs());
+        m_pos->setPreferences(&m_s.profile().prefs());
         m_pos->setLoggedIn([this] { return m_api->hasSession(); });
         m_updater = std::make_unique<Updater>();
         m_updates = std::make_unique<UpdateOffer>(*m_updater, m_launcher);
@@ -106,12 +99,11 @@ private Q_SLOTS:
         m_updater.reset();
         m_pos.reset();
         m_watcher.reset();
-        m_api.reset();
     }
 
     void beginningStartsEverything()
     {
-        awaitTask(m_session->login(m_server->loginId(), m_server->password()));
+        awaitTask(m_session->login(m_s.server().loginId(), m_s.server().password()));
         QVERIFY(m_session->active());
         QVERIFY(m_pos->timerRunning());
         QVERIFY(m_updates->scheduled());
@@ -123,7 +115,7 @@ private Q_SLOTS:
     {
         ringing();
         QSignalSpy ended(m_session.get(), &Session::ended);
-        m_server->revokeTokens();
+        m_s.server().revokeTokens();
         awaitTask(m_watcher->pollNow()); // refused: the watcher asks for a refresh, also refused
         QTRY_COMPARE(ended.size(), 1);
         QCOMPARE(ended.first().first().value<Session::End>(), Session::End::Expired);
@@ -133,9 +125,9 @@ private Q_SLOTS:
 
     void lateRefusalsDoNotExpireTwice()
     {
-        awaitTask(m_session->login(m_server->loginId(), m_server->password()));
+        awaitTask(m_session->login(m_s.server().loginId(), m_s.server().password()));
         QSignalSpy ended(m_session.get(), &Session::ended);
-        m_server->revokeTokens();
+        m_s.server().revokeTokens();
         // Three requests in flight with the same refused token.
         for (int i = 0; i < 3; ++i) {
             [](DiveVoz &api) -> QCoro::Task<void> {
@@ -154,9 +146,9 @@ private Q_SLOTS:
         QCOMPARE(ended.size(), 1);
 
         // A new login is a new session, which can end in its turn.
-        awaitTask(m_session->login(m_server->loginId(), m_server->password()));
+        awaitTask(m_session->login(m_s.server().loginId(), m_s.server().password()));
         QVERIFY(m_session->active());
-        m_server->revokeTokens();
+        m_s.server().revokeTokens();
         QVERIFY_THROWS_EXCEPTION(ApiError, awaitTask(m_api->me()));
         QTRY_COMPARE(ended.size(), 2);
     }
@@ -164,25 +156,25 @@ private Q_SLOTS:
     void logoutStopsEverythingAndRemovesTheToken()
     {
         ringing();
-        QVERIFY(m_secrets.contains(u"boss.token"_s));
+        QVERIFY(m_s.secrets().contains(u"boss.token"_s));
         QSignalSpy ended(m_session.get(), &Session::ended);
         QSignalSpy incomplete(m_session.get(), &Session::logoutIncomplete);
         awaitTask(m_session->logout());
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().first().value<Session::End>(), Session::End::LoggedOut);
         QVERIFY(incomplete.isEmpty());
-        QVERIFY(!m_secrets.contains(u"boss.token"_s));
+        QVERIFY(!m_s.secrets().contains(u"boss.token"_s));
         verifyStopped();
     }
 
     void logoutReportsATokenItCouldNotRemove()
     {
-        awaitTask(m_session->login(m_server->loginId(), m_server->password()));
-        m_secrets.refuseRemovals = 100;
+        awaitTask(m_session->login(m_s.server().loginId(), m_s.server().password()));
+        m_s.secrets().refuseRemovals = 100;
         QSignalSpy ended(m_session.get(), &Session::ended);
         QSignalSpy incomplete(m_session.get(), &Session::logoutIncomplete);
         awaitTask(m_session->logout());
-        m_secrets.refuseRemovals = 0;
+        m_s.secrets().refuseRemovals = 0;
         QCOMPARE(ended.size(), 1); // the session is over all the same
         QCOMPARE(incomplete.size(), 1);
         QCOMPARE(incomplete.first().first().toString(),
@@ -190,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(!m_session->active());
         QVERIFY(!m_api->hasSession());
         // The next start does not log back in with the token left behind.
-        DiveVoz again(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        DiveVoz again(m_s.profile().prefs(), m_s.secrets(), m_s.server().baseUrl());
         awaitTask(again.restore());
         QVERIFY(!again.hasSession());
     }
@@ -203,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(started.size(), 0);
         QVERIFY(!m_updates->scheduled());
 
-        awaitTask(m_secrets.write(u"boss.token"_s, m_server->loginToken()));
+        awaitTask(m_s.secrets().write(u"boss.token"_s, m_s.server().loginToken()));
         awaitTask(m_session->restore());
         QVERIFY(m_session->active());
         QCOMPARE(started.size(), 1);
@@ -218,8 +210,8 @@ private Q_SLOTS:
         m_session->setStartLater([&held](std::function<void()> work) { held.push_back(work); });
         QSignalSpy started(m_session.get(), &Session::started);
         QSignalSpy working(m_session.get(), &Session::working);
-        awaitTask(m_secrets.write(u"boss.token"_s, m_server->loginToken()));
-        m_server->clearJournal();
+        awaitTask(m_s.secrets().write(u"boss.token"_s, m_s.server().loginToken()));
+        m_s.server().clearJournal();
         awaitTask(m_session->restore());
         QVERIFY(m_session->active());
         QCOMPARE(started.size(), 1);
@@ -233,12 +225,12 @@ private Q_SLOTS:
         QVERIFY(m_pos->timerRunning());
         QVERIFY(m_updates->scheduled());
         QVERIFY(m_alerts.awake());
-        QTRY_VERIFY(m_server->journal().size() > 0); // the poll and the token refresh go out
+        QTRY_VERIFY(m_s.server().journal().size() > 0); // the poll and the token refresh go out
 
         // Ended before the window ran the work: nothing of it starts.
         m_session->expire();
         held.clear();
-        awaitTask(m_session->login(m_server->loginId(), m_server->password()));
+        awaitTask(m_session->login(m_s.server().loginId(), m_s.server().password()));
         QCOMPARE(held.size(), 1u);
         m_session->expire();
         held.front()();

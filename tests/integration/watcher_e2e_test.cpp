@@ -2,14 +2,12 @@
 // control interface, failures scripted there, the journal as the wire's record.
 #include "await_task.h"
 #include "core/app_language.h"
-#include "platform/secret_store.h"
 #include "services/auto_printer.h"
 #include "services/boss_api.h"
 #include "services/watcher.h"
 
 #include "recording_alerts.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -37,10 +35,8 @@ class WatcherE2eTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_s;
+    DiveVoz *m_api = nullptr;
     std::unique_ptr<RecordingAlerts> m_alerts;
     std::unique_ptr<ListPrinter> m_printer;
     std::unique_ptr<Watcher> m_watcher;
@@ -54,8 +50,8 @@ class WatcherE2eTest : public QObject
         timing.poll = poll;
         timing.ring = 50ms;
         timing.speechDelay = 20ms;
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), *m_alerts, m_printer.get(),
-                                              timing, [this] { return m_now; });
+        m_watcher = std::make_unique<Watcher>(*m_api, m_s.profile().prefs(), *m_alerts,
+                                              m_printer.get(), timing, [this] { return m_now; });
         // The test's clock only moves forward here: it serves as the monotonic one too.
         m_watcher->setTicks([this] { return m_t0.msecsTo(m_now); });
         m_watcher->repeat = 1;
@@ -65,7 +61,7 @@ class WatcherE2eTest : public QObject
     QStringList watchQueries()
     {
         QStringList out;
-        for (const QJsonValue &v : m_server->journal()) {
+        for (const QJsonValue &v : m_s.server().journal()) {
             const QJsonObject r = v.toObject();
             if (r.value("path"_L1).toString() == u"/marts/me/orders/watch")
                 out << r.value("query"_L1).toString();
@@ -78,28 +74,23 @@ private Q_SLOTS:
     {
         AppLanguage::instance().setInstallTranslators(false);
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
+        QVERIFY(m_s.serve());
     }
 
     void init()
     {
         m_now = m_t0;
         m_expired = 0;
-        m_server->control("DELETE", u"/_control/fail"_s);
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        m_s.server().control("DELETE", u"/_control/fail"_s);
+        QVERIFY(m_s.signIn());
+        m_api = &m_s.api();
         m_api->onExpired = [this] { ++m_expired; };
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
         m_alerts = std::make_unique<RecordingAlerts>();
         m_printer = std::make_unique<ListPrinter>();
-        m_server->clearJournal();
+        m_s.server().clearJournal();
     }
 
-    void cleanup()
-    {
-        m_watcher.reset();
-        m_api.reset();
-    }
+    void cleanup() { m_watcher.reset(); }
 
     void newOrderIsAnnouncedOnceWithinOnePoll()
     {
@@ -110,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(m_alerts->count(u"notify"_s), 0); // the store's waiting orders are the baseline
         QCOMPARE(watchQueries(), QStringList{u"since=0"_s});
 
-        const qint64 id = m_server->addOrder().value("id"_L1).toInteger();
+        const qint64 id = m_s.server().addOrder().value("id"_L1).toInteger();
         QElapsedTimer clock;
         clock.start();
         QTRY_COMPARE_WITH_TIMEOUT(m_alerts->count(u"notify"_s), 1, 5000);
@@ -130,8 +121,8 @@ private Q_SLOTS:
     {
         Watcher &w = make(1h);
         awaitTask(w.start());
-        const qint64 first = m_server->addOrder().value("id"_L1).toInteger();
-        const qint64 second = m_server->addOrder().value("id"_L1).toInteger();
+        const qint64 first = m_s.server().addOrder().value("id"_L1).toInteger();
+        const qint64 second = m_s.server().addOrder().value("id"_L1).toInteger();
         awaitTask(w.pollNow());
         QCOMPARE(w.arrivals(), 1);
         QCOMPARE(m_alerts->lastText(u"notify"_s),
@@ -146,9 +137,9 @@ private Q_SLOTS:
     {
         Watcher &w = make(1h);
         awaitTask(w.start());
-        m_server->failNext(100, {{u"mode"_s, u"status"_s},
-                                 {u"status"_s, 502},
-                                 {u"path"_s, u"/marts/me/orders/watch"_s}});
+        m_s.server().failNext(100, {{u"mode"_s, u"status"_s},
+                                    {u"status"_s, 502},
+                                    {u"path"_s, u"/marts/me/orders/watch"_s}});
         m_now = m_t0.addSecs(29);
         awaitTask(w.pollNow());
         QVERIFY(!w.offline());
@@ -161,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(m_alerts->lastText(u"say"_s),
                  u"인터넷이 끊겼습니다. 새 주문을 받지 못하고 있습니다."_s);
 
-        m_server->control("DELETE", u"/_control/fail"_s);
+        m_s.server().control("DELETE", u"/_control/fail"_s);
         m_now = m_t0.addSecs(45);
         awaitTask(w.pollNow());
         QVERIFY(!w.offline());
@@ -173,14 +164,14 @@ private Q_SLOTS:
     {
         Watcher &w = make(1h);
         awaitTask(w.start());
-        m_server->revokeTokens();
+        m_s.server().revokeTokens();
         m_now = m_t0.addSecs(31);
         awaitTask(w.pollNow());
         QVERIFY(!w.offline());
         // The refresh is refused too: the session ends, and with it the polling.
         QTRY_COMPARE(m_expired, 1);
         bool refreshed = false;
-        for (const QJsonValue &v : m_server->journal())
+        for (const QJsonValue &v : m_s.server().journal())
             refreshed |= v.toObject().value("path"_L1).toString() == u"/marts/me/refresh";
         QVERIFY(refreshed);
         const auto polls = watchQueries().size();

@@ -13,7 +13,8 @@
 
 // A stand-in server, a scratch profile and a client signed in to the server, installed as the
 // application's client. start() (in initTestCase or init) fails the test when any step fails;
-// signIn() makes a fresh client on the same server, as a restart does.
+// signIn() makes a fresh client on the same server, as a restart does; serve() and
+// signedOut() stop short of signing in, for tests of what signs in.
 class SignedIn
 {
 public:
@@ -24,27 +25,42 @@ public:
 
     [[nodiscard]] bool start(StandInServer::Options options = {})
     {
+        return serve(std::move(options)) && signIn();
+    }
+
+    // The server alone, for a test whose own code signs in (then signedOut() for the client).
+    [[nodiscard]] bool serve(StandInServer::Options options = {})
+    {
         stop();
         m_server = std::make_unique<StandInServer>(std::move(options));
         if (!m_server->isRunning()) {
             QTest::qFail("the stand-in server did not start", __FILE__, __LINE__);
             return false;
         }
-        return signIn();
+        return true;
+    }
+
+    // A fresh client on the same server, not signed in, installed as the application's.
+    DiveVoz &signedOut()
+    {
+        DiveVoz::install(nullptr);
+        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        DiveVoz::install(m_api.get());
+        return *m_api;
     }
 
     [[nodiscard]] bool signIn()
     {
+        DiveVoz &api = signedOut();
         DiveVoz::install(nullptr);
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
         try {
-            awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+            awaitTask(api.login(m_server->loginId(), m_server->password()));
         } catch (const std::exception &e) {
             QTest::qFail(qPrintable(QStringLiteral("cannot sign in: %1").arg(e.what())), __FILE__,
                          __LINE__);
             return false;
         }
-        DiveVoz::install(m_api.get());
+        DiveVoz::install(&api);
         return true;
     }
 

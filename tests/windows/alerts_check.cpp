@@ -1,4 +1,5 @@
 // Checks of the alerts' Windows half, built with mingw-w64 and run under wine.
+#include "check_tally.h"
 #include "platform/alerts_os.h"
 
 #include <windows.h>
@@ -8,14 +9,7 @@
 #include <cstdio>
 
 namespace {
-int failed = 0;
-int passed = 0;
-
-void check(bool ok, const char *what)
-{
-    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what);
-    ok ? ++passed : ++failed;
-}
+using tally::check;
 } // namespace
 
 int main()
@@ -49,6 +43,5 @@ int main()
     }
     if (appId)
         CoTaskMemFree(appId);
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    return tally::finish();
 }

@@ -2,6 +2,7 @@
 // documented call sequences against the recording SDK (as printer.sdk.dll beside this
 // program, loaded by name), and WideCharToMultiByte's code page 949 bytes.
 #include "bridge_scenarios.h"
+#include "check_tally.h"
 
 #include <cstdio>
 #include <string>
@@ -9,18 +10,10 @@
 
 namespace {
 
-int g_passed = 0;
-int g_failed = 0;
-
+// An empty failure text is a pass.
 void check(const std::string &name, const std::string &failure)
 {
-    if (failure.empty()) {
-        ++g_passed;
-        std::printf("PASS %s\n", name.c_str());
-    } else {
-        ++g_failed;
-        std::printf("FAIL %s\n%s\n", name.c_str(), failure.c_str());
-    }
+    tally::check(failure.empty(), name, failure);
 }
 
 std::string hex(const std::string &bytes)
@@ -57,8 +50,7 @@ int main(int argc, char **argv)
     if (argc > 1 && std::string(argv[1]) == "--planted-in-working-folder") {
         check("a DLL in the working folder is not loaded",
               expectResult(SewooPrinter::probeSync(u"USB,"), {-101, "load"}));
-        std::printf("%d passed, %d failed\n", g_passed, g_failed);
-        return g_failed == 0 ? 0 : 1;
+        return tally::finish();
     }
 
     // An empty path loads printer.sdk.dll by name, as the application does.
@@ -103,6 +95,5 @@ int main(int argc, char **argv)
         std::printf("note: UTF-16 %s gives %s\n", units.c_str(), hex(bytes).c_str());
     }
 
-    std::printf("%d passed, %d failed\n", g_passed, g_failed);
-    return g_failed == 0 ? 0 : 1;
+    return tally::finish();
 }

@@ -1,5 +1,6 @@
 // Checks of the counter's Windows half (log-on entry, restart registration, the end of
 // the session), built with mingw-w64 and run under wine.
+#include "check_tally.h"
 #include "platform/counter_os.h"
 
 #include <windows.h>
@@ -8,14 +9,7 @@
 #include <string>
 
 namespace {
-int failed = 0;
-int passed = 0;
-
-void check(bool ok, const char *what)
-{
-    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what);
-    ok ? ++passed : ++failed;
-}
+using tally::check;
 
 const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
@@ -92,6 +86,5 @@ int main()
 
     os::allowForeground(0);
     os::allowForeground(GetCurrentProcessId());
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    return tally::finish();
 }

@@ -1,13 +1,9 @@
 #include "stats/stats_actions.h"
 
+#include "core/log.h"
 #include "services/boss_api.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
-
-namespace {
-Q_LOGGING_CATEGORY(lcStats, "boss.stats")
-}
 
 StatsActions::StatsActions(DiveVoz &api, BossClock::Wall now, QObject *parent)
     : QObject(parent), m_api(api), m_overview(now), m_year(now), m_days(now),
@@ -28,49 +24,47 @@ QDateTime StatsActions::loadedAt() const
     return std::min(m_overview.loadedAt(), m_year.loadedAt());
 }
 
-QCoro::Task<void> StatsActions::loadOverview(int period)
+template <class T>
+QCoro::Task<bool> StatsActions::settle(Loadable<T> &state, QCoro::Task<T> &asking, const char *what)
 {
     QPointer<StatsActions> self(this);
-    m_period = period;
-    const auto ticket = m_overview.begin();
+    const auto ticket = state.begin();
     Q_EMIT changed();
-    std::optional<Overview> answer;
+    std::optional<T> answer;
     std::optional<LoadFailure> failure;
     try {
-        auto asking = m_api.overview(period);
         answer = co_await asking;
     } catch (...) {
         failure = LoadFailure::current();
     }
-    // An answer to an older request (another period since) is dropped.
-    if (!self || !(failure ? m_overview.fail(ticket, *failure)
-                           : m_overview.succeed(ticket, std::move(*answer))))
-        co_return;
+    if (!self ||
+        !(failure ? state.fail(ticket, *failure) : state.succeed(ticket, std::move(*answer))))
+        co_return false;
     if (failure)
-        qCWarning(lcStats, "the overview did not load: %s", qUtf8Printable(failure->text));
+        qCWarning(lcStats, "%s did not load: %s", what, qUtf8Printable(failure->text));
+    co_return true;
+}
+
+QCoro::Task<void> StatsActions::loadOverview(int period)
+{
+    m_period = period;
+    // An answer to an older request (another period since) is dropped.
+    auto asking = m_api.overview(period);
+    auto settling = settle(m_overview, asking, "the overview");
+    if (!co_await settling)
+        co_return;
     Q_EMIT changed();
     Q_EMIT overviewSettled();
 }
 
 QCoro::Task<void> StatsActions::loadYear(int year)
 {
-    QPointer<StatsActions> self(this);
     m_askedYear = year;
-    const auto ticket = m_year.begin();
-    Q_EMIT changed();
-    std::optional<OrderStats> answer;
-    std::optional<LoadFailure> failure;
-    try {
-        auto asking = m_api.stats(year);
-        answer = co_await asking;
-    } catch (...) {
-        failure = LoadFailure::current();
-    }
-    if (!self ||
-        !(failure ? m_year.fail(ticket, *failure) : m_year.succeed(ticket, std::move(*answer))))
+    auto asking = m_api.stats(year);
+    auto settling = settle(m_year, asking, "the year");
+    if (!co_await settling)
         co_return;
-    if (failure) {
-        qCWarning(lcStats, "the year did not load: %s", qUtf8Printable(failure->text));
+    if (m_year.failure()) {
         Q_EMIT changed();
         Q_EMIT yearSettled();
         co_return;
@@ -86,24 +80,12 @@ QCoro::Task<void> StatsActions::loadDays()
 {
     if (!m_year.hasValue())
         co_return;
-    QPointer<StatsActions> self(this);
-    const auto ticket = m_days.begin();
-    Q_EMIT changed();
-    std::optional<MonthDays> answer;
-    std::optional<LoadFailure> failure;
-    try {
-        auto asking = m_api.statsDays(m_year.value()->year, m_month);
-        answer = co_await asking;
-    } catch (...) {
-        failure = LoadFailure::current();
-    }
-    if (!self ||
-        !(failure ? m_days.fail(ticket, *failure) : m_days.succeed(ticket, std::move(*answer))))
+    auto asking = m_api.statsDays(m_year.value()->year, m_month);
+    auto settling = settle(m_days, asking, "the days");
+    if (!co_await settling)
         co_return;
     Q_EMIT changed();
-    if (failure) {
-        qCWarning(lcStats, "the days did not load: %s", qUtf8Printable(failure->text));
-        Q_EMIT daysFailed(failure->text);
-    }
+    if (m_days.failure())
+        Q_EMIT daysFailed(m_days.failure()->text);
     Q_EMIT daysSettled();
 }

@@ -47,6 +47,11 @@ Q_SIGNALS:
     void daysSettled();
 
 private:
+    // Awaits asking as state's newest request; false when these actions are gone or a newer
+    // request was made meanwhile (its answer is then dropped). A failure is logged.
+    template <class T>
+    QCoro::Task<bool> settle(Loadable<T> &state, QCoro::Task<T> &asking, const char *what);
+
     DiveVoz &m_api;
     Loadable<Overview> m_overview;
     Loadable<OrderStats> m_year;

@@ -7,8 +7,10 @@
 #include "stats/stats_format.h"
 #include "theme.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/pane.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -23,40 +25,6 @@ namespace {
 constexpr int kSide = 24;
 constexpr int kGap = 16;
 constexpr int kSpinner = 18;
-
-// A text centred in its width ("이 기간에는 주문이 없어요.").
-class CentredNote final : public QWidget
-{
-public:
-    explicit CentredNote(QWidget *parent) : QWidget(parent) {}
-    void setText(const QString &text)
-    {
-        m_text = text;
-        update();
-    }
-    QString text() const { return m_text; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        drawWrapped(p, rect().adjusted(0, 40, 0, 0), Zede::font(18, Zede::Bold),
-                    Zede::color::secondary, m_text, Qt::AlignHCenter);
-    }
-
-private:
-    QString m_text;
-};
-
-QWidget *spinnerPage(QWidget *parent)
-{
-    auto *page = new QWidget(parent);
-    auto *column = new QVBoxLayout(page);
-    column->addStretch();
-    column->addWidget(new Spinner(40, page), 0, Qt::AlignCenter);
-    column->addStretch();
-    return page;
-}
 } // namespace
 
 // ---- PeriodLine ----
@@ -111,23 +79,29 @@ void PeriodLine::paintEvent(QPaintEvent *)
 // ---- AnalysisView ----
 
 AnalysisView::AnalysisView(QWidget *parent)
-    : QStackedWidget(parent), m_spinnerPage(spinnerPage(this)), m_scroll(new QScrollArea(this)),
+    : QWidget(parent), m_scroll(new QScrollArea), m_page(new LoadPage(m_scroll, nullptr, this)),
       m_body(new QWidget)
 {
     setObjectName(u"statsAnalysis"_s);
-    addWidget(m_spinnerPage);
+    m_page->setObjectName(u"statsLoadPage"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_page);
+    connect(m_page, &LoadPage::retry, this, &AnalysisView::retry);
     m_scroll->setObjectName(u"statsAnalysisScroll"_s);
     m_scroll->setWidgetResizable(false);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(m_body);
     m_scroll->viewport()->installEventFilter(this);
-    addWidget(m_scroll);
 
     m_period = new PeriodLine(m_body);
-    auto *empty = new CentredNote(m_body);
-    empty->setObjectName(u"statsNoOrders"_s);
-    m_empty = empty;
+    // "이 기간에는 주문이 없어요." under the period line, centred in its width.
+    m_empty = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::secondary, LabelWrap::Wrap);
+    m_empty->setParent(m_body);
+    m_empty->setObjectName(u"statsNoOrders"_s);
+    m_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_empty->setContentsMargins(0, 40, 0, 0);
     for (int i = 0; i < 4; ++i) {
         auto *card = new FigureCard(m_body);
         card->setObjectName(u"statsFigure%1"_s.arg(i));
@@ -149,36 +123,37 @@ bool AnalysisView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
         relayout();
-    return QStackedWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
-void AnalysisView::render(const State &s)
+QWidget *AnalysisView::currentWidget() const
 {
-    if (!s.overview) {
-        if (s.error && !s.loading) {
-            if (m_error)
-                m_error->deleteLater();
-            m_error = new LoadError(*s.error, s.errorNoNetwork, this);
-            m_error->setObjectName(u"statsAnalysisError"_s);
-            connect(m_error, &LoadError::retry, this, &AnalysisView::retry);
-            addWidget(m_error);
-            setCurrentWidget(m_error);
-        } else {
-            setCurrentWidget(m_spinnerPage);
-        }
+    switch (m_page->shows()) {
+    case LoadPage::Shows::content:
+        return m_scroll;
+    case LoadPage::Shows::error:
+        return m_page->error();
+    default:
+        return m_page;
+    }
+}
+
+void AnalysisView::render(const Loadable<Overview> &state, QDate today, const QString &asOf)
+{
+    m_page->render(LoadView::of(state));
+    if (LoadError *error = m_page->error())
+        error->setObjectName(u"statsAnalysisError"_s);
+    if (!state.hasValue())
         return;
-    }
-    if (m_error) {
-        m_error->deleteLater();
-        m_error = nullptr;
-    }
-    const Overview &o = *s.overview;
-    QString period = statsfmt::periodLine(int(o.days), o.from, s.today);
-    if (!s.asOf.isEmpty())
-        period += u"  ·  "_s + ui("{p0} 기준", {s.asOf});
-    m_period->set(period, s.loading, s.error ? statsfmt::failureText(*s.error) : QString());
+    const Overview &o = *state.value();
+    const auto &failure = state.failure();
+    QString period = statsfmt::periodLine(int(o.days), o.from, today);
+    if (!asOf.isEmpty())
+        period += u"  ·  "_s + ui("{p0} 기준", {asOf});
+    m_period->set(period, state.loading(),
+                  failure && !state.loading() ? statsfmt::failureText(failure->text) : QString());
     m_hasFigures = !o.isEmpty();
-    static_cast<CentredNote *>(m_empty)->setText(ui("이 기간에는 주문이 없어요."));
+    m_empty->setText(ui("이 기간에는 주문이 없어요."));
     if (m_hasFigures) {
         const auto orders = statsfmt::delta(o.orders, o.prevOrders, o.days);
         const auto amount = statsfmt::delta(o.amount, o.prevAmount, o.days);
@@ -200,7 +175,6 @@ void AnalysisView::render(const State &s)
         m_sellers->setProducts(o.topProducts);
     }
     relayout();
-    setCurrentWidget(m_scroll);
 }
 
 void AnalysisView::relayout()

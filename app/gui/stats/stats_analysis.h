@@ -1,19 +1,19 @@
 #pragma once
 
+#include "core/loadable.h"
 #include "models/stats.h"
 
 #include <QDate>
-#include <QStackedWidget>
-
-#include <optional>
+#include <QWidget>
 
 class BestSellers;
 class FigureCard;
 class FulfilCard;
 class HourChart;
-class LoadError;
+class LoadPage;
 class PayCard;
 class QScrollArea;
+class TintedLabel;
 class Spinner;
 class WeekdayChart;
 
@@ -41,26 +41,20 @@ private:
     Spinner *m_spinner;
 };
 
-// The analysis view: a spinner on the first load, the error pane when it failed, else the
-// figures of the period in one scrolling column whose cards stand in rows from 900 wide.
-class AnalysisView final : public QStackedWidget
+// The analysis view: its load page (a spinner on the first load, the error pane when it
+// failed) over the figures of the period in one scrolling column whose cards stand in rows
+// from 900 wide.
+class AnalysisView final : public QWidget
 {
     Q_OBJECT
 
 public:
-    struct State
-    {
-        std::optional<Overview> overview;
-        bool loading = true;
-        std::optional<QString> error;
-        bool errorNoNetwork = false;
-        QDate today;
-        // When the shown figures were received ("HH:mm"); empty: not said.
-        QString asOf;
-    };
-
     explicit AnalysisView(QWidget *parent = nullptr);
-    void render(const State &state);
+    // asOf: when the shown figures were received ("HH:mm"); empty: not said.
+    void render(const Loadable<Overview> &overview, QDate today, const QString &asOf);
+    LoadPage *page() const { return m_page; }
+    // What the page shows: the figures' scroll, the error pane, or the page itself (spinner).
+    QWidget *currentWidget() const;
     bool wide() const { return m_wide; }
     // The wide arrangement starts at this content width.
     static constexpr int kWideFrom = 900;
@@ -74,12 +68,11 @@ protected:
 private:
     void relayout();
 
-    QWidget *m_spinnerPage;
-    LoadError *m_error = nullptr;
     QScrollArea *m_scroll;
+    LoadPage *m_page;
     QWidget *m_body;
     PeriodLine *m_period;
-    QWidget *m_empty;
+    TintedLabel *m_empty;
     QList<FigureCard *> m_figures;
     PayCard *m_pay;
     FulfilCard *m_fulfil;

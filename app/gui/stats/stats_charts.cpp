@@ -25,9 +25,31 @@ void showTip(QWidget *w, const QPoint &pos, const QString &text, const QRect &ar
 }
 } // namespace
 
+// ---- BarChart ----
+
+void BarChart::mouseMoveEvent(QMouseEvent *event)
+{
+    const auto at = barAt(event->position().toPoint());
+    if (at != m_hover) {
+        m_hover = at;
+        update();
+    }
+    if (at)
+        showTip(this, event->position().toPoint(), hoverText(*at), barRect(bodyRect(), *at));
+    else
+        QToolTip::hideText();
+}
+
+void BarChart::leaveEvent(QEvent *event)
+{
+    m_hover.reset();
+    update();
+    StatsCard::leaveEvent(event);
+}
+
 // ---- WeekdayChart ----
 
-WeekdayChart::WeekdayChart(QWidget *parent) : StatsCard(parent)
+WeekdayChart::WeekdayChart(QWidget *parent) : BarChart(parent)
 {
     setMouseTracking(true);
 }
@@ -60,17 +82,17 @@ QString WeekdayChart::hoverText(int weekday) const
                groupedNumber(m_data.weekdayAmount[size_t(weekday)])});
 }
 
-QRect WeekdayChart::column(const QRect &body, int weekday) const
+QRect WeekdayChart::barRect(const QRect &body, int weekday) const
 {
     const qreal w = body.width() / 7.0;
     return QRect(int(body.left() + weekday * w), body.top(), int(w), body.height());
 }
 
-std::optional<int> WeekdayChart::columnAt(const QPoint &pos) const
+std::optional<int> WeekdayChart::barAt(const QPoint &pos) const
 {
     const QRect body = bodyRect();
     for (int d = 0; d < 7; ++d) {
-        if (column(body, d).contains(pos))
+        if (barRect(body, d).contains(pos))
             return d;
     }
     return std::nullopt;
@@ -84,12 +106,12 @@ void WeekdayChart::paintBody(QPainter &p, const QRect &body)
     const QFont dayFont = Zede::font(16, Zede::Bold);
     const int countH = QFontMetrics(countFont).height();
     for (int d = 0; d < 7; ++d) {
-        const QRect col = column(body, d);
+        const QRect col = barRect(body, d);
         const qint64 count = m_data.weekdayCount[size_t(d)];
         const int h = barHeight(count, max);
         const int barW = std::min(44, col.width() - 10);
         const QRectF bar(col.center().x() - barW / 2.0 + 0.5, base - h, barW, h);
-        if (m_hover == d) {
+        if (hovered() == d) {
             p.setPen(Qt::NoPen);
             p.setBrush(Zede::alpha(Zede::color::brand, 0.06));
             p.drawRoundedRect(QRectF(col).adjusted(2, 0, -2, 0), 8, 8);
@@ -106,29 +128,9 @@ void WeekdayChart::paintBody(QPainter &p, const QRect &body)
     }
 }
 
-void WeekdayChart::mouseMoveEvent(QMouseEvent *event)
-{
-    const auto at = columnAt(event->position().toPoint());
-    if (at != m_hover) {
-        m_hover = at;
-        update();
-    }
-    if (at)
-        showTip(this, event->position().toPoint(), hoverText(*at), column(bodyRect(), *at));
-    else
-        QToolTip::hideText();
-}
-
-void WeekdayChart::leaveEvent(QEvent *event)
-{
-    m_hover.reset();
-    update();
-    StatsCard::leaveEvent(event);
-}
-
 // ---- HourChart ----
 
-HourChart::HourChart(QWidget *parent) : StatsCard(parent)
+HourChart::HourChart(QWidget *parent) : BarChart(parent)
 {
     setMouseTracking(true);
 }
@@ -164,7 +166,7 @@ QString HourChart::hoverText(int hour) const
     return ui("{p0}시~{p1}시 · {p2}건", {hour, (hour + 1) % 24, m_data.hourCount[size_t(hour)]});
 }
 
-QRect HourChart::slot(const QRect &body, int hour) const
+QRect HourChart::barRect(const QRect &body, int hour) const
 {
     const qreal w = body.width() / 24.0;
     return QRect(int(body.left() + hour * w), body.top(), std::max(1, int(w)), body.height());
@@ -174,7 +176,7 @@ std::optional<int> HourChart::barAt(const QPoint &pos) const
 {
     const QRect body = bodyRect();
     for (int h = 0; h < 24; ++h) {
-        if (slot(body, h).contains(pos))
+        if (barRect(body, h).contains(pos))
             return h;
     }
     return std::nullopt;
@@ -192,7 +194,7 @@ void HourChart::paintBody(QPainter &p, const QRect &body)
         const int barH = barHeight(count, max);
         const qreal barW = std::max(2.0, w - 4);
         const QRectF bar(body.left() + h * w + (w - barW) / 2, base - barH, barW, barH);
-        if (m_hover == h) {
+        if (hovered() == h) {
             p.setPen(Qt::NoPen);
             p.setBrush(Zede::alpha(Zede::color::brand, 0.08));
             p.drawRoundedRect(QRectF(body.left() + h * w, body.top(), w, kHourArea), 4, 4);
@@ -205,24 +207,4 @@ void HourChart::paintBody(QPainter &p, const QRect &body)
                        hourFont, Zede::color::muted, QString::number(h),
                        Qt::AlignHCenter | Qt::AlignVCenter);
     }
-}
-
-void HourChart::mouseMoveEvent(QMouseEvent *event)
-{
-    const auto at = barAt(event->position().toPoint());
-    if (at != m_hover) {
-        m_hover = at;
-        update();
-    }
-    if (at)
-        showTip(this, event->position().toPoint(), hoverText(*at), slot(bodyRect(), *at));
-    else
-        QToolTip::hideText();
-}
-
-void HourChart::leaveEvent(QEvent *event)
-{
-    m_hover.reset();
-    update();
-    StatsCard::leaveEvent(event);
 }

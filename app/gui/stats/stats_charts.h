@@ -4,8 +4,31 @@
 
 #include <optional>
 
+// A card of bars that tells a bar's figures in a tip while the mouse is over it.
+class BarChart : public StatsCard
+{
+    Q_OBJECT
+
+public:
+    using StatsCard::StatsCard;
+    // The hover text of a bar.
+    virtual QString hoverText(int index) const = 0;
+    // The bar under a point, if any.
+    virtual std::optional<int> barAt(const QPoint &pos) const = 0;
+
+protected:
+    // The place of a bar (its whole column) in the body.
+    virtual QRect barRect(const QRect &body, int index) const = 0;
+    const std::optional<int> &hovered() const { return m_hover; }
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    std::optional<int> m_hover;
+};
+
 // "요일별 주문": seven columns Monday to Sunday; hovering a column tells its amount.
-class WeekdayChart final : public StatsCard
+class WeekdayChart final : public BarChart
 {
     Q_OBJECT
 
@@ -19,27 +42,22 @@ public:
     }
     // Columns at the top count (above 0) are solid.
     static bool solid(qint64 count, qint64 max) { return count > 0 && count == max; }
-    // The hover text of a weekday.
-    QString hoverText(int weekday) const;
-    // The column under a point, if any.
-    std::optional<int> columnAt(const QPoint &pos) const;
+    QString hoverText(int weekday) const override;
+    std::optional<int> barAt(const QPoint &pos) const override;
 
 protected:
     QString title() const override;
     QString note() const override;
     int bodyHeight(int width) const override;
     void paintBody(QPainter &p, const QRect &body) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    QRect barRect(const QRect &body, int weekday) const override;
 
 private:
-    QRect column(const QRect &body, int weekday) const;
     Overview m_data;
-    std::optional<int> m_hover;
 };
 
 // "시간대별 주문": 24 bars; the busiest hour solid, hovering a bar tells its count.
-class HourChart final : public StatsCard
+class HourChart final : public BarChart
 {
     Q_OBJECT
 
@@ -52,8 +70,8 @@ public:
     {
         return count == 0 ? 1 : int(count * 130 / std::max<qint64>(1, max)) + 3;
     }
-    QString hoverText(int hour) const;
-    std::optional<int> barAt(const QPoint &pos) const;
+    QString hoverText(int hour) const override;
+    std::optional<int> barAt(const QPoint &pos) const override;
 
 protected:
     QString title() const override;
@@ -61,11 +79,8 @@ protected:
     QColor noteColor() const override;
     int bodyHeight(int width) const override;
     void paintBody(QPainter &p, const QRect &body) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    QRect barRect(const QRect &body, int hour) const override;
 
 private:
-    QRect slot(const QRect &body, int hour) const;
     Overview m_data;
-    std::optional<int> m_hover;
 };

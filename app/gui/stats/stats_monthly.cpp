@@ -7,7 +7,9 @@
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/spinner.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -31,25 +33,6 @@ int lineH(const QFont &f)
 {
     return QFontMetrics(f).height();
 }
-
-// A text in the middle of the widget ("아직 볼 것이 없어요.").
-class Note final : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    std::function<QString()> text;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const QFont f = Zede::font(18, Zede::Bold);
-        const QString t = text ? text() : QString();
-        const int h = wrappedHeight(f, width() - 48, t);
-        drawWrapped(p, QRect(24, (height() - h) / 2, width() - 48, h), f, Zede::color::secondary, t,
-                    Qt::AlignHCenter);
-    }
-};
 
 QScrollArea *scrollFor(QWidget *body, const QString &name)
 {
@@ -496,23 +479,16 @@ void DayPane::paintEvent(QPaintEvent *)
 // ---- MonthlyView ----
 
 MonthlyView::MonthlyView(QWidget *parent)
-    : QStackedWidget(parent), m_months(new MonthList), m_dayPane(new DayPane)
+    : QWidget(parent), m_months(new MonthList), m_dayPane(new DayPane)
 {
     setObjectName(u"statsMonthly"_s);
-    m_spinnerPage = new QWidget(this);
-    auto *column = new QVBoxLayout(m_spinnerPage);
-    column->addStretch();
-    column->addWidget(new Spinner(40, m_spinnerPage), 0, Qt::AlignCenter);
-    column->addStretch();
-    addWidget(m_spinnerPage);
+    // "아직 볼 것이 없어요." in the middle of the view.
+    m_empty = plainLabel({}, Zede::font(18, Zede::Bold), Zede::color::secondary, LabelWrap::Wrap);
+    m_empty->setObjectName(u"statsNothingYet"_s);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setContentsMargins(24, 0, 24, 0);
 
-    auto *empty = new Note(this);
-    empty->setObjectName(u"statsNothingYet"_s);
-    empty->text = [] { return ui("아직 볼 것이 없어요."); };
-    m_empty = empty;
-    addWidget(m_empty);
-
-    m_main = new QWidget(this);
+    m_main = new QWidget;
     auto *row = new QHBoxLayout(m_main);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -522,37 +498,27 @@ MonthlyView::MonthlyView(QWidget *parent)
     row->addWidget(m_monthScroll);
     row->addWidget(divider(Qt::Vertical));
     row->addWidget(m_dayScroll, 1);
-    addWidget(m_main);
 
+    m_page = new LoadPage(m_main, m_empty, this);
+    m_page->setObjectName(u"statsMonthlyLoadPage"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_page);
+    connect(m_page, &LoadPage::retry, this, &MonthlyView::retry);
     connect(m_months, &MonthList::monthChosen, this, &MonthlyView::monthChosen);
 }
 
-void MonthlyView::render(const State &s)
+void MonthlyView::render(const Loadable<OrderStats> &year, int chosenMonth,
+                         const Loadable<MonthDays> &days, QDate today)
 {
-    if (m_error && (s.loading || !s.error)) {
-        m_error->deleteLater();
-        m_error = nullptr;
-    }
-    if (s.loading) {
-        setCurrentWidget(m_spinnerPage);
+    const bool empty = !year.hasValue() || year.value()->months.isEmpty();
+    m_page->render(LoadView::of(year), empty);
+    if (LoadError *error = m_page->error())
+        error->setObjectName(u"statsMonthlyError"_s);
+    if (empty) {
+        m_empty->setText(ui("아직 볼 것이 없어요."));
         return;
     }
-    if (s.error) {
-        if (m_error)
-            m_error->deleteLater();
-        m_error = new LoadError(*s.error, s.errorNoNetwork, this);
-        m_error->setObjectName(u"statsMonthlyError"_s);
-        connect(m_error, &LoadError::retry, this, &MonthlyView::retry);
-        addWidget(m_error);
-        setCurrentWidget(m_error);
-        return;
-    }
-    if (!s.stats || s.stats->months.isEmpty()) {
-        setCurrentWidget(m_empty);
-        m_empty->update();
-        return;
-    }
-    m_months->set(*s.stats, s.chosenMonth);
-    m_dayPane->set(s.days, s.daysLoading, s.chosenMonth, s.today);
-    setCurrentWidget(m_main);
+    m_months->set(*year.value(), chosenMonth);
+    m_dayPane->set(days.value(), days.loading(), chosenMonth, today);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/loadable.h"
 #include "models/stats.h"
 
 #include <QDate>
-#include <QStackedWidget>
+#include <QWidget>
 
 #include <optional>
 
-class LoadError;
+class LoadPage;
 class QScrollArea;
+class TintedLabel;
 class Spinner;
 
 // The year's figures and one row per month, the last month first; clicking a row
@@ -92,27 +94,17 @@ private:
     Spinner *m_spinner;
 };
 
-// The monthly view: a spinner while the year loads, the error pane when it failed, else
-// the month list (320 wide) and the chosen month's pane.
-class MonthlyView final : public QStackedWidget
+// The monthly view: its load page (a spinner on the first load, the error pane when it
+// failed) over the month list (320 wide) and the chosen month's pane.
+class MonthlyView final : public QWidget
 {
     Q_OBJECT
 
 public:
-    struct State
-    {
-        std::optional<OrderStats> stats;
-        bool loading = true;
-        std::optional<QString> error;
-        bool errorNoNetwork = false;
-        int chosenMonth = 1;
-        std::optional<MonthDays> days;
-        bool daysLoading = false;
-        QDate today;
-    };
-
     explicit MonthlyView(QWidget *parent = nullptr);
-    void render(const State &state);
+    void render(const Loadable<OrderStats> &year, int chosenMonth, const Loadable<MonthDays> &days,
+                QDate today);
+    LoadPage *page() const { return m_page; }
     MonthList *monthList() const { return m_months; }
     DayPane *dayPane() const { return m_dayPane; }
 
@@ -121,10 +113,9 @@ Q_SIGNALS:
     void monthChosen(int month);
 
 private:
-    QWidget *m_spinnerPage;
-    QWidget *m_empty;
+    TintedLabel *m_empty;
     QWidget *m_main;
-    LoadError *m_error = nullptr;
+    LoadPage *m_page;
     QScrollArea *m_monthScroll;
     QScrollArea *m_dayScroll;
     MonthList *m_months;

@@ -67,6 +67,17 @@ private:
 };
 
 namespace {
+// Asking, or not yet asked: nothing answered the first request so far.
+template <class T> bool firstOrLoading(const Loadable<T> &state)
+{
+    return state.loading() || (!state.hasValue() && !state.failure());
+}
+
+template <class T> std::optional<QString> failureText(const Loadable<T> &state)
+{
+    return state.failure() ? std::optional(state.failure()->text) : std::nullopt;
+}
+
 QString periodLabel(int days)
 {
     if (days == 1)
@@ -306,14 +317,12 @@ const std::optional<Overview> &StatsScreen::overview() const
 
 bool StatsScreen::overviewLoading() const
 {
-    const auto &o = m_actions->overview();
-    return o.loading() || (!o.hasValue() && !o.failure());
+    return firstOrLoading(m_actions->overview());
 }
 
 std::optional<QString> StatsScreen::overviewError() const
 {
-    const auto &failure = m_actions->overview().failure();
-    return failure ? std::optional(failure->text) : std::nullopt;
+    return failureText(m_actions->overview());
 }
 
 const std::optional<OrderStats> &StatsScreen::yearStats() const
@@ -323,14 +332,12 @@ const std::optional<OrderStats> &StatsScreen::yearStats() const
 
 bool StatsScreen::yearLoading() const
 {
-    const auto &y = m_actions->year();
-    return y.loading() || (!y.hasValue() && !y.failure());
+    return firstOrLoading(m_actions->year());
 }
 
 std::optional<QString> StatsScreen::yearError() const
 {
-    const auto &failure = m_actions->year().failure();
-    return failure ? std::optional(failure->text) : std::nullopt;
+    return failureText(m_actions->year());
 }
 
 int StatsScreen::chosenMonth() const
@@ -413,11 +420,8 @@ void StatsScreen::sync()
         // Figures kept from another day (a failed reload overnight) say which day.
         asOf = at.toString(at.date() == overview.now().date() ? u"HH:mm"_s : u"yyyy-MM-dd HH:mm"_s);
     }
-    m_analysis->render({overview.value(), overviewLoading(), overviewError(),
-                        overview.failure() && overview.failure()->noNetwork, today, asOf});
-    m_monthly->render({year.value(), yearLoading(), yearError(),
-                       year.failure() && year.failure()->noNetwork, m_actions->month(),
-                       days.value(), days.loading(), today});
+    m_analysis->render(overview, today, asOf);
+    m_monthly->render(year, m_actions->month(), days, today);
 }
 
 void StatsScreen::choosePeriod(int days)
