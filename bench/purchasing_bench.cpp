@@ -1,6 +1,7 @@
 // The purchase order detail opened on a very long order (100,000 lines) and painted:
 // what the owner waits for between the click and the first frame.
 #include "platform/secret_store.h"
+#include "purchasing/purchasing_actions.h"
 #include "purchasing/purchasing_dialogs.h"
 #include "services/boss_api.h"
 #include "theme.h"
@@ -29,9 +30,10 @@ void openLongOrder(benchmark::State &state)
     order.status = u"placed"_s;
     for (int i = 0; i < int(state.range(0)); ++i)
         order.lines.append({u"국산 콩나물 300g %1"_s.arg(i), 2, std::nullopt, 1500});
+    PurchasingActions actions(api);
     QImage canvas(520, 640, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        SupplyDetailDialog dialog(api, order, nullptr);
+        SupplyDetailDialog dialog(actions, order, nullptr);
         dialog.show();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         dialog.QWidget::render(&canvas);
