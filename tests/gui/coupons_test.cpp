@@ -3,7 +3,6 @@
 #include "coupons/coupon_editor.h"
 #include "coupons/coupon_row.h"
 #include "coupons/coupons_screen.h"
-#include "platform/secret_store.h"
 #include "services/boss_api.h"
 #include "shell/shell_rail.h"
 #include "shell/shell_top_bar.h"
@@ -15,8 +14,7 @@
 #include "await_task.h"
 #include "fake_date_picker.h"
 #include "gui_helpers.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,27 +50,24 @@ class CouponsTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<StandInServer> m_server;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_signedIn;
     FakeDatePicker m_dates;
     QPointer<CouponsScreen> m_screen;
 
     CouponsScreen *makeScreen()
     {
-        m_screen = new CouponsScreen(*m_api);
+        m_screen = new CouponsScreen(m_signedIn.api());
         m_screen->resize(1280, 760);
         m_screen->show();
         if (!QTest::qWaitFor([this] { return !m_screen->loading(); }, 10000))
-            qFatal("the coupons did not load");
+            QTest::qFail("the coupons did not load", __FILE__, __LINE__);
         return m_screen;
     }
     // The requests to the coupons since the journal was cleared: "METHOD path body".
     QStringList couponCalls()
     {
         QStringList calls;
-        for (const QJsonValue &v : m_server->journal()) {
+        for (const QJsonValue &v : m_signedIn.server().journal()) {
             const QJsonObject e = v.toObject();
             if (e.value("path").toString().startsWith(u"/marts/me/coupons"_s) &&
                 e.value("method").toString() != u"GET")
@@ -83,27 +78,24 @@ class CouponsTest : public QObject
     }
     void reset(bool seeded)
     {
-        QCOMPARE(
-            m_server->control("POST", u"/_control/promotions/reset"_s, {{"seeded", seeded}}).status,
-            200);
+        QCOMPARE(m_signedIn.server()
+                     .control("POST", u"/_control/promotions/reset"_s, {{"seeded", seeded}})
+                     .status,
+                 200);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get());
+        QVERIFY(m_signedIn.start());
         DatePicker::install(&m_dates);
     }
 
     void cleanupTestCase()
     {
         DatePicker::install(nullptr);
-        DiveVoz::install(nullptr);
+        m_signedIn.stop();
     }
 
     void cleanup()
@@ -113,7 +105,7 @@ private Q_SLOTS:
                 bar->dismiss();
             delete m_screen;
         }
-        m_server->control("DELETE", u"/_control/fail"_s);
+        m_signedIn.server().control("DELETE", u"/_control/fail"_s);
         m_dates.asked.clear();
         QTest::qWait(20);
     }
@@ -152,7 +144,7 @@ private Q_SLOTS:
         screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
         QApplication::setActiveWindow(screen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         auto *row = child<CouponRow>(screen, u"couponRow1"_s);
         const QImage shot = row->grab().toImage();
         const auto clickAt = [&](QWidget *in, const QPoint &at) {
@@ -184,7 +176,8 @@ private Q_SLOTS:
                  u"조건이 맞는 주문에서 손님이 바로 골라 써요"_s);
         delete screen;
 
-        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/coupons"}});
+        m_signedIn.server().failNext(
+            1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/coupons"}});
         screen = makeScreen();
         auto *error = child<LoadError>(screen, u"couponsError"_s);
         QCOMPARE(error->text(), u"서버가 잠깐 쉬고 있어요(500)."_s);
@@ -198,7 +191,7 @@ private Q_SLOTS:
     {
         reset(false);
         CouponsScreen *screen = makeScreen();
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         QTest::mouseClick(child<QPushButton>(screen, u"couponsMake"_s), Qt::LeftButton);
         QTRY_VERIFY(screen->editor());
         CouponEditor *editor = screen->editor();
@@ -233,7 +226,7 @@ private Q_SLOTS:
         child<QLineEdit>(editor, u"couponValue"_s)->setText(u"2000"_s);
         child<QLineEdit>(editor, u"couponTitle"_s)->clear();
         QCOMPARE(child<QLabel>(editor, u"couponPreviewTitle"_s)->text(), u"2,000원 할인"_s);
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         QTest::mouseClick(child<QPushButton>(editor, u"couponSave"_s), Qt::LeftButton);
         QTRY_VERIFY(!screen->editor());
         QTRY_COMPARE(screen->coupons().first().value, 2000);
@@ -245,7 +238,7 @@ private Q_SLOTS:
 
         // Withdraw the coupon open in the editor: "no" sends nothing, "yes" closes the editor.
         screen->edit(id);
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         QString seen;
         answerConfirmLater(u"confirmNo"_s, &seen);
         awaitTask(screen->drop(id));
@@ -266,7 +259,7 @@ private Q_SLOTS:
         CouponsScreen *screen = makeScreen();
         screen->edit();
         CouponEditor *editor = screen->editor();
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         awaitTask(editor->save());
         QCOMPARE(snackText(screen), u"얼마를 깎을지 적어 주세요."_s);
         child<QLineEdit>(editor, u"couponValue"_s)->setText(u"20000"_s);
@@ -277,10 +270,10 @@ private Q_SLOTS:
 
         child<QLineEdit>(editor, u"couponMinOrder"_s)->setText(u"30000"_s);
         child<QLineEdit>(editor, u"couponTitle"_s)->setText(u"큰 장보기"_s);
-        m_server->failNext(1, {{"mode", "status"},
-                               {"status", 409},
-                               {"detail", "같은 이름의 쿠폰이 있어요."},
-                               {"path", "/marts/me/coupons"}});
+        m_signedIn.server().failNext(1, {{"mode", "status"},
+                                         {"status", 409},
+                                         {"detail", "같은 이름의 쿠폰이 있어요."},
+                                         {"path", "/marts/me/coupons"}});
         awaitTask(editor->save());
         QCOMPARE(snackText(screen), u"같은 이름의 쿠폰이 있어요."_s);
         QCOMPARE(screen->editor(), editor);
@@ -326,24 +319,25 @@ private Q_SLOTS:
         screen->edit();
         CouponEditor *editor = screen->editor();
         QTest::mouseClick(child(editor, u"couponSample2"_s), Qt::LeftButton);
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         if (timeoutMs > 0)
-            m_api->setTimeouts(std::chrono::milliseconds(timeoutMs), std::chrono::seconds(45));
+            m_signedIn.api().setTimeouts(std::chrono::milliseconds(timeoutMs),
+                                         std::chrono::seconds(45));
         for (const QJsonValue &fault : faults)
-            m_server->failNext(1, fault.toObject());
+            m_signedIn.server().failNext(1, fault.toObject());
         awaitTask(editor->save());
         if (!firstSnack.isEmpty()) {
             QCOMPARE(snackText(screen), firstSnack);
             QCOMPARE(screen->editor(), editor);
             QVERIFY(!editor->saving());
-            m_server->control("DELETE", u"/_control/fail"_s); // the network is back
+            m_signedIn.server().control("DELETE", u"/_control/fail"_s); // the network is back
             awaitTask(editor->save());
         }
-        m_api->setTimeouts(std::chrono::seconds(12), std::chrono::seconds(45));
+        m_signedIn.api().setTimeouts(std::chrono::seconds(12), std::chrono::seconds(45));
         QTRY_VERIFY(!screen->editor());
         QTRY_COMPARE(screen->coupons().size(), 1);
         QCOMPARE(couponCalls().size(), 1);
-        QCOMPARE(awaitTask(m_api->coupons()).size(), 1);
+        QCOMPARE(awaitTask(m_signedIn.api().coupons()).size(), 1);
     }
 
     // Choosing a preset brings what it filled into view, whatever the window's height.
