@@ -15,6 +15,7 @@
 #include "fake_date_picker.h"
 #include "gui_helpers.h"
 #include "signed_in.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,6 +76,22 @@ class CouponsTest : public QObject
                              e.value("body").toString();
         }
         return calls;
+    }
+    // A click through the window at the middle of where w is drawn.
+    void clickAt(QWidget *w, QPoint at = {-1, -1})
+    {
+        if (at == QPoint(-1, -1))
+            at = w->rect().center();
+        QTest::mouseClick(m_screen->windowHandle(), Qt::LeftButton, {}, w->mapTo(m_screen, at));
+    }
+    // The rows drawn in the list, by id.
+    QList<CouponRow *> paintedRows()
+    {
+        QList<CouponRow *> rows;
+        for (CouponRow *row : m_screen->findChildren<CouponRow *>())
+            if (row->isVisible())
+                rows << row;
+        return rows;
     }
     void reset(bool seeded)
     {
@@ -338,6 +355,133 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->coupons().size(), 1);
         QCOMPARE(couponCalls().size(), 1);
         QCOMPARE(awaitTask(m_signedIn.api().coupons()).size(), 1);
+    }
+
+    // Each write crossed with the faults of a bad day: the server holds one record per
+    // action, the list draws what the server holds, and the owner reads what happened.
+    void couponsWrites_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        addWriteFaultRows(u"new coupon"_s);
+        addWriteFaultRows(u"coupon edit"_s);
+        // A withdrawal has no dialog open while it is sent: the confirmation is answered first.
+        QList<WriteFault> withdraw = allWriteFaults();
+        withdraw.removeAll(WriteFault::DialogClosed);
+        addWriteFaultRows(u"withdraw"_s, withdraw);
+    }
+
+    void couponsWrites()
+    {
+        QFETCH(WriteFault, fault);
+        const QString write = QString::fromUtf8(QTest::currentDataTag()).section(u':', 0, 0);
+        const bool lost =
+            fault == WriteFault::DroppedAfterWork || fault == WriteFault::LateAfterTimeout;
+        const bool refused = fault == WriteFault::Refused409 || fault == WriteFault::Refused500;
+        const QString refusal = fault == WriteFault::Refused409 ? refusal409() : refusal500();
+        reset(true); // coupons 1 and 2 in use, 3 withdrawn
+        CouponsScreen *screen = makeScreen();
+        QApplication::setActiveWindow(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *row1 = child<CouponRow>(screen, u"couponRow1"_s);
+        m_signedIn.server().clearJournal();
+
+        if (write == u"withdraw") {
+            QString seen;
+            {
+                ArmedWriteFault armed(m_signedIn.server(), m_signedIn.api(), fault,
+                                      u"/marts/me/coupons/1"_s, "DELETE");
+                // Armed first: arming waits for the server, which would run the answer early.
+                answerConfirmLater(u"confirmYes"_s, &seen);
+                auto *drop = child<QToolButton>(row1, u"couponDrop"_s);
+                if (fault == WriteFault::DoublePress)
+                    QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {},
+                                       drop->mapTo(screen, drop->rect().center()));
+                else
+                    clickAt(drop);
+                QTRY_COMPARE(seen, u"쿠폰을 내릴까요?"_s);
+                QTRY_VERIFY(!screen->actions().dropping(1));
+            }
+            QCOMPARE(couponCalls(), QStringList{u"DELETE /marts/me/coupons/1 "_s});
+            const bool withdrawn = !refused;
+            const QList<MartCoupon> held = awaitTask(m_signedIn.api().coupons());
+            QCOMPARE(held.size(), 3);
+            QCOMPARE(held.first().active, !withdrawn);
+            QCOMPARE(paintedRows().size(), 3);
+            auto *row = child<CouponRow>(screen, u"couponRow1"_s);
+            QCOMPARE(bool(row->findChild<QLabel *>(u"couponWithdrawn"_s)), withdrawn);
+            QCOMPARE(bool(row->findChild<QToolButton *>(u"couponDrop"_s)), !withdrawn);
+            QCOMPARE(snackText(screen), lost      ? u"쿠폰을 내렸어요."_s
+                                        : refused ? refusal
+                                                  : QString());
+            return;
+        }
+
+        const bool isNew = write == u"new coupon";
+        if (isNew) {
+            clickAt(child<QPushButton>(screen, u"couponsMake"_s));
+        } else {
+            clickAt(row1, QPoint(46, row1->height() / 2)); // the value block
+        }
+        QTRY_VERIFY(screen->editor());
+        CouponEditor *editor = screen->editor();
+        QCOMPARE(editor->key(), isNew ? u"new"_s : u"1"_s);
+        if (isNew) {
+            clickAt(child(editor, u"couponSample1"_s)); // 5,000 off orders of 30,000 or more
+        } else {
+            auto *value = child<QLineEdit>(editor, u"couponValue"_s);
+            value->selectAll();
+            QTest::keyClicks(value, u"2500"_s);
+        }
+        auto *save = child<QPushButton>(editor, u"couponSave"_s);
+        QTRY_VERIFY(save->isVisible());
+        {
+            ArmedWriteFault armed(m_signedIn.server(), m_signedIn.api(), fault,
+                                  isNew ? u"/marts/me/coupons"_s : u"/marts/me/coupons/1"_s,
+                                  isNew ? "POST" : "PUT");
+            if (fault == WriteFault::DoublePress) {
+                QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {},
+                                   save->mapTo(screen, save->rect().center()));
+                clickAt(save);
+            } else {
+                clickAt(save);
+            }
+            if (fault == WriteFault::DialogClosed) { // another coupon meanwhile
+                auto *other = child<CouponRow>(screen, u"couponRow2"_s);
+                clickAt(other, QPoint(46, other->height() / 2));
+            }
+            QTRY_VERIFY(!screen->actions().saving());
+        }
+        const bool saved = !refused;
+        QCOMPARE(couponCalls().size(), 1);
+        QVERIFY(couponCalls().first().startsWith(isNew ? u"POST /marts/me/coupons {"_s
+                                                       : u"PUT /marts/me/coupons/1 {"_s));
+        const QList<MartCoupon> held = awaitTask(m_signedIn.api().coupons());
+        QCOMPARE(held.size(), isNew && saved ? 4 : 3);
+        if (!isNew)
+            QCOMPARE(held.first().value, saved ? 2500 : 3000);
+        // The list draws each record once, as the server holds it.
+        QTRY_COMPARE(paintedRows().size(), held.size());
+        if (isNew && saved)
+            QCOMPARE(child<QLabel>(child(screen, u"couponRow4"_s), u"couponSummary"_s)->text(),
+                     u"5,000원 할인"_s);
+        if (!isNew)
+            QCOMPARE(child<QLabel>(child(screen, u"couponRow1"_s), u"couponSummary"_s)->text(),
+                     saved ? u"2,500원 할인"_s : u"3,000원 할인"_s);
+        if (fault == WriteFault::DialogClosed) {
+            QCOMPARE(screen->editor()->key(), u"2"_s);
+            QCOMPARE(snackText(screen), u"쿠폰을 저장했어요."_s);
+            return;
+        }
+        if (saved) {
+            QVERIFY(!screen->editor());
+            QCOMPARE(snackText(screen), lost ? u"쿠폰을 저장했어요."_s : QString());
+            return;
+        }
+        // Refused: the editor keeps what was typed and can send it again.
+        QCOMPARE(screen->editor(), editor);
+        QCOMPARE(snackText(screen), refusal);
+        QVERIFY(save->isEnabled());
+        QCOMPARE(child<QLineEdit>(editor, u"couponValue"_s)->text(), isNew ? u"5000"_s : u"2500"_s);
     }
 
     // Choosing a preset brings what it filled into view, whatever the window's height.

@@ -186,8 +186,8 @@ QCoro::Task<CouponsActions::Result> CouponsActions::drop(qint64 id)
         co_return Result{Outcome::refused, failure->message(), {}};
     // Withdrawing twice does no harm, so an unknown outcome may simply be tried again.
     if (m_list.failure())
-        co_return Result{Outcome::unknown,
-                         ui("내렸는지 확인하지 못했어요. 연결되면 다시 눌러 주세요."), {}};
+        co_return Result{
+            Outcome::unknown, ui("내렸는지 확인하지 못했어요. 연결되면 다시 눌러 주세요."), {}};
     const std::optional<MartCoupon> now = find(id);
     if (!now || !now->active)
         co_return Result{Outcome::done, ui("쿠폰을 내렸어요."), now};
