@@ -8,6 +8,7 @@
 #include "shell/shell_top_bar.h"
 #include "theme.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
 
@@ -53,6 +54,7 @@ class CouponsTest : public QObject
 
     SignedIn m_signedIn;
     FakeDatePicker m_dates;
+    QDateTime m_now; // the screen's clock in the tests that move time
     QPointer<CouponsScreen> m_screen;
 
     CouponsScreen *makeScreen()
@@ -482,6 +484,62 @@ private Q_SLOTS:
         QCOMPARE(snackText(screen), refusal);
         QVERIFY(save->isEnabled());
         QCOMPARE(child<QLineEdit>(editor, u"couponValue"_s)->text(), isNew ? u"5000"_s : u"2500"_s);
+    }
+
+    // Open all day: a failed reload keeps the list with the time it was received and a retry,
+    // an open editor keeps what was typed, and a save from an old list changes on the server
+    // only what the owner changed.
+    void freshAllDay()
+    {
+        reset(true);
+        m_now = QDateTime(QDate::currentDate(), QTime(9, 0));
+        m_screen = new CouponsScreen(m_signedIn.api(), [this] { return m_now; });
+        CouponsScreen *screen = m_screen;
+        screen->resize(1280, 760);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        QTRY_VERIFY(!screen->loading());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *page = child<LoadPage>(screen, u"couponsLoadPage"_s);
+        QCOMPARE(page->shows(), LoadPage::Shows::content);
+        QCOMPARE(screen->loadedAt(), m_now);
+        auto *row = child<CouponRow>(screen, u"couponRow2"_s);
+        clickAt(row, QPoint(46, row->height() / 2));
+        QTRY_VERIFY(screen->editor());
+        CouponEditor *editor = screen->editor();
+        auto *value = child<QLineEdit>(editor, u"couponValue"_s);
+        value->selectAll();
+        QTest::keyClicks(value, u"15"_s);
+
+        m_now = m_now.addSecs(3600);
+        m_signedIn.server().failNext(1, {{"mode", "status"},
+                                         {"status", 500},
+                                         {"method", "GET"},
+                                         {"path", "/marts/me/coupons"}});
+        screen->reload();
+        QTRY_VERIFY(!screen->actions().list().loading());
+        QCOMPARE(page->shows(), LoadPage::Shows::content);
+        QVERIFY(page->bar()->isVisible());
+        QCOMPARE(page->bar()->text(), u"새로 불러오지 못했어요 · 09:00에 받은 내용이에요"_s);
+        QCOMPARE(paintedRows().size(), 3);
+        QCOMPARE(screen->editor(), editor);
+        QCOMPARE(value->text(), u"15"_s);
+
+        // Another computer renames the coupon meanwhile; the owner's save keeps that name.
+        MartCoupon renamed = *screen->actions().find(2);
+        renamed.title = u"단골 주말 할인"_s;
+        awaitTask(m_signedIn.api().saveCoupon(renamed));
+        m_signedIn.server().clearJournal();
+        clickAt(child<QPushButton>(editor, u"couponSave"_s));
+        QTRY_VERIFY(!screen->editor());
+        QCOMPARE(couponCalls().size(), 1);
+        const QList<MartCoupon> held = awaitTask(m_signedIn.api().coupons());
+        QCOMPARE(held.at(1).title, u"단골 주말 할인"_s);
+        QCOMPARE(held.at(1).value, 15);
+        QCOMPARE(child<QLabel>(child(screen, u"couponRow2"_s), u"couponTitle"_s)->text(),
+                 u"단골 주말 할인"_s);
+        QVERIFY(!page->bar()->isVisible());
+        QCOMPARE(screen->loadedAt(), m_now);
     }
 
     // Choosing a preset brings what it filled into view, whatever the window's height.

@@ -495,7 +495,7 @@ QCoro::Task<void> CouponEditor::save()
     m_saving = true;
     refresh();
     const CouponsActions::Result result =
-        co_await m_actions.save(m_form.build(m_coupon.value_or(MartCoupon::blank())));
+        co_await m_actions.save(m_form.build(m_coupon.value_or(MartCoupon::blank())), m_coupon);
     if (!self)
         co_return;
     m_saving = false;

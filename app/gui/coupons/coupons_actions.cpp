@@ -19,6 +19,22 @@ bool holdsValues(const MartCoupon &row, const MartCoupon &sent)
            row.active == sent.active;
 }
 
+// The values of edited that differ from opened, put onto fresh; made active, as every save.
+MartCoupon changesOnto(const MartCoupon &edited, const MartCoupon &opened, const MartCoupon &fresh)
+{
+    const auto pick = [](const auto &mine, const auto &before, const auto &theirs) {
+        return mine != before ? mine : theirs;
+    };
+    return fresh.copyWith(pick(edited.endsOn, opened.endsOn, fresh.endsOn),
+                          pick(edited.kind, opened.kind, fresh.kind),
+                          pick(edited.maxDiscount, opened.maxDiscount, fresh.maxDiscount),
+                          pick(edited.minOrder, opened.minOrder, fresh.minOrder),
+                          pick(edited.perMemberLimit, opened.perMemberLimit, fresh.perMemberLimit),
+                          pick(edited.title, opened.title, fresh.title),
+                          pick(edited.totalLimit, opened.totalLimit, fresh.totalLimit),
+                          pick(edited.value, opened.value, fresh.value));
+}
+
 } // namespace
 
 CouponsActions::CouponsActions(DiveVoz &api, BossClock::Wall now, QObject *parent)
@@ -75,7 +91,8 @@ QCoro::Task<void> CouponsActions::load()
     Q_EMIT changed();
 }
 
-QCoro::Task<CouponsActions::Result> CouponsActions::save(MartCoupon coupon)
+QCoro::Task<CouponsActions::Result> CouponsActions::save(MartCoupon coupon,
+                                                         std::optional<MartCoupon> opened)
 {
     if (m_saving)
         co_return Result{Outcome::busy, {}, {}};
@@ -85,7 +102,7 @@ QCoro::Task<CouponsActions::Result> CouponsActions::save(MartCoupon coupon)
     if (m_unsure && m_unsure->id != coupon.id)
         m_unsure.reset(); // another coupon now: the earlier one is settled by the list
     QSet<qint64> known = m_unsure ? m_unsure->known : listedIds();
-    Result result = co_await send(std::move(coupon), std::move(known));
+    Result result = co_await send(std::move(coupon), std::move(opened), std::move(known));
     if (!self)
         co_return result;
     m_saving = false;
@@ -94,22 +111,21 @@ QCoro::Task<CouponsActions::Result> CouponsActions::save(MartCoupon coupon)
     co_return result;
 }
 
-QCoro::Task<CouponsActions::Result> CouponsActions::send(MartCoupon coupon, QSet<qint64> known)
+QCoro::Task<CouponsActions::Result>
+CouponsActions::send(MartCoupon coupon, std::optional<MartCoupon> opened, QSet<qint64> known)
 {
     QPointer<CouponsActions> self(this);
     const QString unsureText =
         ui("저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요.");
-    // The editor fills every value the owner sees; what it does not show (the first day)
-    // comes from the server's copy, when the list it was taken from is old.
+    // Built from an old list, the coupon may put back what another computer changed
+    // meanwhile: only the values the owner changed go onto the server's fresh copy.
     if ((coupon.id != 0 && m_list.olderThan(kFreshFor)) || m_unsure) {
         co_await load();
         if (!self)
             co_return Result{};
-        if (coupon.id != 0) {
+        if (coupon.id != 0 && !m_list.failure()) {
             if (const std::optional<MartCoupon> fresh = find(coupon.id))
-                coupon = fresh->copyWith(coupon.endsOn, coupon.kind, coupon.maxDiscount,
-                                         coupon.minOrder, coupon.perMemberLimit, coupon.title,
-                                         coupon.totalLimit, coupon.value);
+                coupon = changesOnto(coupon, opened.value_or(coupon), *fresh);
         }
         if (m_unsure) {
             // The earlier press may have saved these values already.

@@ -52,9 +52,11 @@ public:
         std::optional<MartCoupon> coupon;
     };
 
-    // Creates (id 0) or replaces the coupon; one save at a time. saveSettled() follows
-    // before the result is returned, also when nobody awaits it any more.
-    QCoro::Task<Result> save(MartCoupon coupon);
+    // Creates (id 0) or replaces the coupon; one save at a time. opened: the coupon as the
+    // owner started editing it, so that on a list older than kFreshFor only what the owner
+    // changed goes onto the server's fresh copy. saveSettled() follows before the result is
+    // returned, also when nobody awaits it any more.
+    QCoro::Task<Result> save(MartCoupon coupon, std::optional<MartCoupon> opened = std::nullopt);
     // Marks the withdrawal of id as under way from the first press (while the owner is
     // asked); false when it already is.
     bool claimDrop(qint64 id);
@@ -71,7 +73,8 @@ private:
     // The row that holds what was sent: the same id, or for a new coupon one not in known.
     std::optional<MartCoupon> holding(const MartCoupon &sent, const QSet<qint64> &known) const;
     QSet<qint64> listedIds() const;
-    QCoro::Task<Result> send(MartCoupon coupon, QSet<qint64> known);
+    QCoro::Task<Result> send(MartCoupon coupon, std::optional<MartCoupon> opened,
+                             QSet<qint64> known);
 
     DiveVoz &m_api;
     Loadable<QList<MartCoupon>> m_list;

@@ -171,6 +171,7 @@ void CouponsScreen::drawRows()
         connect(row, &CouponRow::dropAsked, this,
                 [this](qint64 id) { detached(drop(id), lcCoupons()); });
         m_rows->insertWidget(at++, row);
+        row->show(); // at once: a widget put into a shown one appears only on the next turn
     }
 }
 
