@@ -486,6 +486,32 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(editor, u"couponValue"_s)->text(), isNew ? u"5000"_s : u"2500"_s);
     }
 
+    // A withdrawal pressed while a save of the same coupon is on its way is not sent beside it.
+    void oneWriteAtATimePerCoupon()
+    {
+        reset(true);
+        CouponsScreen *screen = makeScreen();
+        QApplication::setActiveWindow(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *row = child<CouponRow>(screen, u"couponRow1"_s);
+        clickAt(row, QPoint(46, row->height() / 2));
+        QTRY_VERIFY(screen->editor());
+        m_signedIn.server().clearJournal();
+        m_signedIn.server().failNext(1, {{"mode", "delay"},
+                                         {"delay_ms", 600},
+                                         {"method", "PUT"},
+                                         {"path", "/marts/me/coupons/1"}});
+        clickAt(child<QPushButton>(screen->editor(), u"couponSave"_s));
+        QVERIFY(screen->actions().saving());
+        clickAt(child<QToolButton>(child(screen, u"couponRow1"_s), u"couponDrop"_s));
+        QTRY_VERIFY(!screen->actions().saving());
+        QVERIFY(!screen->actions().dropping(1));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->isVisible() && w->objectName() == u"confirmDialog"));
+        QCOMPARE(couponCalls().size(), 1);
+        QVERIFY(couponCalls().first().startsWith(u"PUT /marts/me/coupons/1 "_s));
+    }
+
     // Open all day: a failed reload keeps the list with the time it was received and a retry,
     // an open editor keeps what was typed, and a save from an old list changes on the server
     // only what the owner changed.

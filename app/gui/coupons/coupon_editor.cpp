@@ -432,7 +432,8 @@ void CouponEditor::refresh()
     m_save->setText(m_saving ? ui("저장 중…") : ui("저장"));
     for (QWidget *w : std::initializer_list<QWidget *>{m_save, m_close, m_closeIcon})
         w->setEnabled(!m_saving);
-    m_save->setEnabled(!m_saving && !m_actions.saving());
+    m_save->setEnabled(!m_saving && !m_actions.saving() &&
+                       !(m_coupon && m_actions.writing(m_coupon->id)));
 }
 
 void CouponEditor::useSample(int index)

@@ -94,10 +94,11 @@ QCoro::Task<void> CouponsActions::load()
 QCoro::Task<CouponsActions::Result> CouponsActions::save(MartCoupon coupon,
                                                          std::optional<MartCoupon> opened)
 {
-    if (m_saving)
+    if (m_saving || (coupon.id != 0 && dropping(coupon.id)))
         co_return Result{Outcome::busy, {}, {}};
     QPointer<CouponsActions> self(this);
     m_saving = true;
+    m_savingId = coupon.id;
     Q_EMIT changed();
     if (m_unsure && m_unsure->id != coupon.id)
         m_unsure.reset(); // another coupon now: the earlier one is settled by the list
@@ -166,7 +167,7 @@ CouponsActions::send(MartCoupon coupon, std::optional<MartCoupon> opened, QSet<q
 
 bool CouponsActions::claimDrop(qint64 id)
 {
-    if (m_dropping.contains(id))
+    if (writing(id))
         return false;
     m_dropping.insert(id);
     Q_EMIT changed();

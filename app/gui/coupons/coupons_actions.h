@@ -32,6 +32,8 @@ public:
     QList<MartCoupon> coupons() const { return m_list.value().value_or(QList<MartCoupon>()); }
     std::optional<MartCoupon> find(qint64 id) const;
     bool saving() const { return m_saving; }
+    // A save or a withdrawal of this coupon is under way: another write of it waits.
+    bool writing(qint64 id) const { return (m_saving && m_savingId == id) || dropping(id); }
     bool dropping(qint64 id) const { return m_dropping.contains(id); }
 
     QCoro::Task<void> load();
@@ -79,6 +81,7 @@ private:
     DiveVoz &m_api;
     Loadable<QList<MartCoupon>> m_list;
     bool m_saving = false;
+    qint64 m_savingId = 0;
     QSet<qint64> m_dropping;
     // A save whose answer was lost and whose outcome could not be found out: the next save
     // of the same values looks for it before sending. known: the ids listed before it.
