@@ -486,6 +486,35 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(editor, u"couponValue"_s)->text(), isNew ? u"5000"_s : u"2500"_s);
     }
 
+    // A withdrawal whose answer is lost while the list cannot be read either says it does not
+    // know; pressing again (withdrawing twice does no harm) ends on what the server holds.
+    void withdrawWithALostAnswerAndNoList()
+    {
+        reset(true);
+        CouponsScreen *screen = makeScreen();
+        QApplication::setActiveWindow(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_signedIn.server().clearJournal();
+        m_signedIn.server().failNext(
+            1, {{"mode", "done_cut"}, {"method", "DELETE"}, {"path", "/marts/me/coupons/1"}});
+        m_signedIn.server().failNext(
+            1, {{"mode", "cut"}, {"method", "GET"}, {"path", "/marts/me/coupons"}});
+        QString seen;
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        clickAt(child<QToolButton>(child(screen, u"couponRow1"_s), u"couponDrop"_s));
+        QTRY_COMPARE(snackText(screen),
+                     u"내렸는지 확인하지 못했어요. 연결되면 다시 눌러 주세요."_s);
+        QVERIFY(!screen->actions().dropping(1));
+        m_signedIn.server().control("DELETE", u"/_control/fail"_s); // the network is back
+        QVERIFY(!awaitTask(m_signedIn.api().coupons()).first().active);
+
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        clickAt(child<QToolButton>(child(screen, u"couponRow1"_s), u"couponDrop"_s));
+        QTRY_VERIFY(child(screen, u"couponRow1"_s)->findChild<QLabel *>(u"couponWithdrawn"_s));
+        QCOMPARE(couponCalls(), QStringList(2, u"DELETE /marts/me/coupons/1 "_s));
+        QCOMPARE(paintedRows().size(), 3);
+    }
+
     // A withdrawal pressed while a save of the same coupon is on its way is not sent beside it.
     void oneWriteAtATimePerCoupon()
     {
