@@ -30,12 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Texts of this narrow pane wrap rather than push the pane wider than the window.
-QLabel *heading(const QString &text)
-{
-    return plainLabel(text, Zede::font(19, Zede::ExtraBold), Zede::color::ink, LabelWrap::Wrap);
-}
-
 // A whole card that answers a click.
 class ClickCard final : public QFrame
 {
@@ -145,6 +139,8 @@ void CouponEditor::build()
         delete item;
     }
     const bool isNew = !m_coupon.has_value();
+    // Texts of this narrow pane wrap rather than push the pane wider than the window.
+    const QFont headingFont = Zede::font(19, Zede::ExtraBold);
 
     // Title bar
     auto *bar = new QFrame;
@@ -171,7 +167,8 @@ void CouponEditor::build()
     m_column->addWidget(list, 1);
 
     if (isNew) {
-        list->addRow(heading(ui("예시로 시작하기")));
+        list->addRow(
+            plainLabel(ui("예시로 시작하기"), headingFont, Zede::color::ink, LabelWrap::Wrap));
         list->addRow(plainLabel(ui("누르면 아래 칸이 채워져요. 숫자만 고쳐 쓰세요."),
                                 Zede::font(16), Zede::color::muted, LabelWrap::Wrap));
         auto *samples = new QWidget;
@@ -211,7 +208,7 @@ void CouponEditor::build()
     list->addRow(preview);
 
     // How much off
-    list->addRow(heading(ui("얼마를 깎을까요")));
+    list->addRow(plainLabel(ui("얼마를 깎을까요"), headingFont, Zede::color::ink, LabelWrap::Wrap));
     auto *howMuch = new Card;
     m_amountButton = button(ui("정액 (원)"), Zede::Role::Outlined, u"couponKindAmount"_s);
     m_percentButton = button(ui("정률 (%)"), Zede::Role::Outlined, u"couponKindPercent"_s);
@@ -229,7 +226,8 @@ void CouponEditor::build()
     list->addRow(howMuch);
 
     // Who and when
-    list->addRow(heading(ui("누가, 언제 쓸 수 있나요")));
+    list->addRow(
+        plainLabel(ui("누가, 언제 쓸 수 있나요"), headingFont, Zede::color::ink, LabelWrap::Wrap));
     auto *who = new Card;
     who->body()->addWidget(numberField(m_minOrder, u"couponMinOrder"_s, ui("최소 주문 금액"),
                                        ui("예) 20000"), ui("원"), ui("비우면 제한 없음")));
@@ -263,7 +261,8 @@ void CouponEditor::build()
 
     // Name
     auto *nameHead = new QHBoxLayout;
-    nameHead->addWidget(heading(ui("쿠폰 이름")));
+    nameHead->addWidget(
+        plainLabel(ui("쿠폰 이름"), headingFont, Zede::color::ink, LabelWrap::Wrap));
     nameHead->addWidget(plainLabel(ui("비워 두면 자동으로 적어요"), Zede::font(15),
                                    Zede::color::muted, LabelWrap::Wrap),
                         1);
