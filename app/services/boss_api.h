@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api_error.h"
+#include "models/coupon.h"
 #include "models/json_write.h"
 #include "models/mart_settings.h"
 #include "models/order.h"
@@ -116,8 +117,10 @@ public:
     QCoro::Task<QJsonObject> uploadProductPhoto(qint64 id, QString filePath);
     QCoro::Task<QJsonObject> setSale(qint64 id, qint64 price, std::optional<QDateTime> end);
 
-    QCoro::Task<QList<QJsonObject>> coupons();
-    QCoro::Task<QJsonObject> saveCoupon(qint64 id, JsonFields body);
+    // Read with MartCoupon::fromJson: a row that cannot be read fails the whole answer.
+    QCoro::Task<QList<MartCoupon>> coupons();
+    // Creates the coupon when its id is 0, else replaces the one with that id; the server's copy.
+    QCoro::Task<MartCoupon> saveCoupon(MartCoupon coupon);
     QCoro::Task<void> dropCoupon(qint64 id);
 
     // A body that is not a JSON object, or a field of the wrong type, fails as Unreadable.

@@ -6,18 +6,24 @@
 using namespace Qt::StringLiterals;
 using namespace boss_calls;
 
-QCoro::Task<QList<QJsonObject>> DiveVoz::coupons()
+QCoro::Task<QList<MartCoupon>> DiveVoz::coupons()
 {
-    return fetch<Rows>({"GET", u"/marts/me/coupons"_s}, readRows(kItemsKey));
+    return fetch<QList<MartCoupon>>({"GET", u"/marts/me/coupons"_s}, [](const QByteArray &body) {
+        QList<MartCoupon> coupons;
+        for (const QJsonObject &row : readRows(kItemsKey)(body))
+            coupons.append(MartCoupon::fromJson(row));
+        return coupons;
+    });
 }
 
-QCoro::Task<QJsonObject> DiveVoz::saveCoupon(qint64 id, JsonFields body)
+QCoro::Task<MartCoupon> DiveVoz::saveCoupon(MartCoupon coupon)
 {
-    if (id == 0)
-        return fetch<QJsonObject>({"POST", u"/marts/me/coupons"_s, {}, toJsonText(body)},
-                                  readObject);
-    return fetch<QJsonObject>({"PUT", idPath(u"/marts/me/coupons"_s, id), {}, toJsonText(body)},
-                              readObject);
+    const QByteArray body = toJsonText(coupon.toBody());
+    if (coupon.id == 0)
+        return fetch<MartCoupon>({"POST", u"/marts/me/coupons"_s, {}, body},
+                                 readRecord<MartCoupon>);
+    return fetch<MartCoupon>({"PUT", idPath(u"/marts/me/coupons"_s, coupon.id), {}, body},
+                             readRecord<MartCoupon>);
 }
 
 QCoro::Task<void> DiveVoz::dropCoupon(qint64 id)

@@ -640,6 +640,10 @@ Forgot it? Please contact us.</translation>
       <translation>Downloading {p0}%</translation>
     </message>
     <message>
+      <source>내렸는지 확인하지 못했어요. 연결되면 다시 눌러 주세요.</source>
+      <translation>Couldn't check whether it was withdrawn. Press again once you're connected.</translation>
+    </message>
+    <message>
       <source>내리기</source>
       <translation>End</translation>
     </message>
@@ -2734,8 +2738,16 @@ This can’t be undone.</translation>
       <translation>How coupons work</translation>
     </message>
     <message>
+      <source>쿠폰을 내렸어요.</source>
+      <translation>Coupon withdrawn.</translation>
+    </message>
+    <message>
       <source>쿠폰을 내릴까요?</source>
       <translation>End this coupon?</translation>
+    </message>
+    <message>
+      <source>쿠폰을 저장했어요.</source>
+      <translation>Coupon saved.</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>

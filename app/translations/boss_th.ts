@@ -785,6 +785,10 @@ F5 รีเฟรช</translation>
       <translation>กำลังดาวน์โหลด {p0}%</translation>
     </message>
     <message>
+      <source>내렸는지 확인하지 못했어요. 연결되면 다시 눌러 주세요.</source>
+      <translation>ตรวจสอบไม่ได้ว่าถอนแล้วหรือยัง เมื่อเชื่อมต่อได้แล้วโปรดกดอีกครั้ง</translation>
+    </message>
+    <message>
       <source>내리기</source>
       <translation>สิ้นสุด</translation>
     </message>
@@ -2879,8 +2883,16 @@ F5 รีเฟรช</translation>
       <translation>วิธีใช้คูปอง</translation>
     </message>
     <message>
+      <source>쿠폰을 내렸어요.</source>
+      <translation>ถอนคูปองแล้ว</translation>
+    </message>
+    <message>
       <source>쿠폰을 내릴까요?</source>
       <translation>สิ้นสุดคูปองนี้ไหม?</translation>
+    </message>
+    <message>
+      <source>쿠폰을 저장했어요.</source>
+      <translation>บันทึกคูปองแล้ว</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>

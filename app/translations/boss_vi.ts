@@ -785,6 +785,10 @@ Nếu quên, vui lòng liên hệ chúng tôi.</translation>
       <translation>Đang tải {p0}%</translation>
     </message>
     <message>
+      <source>내렸는지 확인하지 못했어요. 연결되면 다시 눌러 주세요.</source>
+      <translation>Không kiểm tra được đã gỡ hay chưa. Khi có kết nối, hãy nhấn lại.</translation>
+    </message>
+    <message>
       <source>내리기</source>
       <translation>Kết thúc</translation>
     </message>
@@ -2879,8 +2883,16 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Cách dùng mã giảm giá</translation>
     </message>
     <message>
+      <source>쿠폰을 내렸어요.</source>
+      <translation>Đã gỡ phiếu giảm giá.</translation>
+    </message>
+    <message>
       <source>쿠폰을 내릴까요?</source>
       <translation>Kết thúc mã giảm giá này?</translation>
+    </message>
+    <message>
+      <source>쿠폰을 저장했어요.</source>
+      <translation>Đã lưu phiếu giảm giá.</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>

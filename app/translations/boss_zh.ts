@@ -640,6 +640,10 @@ F5 刷新</translation>
       <translation>正在下载 {p0}%</translation>
     </message>
     <message>
+      <source>내렸는지 확인하지 못했어요. 연결되면 다시 눌러 주세요.</source>
+      <translation>无法确认是否已下架。连上网络后请再按一次。</translation>
+    </message>
+    <message>
       <source>내리기</source>
       <translation>结束</translation>
     </message>
@@ -2734,8 +2738,16 @@ F5 刷新</translation>
       <translation>优惠券使用说明</translation>
     </message>
     <message>
+      <source>쿠폰을 내렸어요.</source>
+      <translation>优惠券已下架。</translation>
+    </message>
+    <message>
       <source>쿠폰을 내릴까요?</source>
       <translation>要结束这张优惠券吗？</translation>
+    </message>
+    <message>
+      <source>쿠폰을 저장했어요.</source>
+      <translation>优惠券已保存。</translation>
     </message>
     <message>
       <source>큰 주문에서 너무 많이 깎이지 않게 막아요.</source>

@@ -3,20 +3,20 @@
 #include "coupons/coupon_editor.h"
 #include "coupons/coupon_row.h"
 #include "coupons/coupons_screen.h"
-#include "platform/secret_store.h"
 #include "services/boss_api.h"
 #include "shell/shell_rail.h"
 #include "shell/shell_top_bar.h"
 #include "theme.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
 
 #include "await_task.h"
 #include "fake_date_picker.h"
 #include "gui_helpers.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,27 +52,25 @@ class CouponsTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<StandInServer> m_server;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_signedIn;
     FakeDatePicker m_dates;
+    QDateTime m_now; // the screen's clock in the tests that move time
     QPointer<CouponsScreen> m_screen;
 
     CouponsScreen *makeScreen()
     {
-        m_screen = new CouponsScreen(*m_api);
+        m_screen = new CouponsScreen(m_signedIn.api());
         m_screen->resize(1280, 760);
         m_screen->show();
         if (!QTest::qWaitFor([this] { return !m_screen->loading(); }, 10000))
-            qFatal("the coupons did not load");
+            QTest::qFail("the coupons did not load", __FILE__, __LINE__);
         return m_screen;
     }
     // The requests to the coupons since the journal was cleared: "METHOD path body".
     QStringList couponCalls()
     {
         QStringList calls;
-        for (const QJsonValue &v : m_server->journal()) {
+        for (const QJsonValue &v : m_signedIn.server().journal()) {
             const QJsonObject e = v.toObject();
             if (e.value("path").toString().startsWith(u"/marts/me/coupons"_s) &&
                 e.value("method").toString() != u"GET")
@@ -81,29 +79,42 @@ class CouponsTest : public QObject
         }
         return calls;
     }
+    // A click through the window at the middle of where w is drawn.
+    void clickAt(QWidget *w, QPoint at = {-1, -1})
+    {
+        if (at == QPoint(-1, -1))
+            at = w->rect().center();
+        QTest::mouseClick(m_screen->windowHandle(), Qt::LeftButton, {}, w->mapTo(m_screen, at));
+    }
+    // The rows drawn in the list, by id.
+    QList<CouponRow *> paintedRows()
+    {
+        QList<CouponRow *> rows;
+        for (CouponRow *row : m_screen->findChildren<CouponRow *>())
+            if (row->isVisible())
+                rows << row;
+        return rows;
+    }
     void reset(bool seeded)
     {
-        QCOMPARE(
-            m_server->control("POST", u"/_control/promotions/reset"_s, {{"seeded", seeded}}).status,
-            200);
+        QCOMPARE(m_signedIn.server()
+                     .control("POST", u"/_control/promotions/reset"_s, {{"seeded", seeded}})
+                     .status,
+                 200);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get());
+        QVERIFY(m_signedIn.start());
         DatePicker::install(&m_dates);
     }
 
     void cleanupTestCase()
     {
         DatePicker::install(nullptr);
-        DiveVoz::install(nullptr);
+        m_signedIn.stop();
     }
 
     void cleanup()
@@ -113,7 +124,7 @@ private Q_SLOTS:
                 bar->dismiss();
             delete m_screen;
         }
-        m_server->control("DELETE", u"/_control/fail"_s);
+        m_signedIn.server().control("DELETE", u"/_control/fail"_s);
         m_dates.asked.clear();
         QTest::qWait(20);
     }
@@ -152,7 +163,7 @@ private Q_SLOTS:
         screen->resize(window.width() - ShellRail::kWide, window.height() - ShellTopBar::kHeight);
         QApplication::setActiveWindow(screen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // the new width
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         auto *row = child<CouponRow>(screen, u"couponRow1"_s);
         const QImage shot = row->grab().toImage();
         const auto clickAt = [&](QWidget *in, const QPoint &at) {
@@ -184,7 +195,8 @@ private Q_SLOTS:
                  u"조건이 맞는 주문에서 손님이 바로 골라 써요"_s);
         delete screen;
 
-        m_server->failNext(1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/coupons"}});
+        m_signedIn.server().failNext(
+            1, {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/coupons"}});
         screen = makeScreen();
         auto *error = child<LoadError>(screen, u"couponsError"_s);
         QCOMPARE(error->text(), u"서버가 잠깐 쉬고 있어요(500)."_s);
@@ -198,7 +210,7 @@ private Q_SLOTS:
     {
         reset(false);
         CouponsScreen *screen = makeScreen();
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         QTest::mouseClick(child<QPushButton>(screen, u"couponsMake"_s), Qt::LeftButton);
         QTRY_VERIFY(screen->editor());
         CouponEditor *editor = screen->editor();
@@ -233,7 +245,7 @@ private Q_SLOTS:
         child<QLineEdit>(editor, u"couponValue"_s)->setText(u"2000"_s);
         child<QLineEdit>(editor, u"couponTitle"_s)->clear();
         QCOMPARE(child<QLabel>(editor, u"couponPreviewTitle"_s)->text(), u"2,000원 할인"_s);
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         QTest::mouseClick(child<QPushButton>(editor, u"couponSave"_s), Qt::LeftButton);
         QTRY_VERIFY(!screen->editor());
         QTRY_COMPARE(screen->coupons().first().value, 2000);
@@ -245,7 +257,7 @@ private Q_SLOTS:
 
         // Withdraw the coupon open in the editor: "no" sends nothing, "yes" closes the editor.
         screen->edit(id);
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         QString seen;
         answerConfirmLater(u"confirmNo"_s, &seen);
         awaitTask(screen->drop(id));
@@ -266,7 +278,7 @@ private Q_SLOTS:
         CouponsScreen *screen = makeScreen();
         screen->edit();
         CouponEditor *editor = screen->editor();
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         awaitTask(editor->save());
         QCOMPARE(snackText(screen), u"얼마를 깎을지 적어 주세요."_s);
         child<QLineEdit>(editor, u"couponValue"_s)->setText(u"20000"_s);
@@ -277,10 +289,10 @@ private Q_SLOTS:
 
         child<QLineEdit>(editor, u"couponMinOrder"_s)->setText(u"30000"_s);
         child<QLineEdit>(editor, u"couponTitle"_s)->setText(u"큰 장보기"_s);
-        m_server->failNext(1, {{"mode", "status"},
-                               {"status", 409},
-                               {"detail", "같은 이름의 쿠폰이 있어요."},
-                               {"path", "/marts/me/coupons"}});
+        m_signedIn.server().failNext(1, {{"mode", "status"},
+                                         {"status", 409},
+                                         {"detail", "같은 이름의 쿠폰이 있어요."},
+                                         {"path", "/marts/me/coupons"}});
         awaitTask(editor->save());
         QCOMPARE(snackText(screen), u"같은 이름의 쿠폰이 있어요."_s);
         QCOMPARE(screen->editor(), editor);
@@ -326,24 +338,263 @@ private Q_SLOTS:
         screen->edit();
         CouponEditor *editor = screen->editor();
         QTest::mouseClick(child(editor, u"couponSample2"_s), Qt::LeftButton);
-        m_server->clearJournal();
+        m_signedIn.server().clearJournal();
         if (timeoutMs > 0)
-            m_api->setTimeouts(std::chrono::milliseconds(timeoutMs), std::chrono::seconds(45));
+            m_signedIn.api().setTimeouts(std::chrono::milliseconds(timeoutMs),
+                                         std::chrono::seconds(45));
         for (const QJsonValue &fault : faults)
-            m_server->failNext(1, fault.toObject());
+            m_signedIn.server().failNext(1, fault.toObject());
         awaitTask(editor->save());
         if (!firstSnack.isEmpty()) {
             QCOMPARE(snackText(screen), firstSnack);
             QCOMPARE(screen->editor(), editor);
             QVERIFY(!editor->saving());
-            m_server->control("DELETE", u"/_control/fail"_s); // the network is back
+            m_signedIn.server().control("DELETE", u"/_control/fail"_s); // the network is back
             awaitTask(editor->save());
         }
-        m_api->setTimeouts(std::chrono::seconds(12), std::chrono::seconds(45));
+        m_signedIn.api().setTimeouts(std::chrono::seconds(12), std::chrono::seconds(45));
         QTRY_VERIFY(!screen->editor());
         QTRY_COMPARE(screen->coupons().size(), 1);
         QCOMPARE(couponCalls().size(), 1);
-        QCOMPARE(awaitTask(m_api->coupons()).size(), 1);
+        QCOMPARE(awaitTask(m_signedIn.api().coupons()).size(), 1);
+    }
+
+    // Each write crossed with the faults of a bad day: the server holds one record per
+    // action, the list draws what the server holds, and the owner reads what happened.
+    void couponsWrites_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        addWriteFaultRows(u"new coupon"_s);
+        addWriteFaultRows(u"coupon edit"_s);
+        // A withdrawal has no dialog open while it is sent: the confirmation is answered first.
+        QList<WriteFault> withdraw = allWriteFaults();
+        withdraw.removeAll(WriteFault::DialogClosed);
+        addWriteFaultRows(u"withdraw"_s, withdraw);
+    }
+
+    void couponsWrites()
+    {
+        QFETCH(WriteFault, fault);
+        const QString write = QString::fromUtf8(QTest::currentDataTag()).section(u':', 0, 0);
+        const bool lost =
+            fault == WriteFault::DroppedAfterWork || fault == WriteFault::LateAfterTimeout;
+        const bool refused = fault == WriteFault::Refused409 || fault == WriteFault::Refused500;
+        const QString refusal = fault == WriteFault::Refused409 ? refusal409() : refusal500();
+        reset(true); // coupons 1 and 2 in use, 3 withdrawn
+        CouponsScreen *screen = makeScreen();
+        QApplication::setActiveWindow(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *row1 = child<CouponRow>(screen, u"couponRow1"_s);
+        m_signedIn.server().clearJournal();
+
+        if (write == u"withdraw") {
+            QString seen;
+            {
+                ArmedWriteFault armed(m_signedIn.server(), m_signedIn.api(), fault,
+                                      u"/marts/me/coupons/1"_s, "DELETE");
+                // Armed first: arming waits for the server, which would run the answer early.
+                answerConfirmLater(u"confirmYes"_s, &seen);
+                auto *drop = child<QToolButton>(row1, u"couponDrop"_s);
+                if (fault == WriteFault::DoublePress)
+                    QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {},
+                                       drop->mapTo(screen, drop->rect().center()));
+                else
+                    clickAt(drop);
+                QTRY_COMPARE(seen, u"쿠폰을 내릴까요?"_s);
+                QTRY_VERIFY(!screen->actions().dropping(1));
+            }
+            QCOMPARE(couponCalls(), QStringList{u"DELETE /marts/me/coupons/1 "_s});
+            const bool withdrawn = !refused;
+            const QList<MartCoupon> held = awaitTask(m_signedIn.api().coupons());
+            QCOMPARE(held.size(), 3);
+            QCOMPARE(held.first().active, !withdrawn);
+            QCOMPARE(paintedRows().size(), 3);
+            auto *row = child<CouponRow>(screen, u"couponRow1"_s);
+            QCOMPARE(bool(row->findChild<QLabel *>(u"couponWithdrawn"_s)), withdrawn);
+            QCOMPARE(bool(row->findChild<QToolButton *>(u"couponDrop"_s)), !withdrawn);
+            QCOMPARE(snackText(screen), lost      ? u"쿠폰을 내렸어요."_s
+                                        : refused ? refusal
+                                                  : QString());
+            return;
+        }
+
+        const bool isNew = write == u"new coupon";
+        if (isNew) {
+            clickAt(child<QPushButton>(screen, u"couponsMake"_s));
+        } else {
+            clickAt(row1, QPoint(46, row1->height() / 2)); // the value block
+        }
+        QTRY_VERIFY(screen->editor());
+        CouponEditor *editor = screen->editor();
+        QCOMPARE(editor->key(), isNew ? u"new"_s : u"1"_s);
+        if (isNew) {
+            clickAt(child(editor, u"couponSample1"_s)); // 5,000 off orders of 30,000 or more
+        } else {
+            auto *value = child<QLineEdit>(editor, u"couponValue"_s);
+            value->selectAll();
+            QTest::keyClicks(value, u"2500"_s);
+        }
+        auto *save = child<QPushButton>(editor, u"couponSave"_s);
+        QTRY_VERIFY(save->isVisible());
+        {
+            ArmedWriteFault armed(m_signedIn.server(), m_signedIn.api(), fault,
+                                  isNew ? u"/marts/me/coupons"_s : u"/marts/me/coupons/1"_s,
+                                  isNew ? "POST" : "PUT");
+            if (fault == WriteFault::DoublePress) {
+                QTest::mouseDClick(screen->windowHandle(), Qt::LeftButton, {},
+                                   save->mapTo(screen, save->rect().center()));
+                clickAt(save);
+            } else {
+                clickAt(save);
+            }
+            if (fault == WriteFault::DialogClosed) { // another coupon meanwhile
+                auto *other = child<CouponRow>(screen, u"couponRow2"_s);
+                clickAt(other, QPoint(46, other->height() / 2));
+            }
+            QTRY_VERIFY(!screen->actions().saving());
+        }
+        const bool saved = !refused;
+        QCOMPARE(couponCalls().size(), 1);
+        QVERIFY(couponCalls().first().startsWith(isNew ? u"POST /marts/me/coupons {"_s
+                                                       : u"PUT /marts/me/coupons/1 {"_s));
+        const QList<MartCoupon> held = awaitTask(m_signedIn.api().coupons());
+        QCOMPARE(held.size(), isNew && saved ? 4 : 3);
+        if (!isNew)
+            QCOMPARE(held.first().value, saved ? 2500 : 3000);
+        // The list draws each record once, as the server holds it.
+        QTRY_COMPARE(paintedRows().size(), held.size());
+        if (isNew && saved)
+            QCOMPARE(child<QLabel>(child(screen, u"couponRow4"_s), u"couponSummary"_s)->text(),
+                     u"5,000원 할인"_s);
+        if (!isNew)
+            QCOMPARE(child<QLabel>(child(screen, u"couponRow1"_s), u"couponSummary"_s)->text(),
+                     saved ? u"2,500원 할인"_s : u"3,000원 할인"_s);
+        if (fault == WriteFault::DialogClosed) {
+            QCOMPARE(screen->editor()->key(), u"2"_s);
+            QCOMPARE(snackText(screen), u"쿠폰을 저장했어요."_s);
+            return;
+        }
+        if (saved) {
+            QVERIFY(!screen->editor());
+            QCOMPARE(snackText(screen), lost ? u"쿠폰을 저장했어요."_s : QString());
+            return;
+        }
+        // Refused: the editor keeps what was typed and can send it again.
+        QCOMPARE(screen->editor(), editor);
+        QCOMPARE(snackText(screen), refusal);
+        QVERIFY(save->isEnabled());
+        QCOMPARE(child<QLineEdit>(editor, u"couponValue"_s)->text(), isNew ? u"5000"_s : u"2500"_s);
+    }
+
+    // A withdrawal whose answer is lost while the list cannot be read either says it does not
+    // know; pressing again (withdrawing twice does no harm) ends on what the server holds.
+    void withdrawWithALostAnswerAndNoList()
+    {
+        reset(true);
+        CouponsScreen *screen = makeScreen();
+        QApplication::setActiveWindow(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_signedIn.server().clearJournal();
+        m_signedIn.server().failNext(
+            1, {{"mode", "done_cut"}, {"method", "DELETE"}, {"path", "/marts/me/coupons/1"}});
+        m_signedIn.server().failNext(
+            1, {{"mode", "cut"}, {"method", "GET"}, {"path", "/marts/me/coupons"}});
+        QString seen;
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        clickAt(child<QToolButton>(child(screen, u"couponRow1"_s), u"couponDrop"_s));
+        QTRY_COMPARE(snackText(screen),
+                     u"내렸는지 확인하지 못했어요. 연결되면 다시 눌러 주세요."_s);
+        QVERIFY(!screen->actions().dropping(1));
+        m_signedIn.server().control("DELETE", u"/_control/fail"_s); // the network is back
+        QVERIFY(!awaitTask(m_signedIn.api().coupons()).first().active);
+
+        answerConfirmLater(u"confirmYes"_s, &seen);
+        clickAt(child<QToolButton>(child(screen, u"couponRow1"_s), u"couponDrop"_s));
+        QTRY_VERIFY(child(screen, u"couponRow1"_s)->findChild<QLabel *>(u"couponWithdrawn"_s));
+        QCOMPARE(couponCalls(), QStringList(2, u"DELETE /marts/me/coupons/1 "_s));
+        QCOMPARE(paintedRows().size(), 3);
+    }
+
+    // A withdrawal pressed while a save of the same coupon is on its way is not sent beside it.
+    void oneWriteAtATimePerCoupon()
+    {
+        reset(true);
+        CouponsScreen *screen = makeScreen();
+        QApplication::setActiveWindow(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *row = child<CouponRow>(screen, u"couponRow1"_s);
+        clickAt(row, QPoint(46, row->height() / 2));
+        QTRY_VERIFY(screen->editor());
+        m_signedIn.server().clearJournal();
+        m_signedIn.server().failNext(1, {{"mode", "delay"},
+                                         {"delay_ms", 600},
+                                         {"method", "PUT"},
+                                         {"path", "/marts/me/coupons/1"}});
+        clickAt(child<QPushButton>(screen->editor(), u"couponSave"_s));
+        QVERIFY(screen->actions().saving());
+        clickAt(child<QToolButton>(child(screen, u"couponRow1"_s), u"couponDrop"_s));
+        QTRY_VERIFY(!screen->actions().saving());
+        QVERIFY(!screen->actions().dropping(1));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->isVisible() && w->objectName() == u"confirmDialog"));
+        QCOMPARE(couponCalls().size(), 1);
+        QVERIFY(couponCalls().first().startsWith(u"PUT /marts/me/coupons/1 "_s));
+    }
+
+    // Open all day: a failed reload keeps the list with the time it was received and a retry,
+    // an open editor keeps what was typed, and a save from an old list changes on the server
+    // only what the owner changed.
+    void freshAllDay()
+    {
+        reset(true);
+        m_now = QDateTime(QDate::currentDate(), QTime(9, 0));
+        m_screen = new CouponsScreen(m_signedIn.api(), [this] { return m_now; });
+        CouponsScreen *screen = m_screen;
+        screen->resize(1280, 760);
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        QTRY_VERIFY(!screen->loading());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *page = child<LoadPage>(screen, u"couponsLoadPage"_s);
+        QCOMPARE(page->shows(), LoadPage::Shows::content);
+        QCOMPARE(screen->loadedAt(), m_now);
+        auto *row = child<CouponRow>(screen, u"couponRow2"_s);
+        clickAt(row, QPoint(46, row->height() / 2));
+        QTRY_VERIFY(screen->editor());
+        CouponEditor *editor = screen->editor();
+        auto *value = child<QLineEdit>(editor, u"couponValue"_s);
+        value->selectAll();
+        QTest::keyClicks(value, u"15"_s);
+
+        m_now = m_now.addSecs(3600);
+        m_signedIn.server().failNext(1, {{"mode", "status"},
+                                         {"status", 500},
+                                         {"method", "GET"},
+                                         {"path", "/marts/me/coupons"}});
+        screen->reload();
+        QTRY_VERIFY(!screen->actions().list().loading());
+        QCOMPARE(page->shows(), LoadPage::Shows::content);
+        QVERIFY(page->bar()->isVisible());
+        QCOMPARE(page->bar()->text(), u"새로 불러오지 못했어요 · 09:00에 받은 내용이에요"_s);
+        QCOMPARE(paintedRows().size(), 3);
+        QCOMPARE(screen->editor(), editor);
+        QCOMPARE(value->text(), u"15"_s);
+
+        // Another computer renames the coupon meanwhile; the owner's save keeps that name.
+        MartCoupon renamed = *screen->actions().find(2);
+        renamed.title = u"단골 주말 할인"_s;
+        awaitTask(m_signedIn.api().saveCoupon(renamed));
+        m_signedIn.server().clearJournal();
+        clickAt(child<QPushButton>(editor, u"couponSave"_s));
+        QTRY_VERIFY(!screen->editor());
+        QCOMPARE(couponCalls().size(), 1);
+        const QList<MartCoupon> held = awaitTask(m_signedIn.api().coupons());
+        QCOMPARE(held.at(1).title, u"단골 주말 할인"_s);
+        QCOMPARE(held.at(1).value, 15);
+        QCOMPARE(child<QLabel>(child(screen, u"couponRow2"_s), u"couponTitle"_s)->text(),
+                 u"단골 주말 할인"_s);
+        QVERIFY(!page->bar()->isVisible());
+        QCOMPARE(screen->loadedAt(), m_now);
     }
 
     // Choosing a preset brings what it filled into view, whatever the window's height.

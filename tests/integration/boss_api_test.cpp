@@ -277,23 +277,26 @@ private Q_SLOTS:
              false},
             {"new coupon",
              [](DiveVoz &a) -> QCoro::Task<void> {
-                 const JsonFields f{{u"title"_s, u"첫 주문"_s}};
-                 co_await a.saveCoupon(0, f);
+                 MartCoupon c;
+                 c.title = u"첫 주문"_s;
+                 co_await a.saveCoupon(c);
              },
              u"POST"_s,
              u"/marts/me/coupons"_s,
              {},
-             R"({"title":"첫 주문"})",
+             R"({"title":"첫 주문","kind":"amount","value":0,"max_discount":0,"min_order":0,"starts_on":"","ends_on":"","total_limit":0,"per_member_limit":1,"active":true})",
              true},
             {"saved coupon",
              [](DiveVoz &a) -> QCoro::Task<void> {
-                 const JsonFields f{{u"title"_s, u"단골"_s}};
-                 co_await a.saveCoupon(4, f);
+                 MartCoupon c;
+                 c.id = 4;
+                 c.title = u"단골"_s;
+                 co_await a.saveCoupon(c);
              },
              u"PUT"_s,
              u"/marts/me/coupons/4"_s,
              {},
-             R"({"title":"단골"})",
+             R"({"title":"단골","kind":"amount","value":0,"max_discount":0,"min_order":0,"starts_on":"","ends_on":"","total_limit":0,"per_member_limit":1,"active":true})",
              true},
             {"dropCoupon",
              [](DiveVoz &a) -> QCoro::Task<void> { co_await a.dropCoupon(4); },
@@ -816,9 +819,11 @@ private Q_SLOTS:
         }) << u"POST"_s << u"/marts/me/products"_s
                                        << true;
         QTest::newRow("new coupon") << Call([](DiveVoz &a) -> QCoro::Task<void> {
-            const JsonFields f{
-                {u"title"_s, u"한번쿠폰"_s}, {u"discount"_s, 1000}, {u"min_order"_s, 10000}};
-            co_await a.saveCoupon(0, f);
+            MartCoupon c;
+            c.title = u"한번쿠폰"_s;
+            c.value = 1000;
+            c.minOrder = 10000;
+            co_await a.saveCoupon(c);
         }) << u"POST"_s << u"/marts/me/coupons"_s
                                     << true;
         QTest::newRow("new flyer") << Call([](DiveVoz &a) -> QCoro::Task<void> {

@@ -1,10 +1,11 @@
 #include "coupons/coupon_editor.h"
-#include "coupons/coupon_writes.h"
+#include "coupons/coupon_tint.h"
+#include "coupons/coupons_actions.h"
 
 #include "core/app_language.h"
+#include "core/detached.h"
+#include "core/log.h"
 #include "platform/date_picker.h"
-#include "services/boss_api.h"
-#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
@@ -28,50 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QColor kPreviewFill{0xEA, 0xF6, 0xF0};
-
-QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
-{
-    return plainLabel(text, font, color);
-}
-
-// Texts of this narrow pane wrap rather than push the pane wider than the window.
-QLabel *wrapped(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
-{
-    QLabel *l = label(text, font, color);
-    l->setWordWrap(true);
-    return l;
-}
-
-QLabel *heading(const QString &text)
-{
-    return wrapped(text, Zede::font(19, Zede::ExtraBold));
-}
-
-// A frame filled with one colour, rounded, for the preview.
-class Tinted final : public QFrame
-{
-public:
-    explicit Tinted(const QColor &fill)
-    {
-        setAutoFillBackground(false);
-        m_fill = fill;
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_fill);
-        p.drawRoundedRect(rect(), 12, 12);
-    }
-
-private:
-    QColor m_fill;
-};
 
 // A whole card that answers a click.
 class ClickCard final : public QFrame
@@ -134,11 +91,11 @@ private:
     QBoxLayout *m_row;
 };
 
-QPushButton *button(const QString &text, const QString &role, const QString &objectName)
+QPushButton *button(const QString &text, Zede::Role role, const QString &objectName)
 {
     auto *b = new QPushButton(text);
     b->setObjectName(objectName);
-    b->setProperty("role", role);
+    Zede::setRole(b, role);
     b->setMinimumHeight(48);
     b->setFont(Zede::font(17, Zede::Bold));
     b->setCursor(Qt::PointingHandCursor);
@@ -147,9 +104,16 @@ QPushButton *button(const QString &text, const QString &role, const QString &obj
 
 } // namespace
 
-CouponEditor::CouponEditor(DiveVoz &api, std::optional<MartCoupon> coupon, QWidget *parent)
-    : QWidget(parent), m_api(api), m_coupon(std::move(coupon)), m_form(CouponForm::from(m_coupon))
+CouponEditor::CouponEditor(CouponsActions &actions, std::optional<MartCoupon> coupon,
+                           QWidget *parent)
+    : QWidget(parent), m_actions(actions), m_coupon(std::move(coupon)),
+      m_form(CouponForm::from(m_coupon))
 {
+    // Another save still running (from an editor closed meanwhile) keeps this one's waiting.
+    connect(&m_actions, &CouponsActions::changed, this, [this] {
+        if (m_save)
+            refresh();
+    });
     setObjectName(u"couponEditor"_s);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -175,6 +139,8 @@ void CouponEditor::build()
         delete item;
     }
     const bool isNew = !m_coupon.has_value();
+    // Texts of this narrow pane wrap rather than push the pane wider than the window.
+    const QFont headingFont = Zede::font(19, Zede::ExtraBold);
 
     // Title bar
     auto *bar = new QFrame;
@@ -183,7 +149,8 @@ void CouponEditor::build()
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(24, 12, 16, 12);
     barRow->addWidget(
-        label(isNew ? ui("쿠폰 만들기") : ui("쿠폰 고치기"), Zede::font(22, Zede::ExtraBold)), 1);
+        plainLabel(isNew ? ui("쿠폰 만들기") : ui("쿠폰 고치기"), Zede::font(22, Zede::ExtraBold)),
+        1);
     m_closeIcon = new QToolButton;
     m_closeIcon->setObjectName(u"couponEditorCloseIcon"_s);
     m_closeIcon->setIcon(Zede::icon(u"close"_s, Zede::color::secondary));
@@ -200,9 +167,10 @@ void CouponEditor::build()
     m_column->addWidget(list, 1);
 
     if (isNew) {
-        list->addRow(heading(ui("예시로 시작하기")));
-        list->addRow(wrapped(ui("누르면 아래 칸이 채워져요. 숫자만 고쳐 쓰세요."), Zede::font(16),
-                             Zede::color::muted));
+        list->addRow(
+            plainLabel(ui("예시로 시작하기"), headingFont, Zede::color::ink, LabelWrap::Wrap));
+        list->addRow(plainLabel(ui("누르면 아래 칸이 채워져요. 숫자만 고쳐 쓰세요."),
+                                Zede::font(16), Zede::color::muted, LabelWrap::Wrap));
         auto *samples = new QWidget;
         auto *sampleColumn = new QVBoxLayout(samples);
         sampleColumn->setContentsMargins(0, 4, 0, 0);
@@ -217,20 +185,21 @@ void CouponEditor::build()
     }
 
     // Preview
-    auto *preview = new Tinted(kPreviewFill);
+    auto *preview = new QFrame;
+    Zede::surface(preview, Zede::Surface{kCouponTint, Zede::radius::card});
     m_preview = preview;
     preview->setObjectName(u"couponPreview"_s);
     auto *pv = new QVBoxLayout(preview);
     pv->setContentsMargins(20, 16, 20, 16);
     pv->setSpacing(4);
-    pv->addWidget(label(ui("손님에게 이렇게 보여요"), Zede::font(14, Zede::SemiBold),
-                        Zede::color::brandText));
-    m_previewTitle = label({}, Zede::font(22, Zede::ExtraBold));
+    pv->addWidget(plainLabel(ui("손님에게 이렇게 보여요"), Zede::font(14, Zede::SemiBold),
+                             Zede::color::brandText));
+    m_previewTitle = plainLabel({}, Zede::font(22, Zede::ExtraBold));
     m_previewTitle->setObjectName(u"couponPreviewTitle"_s);
     m_previewTitle->setWordWrap(true);
-    m_previewDiscount = label({}, Zede::font(17, Zede::Bold), Zede::color::brandText);
+    m_previewDiscount = plainLabel({}, Zede::font(17, Zede::Bold), Zede::color::brandText);
     m_previewDiscount->setObjectName(u"couponPreviewDiscount"_s);
-    m_previewConditions = label({}, Zede::font(15), Zede::color::secondary);
+    m_previewConditions = plainLabel({}, Zede::font(15), Zede::color::secondary);
     m_previewConditions->setObjectName(u"couponPreviewConditions"_s);
     m_previewConditions->setWordWrap(true);
     pv->addWidget(m_previewTitle);
@@ -239,10 +208,10 @@ void CouponEditor::build()
     list->addRow(preview);
 
     // How much off
-    list->addRow(heading(ui("얼마를 깎을까요")));
+    list->addRow(plainLabel(ui("얼마를 깎을까요"), headingFont, Zede::color::ink, LabelWrap::Wrap));
     auto *howMuch = new Card;
-    m_amountButton = button(ui("정액 (원)"), u"outlined"_s, u"couponKindAmount"_s);
-    m_percentButton = button(ui("정률 (%)"), u"outlined"_s, u"couponKindPercent"_s);
+    m_amountButton = button(ui("정액 (원)"), Zede::Role::Outlined, u"couponKindAmount"_s);
+    m_percentButton = button(ui("정률 (%)"), Zede::Role::Outlined, u"couponKindPercent"_s);
     for (QPushButton *b : {m_amountButton, m_percentButton})
         b->setMinimumHeight(54);
     auto *kinds = new ButtonPair(m_amountButton, m_percentButton);
@@ -257,7 +226,8 @@ void CouponEditor::build()
     list->addRow(howMuch);
 
     // Who and when
-    list->addRow(heading(ui("누가, 언제 쓸 수 있나요")));
+    list->addRow(
+        plainLabel(ui("누가, 언제 쓸 수 있나요"), headingFont, Zede::color::ink, LabelWrap::Wrap));
     auto *who = new Card;
     who->body()->addWidget(numberField(m_minOrder, u"couponMinOrder"_s, ui("최소 주문 금액"),
                                        ui("예) 20000"), ui("원"), ui("비우면 제한 없음")));
@@ -266,19 +236,14 @@ void CouponEditor::build()
     who->body()->addWidget(numberField(m_total, u"couponTotal"_s, ui("전체 몇 장"), ui("예) 100"),
                                        ui("장"), ui("비우면 제한 없음 · 정하면 선착순")));
     auto *dateRow = new QHBoxLayout;
-    dateRow->addWidget(wrapped(ui("언제까지"), Zede::font(17, Zede::SemiBold)), 1);
-    m_dateButton = button({}, u"outlined"_s, u"couponEndsOn"_s);
+    dateRow->addWidget(plainLabel(ui("언제까지"), Zede::font(17, Zede::SemiBold), Zede::color::ink,
+                                  LabelWrap::Wrap),
+                       1);
+    m_dateButton = button({}, Zede::Role::Outlined, u"couponEndsOn"_s);
     m_dateButton->setIcon(Zede::icon(u"calendar"_s, Zede::color::brand));
     m_dateButton->setIconSize(QSize(22, 22));
-    connect(m_dateButton, &QPushButton::clicked, this, [this] {
-        [](QPointer<CouponEditor> self) -> QCoro::Task<void> {
-            try {
-                co_await self->pickEndsOn();
-            } catch (const std::exception &e) {
-                qWarning("coupon editor: date picker failed: %s", e.what());
-            }
-        }(this);
-    });
+    connect(m_dateButton, &QPushButton::clicked, this,
+            [this] { detached(pickEndsOn(), lcCoupons()); });
     dateRow->addWidget(m_dateButton);
     m_clearDate = new QToolButton;
     m_clearDate->setObjectName(u"couponClearEndsOn"_s);
@@ -296,9 +261,11 @@ void CouponEditor::build()
 
     // Name
     auto *nameHead = new QHBoxLayout;
-    nameHead->addWidget(heading(ui("쿠폰 이름")));
     nameHead->addWidget(
-        wrapped(ui("비워 두면 자동으로 적어요"), Zede::font(15), Zede::color::muted), 1);
+        plainLabel(ui("쿠폰 이름"), headingFont, Zede::color::ink, LabelWrap::Wrap));
+    nameHead->addWidget(plainLabel(ui("비워 두면 자동으로 적어요"), Zede::font(15),
+                                   Zede::color::muted, LabelWrap::Wrap),
+                        1);
     auto *nameHeadRow = new QWidget;
     nameHeadRow->setLayout(nameHead);
     nameHead->setContentsMargins(0, 0, 0, 0);
@@ -321,22 +288,14 @@ void CouponEditor::build()
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(24, 12, 24, 12);
     bottomRow->setSpacing(10);
-    m_bottomText = label({}, Zede::font(16), Zede::color::muted);
+    m_bottomText = plainLabel({}, Zede::font(16), Zede::color::muted);
     m_bottomText->setObjectName(u"couponDiscountText"_s);
     m_bottomText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bottomRow->addWidget(m_bottomText, 1);
-    m_close = button(ui("닫기"), u"outlined"_s, u"couponEditorClose"_s);
-    m_save = button({}, u"filled"_s, u"couponSave"_s);
+    m_close = button(ui("닫기"), Zede::Role::Outlined, u"couponEditorClose"_s);
+    m_save = button({}, Zede::Role::Filled, u"couponSave"_s);
     connect(m_close, &QPushButton::clicked, this, [this] { Q_EMIT closed(false); });
-    connect(m_save, &QPushButton::clicked, this, [this] {
-        [](QPointer<CouponEditor> self) -> QCoro::Task<void> {
-            try {
-                co_await self->save();
-            } catch (const std::exception &e) {
-                qWarning("coupon editor: save failed: %s", e.what());
-            }
-        }(this);
-    });
+    connect(m_save, &QPushButton::clicked, this, [this] { detached(save(), lcCoupons()); });
     bottomRow->addWidget(m_close);
     bottomRow->addWidget(m_save);
     m_column->addWidget(bottom);
@@ -363,7 +322,8 @@ QWidget *CouponEditor::numberField(QLineEdit *&edit, const QString &objectName,
     column->setSpacing(2);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    auto *name = wrapped(labelText, Zede::font(17, Zede::SemiBold));
+    auto *name =
+        plainLabel(labelText, Zede::font(17, Zede::SemiBold), Zede::color::ink, LabelWrap::Wrap);
     row->addWidget(name, 1);
     edit = new QLineEdit;
     edit->setObjectName(objectName);
@@ -375,12 +335,12 @@ QWidget *CouponEditor::numberField(QLineEdit *&edit, const QString &objectName,
     edit->setInputMethodHints(Qt::ImhDigitsOnly);
     edit->setValidator(new DigitsOnly(edit));
     row->addWidget(edit);
-    auto *unit = label(suffix, Zede::font(17), Zede::color::secondary);
+    auto *unit = plainLabel(suffix, Zede::font(17), Zede::color::secondary);
     unit->setMinimumWidth(24);
     row->addWidget(unit);
     column->addLayout(row);
     if (!help.isEmpty())
-        column->addWidget(wrapped(help, Zede::font(14), Zede::color::muted));
+        column->addWidget(plainLabel(help, Zede::font(14), Zede::color::muted, LabelWrap::Wrap));
     if (labelOut)
         *labelOut = name;
     if (suffixOut)
@@ -398,17 +358,17 @@ QWidget *CouponEditor::sampleCard(int index, const CouponForm::Sample &sample)
     tile->setPixmap(Zede::pixmap(u"coupons"_s, Zede::color::brand, 28, false, devicePixelRatioF()));
     tile->setFixedSize(44, 44);
     tile->setAlignment(Qt::AlignCenter);
-    tile->setAutoFillBackground(true);
-    tile->setPalette(QPalette(kPreviewFill));
+    Zede::surface(tile, kCouponTint);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(wrapped(sample.shown, Zede::font(17, Zede::Bold)));
-    auto *line = label(CouponForm::sampleLine(sample), Zede::font(15), Zede::color::muted);
+    texts->addWidget(
+        plainLabel(sample.shown, Zede::font(17, Zede::Bold), Zede::color::ink, LabelWrap::Wrap));
+    auto *line = plainLabel(CouponForm::sampleLine(sample), Zede::font(15), Zede::color::muted);
     line->setWordWrap(true);
     texts->addWidget(line);
     row->addLayout(texts, 1);
-    row->addWidget(label(ui("채우기"), Zede::font(16, Zede::Bold), Zede::color::brandText));
+    row->addWidget(plainLabel(ui("채우기"), Zede::font(16, Zede::Bold), Zede::color::brandText));
     auto *chevron = new QLabel;
     chevron->setPixmap(
         Zede::pixmap(u"chevron"_s, Zede::color::brand, 22, false, devicePixelRatioF()));
@@ -446,8 +406,8 @@ void CouponEditor::readFields()
 void CouponEditor::refresh()
 {
     const bool percent = m_form.isPercent();
-    m_amountButton->setProperty("role", percent ? u"outlined"_s : u"filled"_s);
-    m_percentButton->setProperty("role", percent ? u"filled"_s : u"outlined"_s);
+    Zede::setRole(m_amountButton, percent ? Zede::Role::Outlined : Zede::Role::Filled);
+    Zede::setRole(m_percentButton, percent ? Zede::Role::Filled : Zede::Role::Outlined);
     for (QPushButton *b : {m_amountButton, m_percentButton}) {
         b->style()->unpolish(b);
         b->style()->polish(b);
@@ -471,6 +431,8 @@ void CouponEditor::refresh()
     m_save->setText(m_saving ? ui("저장 중…") : ui("저장"));
     for (QWidget *w : std::initializer_list<QWidget *>{m_save, m_close, m_closeIcon})
         w->setEnabled(!m_saving);
+    m_save->setEnabled(!m_saving && !m_actions.saving() &&
+                       !(m_coupon && m_actions.writing(m_coupon->id)));
 }
 
 void CouponEditor::useSample(int index)
@@ -522,7 +484,8 @@ QCoro::Task<void> CouponEditor::pickEndsOn()
 QCoro::Task<void> CouponEditor::save()
 {
     QPointer<CouponEditor> self(this);
-    if (m_saving)
+    // Busy from the first press: a second click, Enter or key repeat sends nothing more.
+    if (m_saving || m_actions.saving())
         co_return;
     readFields();
     if (const QString problem = m_form.problem(); !problem.isEmpty()) {
@@ -531,44 +494,20 @@ QCoro::Task<void> CouponEditor::save()
     }
     m_saving = true;
     refresh();
-    const MartCoupon coupon = m_form.build(m_coupon.value_or(MartCoupon::blank()));
-    std::optional<ApiError> failure;
-    std::optional<qint64> saved;
-    try {
-        // After a save whose outcome is unknown, a press first looks for that coupon.
-        if (m_unsure)
-            saved = co_await savedCoupon(m_api, coupon, m_known);
-        if (!saved)
-            co_await m_api.saveCoupon(coupon.id, coupon.toBody());
-    } catch (const ApiError &e) {
-        failure = e;
-    }
+    const CouponsActions::Result result =
+        co_await m_actions.save(m_form.build(m_coupon.value_or(MartCoupon::blank())), m_coupon);
     if (!self)
         co_return;
-    if (failure && answerMayBeLost(*failure)) {
-        // Reconciled from the server's list, never guessed: no twin on a second press.
-        try {
-            m_unsure = true;
-            saved = co_await savedCoupon(m_api, coupon, m_known);
-            m_unsure = false;
-            if (saved)
-                failure.reset();
-        } catch (const std::exception &) {
-            failure = ApiError(
-                ApiError::NoNetwork,
-                ui("저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요."));
-        }
-        if (!self)
-            co_return;
-    }
-    if (failure) {
-        m_saving = false;
-        refresh();
-        SnackBar::show(this, failure->message());
+    m_saving = false;
+    if (result.outcome == CouponsActions::Outcome::done) {
+        if (!result.message.isEmpty())
+            SnackBar::show(this, result.message);
+        Q_EMIT closed(false); // the list was reloaded with the save
         co_return;
     }
-    m_unsure = false;
-    Q_EMIT closed(true);
+    refresh();
+    if (!result.message.isEmpty())
+        SnackBar::show(this, result.message);
 }
 
 void CouponEditor::changeEvent(QEvent *event)

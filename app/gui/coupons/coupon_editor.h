@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class DiveVoz;
+class CouponsActions;
 class QLabel;
 class ReadableList;
 class QLineEdit;
@@ -26,7 +26,8 @@ class CouponEditor final : public QWidget
     Q_OBJECT
 
 public:
-    CouponEditor(DiveVoz &api, std::optional<MartCoupon> coupon, QWidget *parent = nullptr);
+    CouponEditor(CouponsActions &actions, std::optional<MartCoupon> coupon,
+                 QWidget *parent = nullptr);
 
     // "new" or the coupon's id: a different key means a fresh editor.
     QString key() const;
@@ -40,10 +41,8 @@ public:
     void useSample(int index);
     void setKind(const QString &kind);
     QCoro::Task<void> pickEndsOn();
-    // Checks, then saves; closed(true) on success.
+    // Checks, then saves; closed() once the server holds it.
     QCoro::Task<void> save();
-    // The coupons listed, told apart from one a save with a lost answer made.
-    void setKnownCoupons(QSet<qint64> ids) { m_known = std::move(ids); }
 
 Q_SIGNALS:
     // reload: the list must be reloaded.
@@ -63,13 +62,11 @@ private:
                          QLabel **hintOut = nullptr);
     QWidget *sampleCard(int index, const CouponForm::Sample &sample);
 
-    DiveVoz &m_api;
+    CouponsActions &m_actions;
     std::optional<MartCoupon> m_coupon;
     CouponForm m_form;
     bool m_saving = false;
     bool m_filling = false;
-    QSet<qint64> m_known;
-    bool m_unsure = false; // a save may have landed unseen
 
     QVBoxLayout *m_column = nullptr;
     QLineEdit *m_title = nullptr;

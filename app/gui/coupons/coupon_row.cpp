@@ -1,5 +1,6 @@
 #include "coupons/coupon_row.h"
 #include "core/amount.h"
+#include "coupons/coupon_tint.h"
 
 #include "core/app_language.h"
 #include "theme.h"
@@ -17,7 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kValueWidth = 92;
-const QColor kSelectedFill{0xEA, 0xF6, 0xF0};
 const QColor kWithdrawnFill{0xEE, 0xEE, 0xF0};
 
 } // namespace
@@ -98,7 +98,7 @@ void CouponRow::paintEvent(QPaintEvent *)
     const QRectF box = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
     QPainterPath shape;
     shape.addRoundedRect(box, 12, 12);
-    p.fillPath(shape, m_selected ? kSelectedFill : Zede::color::white);
+    p.fillPath(shape, m_selected ? kCouponTint : Zede::color::white);
     // The value block on the left, clipped to the card's rounded corners.
     p.save();
     p.setClipPath(shape);

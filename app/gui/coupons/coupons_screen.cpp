@@ -1,291 +1,263 @@
 #include "coupons/coupons_screen.h"
 
 #include "core/app_language.h"
+#include "core/detached.h"
+#include "core/log.h"
 #include "coupons/coupon_editor.h"
 #include "coupons/coupon_row.h"
-#include "models/json_read.h"
-#include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
-#include "widgets/spinner.h"
 #include "widgets/tinted_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLabel *label(const QString &text, const QFont &font, const QColor &color = Zede::color::ink)
-{
-    QLabel *l = plainLabel(text, font, color);
-    l->setWordWrap(true);
-    return l;
-}
-
-} // namespace
-
-CouponsScreen::CouponsScreen(DiveVoz &api, QWidget *parent)
-    : QWidget(parent), m_api(api), m_root(new QVBoxLayout(this))
+CouponsScreen::CouponsScreen(DiveVoz &api, BossClock::Wall now, QWidget *parent)
+    : QWidget(parent), m_actions(new CouponsActions(api, std::move(now), this))
 {
     setObjectName(u"couponsScreen"_s);
-    m_root->setContentsMargins(0, 0, 0, 0);
-    m_root->setSpacing(0);
-    render();
-    [](QPointer<CouponsScreen> self) -> QCoro::Task<void> {
-        try {
-            co_await self->load();
-        } catch (const std::exception &e) {
-            qWarning("coupons: load failed: %s", e.what());
-        }
-    }(this);
-}
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
 
-QString CouponsScreen::subtitle() const
-{
-    if (m_coupons.isEmpty())
-        return ui("조건이 맞는 주문에서 손님이 바로 골라 써요");
-    const auto active = std::count_if(m_coupons.begin(), m_coupons.end(),
-                                      [](const MartCoupon &c) { return c.active; });
-    return ui("쓰는 중 {p0}개 · 모두 {p1}개", {qint64(active), qint64(m_coupons.size())});
-}
-
-QCoro::Task<void> CouponsScreen::load()
-{
-    QPointer<CouponsScreen> self(this);
-    try {
-        const QList<QJsonObject> rows = co_await m_api.coupons();
-        if (!self)
-            co_return;
-        QList<MartCoupon> coupons;
-        try {
-            for (const QJsonObject &row : rows)
-                coupons.append(MartCoupon::fromJson(row));
-        } catch (const ModelParseError &e) {
-            qWarning("coupons: unreadable answer (%s)", e.what());
-            throw ApiError(ApiError::Unreadable,
-                           ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
-        }
-        m_coupons = coupons;
-        m_error.clear();
-    } catch (const ApiError &e) {
-        if (!self)
-            co_return;
-        m_error = e.message();
-        m_errorNoNetwork = e.isNoNetwork();
-    }
-    m_loading = false;
-    // The coupon open in the editor follows the new list (its row shows the new values).
-    if (m_open) {
-        for (const MartCoupon &c : std::as_const(m_coupons))
-            if (c.id == m_open->id)
-                m_open = c;
-    }
-    render();
-}
-
-void CouponsScreen::edit(std::optional<qint64> id)
-{
-    if (id) {
-        for (const MartCoupon &c : std::as_const(m_coupons)) {
-            if (c.id == *id) {
-                m_open = c;
-                m_making = false;
-            }
-        }
-    } else {
-        m_open.reset();
-        m_making = true;
-    }
-    render();
-}
-
-void CouponsScreen::closeEditor(bool reload)
-{
-    m_open.reset();
-    m_making = false;
-    render();
-    if (reload) {
-        [](QPointer<CouponsScreen> self) -> QCoro::Task<void> {
-            try {
-                co_await self->load();
-            } catch (const std::exception &e) {
-                qWarning("coupons: reload failed: %s", e.what());
-            }
-        }(this);
-    }
-}
-
-QCoro::Task<void> CouponsScreen::drop(qint64 id)
-{
-    QPointer<CouponsScreen> self(this);
-    const bool yes = co_await ConfirmDialog::ask(
-        this, ui("쿠폰을 내릴까요?"),
-        ui("손님이 더는 못 씁니다. 이미 이 쿠폰으로 깎인 주문은 그대로 남아요."), ui("내리기"),
-        ConfirmDialog::Danger, ui("그만두기"));
-    if (!self || !yes)
-        co_return;
-    try {
-        co_await m_api.dropCoupon(id);
-    } catch (const ApiError &e) {
-        if (self)
-            SnackBar::show(this, e.message());
-        co_return;
-    }
-    if (!self)
-        co_return;
-    if (m_open && m_open->id == id) {
-        m_open.reset();
-        render();
-    }
-    co_await load();
-}
-
-CouponsScreen::~CouponsScreen()
-{
-    // Out of the tree while a render had no place for it: nothing else would delete it.
-    if (m_editor && !m_editor->parent())
-        delete m_editor;
-}
-
-void CouponsScreen::render()
-{
-    // The editor survives a render when its key stays; otherwise it goes.
-    const std::optional<MartCoupon> wanted = m_making ? std::nullopt : m_open;
-    const bool wantEditor = m_making || m_open.has_value();
-    if (m_editor && (!wantEditor || m_editor->key() != CouponEditor::keyFor(wanted))) {
-        m_editor->deleteLater();
-        m_editor = nullptr;
-    }
-    if (m_editor)
-        m_editor->setParent(nullptr);
-    if (m_body) {
-        // Out of the tree at once, so nothing finds the old rows; deleted once events are done.
-        m_body->hide();
-        m_body->setParent(nullptr);
-        m_body->deleteLater();
-        m_body = nullptr;
-    }
-    m_rightPane = nullptr;
-    m_body = new QWidget;
-    auto *column = new QVBoxLayout(m_body);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // Shown once built: children added to a shown widget appear only on the next loop turn.
-    const auto attach = qScopeGuard([this] {
-        m_root->addWidget(m_body);
-        m_body->show();
-    });
-
-    if (m_loading) {
-        column->addWidget(new Spinner(40), 0, Qt::AlignCenter);
-        return;
-    }
-    if (!m_error.isEmpty()) {
-        auto *error = new LoadError(m_error, m_errorNoNetwork);
-        error->setObjectName(u"couponsError"_s);
-        connect(error, &LoadError::retry, this, [this] {
-            [](QPointer<CouponsScreen> self) -> QCoro::Task<void> {
-                try {
-                    co_await self->load();
-                } catch (const std::exception &e) {
-                    qWarning("coupons: retry failed: %s", e.what());
-                }
-            }(this);
-        });
-        column->addWidget(error);
-        return;
-    }
-
-    auto *header = new PaneHeader;
-    header->setObjectName(u"couponsHeader"_s);
-    header->setTitle(ui("쿠폰"));
-    header->setSubtitle(subtitle());
-    auto *make = new QPushButton(Zede::icon(u"add"_s, Zede::color::white), ui("쿠폰 만들기"));
-    make->setObjectName(u"couponsMake"_s);
-    make->setProperty("role", u"filled"_s);
-    make->setIconSize(QSize(24, 24));
-    connect(make, &QPushButton::clicked, this, [this] { edit(); });
-    header->addAction(make);
-    column->addWidget(header);
+    m_header = new PaneHeader;
+    m_header->setObjectName(u"couponsHeader"_s);
+    m_make = new QPushButton(Zede::icon(u"add"_s, Zede::color::white), QString());
+    m_make->setObjectName(u"couponsMake"_s);
+    Zede::setRole(m_make, Zede::Role::Filled);
+    m_make->setIconSize(QSize(24, 24));
+    connect(m_make, &QPushButton::clicked, this, [this] { edit(); });
+    m_header->addAction(m_make);
+    column->addWidget(m_header);
     column->addWidget(divider());
 
     auto *panes = new QHBoxLayout;
     panes->setSpacing(0);
-    QWidget *list = buildList();
-    list->setFixedWidth(400);
-    panes->addWidget(list);
-    panes->addWidget(divider(Qt::Vertical));
-    m_rightPane = new QVBoxLayout;
-    m_rightPane->setContentsMargins(0, 0, 0, 0);
-    panes->addLayout(m_rightPane, 1);
-    column->addLayout(panes, 1);
-    placeEditor();
-}
-
-void CouponsScreen::placeEditor()
-{
-    if (m_making || m_open) {
-        if (!m_editor) {
-            m_editor = new CouponEditor(m_api, m_making ? std::nullopt : m_open);
-            QSet<qint64> known;
-            for (const MartCoupon &c : m_coupons)
-                known.insert(c.id);
-            m_editor->setKnownCoupons(known);
-            connect(m_editor, &CouponEditor::closed, this, &CouponsScreen::closeEditor);
-        }
-        m_rightPane->addWidget(m_editor);
-        m_editor->show();
-        return;
-    }
-    m_rightPane->addWidget(buildGuide());
-}
-
-QWidget *CouponsScreen::buildList()
-{
-    if (m_coupons.isEmpty()) {
-        auto *empty = new EmptyState(u"coupons"_s, ui("아직 만든 쿠폰이 없어요."),
-                                     ui("「쿠폰 만들기」를 누르면 예시로 바로 시작할 수 있어요."));
-        empty->setObjectName(u"couponsEmpty"_s);
-        return empty;
-    }
+    m_listPages = new QStackedWidget;
+    m_listPages->setFixedWidth(400);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"couponsList"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *rows = new QWidget;
-    auto *column = new QVBoxLayout(rows);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
-    for (const MartCoupon &coupon : std::as_const(m_coupons)) {
-        const bool selected = !m_making && m_open && m_open->id == coupon.id;
-        auto *row = new CouponRow(coupon, selected);
-        connect(row, &CouponRow::opened, this, [this](qint64 id) { edit(id); });
-        connect(row, &CouponRow::dropAsked, this, [this](qint64 id) {
-            [](QPointer<CouponsScreen> self, qint64 id) -> QCoro::Task<void> {
-                try {
-                    co_await self->drop(id);
-                } catch (const std::exception &e) {
-                    qWarning("coupons: withdrawing failed: %s", e.what());
-                }
-            }(this, id);
-        });
-        column->addWidget(row);
-    }
-    column->addStretch(1);
+    m_rows = new QVBoxLayout(rows);
+    m_rows->setContentsMargins(16, 16, 16, 16);
+    m_rows->setSpacing(10);
+    m_rows->addStretch(1);
     scroll->setWidget(rows);
-    return scroll;
+    m_listPages->addWidget(scroll);
+    m_rowsPage = scroll;
+    panes->addWidget(m_listPages);
+    panes->addWidget(divider(Qt::Vertical));
+    m_rightPane = new QVBoxLayout;
+    m_rightPane->setContentsMargins(0, 0, 0, 0);
+    panes->addLayout(m_rightPane, 1);
+    column->addLayout(panes, 1);
+
+    m_page = new LoadPage(content, nullptr);
+    m_page->setObjectName(u"couponsLoadPage"_s);
+    root->addWidget(m_page);
+    connect(m_page, &LoadPage::retry, this, &CouponsScreen::reload);
+    connect(m_actions, &CouponsActions::changed, this, &CouponsScreen::sync);
+    connect(m_actions, &CouponsActions::saveSettled, this, &CouponsScreen::saveSettled);
+
+    m_guide = buildGuide();
+    m_rightPane->addWidget(m_guide);
+    changeEvent(nullptr);
+    reload();
+}
+
+CouponsScreen::~CouponsScreen()
+{
+    // The actions go with the screen: nothing it started may reach it after.
+    disconnect(m_actions, nullptr, this, nullptr);
+}
+
+bool CouponsScreen::loading() const
+{
+    const auto &list = m_actions->list();
+    return list.loading() || (!list.hasValue() && !list.failure());
+}
+
+void CouponsScreen::reload()
+{
+    if (!m_actions->list().loading())
+        detached(m_actions->load(), lcCoupons());
+}
+
+QCoro::Task<void> CouponsScreen::load()
+{
+    return m_actions->load();
+}
+
+QString CouponsScreen::error() const
+{
+    const auto &failure = m_actions->list().failure();
+    return failure ? failure->text : QString();
+}
+
+QString CouponsScreen::subtitle() const
+{
+    const QList<MartCoupon> all = coupons();
+    if (all.isEmpty())
+        return ui("조건이 맞는 주문에서 손님이 바로 골라 써요");
+    const auto active =
+        std::count_if(all.begin(), all.end(), [](const MartCoupon &c) { return c.active; });
+    return ui("쓰는 중 {p0}개 · 모두 {p1}개", {qint64(active), qint64(all.size())});
+}
+
+void CouponsScreen::sync()
+{
+    const auto &list = m_actions->list();
+    m_page->render(LoadView::of(list));
+    if (LoadError *error = m_page->error())
+        error->setObjectName(u"couponsError"_s);
+    m_header->setSubtitle(subtitle());
+    drawRows();
+}
+
+void CouponsScreen::drawRows()
+{
+    const QList<MartCoupon> all = coupons();
+    const std::optional<qint64> selected = m_making ? std::nullopt : m_open;
+    // The empty state is made the first time there is nothing to list.
+    if (all.isEmpty() && m_actions->list().hasValue() && !m_empty) {
+        m_empty = new EmptyState(u"coupons"_s, ui("아직 만든 쿠폰이 없어요."),
+                                 ui("「쿠폰 만들기」를 누르면 예시로 바로 시작할 수 있어요."));
+        m_empty->setObjectName(u"couponsEmpty"_s);
+        m_listPages->addWidget(m_empty);
+    }
+    if (all.isEmpty() && m_empty)
+        m_listPages->setCurrentWidget(m_empty);
+    else
+        m_listPages->setCurrentWidget(m_rowsPage);
+    if (m_rowsDrawn && all == m_drawn && selected == m_drawnSelected)
+        return;
+    m_rowsDrawn = true;
+    m_drawn = all;
+    m_drawnSelected = selected;
+    // The last item is the stretch; rows go at once from the tree (a row may be the one
+    // whose click led here), and are deleted once events are done.
+    while (m_rows->count() > 1) {
+        QLayoutItem *item = m_rows->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    int at = 0;
+    for (const MartCoupon &coupon : all) {
+        auto *row = new CouponRow(coupon, selected == coupon.id);
+        connect(row, &CouponRow::opened, this, [this](qint64 id) { edit(id); });
+        connect(row, &CouponRow::dropAsked, this,
+                [this](qint64 id) { detached(drop(id), lcCoupons()); });
+        m_rows->insertWidget(at++, row);
+        row->show(); // at once: a widget put into a shown one appears only on the next turn
+    }
+}
+
+void CouponsScreen::edit(std::optional<qint64> id)
+{
+    if (id) {
+        if (!m_actions->find(*id))
+            return;
+        m_open = id;
+        m_making = false;
+    } else {
+        m_open.reset();
+        m_making = true;
+    }
+    placeEditor();
+    drawRows();
+}
+
+void CouponsScreen::closeEditor(bool reload)
+{
+    m_open.reset();
+    m_making = false;
+    placeEditor();
+    drawRows();
+    if (reload)
+        this->reload();
+}
+
+QCoro::Task<void> CouponsScreen::drop(qint64 id)
+{
+    // Busy from the first press: a second one while asked or sending does nothing.
+    if (!m_actions->claimDrop(id))
+        co_return;
+    QPointer<CouponsScreen> self(this);
+    QPointer<CouponsActions> actions(m_actions);
+    const bool yes = co_await ConfirmDialog::ask(
+        this, ui("쿠폰을 내릴까요?"),
+        ui("손님이 더는 못 씁니다. 이미 이 쿠폰으로 깎인 주문은 그대로 남아요."), ui("내리기"),
+        ConfirmDialog::Danger, ui("그만두기"));
+    if (!self || !actions)
+        co_return;
+    if (!yes) {
+        m_actions->releaseDrop(id);
+        co_return;
+    }
+    const CouponsActions::Result result = co_await m_actions->drop(id);
+    if (!self)
+        co_return;
+    if (result.outcome == CouponsActions::Outcome::done && m_open == id && !m_making)
+        closeEditor(false);
+    if (!result.message.isEmpty())
+        SnackBar::show(this, result.message);
+}
+
+void CouponsScreen::saveSettled(const CouponsActions::Result &result)
+{
+    // The editor that saved is still open and says it itself; one closed meanwhile cannot.
+    if (m_editor && m_editor->saving())
+        return;
+    if (result.outcome == CouponsActions::Outcome::busy)
+        return;
+    SnackBar::show(this, result.outcome == CouponsActions::Outcome::done && result.message.isEmpty()
+                             ? ui("쿠폰을 저장했어요.")
+                             : result.message);
+}
+
+void CouponsScreen::placeEditor()
+{
+    const bool wantEditor = m_making || m_open.has_value();
+    std::optional<MartCoupon> wanted;
+    if (!m_making && m_open)
+        wanted = m_actions->find(*m_open);
+    if (m_editor && (!wantEditor || m_editor->key() != CouponEditor::keyFor(wanted))) {
+        m_editor->hide();
+        m_editor->setParent(nullptr);
+        m_editor->deleteLater();
+        m_editor = nullptr;
+    }
+    if (wantEditor && !m_editor) {
+        m_editor = new CouponEditor(*m_actions, wanted);
+        connect(m_editor, &CouponEditor::closed, this, &CouponsScreen::closeEditor);
+        m_rightPane->addWidget(m_editor);
+    }
+    m_guide->setVisible(!wantEditor);
+    if (m_editor)
+        m_editor->show();
 }
 
 QWidget *CouponsScreen::buildGuide()
@@ -294,7 +266,8 @@ QWidget *CouponsScreen::buildGuide()
     list->setObjectName(u"couponsGuide"_s);
     auto *card = new Card;
     card->body()->setSpacing(14);
-    card->body()->addWidget(label(ui("쿠폰은 이렇게 써요"), Zede::font(21, Zede::ExtraBold)));
+    card->body()->addWidget(plainLabel(ui("쿠폰은 이렇게 써요"), Zede::font(21, Zede::ExtraBold),
+                                       Zede::color::ink, LabelWrap::Wrap));
     struct Step
     {
         const char *icon;
@@ -324,8 +297,10 @@ QWidget *CouponsScreen::buildGuide()
         row->addWidget(icon);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(label(ui(step.title), Zede::font(18, Zede::Bold)));
-        texts->addWidget(label(ui(step.text), Zede::font(16), Zede::color::secondary));
+        texts->addWidget(plainLabel(ui(step.title), Zede::font(18, Zede::Bold), Zede::color::ink,
+                                    LabelWrap::Wrap));
+        texts->addWidget(
+            plainLabel(ui(step.text), Zede::font(16), Zede::color::secondary, LabelWrap::Wrap));
         row->addLayout(texts, 1);
         card->body()->addLayout(row);
     }
@@ -336,7 +311,23 @@ QWidget *CouponsScreen::buildGuide()
 
 void CouponsScreen::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        render();
-    QWidget::changeEvent(event);
+    // Called with none once from the constructor, for the first texts.
+    if (!event || event->type() == QEvent::LanguageChange) {
+        m_header->setTitle(ui("쿠폰"));
+        m_make->setText(ui("쿠폰 만들기"));
+        if (m_empty)
+            m_empty->setTexts(ui("아직 만든 쿠폰이 없어요."),
+                              ui("「쿠폰 만들기」를 누르면 예시로 바로 시작할 수 있어요."));
+        if (event) {
+            QWidget *guide = buildGuide();
+            m_rightPane->replaceWidget(m_guide, guide);
+            guide->setVisible(m_guide->isVisible());
+            m_guide->deleteLater();
+            m_guide = guide;
+            m_rowsDrawn = false; // the rows' words are looked up as they are built
+        }
+        sync();
+    }
+    if (event)
+        QWidget::changeEvent(event);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/clock.h"
 #include "coupons/coupon_editor.h"
+#include "coupons/coupons_actions.h"
 #include "models/coupon.h"
+#include "widgets/reloadable.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -10,22 +13,32 @@
 #include <optional>
 
 class DiveVoz;
-class QStackedLayout;
+class EmptyState;
+class LoadPage;
+class PaneHeader;
+class QPushButton;
+class QStackedWidget;
 class QVBoxLayout;
 
 // The fifth menu entry: the store's coupons on the left; on the right the editor for a
-// new or an existing coupon, or a short guide.
-class CouponsScreen final : public QWidget
+// new or an existing coupon, or a short guide. Built once; the list follows the actions.
+class CouponsScreen final : public QWidget, public Reloadable
 {
     Q_OBJECT
 
 public:
-    explicit CouponsScreen(DiveVoz &api, QWidget *parent = nullptr);
+    explicit CouponsScreen(DiveVoz &api, BossClock::Wall now = BossClock::wallNow,
+                           QWidget *parent = nullptr);
     ~CouponsScreen() override;
 
-    bool loading() const { return m_loading; }
-    QString error() const { return m_error; }
-    const QList<MartCoupon> &coupons() const { return m_coupons; }
+    CouponsActions &actions() const { return *m_actions; }
+    // The first load is under way.
+    bool loading() const override;
+    QDateTime loadedAt() const override { return m_actions->list().loadedAt(); }
+    void reload() override;
+    // Why the last load failed; empty when it did not.
+    QString error() const;
+    QList<MartCoupon> coupons() const { return m_actions->coupons(); }
     CouponEditor *editor() const { return m_editor; }
     // The subtitle of the header.
     QString subtitle() const;
@@ -42,20 +55,27 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void render();
-    QWidget *buildList();
+    void sync();
+    void drawRows();
     QWidget *buildGuide();
     void placeEditor();
+    void saveSettled(const CouponsActions::Result &result);
 
-    DiveVoz &m_api;
-    QList<MartCoupon> m_coupons;
-    bool m_loading = true;
-    QString m_error;
-    bool m_errorNoNetwork = false;
-    std::optional<MartCoupon> m_open; // the coupon in the editor
-    bool m_making = false;            // a new coupon is in the editor
-    QPointer<CouponEditor> m_editor;  // kept across renders while its key stays
-    QVBoxLayout *m_root;
-    QWidget *m_body = nullptr;
-    QVBoxLayout *m_rightPane = nullptr;
+    CouponsActions *m_actions;
+    std::optional<qint64> m_open;    // the coupon in the editor
+    bool m_making = false;           // a new coupon is in the editor
+    QPointer<CouponEditor> m_editor; // kept while its key stays
+    LoadPage *m_page;
+    PaneHeader *m_header;
+    QPushButton *m_make;
+    QStackedWidget *m_listPages;
+    EmptyState *m_empty = nullptr;
+    QWidget *m_rowsPage;
+    QVBoxLayout *m_rows;
+    QVBoxLayout *m_rightPane;
+    QWidget *m_guide = nullptr;
+    // What the rows show, so a reload with the same answer leaves them alone.
+    QList<MartCoupon> m_drawn;
+    std::optional<qint64> m_drawnSelected;
+    bool m_rowsDrawn = false;
 };
