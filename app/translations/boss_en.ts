@@ -2159,7 +2159,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
-      <translation type="obsolete">No internet · orders loaded {p0}</translation>
+      <translation>No internet · orders loaded {p0}</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
@@ -2403,7 +2403,7 @@ This can’t be undone.</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation type="obsolete">Couldn’t refresh the orders · list loaded {p0}</translation>
+      <translation>Couldn’t refresh the orders · list loaded {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>

@@ -2304,7 +2304,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
-      <translation type="obsolete">ไม่มีอินเทอร์เน็ต · รายการนี้โหลดไว้ {p0}</translation>
+      <translation>ไม่มีอินเทอร์เน็ต · รายการนี้โหลดไว้ {p0}</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
@@ -2548,7 +2548,7 @@ F5 รีเฟรช</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation type="obsolete">รีเฟรชรายการออเดอร์ไม่ได้ · รายการนี้โหลดไว้ {p0}</translation>
+      <translation>รีเฟรชรายการออเดอร์ไม่ได้ · รายการนี้โหลดไว้ {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>

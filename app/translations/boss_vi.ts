@@ -2304,7 +2304,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
-      <translation type="obsolete">Không có mạng · danh sách đơn này được tải {p0}</translation>
+      <translation>Không có mạng · danh sách đơn này được tải {p0}</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
@@ -2548,7 +2548,7 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation type="obsolete">Không làm mới được danh sách đơn · danh sách này được tải {p0}</translation>
+      <translation>Không làm mới được danh sách đơn · danh sách này được tải {p0}</translation>
     </message>
     <message>
       <source>주문 받기</source>

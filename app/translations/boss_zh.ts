@@ -2159,7 +2159,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요 · {p0} 받은 주문입니다</source>
-      <translation type="obsolete">没有网络 · 这是{p0}获取的订单</translation>
+      <translation>没有网络 · 这是{p0}获取的订单</translation>
     </message>
     <message>
       <source>인터넷이 안 잡혀요. 연결을 확인해 주세요.</source>
@@ -2403,7 +2403,7 @@ F5 刷新</translation>
     </message>
     <message>
       <source>주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다</source>
-      <translation type="obsolete">订单列表未能刷新 · 这是{p0}获取的订单</translation>
+      <translation>订单列表未能刷新 · 这是{p0}获取的订单</translation>
     </message>
     <message>
       <source>주문 받기</source>

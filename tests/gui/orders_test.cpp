@@ -392,8 +392,7 @@ private Q_SLOTS:
         QCOMPARE(screen->orders().size(), 2);
         QVERIFY(child(screen.get(), u"loadBar"_s)->isVisible());
         QCOMPARE(child<QLabel>(screen.get(), u"loadBarText"_s)->text(),
-                 ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요",
-                    {screen->cachedAt()->toString(u"HH:mm"_s)}));
+                 u"인터넷이 안 잡혀요 · 방금 받은 주문입니다"_s);
         click(child<QPushButton>(screen.get(), u"loadBarRetry"_s));
         QTRY_VERIFY(!screen->cachedAt());
         QVERIFY(!child(screen.get(), u"loadBar"_s)->isVisible());
@@ -419,14 +418,18 @@ private Q_SLOTS:
     void failedReloadKeepsTheListAndTheDetail_data()
     {
         QTest::addColumn<QJsonObject>("failure");
-        QTest::newRow("network down") << QJsonObject{{"mode", "cut"}, {"path", "/marts/me/orders"}};
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("network down") << QJsonObject{{"mode", "cut"}, {"path", "/marts/me/orders"}}
+                                      << u"인터넷이 안 잡혀요 · 5분 전 받은 주문입니다"_s;
         QTest::newRow("server error")
-            << QJsonObject{{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}};
+            << QJsonObject{{"mode", "status"}, {"status", 500}, {"path", "/marts/me/orders"}}
+            << u"주문 목록을 새로 받지 못했어요 · 5분 전 받은 주문입니다"_s;
     }
 
     void failedReloadKeepsTheListAndTheDetail()
     {
         QFETCH(QJsonObject, failure);
+        QFETCH(QString, bar);
         add();
         const qint64 packing = add({{"status", "accepted"}, {"items", items(2)}});
         auto screen = makeScreen();
@@ -435,8 +438,6 @@ private Q_SLOTS:
         awaitTask(screen->load());
         screen->select(packing);
         QVERIFY(!child(screen.get(), u"loadBar"_s)->isVisible());
-        const QString bar =
-            ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요", {now.toString(u"HH:mm"_s)});
 
         now = now.addSecs(5 * 60);
         m_server->failNext(1, failure);

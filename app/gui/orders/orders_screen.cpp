@@ -65,7 +65,18 @@ OrdersScreen::OrdersScreen(Services services, OnLive onLive, OnToday onToday, QW
     m_split = buildSplit();
     // A failed reload keeps the list and the detail (perhaps the order being packed) under
     // the dated bar; each segment has its own empty state inside the list.
-    m_page = new LoadPage(m_split, nullptr, {.keepOnFailure = true, .sayCopy = true});
+    // The list's own words: how old the orders shown are.
+    const auto wording = [](const LoadView &view) {
+        const QString age = OrderRow::ago(view.loadedAt, view.now, false);
+        const bool offline = !view.failure || view.failure->noNetwork;
+        return offline ? ui("인터넷이 안 잡혀요 · {p0} 받은 주문입니다", {age})
+                       : ui("주문 목록을 새로 받지 못했어요 · {p0} 받은 주문입니다", {age});
+    };
+    m_page = new LoadPage(m_split, nullptr,
+                          {.keepOnFailure = true,
+                           .sayCopy = true,
+                           .wording = wording,
+                           .wordingRetry = uiKey("다시")});
     m_page->setObjectName(u"ordersLoadPage"_s);
     connect(m_page, &LoadPage::retry, this, [this] { reload(); });
     column->addWidget(m_page);

@@ -54,6 +54,12 @@ void LoadBar::setBanner(const char *text, const char *retry)
     m_bannerRetry = retry;
 }
 
+void LoadBar::setWording(Wording wording, const char *retry)
+{
+    m_wording = std::move(wording);
+    m_wordingRetry = retry;
+}
+
 void LoadBar::render(const LoadView &view, bool sayCopy)
 {
     m_view = view;
@@ -79,15 +85,16 @@ void LoadBar::render(const LoadView &view, bool sayCopy)
         return;
     }
     const QString at = when(view.loadedAt, view.now);
-    m_text->setText(failed ? ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요", {at})
-                           : ui("저장해 둔 내용이에요 · {p0}에 받았어요", {at}));
+    m_text->setText(m_wording ? m_wording(view)
+                    : failed ? ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요", {at})
+                             : ui("저장해 둔 내용이에요 · {p0}에 받았어요", {at}));
     m_text->setToolTip(failed ? plainToolTip(view.failure->text) : QString());
     const QString icon = failed && !view.failure->noNetwork ? u"error"_s : u"wifi-off"_s;
     if (m_icon->property("iconName").toString() != icon) {
         m_icon->setPixmap(Zede::pixmap(icon, Zede::color::orange, 20, false, devicePixelRatioF()));
         m_icon->setProperty("iconName", icon);
     }
-    m_retry->setText(ui("다시 시도"));
+    m_retry->setText(m_wordingRetry ? ui(m_wordingRetry) : ui("다시 시도"));
     m_retry->setEnabled(!view.loading);
     show();
 }
@@ -123,6 +130,7 @@ LoadPage::LoadPage(QWidget *content, QWidget *empty, Options options, QWidget *p
     if (m_empty)
         m_stack->addWidget(m_empty);
     m_bar->setBanner(m_options.banner, m_options.bannerRetry);
+    m_bar->setWording(m_options.wording, m_options.wordingRetry);
     connect(m_bar, &LoadBar::retry, this, &LoadPage::retry);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+#include <functional>
 #include <optional>
 
 class LoadError;
@@ -44,6 +45,10 @@ public:
     // when shown) with a retry button saying retry, instead of hiding. Empty text: hidden as
     // before.
     void setBanner(const char *text, const char *retry);
+    // A screen's own words for the line and its button (the orders list names its age);
+    // empty: the shared wording.
+    using Wording = std::function<QString(const LoadView &)>;
+    void setWording(Wording wording, const char *retry);
     // The time as the bar says it: the clock time today, else the date with it.
     static QString when(const QDateTime &at, const QDateTime &now);
 
@@ -58,6 +63,8 @@ private:
     bool m_sayCopy = true;
     const char *m_bannerText = nullptr;
     const char *m_bannerRetry = nullptr;
+    Wording m_wording;
+    const char *m_wordingRetry = nullptr;
     QLabel *m_icon;
     QLabel *m_text;
     QPushButton *m_retry;
@@ -81,6 +88,10 @@ public:
         // error pane.
         const char *banner = nullptr;
         const char *bannerRetry = nullptr;
+        // Not empty: the bar's own text for a saved copy or a failed reload, and its button's
+        // source text.
+        LoadBar::Wording wording = {};
+        const char *wordingRetry = nullptr;
     };
     enum class Shows
     {
