@@ -79,14 +79,6 @@ class ShellTest : public QObject
         return shell;
     }
 
-    template <typename T = QWidget> static T *child(QWidget *shell, const QString &name)
-    {
-        auto *w = shell->findChild<T *>(name);
-        if (!w)
-            qFatal("no child %s", qPrintable(name));
-        return w;
-    }
-
     // The client, watcher and updater on the profile's current preferences (again after
     // a restart: the old preferences object is gone).
     void makeServices()
@@ -357,100 +349,122 @@ private Q_SLOTS:
         QCOMPARE(screen->reloads, 4);
     }
 
-    // The screens on the load state, walked in the shell: the first load fails, F5 brings
-    // the content, a reload on showing again fails (the content stays, dated), and shown
-    // again after five minutes they are reloaded.
+    // Every store screen, walked in the shell as an owner meets it over a day: the first load
+    // fails (the error pane, or purchasing's banner), its retry brings the content, a reload
+    // on showing it again fails (the content stays under a dated bar), after a restart
+    // without a connection a saved copy says it is one, shown again after five minutes it is
+    // asked again, F5 asks again, and within five minutes showing it asks nothing.
     void storeScreensStayFresh_data()
     {
         QTest::addColumn<int>("entry");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("stats") << 1 << u"/marts/me/stats/overview"_s;
-        QTest::newRow("promotions") << 5 << u"/marts/me/flyers"_s;
+        QTest::addColumn<QString>("page");         // the screen's load page
+        QTest::addColumn<QString>("path");         // what its load asks first
+        QTest::addColumn<QString>("notRefreshed"); // the bar after a failed reload at 09:06
+        QTest::addColumn<QString>("savedCopy");    // how the bar starts for a saved copy
+        const QString kept = u"새로 불러오지 못했어요 · 09:00에 받은 내용이에요"_s;
+        QTest::newRow("orders") << 0 << u"ordersLoadPage"_s << u"/marts/me/orders"_s
+                                << u"주문 목록을 새로 받지 못했어요 · 6분 전 받은 주문입니다"_s
+                                << u"인터넷이 안 잡혀요 · "_s;
+        QTest::newRow("stats") << 1 << u"statsLoadPage"_s << u"/marts/me/stats/overview"_s << kept
+                               << QString();
+        QTest::newRow("products") << 2 << u"productsLoadPage"_s << u"/marts/me/products"_s << kept
+                                  << u"저장해 둔 내용이에요 · "_s;
+        QTest::newRow("purchasing")
+            << 3 << u"purchasingLoadPage"_s << u"/supply/mart/orders"_s << kept << QString();
+        QTest::newRow("coupons") << 4 << u"couponsLoadPage"_s << u"/marts/me/coupons"_s << kept
+                                 << QString();
+        QTest::newRow("promotions")
+            << 5 << u"promotionsLoadPage"_s << u"/marts/me/promo-push"_s << kept << QString();
+        QTest::newRow("settings") << 6 << u"settingsLoadPage"_s << u"/marts/me/settings"_s << kept
+                                  << QString();
     }
+
     void storeScreensStayFresh()
     {
         QFETCH(int, entry);
+        QFETCH(QString, page);
         QFETCH(QString, path);
-        auto shell = makeShell();
+        QFETCH(QString, notRefreshed);
+        QFETCH(QString, savedCopy);
+        const auto cleanUp =
+            qScopeGuard([this] { m_server->control("DELETE", u"/_control/fail"_s); });
+        m_server->addOrder(); // a list worth keeping a copy of
         QDateTime now(QDate::currentDate(), QTime(9, 0));
-        const auto clock = [&now] { return now; };
-        shell->setNow(clock);
-        // The shell's own screen for the entry, built and answered first, so the failure
-        // below meets the screen under test and not it.
+        const auto fail = [&](const QString &mode, int count) {
+            m_server->failNext(count, {{u"mode"_s, mode}, {u"status"_s, 503}, {u"path"_s, path}});
+        };
+        const auto other = entry == 0 ? 1 : 0;
+
+        fail(u"status"_s, 1);
+        auto shell = makeShell();
+        shell->setNow([&now] { return now; });
         shell->select(entry);
-        shell->select(0);
-        if (auto *own = qobject_cast<StatsScreen *>(shell->screen(entry)))
-            QTRY_VERIFY(!own->overviewLoading() && !own->yearLoading());
-        if (auto *own = qobject_cast<PromotionsScreen *>(shell->screen(entry)))
-            QTRY_VERIFY(!own->loading() && own->flyers()->loadedAt().isValid());
-        m_server->failNext(1, {{u"mode"_s, u"status"_s}, {u"status"_s, 503}, {u"path"_s, path}});
-        StatsScreen *stats = nullptr;
-        PromotionsScreen *promotions = nullptr;
-        if (entry == 1) {
-            stats = new StatsScreen(
-                {*m_api, [&now] { return now.date(); }, true, clock, std::chrono::hours(1)});
-            shell->setScreen(entry, stats);
-        } else {
-            promotions = new PromotionsScreen({*m_api, clock});
-            promotions->flyers()->now = clock;
-            shell->setScreen(entry, promotions);
-        }
         QWidget *screen = shell->screen(entry);
-        QVERIFY(screen == stats || screen == promotions);
-        shell->select(entry);
-        const auto loading = [&] {
-            return stats ? stats->overviewLoading() || stats->yearLoading()
-                         : promotions->loading() || promotions->flyers()->loadedAt() != now;
-        };
-        // Shown content and the line that says from when it is, once it has settled.
-        const auto dated = [&]() -> QString {
-            if (stats)
-                return stats->overview()
-                           ? child<PeriodLine>(screen, u"statsPeriodLine"_s)->failure()
-                           : QString();
-            return child<LoadBar>(screen, u"flyerLoadBar"_s)->text();
-        };
-
-        // First load failed: the error pane (the flyers' banner).
-        if (stats) {
-            QTRY_VERIFY(!stats->overviewLoading());
-            QVERIFY(child<LoadError>(screen, u"statsAnalysisError"_s)->isVisible());
+        auto *reloadable = dynamic_cast<Reloadable *>(screen);
+        QVERIFY(reloadable);
+        auto *loadPage = child<LoadPage>(screen, page);
+        // First load failed: the error pane, or (purchasing) the banner over empty sections.
+        QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading(), 10000);
+        QPushButton *retry = nullptr;
+        if (loadPage->shows() == LoadPage::Shows::error) {
+            QVERIFY(loadPage->error()->isVisible());
+            retry = child<QPushButton>(loadPage->error(), u"retryButton"_s);
         } else {
-            // The flyers answer on their own, after the push overview.
-            QTRY_VERIFY(!promotions->loading() && promotions->flyers()->unavailable());
+            QVERIFY2(loadPage->bar()->isVisible(), "the first load failed without a word");
+            retry = child<QPushButton>(loadPage->bar(), u"loadBarRetry"_s);
         }
-        // F5 retries: the content.
+        QVERIFY(!reloadable->loadedAt().isValid());
+
+        // Its retry, clicked where it is drawn: the content, no bar.
+        QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading() && reloadable->loadedAt() == now, 10000);
+        QVERIFY(loadPage->shows() == LoadPage::Shows::content ||
+                loadPage->shows() == LoadPage::Shows::empty);
+        QCOMPARE(loadPage->bar()->text(), QString());
+
+        // Shown again six minutes later, the reload fails: the content stays, dated.
+        fail(u"status"_s, 1);
+        shell->select(other);
+        now = now.addSecs(6 * 60);
+        shell->select(entry);
+        QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading() && !loadPage->bar()->text().isEmpty(),
+                                 10000);
+        QVERIFY(loadPage->shows() != LoadPage::Shows::error);
+        QCOMPARE(loadPage->bar()->text(), notRefreshed);
+        QCOMPARE(reloadable->loadedAt(), QDateTime(QDate::currentDate(), QTime(9, 0)));
+
+        // Shown again after five more minutes: asked again, fresh.
+        shell->select(other);
+        now = now.addSecs(6 * 60);
+        shell->select(entry);
+        QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading() && reloadable->loadedAt() == now, 10000);
+        QCOMPARE(loadPage->bar()->text(), QString());
+
+        // Within five minutes showing it asks nothing; F5 asks at once.
+        const QDateTime fresh = now;
+        shell->select(other);
+        now = now.addSecs(2 * 60);
+        shell->select(entry);
+        QVERIFY(!reloadable->loading());
+        QCOMPARE(reloadable->loadedAt(), fresh);
         QTest::keyClick(child(shell.get(), u"rail"_s), Qt::Key_F5);
-        QTRY_VERIFY_WITH_TIMEOUT(!loading(), 10000);
-        QVERIFY(stats ? stats->overview().has_value() : !promotions->flyers()->unavailable());
-        QCOMPARE(dated(), QString());
-        const QDateTime received = now;
+        QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading() && reloadable->loadedAt() == now, 10000);
 
-        // Shown again after six minutes, the reload fails: the content stays, dated.
-        m_server->failNext(1, {{u"mode"_s, u"status"_s}, {u"status"_s, 500}, {u"path"_s, path}});
-        shell->select(0);
-        now = now.addSecs(6 * 60);
+        if (savedCopy.isEmpty())
+            return;
+        // A restart without a connection: the saved copy, saying it is one and from when.
+        shell.reset();
+        fail(u"cut"_s, 5);
+        shell = makeShell();
+        shell->setNow([&now] { return now; });
         shell->select(entry);
-        if (stats) {
-            QTRY_VERIFY(!stats->overviewLoading() && stats->overviewError());
-            QVERIFY(stats->overview().has_value());
-            QVERIFY(child<PeriodLine>(screen, u"statsPeriodLine"_s)
-                        ->period()
-                        .endsWith(u"09:00 기준"_s));
-        } else {
-            QTRY_VERIFY(!dated().isEmpty());
-        }
-        QVERIFY2(!dated().isEmpty(), "no line says the content was not refreshed");
-        if (promotions)
-            QCOMPARE(dated(), u"새로 불러오지 못했어요 · 09:00에 받은 내용이에요"_s);
-        QCOMPARE(dynamic_cast<Reloadable *>(screen)->loadedAt(), received);
-
-        // Within five minutes nothing is asked; after them, shown again, it is reloaded.
-        shell->select(0);
-        now = now.addSecs(6 * 60);
-        shell->select(entry);
-        QTRY_VERIFY_WITH_TIMEOUT(!loading() && dated().isEmpty(), 10000);
-        QCOMPARE(dynamic_cast<Reloadable *>(screen)->loadedAt(), now);
+        screen = shell->screen(entry);
+        reloadable = dynamic_cast<Reloadable *>(screen);
+        loadPage = child<LoadPage>(screen, page);
+        QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading(), 10000);
+        QVERIFY(reloadable->loadedAt().isValid());
+        QVERIFY2(loadPage->bar()->text().startsWith(savedCopy),
+                 qPrintable(loadPage->bar()->text()));
     }
 
     void soundOffStopsTheRinging()

@@ -148,29 +148,32 @@ Shell::~Shell()
 
 const std::array<ShellMenu::Entry, ShellMenu::kEntries> &ShellMenu::entries()
 {
-    using Services = Shell::Services;
-    using Redraw = std::function<void()>;
     static const std::array<Entry, kEntries> menu{{
         // Built with the shell, for the first frame (it reports to the top bar).
         {uiKey("주문"), "orders", "ordersScreen", nullptr},
         {uiKey("통계"), "stats", "statsScreen",
-         [](const Services &s, const Redraw &) -> QWidget * { return new StatsScreen({s.api}); }},
+         [](const Context &c) -> QWidget * {
+             return new StatsScreen({.api = c.services.api,
+                                     .today = [now = c.now] { return now().date(); },
+                                     .now = c.now});
+         }},
         {uiKey("상품"), "products", "productsScreen",
-         [](const Services &s, const Redraw &) -> QWidget * { return new ProductsScreen(s.api); }},
+         [](const Context &c) -> QWidget * { return new ProductsScreen(c.services.api); }},
         {uiKey("발주"), "purchasing", "purchasingScreen",
-         [](const Services &s, const Redraw &) -> QWidget * {
-             return new PurchasingScreen({s.api});
+         [](const Context &c) -> QWidget * {
+             return new PurchasingScreen({c.services.api, c.now});
          }},
         {uiKey("쿠폰"), "coupons", "couponsScreen",
-         [](const Services &s, const Redraw &) -> QWidget * { return new CouponsScreen(s.api); }},
+         [](const Context &c) -> QWidget * { return new CouponsScreen(c.services.api, c.now); }},
         {uiKey("프로모션"), "promotions", "promotionsScreen",
-         [](const Services &s, const Redraw &) -> QWidget * {
-             return new PromotionsScreen({s.api});
+         [](const Context &c) -> QWidget * {
+             return new PromotionsScreen({c.services.api, c.now});
          }},
         {uiKey("설정"), "settings", "settingsScreen",
-         [](const Services &s, const Redraw &redraw) -> QWidget * {
-             auto *settings = new SettingsScreen({s.api, s.watcher, s.prefs, {}, s.logout});
-             QObject::connect(settings, &SettingsScreen::alertsChanged, settings, redraw);
+         [](const Context &c) -> QWidget * {
+             const Shell::Services &s = c.services;
+             auto *settings = new SettingsScreen({s.api, s.watcher, s.prefs, {}, s.logout, c.now});
+             QObject::connect(settings, &SettingsScreen::alertsChanged, settings, c.redraw);
              return settings;
          }},
     }};
@@ -185,7 +188,8 @@ QWidget *Shell::makeScreen(int index)
     const ShellMenu::Entry &entry = ShellMenu::entries()[index];
     if (!entry.build)
         return placeholderScreen(index);
-    QWidget *screen = entry.build(m_services, [this] { render(); });
+    QWidget *screen =
+        entry.build({m_services, [this] { return m_nowSource(); }, [this] { render(); }});
     Q_ASSERT(screen->objectName() == QLatin1String(entry.screenName));
     return screen;
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/clock.h"
 #include "services/updater.h"
 #include "shell/shell_top_bar.h"
 

@@ -22,15 +22,24 @@ class QSpacerItem;
 namespace ShellMenu {
 constexpr int kEntries = 7;
 
+// What a screen is built with: the session's services, the shell's clock (tests move it) and
+// a call that redraws the shell when the screen changed its state (such as the sound).
+struct Context
+{
+    const Shell::Services &services;
+    BossClock::Wall now;
+    std::function<void()> redraw;
+};
+
 // One entry of the menu, in the rail's order: its name (looked up), its icon, the object
-// name of its screen and how the shell builds that screen (redraw: the shell's own state
-// changed, such as the sound); no builder: the shell makes the screen itself.
+// name of its screen and how the shell builds that screen; no builder: the shell makes the
+// screen itself.
 struct Entry
 {
     const char *label;
     const char *icon;
     const char *screenName;
-    QWidget *(*build)(const Shell::Services &services, const std::function<void()> &redraw);
+    QWidget *(*build)(const Context &context);
 };
 // Defined where the screens are composed (the shell).
 const std::array<Entry, kEntries> &entries();
