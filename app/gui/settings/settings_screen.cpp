@@ -1,5 +1,7 @@
 #include "settings/settings_screen.h"
 
+#include "services/boss_api.h"
+
 #include "core/app_language.h"
 #include "core/detached.h"
 #include "core/log.h"
@@ -104,12 +106,14 @@ SettingsScreen::SettingsScreen(Services services, QWidget *parent)
     Q_ASSERT(settingsTabs().size() == kTabs);
     setObjectName(u"settingsScreen"_s);
     if (!m_services.deviceTab) {
-        m_services.deviceTab = [](int index) -> QWidget * {
+        m_services.deviceTab = [api = &m_services.api](int index) -> QWidget * {
             if (index == 4)
                 return new PosTab(PosLink::i(), FileDialogs::i());
             if (index == 5)
                 return new ScaleTab(ScaleLink::i(), FileDialogs::i());
-            return new PrinterTab(PrinterLink::i(), Launcher::i());
+            auto *printer = new PrinterTab(PrinterLink::i(), Launcher::i());
+            printer->setMartName([api] { return api->martName(); });
+            return printer;
         };
     }
     // The remembered tab; failures of the store are ignored.

@@ -5,7 +5,6 @@
 #include "core/app_language.h"
 #include "core/log.h"
 #include "platform/launcher.h"
-#include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/pane.h"
@@ -98,7 +97,7 @@ PrinterTab::PrinterTab(PrinterLink &link, Launcher &launcher, QWidget *parent)
     : DeviceTab(u"printerTab"_s, u"printerLoading"_s,
                 {[&link] { return link.load(); }, [&link] { return link.save(); }, lcPrinter},
                 parent),
-      m_link(link), m_launcher(launcher), m_martName([] { return DiveVoz::i().martName(); })
+      m_link(link), m_launcher(launcher)
 {
     ReadableList *list = this->list();
 
