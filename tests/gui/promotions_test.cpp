@@ -85,8 +85,7 @@ class PromotionsTest : public QObject
     qint64 flyerWith(int images)
     {
         const QDate today = QDate::currentDate();
-        const qint64 id =
-            awaitTask(m_api->createFlyer(today, today.addDays(6))).value("id").toInteger();
+        const qint64 id = awaitTask(m_api->createFlyer(today, today.addDays(6))).id;
         for (int i = 0; i < images; ++i)
             awaitTask(m_api->uploadFlyerImage(id, m_picture));
         return id;
@@ -339,8 +338,7 @@ private Q_SLOTS:
             posts += call.startsWith(u"POST"_s);
         QCOMPARE(posts, 1);
         m_server->request("DELETE", u"/_control/fail"_s);
-        const QJsonObject overview = awaitTask(m_api->promoPushOverview());
-        QCOMPARE(PromoPush::fromJson(overview).sentToday, went);
+        QCOMPARE(awaitTask(m_api->promoPushOverview()).sentToday, went);
     }
 
     void refusalAndPreviewInEnglish()
@@ -431,9 +429,7 @@ private Q_SLOTS:
                      .arg(wanted[0])
                      .arg(wanted[1])
                      .arg(wanted[2]));
-        QTRY_COMPARE(
-            awaitTask(m_api->flyers()).first().value("images").toArray().first()["id"].toInteger(),
-            wanted[0]);
+        QTRY_COMPARE(awaitTask(m_api->flyers()).first().images.first().id, wanted[0]);
 
         // An image the server refuses: its message, the flyer unchanged.
         QFile junk(m_dir.filePath(u"junk.png"_s));

@@ -44,17 +44,6 @@ QLabel *iconLabel(const QString &name, const QColor &tint, int size, QWidget *re
 
 Q_LOGGING_CATEGORY(lcFlyers, "boss.flyers")
 
-Flyer readFlyer(const QJsonObject &o)
-{
-    try {
-        return Flyer::fromJson(o);
-    } catch (const ModelParseError &e) {
-        qWarning("flyers: unreadable answer (%s)", e.what());
-        throw ApiError(ApiError::Unreadable,
-                       ui("서버 답을 읽지 못했어요. 잠시 뒤 다시 해 주세요."));
-    }
-}
-
 // Kept out of the coroutine: GCC 12 cannot keep a braced list in a coroutine frame.
 QList<FileTypeGroup> photoTypes()
 {
@@ -116,11 +105,7 @@ QCoro::Task<void> FlyerSection::load()
     std::optional<QList<Flyer>> flyers;
     std::optional<LoadFailure> failure;
     try {
-        const QList<QJsonObject> rows = co_await m_api.flyers();
-        QList<Flyer> read;
-        for (const QJsonObject &row : rows)
-            read.append(readFlyer(row));
-        flyers = std::move(read);
+        flyers = co_await m_api.flyers();
     } catch (...) {
         failure = LoadFailure::current();
     }
@@ -160,8 +145,7 @@ QCoro::Task<void> FlyerSection::newFlyer()
     if (!self || !end)
         co_return;
     try {
-        const QJsonObject answer = co_await m_api.createFlyer(*start, *end);
-        const Flyer flyer = readFlyer(answer);
+        const Flyer flyer = co_await m_api.createFlyer(*start, *end);
         if (!self)
             co_return;
         m_flyers.prepend(flyer);
@@ -180,8 +164,7 @@ QCoro::Task<void> FlyerSection::addImage(qint64 flyerId)
     if (!self || !path)
         co_return;
     try {
-        const QJsonObject answer = co_await m_api.uploadFlyerImage(flyerId, *path);
-        const Flyer flyer = readFlyer(answer);
+        const Flyer flyer = co_await m_api.uploadFlyerImage(flyerId, *path);
         if (self)
             replace(flyer);
     } catch (const ApiError &e) {
@@ -200,8 +183,7 @@ QCoro::Task<void> FlyerSection::reorder(qint64 flyerId, int from, int to)
     replace(next);
     bool failed = false;
     try {
-        const QJsonObject answer = co_await m_api.reorderFlyerImages(flyerId, next.imageIds());
-        const Flyer flyer = readFlyer(answer);
+        const Flyer flyer = co_await m_api.reorderFlyerImages(flyerId, next.imageIds());
         if (self)
             replace(flyer);
     } catch (const ApiError &e) {

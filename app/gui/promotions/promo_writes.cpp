@@ -5,7 +5,7 @@
 
 QCoro::Task<bool> pushWentOut(DiveVoz &api, QString title)
 {
-    const PromoPush overview = PromoPush::fromJson(co_await api.promoPushOverview());
+    const PromoPush overview = co_await api.promoPushOverview();
     if (!overview.sentToday)
         co_return false;
     // The log may show the title behind the customers' ad mark.

@@ -168,10 +168,10 @@ QCoro::Task<void> PromotionsScreen::loadPush()
 {
     QPointer<PromotionsScreen> self(this);
     try {
-        const QJsonObject answer = co_await m_services.api.promoPushOverview();
+        PromoPush answer = co_await m_services.api.promoPushOverview();
         if (!self)
             co_return;
-        m_overview = PromoPush::fromJson(answer);
+        m_overview = std::move(answer);
     } catch (const ApiError &e) {
         // The last overview stays; the server still decides when sending.
         qWarning("promotions: push overview failed: %s", e.what());
