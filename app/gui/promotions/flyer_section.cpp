@@ -158,10 +158,19 @@ QCoro::Task<void> FlyerSection::reorder(qint64 flyerId, int from, int to)
 QCoro::Task<void> FlyerSection::dropImage(qint64 flyerId, qint64 imageId)
 {
     QPointer<FlyerSection> self(this);
+    // A second press while the question is open or the delete on its way asks nothing more.
+    if (m_picking || m_actions->busy(flyerId))
+        co_return;
+    m_picking = true;
+    render();
     const bool yes = co_await ConfirmDialog::ask(this, ui("이 이미지를 지울까요?"),
                                                  ui("손님 앱에서 더는 안 보여요."), ui("지우기"),
                                                  ConfirmDialog::Danger, ui("그만두기"));
-    if (!self || !yes)
+    if (!self)
+        co_return;
+    m_picking = false;
+    render();
+    if (!yes)
         co_return;
     co_await m_actions->dropImage(flyerId, imageId);
 }
@@ -169,10 +178,19 @@ QCoro::Task<void> FlyerSection::dropImage(qint64 flyerId, qint64 imageId)
 QCoro::Task<void> FlyerSection::dropFlyer(qint64 flyerId)
 {
     QPointer<FlyerSection> self(this);
+    // A second press while the question is open or the delete on its way asks nothing more.
+    if (m_picking || m_actions->busy(flyerId))
+        co_return;
+    m_picking = true;
+    render();
     const bool yes = co_await ConfirmDialog::ask(this, ui("이 전단지를 지울까요?"),
                                                  ui("손님 앱에서 더는 안 보여요."), ui("지우기"),
                                                  ConfirmDialog::Danger, ui("그만두기"));
-    if (!self || !yes)
+    if (!self)
+        co_return;
+    m_picking = false;
+    render();
+    if (!yes)
         co_return;
     co_await m_actions->dropFlyer(flyerId);
 }

@@ -81,5 +81,5 @@ private:
     QLabel *m_emptyText;
     QVBoxLayout *m_cards;
     QHash<qint64, CardParts> m_cardsById;
-    bool m_picking = false; // a date picker or the file dialog is open
+    bool m_picking = false; // a date picker, the file dialog or a question is open
 };
