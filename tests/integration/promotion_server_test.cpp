@@ -4,6 +4,7 @@
 #include "services/boss_api.h"
 
 #include "await_task.h"
+#include "canned_http.h"
 #include "signed_in.h"
 
 #include <QBuffer>
@@ -208,6 +209,43 @@ private Q_SLOTS:
         if (status != 200)
             QCOMPARE(answer.json().value("detail").toString(),
                      u"종료일은 시작일부터 365일 안으로 골라 주세요."_s);
+    }
+
+    // An answer the client cannot read as flyers or an overview fails as unreadable, never as
+    // an empty list or a flyer of defaults.
+    void unreadableAnswersFail_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("flyer id of text") << QByteArray(R"({"items":[{"id":"x"}]})") << u"flyers"_s;
+        QTest::newRow("no list") << QByteArray(R"({"rows":[]})") << u"flyers"_s;
+        QTest::newRow("images not a list")
+            << QByteArray(R"({"id":4,"images":{"id":1}})") << u"createFlyer"_s;
+        QTest::newRow("reorder: not an object") << QByteArray("[1,2]") << u"reorder"_s;
+        QTest::newRow("overview: not an object") << QByteArray("[]") << u"overview"_s;
+    }
+    void unreadableAnswersFail()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, call);
+        CannedHttp canned;
+        canned.setJson(body);
+        DiveVoz api(m_in.profile().prefs(), m_in.secrets(), canned.baseUrl());
+        std::optional<ApiError> failure;
+        try {
+            if (call == u"flyers")
+                awaitTask(api.flyers());
+            else if (call == u"createFlyer")
+                awaitTask(api.createFlyer(QDate(2026, 12, 1), QDate(2026, 12, 7)));
+            else if (call == u"reorder")
+                awaitTask(api.reorderFlyerImages(4, {2, 1}));
+            else
+                awaitTask(api.promoPushOverview());
+        } catch (const ApiError &e) {
+            failure = e;
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), ApiError::Unreadable);
     }
 
     void controlRoutes()
