@@ -4,6 +4,7 @@
 #include "models/promo_push.h"
 #include "promotions/flyer_images.h"
 #include "promotions/flyer_section.h"
+#include "promotions/promotions_actions.h"
 #include "promotions/promotions_screen.h"
 #include "services/boss_api.h"
 #include "shell/shell_rail.h"
@@ -659,6 +660,90 @@ private Q_SLOTS:
         QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(), u"딸기 특가"_s);
         QCOMPARE(child<QPlainTextEdit>(screen, u"pushBody"_s)->toPlainText(), u"오늘만 9,900원"_s);
     }
+    // A review decided on the server shows after the next reload, in the painted badge.
+    void reviewStatesFollowAReload()
+    {
+        const qint64 id = flyerWith(1);
+        PromotionsScreen *screen = makeScreen();
+        screen->flyers()->now = [this] { return m_now; };
+        FlyerImage ok;
+        ok.review = u"ok"_s;
+        const auto painted = [this, id](const QColor &color) {
+            const QImage shot = imagesOf(id)->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    n += (shot.pixel(x, y) & 0xFFFFFF) == (color.rgb() & 0xFFFFFF);
+            return n;
+        };
+        const QColor pending = FlyerImageList::badgeColor(FlyerImage{});
+        QVERIFY(painted(pending) > 0);
+        QCOMPARE(painted(FlyerImageList::badgeColor(ok)), 0);
+        const qint64 image = screen->flyers()->flyers().first().images.first().id;
+        QCOMPARE(
+            m_server->control("POST", u"/_control/flyer-images/%1"_s.arg(image), {{"review", "ok"}})
+                .status,
+            200);
+        m_now = m_now.addSecs(6 * 60);
+        screen->reload();
+        QTRY_COMPARE(screen->loadedAt(), m_now);
+        QTRY_VERIFY(painted(FlyerImageList::badgeColor(ok)) > 0);
+        QCOMPARE(painted(pending), 0);
+    }
+
+    // A reload of the push overview that fails keeps the card and what is typed, says since
+    // when under a dated bar, and its retry clears it.
+    void failedReloadKeepsTheCardWithADatedBar()
+    {
+        PromotionsScreen *screen = makeScreen();
+        type(u"딸기 특가"_s, u"오늘만"_s);
+        m_now = m_now.addSecs(30 * 60);
+        m_server->failNext(1, {{"mode", "status"},
+                               {"status", 500},
+                               {"path", "/marts/me/promo-push"},
+                               {"method", "GET"}});
+        screen->reload();
+        LoadBar *bar = child<LoadPage>(screen, u"promotionsLoadPage"_s)->bar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->text(), u"새로 불러오지 못했어요 · 10:00에 받은 내용이에요"_s);
+        QVERIFY(child(screen, u"pushCard"_s)->isVisible());
+        QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(), u"딸기 특가"_s);
+        QCOMPARE(child<QPlainTextEdit>(screen, u"pushBody"_s)->toPlainText(), u"오늘만"_s);
+        auto *retry = bar->findChild<QPushButton *>();
+        QVERIFY(retry && retry->isVisible());
+        QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
+        QTRY_VERIFY(!bar->isVisible());
+        QCOMPARE(screen->actions()->overview().loadedAt(), m_now);
+    }
+
+    // A new flyer whose answer was lost while the list could not be read either: the owner is
+    // told it may be saved, and pressing again for the same days makes no second flyer.
+    void createThatCannotBeCheckedIsNotMadeTwice()
+    {
+        PromotionsScreen *screen = makeScreen();
+        FlyerSection *flyers = screen->flyers();
+        const QDate start = QDate::currentDate().addDays(1);
+        m_server->failNext(
+            1, {{"mode", "done_cut"}, {"path", "/marts/me/flyers"}, {"method", "POST"}});
+        m_server->failNext(
+            1,
+            {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/flyers"}, {"method", "GET"}});
+        m_dates.answer(start);
+        m_dates.answer(start.addDays(9));
+        awaitTask(flyers->newFlyer());
+        QCOMPARE(
+            snackText(screen),
+            u"저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요."_s);
+        m_dates.answer(start);
+        m_dates.answer(start.addDays(9));
+        awaitTask(flyers->newFlyer());
+        QCOMPARE(snackText(screen), u"저장했어요."_s);
+        QCOMPARE(awaitTask(m_api->flyers()).size(), 1);
+        QCOMPARE(calls(u"/marts/me/flyers"_s).size(), 1);
+        QCOMPARE(flyers->flyers().size(), 1);
+        QVERIFY(child(screen, u"flyerCard%1"_s.arg(flyers->flyers().first().id))->isVisible());
+    }
+
     // Two quick drags while the first order is slow on its way: the screen and the server end
     // in the second, and nothing is said.
     void quickDragsEndInTheLastOrder()
