@@ -761,7 +761,11 @@ private Q_SLOTS:
         drag(id, 1, 0); // 3,2,1
         const QList<qint64> wanted{before[2], before[1], before[0]};
         QCOMPARE(flyers->flyers().first().imageIds(), wanted);
+        // Writes to one flyer go one at a time: no image is added while the order is on its way.
+        auto *add = child<QPushButton>(child(screen, u"flyerCard%1"_s.arg(id)), u"flyerAddImage"_s);
+        QVERIFY(!add->isEnabled());
         awaitTask(std::move(first));
+        QVERIFY(add->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(calls(order).size(), 2, 5000);
         QCOMPARE(serverOrder(id), wanted);
         // Both answers are in: the screen still shows the last order.

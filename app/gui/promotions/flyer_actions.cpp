@@ -185,7 +185,7 @@ QCoro::Task<void> FlyerActions::create(QDate start, QDate end)
 QCoro::Task<void> FlyerActions::upload(qint64 flyerId, QString path)
 {
     QPointer<FlyerActions> self(this);
-    if (m_busy.contains(flyerId))
+    if (busy(flyerId))
         co_return;
     m_busy.insert(flyerId);
     Q_EMIT changed();
@@ -225,7 +225,8 @@ QCoro::Task<void> FlyerActions::reorder(qint64 flyerId, int from, int to)
 {
     QPointer<FlyerActions> self(this);
     const Flyer *current = find(flyerId);
-    if (!current || from == to)
+    // An upload or a delete of this flyer is on its way: its answer brings the images back.
+    if (!current || from == to || m_busy.contains(flyerId))
         co_return;
     const Flyer next = current->moved(from, to);
     replace(next);
@@ -233,6 +234,7 @@ QCoro::Task<void> FlyerActions::reorder(qint64 flyerId, int from, int to)
     if (m_reordering.contains(flyerId))
         co_return; // sent once the order on its way is answered
     m_reordering.insert(flyerId);
+    Q_EMIT changed();
     QList<qint64> sent;
     std::optional<LoadFailure> failure;
     bool lost = false;
@@ -255,6 +257,7 @@ QCoro::Task<void> FlyerActions::reorder(qint64 flyerId, int from, int to)
             break;
     }
     m_reordering.remove(flyerId);
+    Q_EMIT changed();
     if (!failure)
         co_return;
     // The server's order comes back; an order made after the failed one is not sent.
@@ -274,7 +277,7 @@ QCoro::Task<void> FlyerActions::reorder(qint64 flyerId, int from, int to)
 QCoro::Task<void> FlyerActions::dropImage(qint64 flyerId, qint64 imageId)
 {
     QPointer<FlyerActions> self(this);
-    if (m_busy.contains(flyerId))
+    if (busy(flyerId))
         co_return;
     m_busy.insert(flyerId);
     Q_EMIT changed();
@@ -312,7 +315,7 @@ QCoro::Task<void> FlyerActions::dropImage(qint64 flyerId, qint64 imageId)
 QCoro::Task<void> FlyerActions::dropFlyer(qint64 flyerId)
 {
     QPointer<FlyerActions> self(this);
-    if (m_busy.contains(flyerId))
+    if (busy(flyerId))
         co_return;
     m_busy.insert(flyerId);
     Q_EMIT changed();

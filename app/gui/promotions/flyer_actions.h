@@ -35,8 +35,11 @@ public:
     // No list was ever received: the section says the server is being prepared.
     bool unavailable() const { return m_unavailable; }
     bool creating() const { return m_creating; }
-    // An image upload or the flyer's delete is under way.
-    bool busy(qint64 flyerId) const { return m_busy.contains(flyerId); }
+    // A write to the flyer is under way; writes to one flyer go one at a time.
+    bool busy(qint64 flyerId) const
+    {
+        return m_busy.contains(flyerId) || m_reordering.contains(flyerId);
+    }
 
     // Never fails. A failure before any list came raises the unavailable flag; a later one
     // keeps the list. Either way it is tried again after kRetryAfter.
