@@ -2098,6 +2098,10 @@ This can’t be undone.</translation>
       <translation>Choose image</translation>
     </message>
     <message>
+      <source>이미지가 올라갔는지 확인하지 못했어요. 잠시 뒤 목록에서 확인해 주세요.</source>
+      <translation>We couldn't check whether the image went up. Look at the list again in a moment.</translation>
+    </message>
+    <message>
       <source>이전 값</source>
       <translation>Old price</translation>
     </message>

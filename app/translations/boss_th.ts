@@ -2243,6 +2243,10 @@ F5 รีเฟรช</translation>
       <translation>เลือกรูป</translation>
     </message>
     <message>
+      <source>이미지가 올라갔는지 확인하지 못했어요. 잠시 뒤 목록에서 확인해 주세요.</source>
+      <translation>ตรวจสอบไม่ได้ว่าอัปโหลดรูปแล้วหรือยัง โปรดดูในรายการอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
       <source>이전 값</source>
       <translation>ราคาเดิม</translation>
     </message>

@@ -744,6 +744,30 @@ private Q_SLOTS:
         QVERIFY(child(screen, u"flyerCard%1"_s.arg(flyers->flyers().first().id))->isVisible());
     }
 
+    // An upload whose answer was lost while the list could not be read either: the owner is
+    // told to look, not to pick the picture again, and the list comes back by itself.
+    void uploadThatCannotBeCheckedSaysSo()
+    {
+        const qint64 id = flyerWith(1);
+        PromotionsScreen *screen = makeScreen();
+        FlyerSection *flyers = screen->flyers();
+        m_server->failNext(1, {{"mode", "done_cut"},
+                               {"path", u"/marts/me/flyers/%1/images"_s.arg(id)},
+                               {"method", "POST"}});
+        m_server->failNext(
+            1,
+            {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/flyers"}, {"method", "GET"}});
+        m_files.answer(m_picture);
+        awaitTask(flyers->addImage(id));
+        QCOMPARE(snackText(screen),
+                 u"이미지가 올라갔는지 확인하지 못했어요. 잠시 뒤 목록에서 확인해 주세요."_s);
+        QCOMPARE(awaitTask(m_api->flyers()).first().images.size(), 2);
+        auto *again = child<QTimer>(flyers, u"flyerRetry"_s);
+        QVERIFY(again->isActive());
+        again->start(0);
+        QTRY_COMPARE(imagesOf(id)->images().size(), 2);
+    }
+
     // Two quick drags while the first order is slow on its way: the screen and the server end
     // in the second, and nothing is said.
     void quickDragsEndInTheLastOrder()

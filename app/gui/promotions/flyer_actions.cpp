@@ -208,8 +208,11 @@ QCoro::Task<void> FlyerActions::upload(qint64 flyerId, QString path)
         const std::optional<QList<Flyer>> rows = co_await fresh();
         if (!self)
             co_return;
+        // A picture cannot be told from another by what the server lists: the owner looks
+        // (the list is tried again by itself).
         if (!rows)
-            Q_EMIT told(unsureText());
+            Q_EMIT told(
+                ui("이미지가 올라갔는지 확인하지 못했어요. 잠시 뒤 목록에서 확인해 주세요."));
         else if (!(imageIdsOf(find(flyerId)) - known).isEmpty())
             Q_EMIT told(savedText());
         else
