@@ -2,10 +2,12 @@
 
 #include "core/api_error.h"
 #include "models/coupon.h"
+#include "models/flyer.h"
 #include "models/json_write.h"
 #include "models/mart_settings.h"
 #include "models/order.h"
 #include "models/product.h"
+#include "models/promo_push.h"
 #include "models/stats.h"
 #include "models/supply.h"
 
@@ -128,14 +130,15 @@ public:
     QCoro::Task<MonthDays> statsDays(int year, int month);
     QCoro::Task<Overview> overview(int days);
 
-    QCoro::Task<QJsonObject> promoPushOverview();
+    // A body that is not a JSON object, or a flyer field of the wrong type, fails as Unreadable.
+    QCoro::Task<PromoPush> promoPushOverview();
     QCoro::Task<void> sendPromoPush(QString title, QString body);
 
-    QCoro::Task<QList<QJsonObject>> flyers();
-    QCoro::Task<QJsonObject> createFlyer(QDate firstDay, QDate lastDay);
+    QCoro::Task<QList<Flyer>> flyers();
+    QCoro::Task<Flyer> createFlyer(QDate firstDay, QDate lastDay);
     QCoro::Task<void> deleteFlyer(qint64 id);
-    QCoro::Task<QJsonObject> uploadFlyerImage(qint64 flyerId, QString filePath);
-    QCoro::Task<QJsonObject> reorderFlyerImages(qint64 flyerId, QList<qint64> imageIds);
+    QCoro::Task<Flyer> uploadFlyerImage(qint64 flyerId, QString filePath);
+    QCoro::Task<Flyer> reorderFlyerImages(qint64 flyerId, QList<qint64> imageIds);
     QCoro::Task<void> deleteFlyerImage(qint64 flyerId, qint64 imageId);
 
     QCoro::Task<QJsonObject> posImport(QString posKind, QString filePath, bool apply);

@@ -31,9 +31,9 @@ QCoro::Task<void> DiveVoz::dropCoupon(qint64 id)
     return fetch<void>({"DELETE", idPath(u"/marts/me/coupons"_s, id)}, readNothing);
 }
 
-QCoro::Task<QJsonObject> DiveVoz::promoPushOverview()
+QCoro::Task<PromoPush> DiveVoz::promoPushOverview()
 {
-    return fetch<QJsonObject>({"GET", u"/marts/me/promo-push"_s}, readObject);
+    return fetch<PromoPush>({"GET", u"/marts/me/promo-push"_s}, readRecord<PromoPush>);
 }
 
 QCoro::Task<void> DiveVoz::sendPromoPush(QString title, QString body)
@@ -45,19 +45,34 @@ QCoro::Task<void> DiveVoz::sendPromoPush(QString title, QString body)
                        readNothing);
 }
 
-QCoro::Task<QList<QJsonObject>> DiveVoz::flyers()
+QCoro::Task<QList<Flyer>> DiveVoz::flyers()
 {
-    return fetch<Rows>({"GET", u"/marts/me/flyers"_s}, readRows(kItemsKey));
+    return fetch<QList<Flyer>>({"GET", u"/marts/me/flyers"_s}, [](const QByteArray &body) {
+        QList<Flyer> out;
+        for (const QJsonObject &row : readRows(kItemsKey)(body))
+            out.append(Flyer::fromJson(row));
+        return out;
+    });
 }
 
-QCoro::Task<QJsonObject> DiveVoz::createFlyer(QDate firstDay, QDate lastDay)
+namespace {
+
+// The flyer of a write's answer, bare or under "item".
+Flyer readFlyer(const QByteArray &body)
 {
-    return fetch<QJsonObject>({"POST",
-                               u"/marts/me/flyers"_s,
-                               {},
-                               toJsonText({{u"starts_on"_s, firstDay.toString(Qt::ISODate)},
-                                           {u"ends_on"_s, lastDay.toString(Qt::ISODate)}})},
-                              readItem);
+    return Flyer::fromJson(readItem(body));
+}
+
+} // namespace
+
+QCoro::Task<Flyer> DiveVoz::createFlyer(QDate firstDay, QDate lastDay)
+{
+    return fetch<Flyer>({"POST",
+                         u"/marts/me/flyers"_s,
+                         {},
+                         toJsonText({{u"starts_on"_s, firstDay.toString(Qt::ISODate)},
+                                     {u"ends_on"_s, lastDay.toString(Qt::ISODate)}})},
+                        readFlyer);
 }
 
 QCoro::Task<void> DiveVoz::deleteFlyer(qint64 id)
@@ -65,26 +80,26 @@ QCoro::Task<void> DiveVoz::deleteFlyer(qint64 id)
     return fetch<void>({"DELETE", idPath(u"/marts/me/flyers"_s, id)}, readNothing);
 }
 
-QCoro::Task<QJsonObject> DiveVoz::uploadFlyerImage(qint64 flyerId, QString filePath)
+QCoro::Task<Flyer> DiveVoz::uploadFlyerImage(qint64 flyerId, QString filePath)
 {
-    return fetch<QJsonObject>({"POST",
-                               idPath(u"/marts/me/flyers"_s, flyerId, u"/images"_s),
-                               {},
-                               {},
-                               Upload{u"image"_s, filePath, {}}},
-                              readItem);
+    return fetch<Flyer>({"POST",
+                         idPath(u"/marts/me/flyers"_s, flyerId, u"/images"_s),
+                         {},
+                         {},
+                         Upload{u"image"_s, filePath, {}}},
+                        readFlyer);
 }
 
-QCoro::Task<QJsonObject> DiveVoz::reorderFlyerImages(qint64 flyerId, QList<qint64> imageIds)
+QCoro::Task<Flyer> DiveVoz::reorderFlyerImages(qint64 flyerId, QList<qint64> imageIds)
 {
     QJsonArray ids;
     for (qint64 id : imageIds)
         ids.append(id);
-    return fetch<QJsonObject>({"PUT",
-                               idPath(u"/marts/me/flyers"_s, flyerId, u"/order"_s),
-                               {},
-                               toJsonText({{u"image_ids"_s, ids}})},
-                              readItem);
+    return fetch<Flyer>({"PUT",
+                         idPath(u"/marts/me/flyers"_s, flyerId, u"/order"_s),
+                         {},
+                         toJsonText({{u"image_ids"_s, ids}})},
+                        readFlyer);
 }
 
 QCoro::Task<void> DiveVoz::deleteFlyerImage(qint64 flyerId, qint64 imageId)

@@ -2126,6 +2126,10 @@ This can’t be undone.</translation>
       <translation>Choose image</translation>
     </message>
     <message>
+      <source>이미지가 올라갔는지 확인하지 못했어요. 잠시 뒤 목록에서 확인해 주세요.</source>
+      <translation>We couldn't check whether the image went up. Look at the list again in a moment.</translation>
+    </message>
+    <message>
       <source>이전 값</source>
       <translation>Old price</translation>
     </message>
@@ -2520,6 +2524,10 @@ This can’t be undone.</translation>
     <message>
       <source>지우기</source>
       <translation>Delete</translation>
+    </message>
+    <message>
+      <source>지웠어요.</source>
+      <translation>Deleted.</translation>
     </message>
     <message>
       <source>직전 {p0}일</source>

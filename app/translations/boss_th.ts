@@ -2271,6 +2271,10 @@ F5 รีเฟรช</translation>
       <translation>เลือกรูป</translation>
     </message>
     <message>
+      <source>이미지가 올라갔는지 확인하지 못했어요. 잠시 뒤 목록에서 확인해 주세요.</source>
+      <translation>ตรวจสอบไม่ได้ว่าอัปโหลดรูปแล้วหรือยัง โปรดดูในรายการอีกครั้งในภายหลัง</translation>
+    </message>
+    <message>
       <source>이전 값</source>
       <translation>ราคาเดิม</translation>
     </message>
@@ -2665,6 +2669,10 @@ F5 รีเฟรช</translation>
     <message>
       <source>지우기</source>
       <translation>ลบ</translation>
+    </message>
+    <message>
+      <source>지웠어요.</source>
+      <translation>ลบแล้ว</translation>
     </message>
     <message>
       <source>직전 {p0}일</source>

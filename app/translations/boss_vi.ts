@@ -2271,6 +2271,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Chọn ảnh</translation>
     </message>
     <message>
+      <source>이미지가 올라갔는지 확인하지 못했어요. 잠시 뒤 목록에서 확인해 주세요.</source>
+      <translation>Không kiểm tra được ảnh đã tải lên chưa. Lát nữa hãy xem lại danh sách.</translation>
+    </message>
+    <message>
       <source>이전 값</source>
       <translation>Giá cũ</translation>
     </message>
@@ -2665,6 +2669,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
     <message>
       <source>지우기</source>
       <translation>Xóa</translation>
+    </message>
+    <message>
+      <source>지웠어요.</source>
+      <translation>Đã xóa.</translation>
     </message>
     <message>
       <source>직전 {p0}일</source>

@@ -2126,6 +2126,10 @@ F5 刷新</translation>
       <translation>选择图片</translation>
     </message>
     <message>
+      <source>이미지가 올라갔는지 확인하지 못했어요. 잠시 뒤 목록에서 확인해 주세요.</source>
+      <translation>无法确认图片是否已上传。请稍后在列表中查看。</translation>
+    </message>
+    <message>
       <source>이전 값</source>
       <translation>旧价格</translation>
     </message>
@@ -2520,6 +2524,10 @@ F5 刷新</translation>
     <message>
       <source>지우기</source>
       <translation>删除</translation>
+    </message>
+    <message>
+      <source>지웠어요.</source>
+      <translation>已删除。</translation>
     </message>
     <message>
       <source>직전 {p0}일</source>

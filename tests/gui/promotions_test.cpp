@@ -2,13 +2,14 @@
 // the night rule, sending and the log; the flyers with their images.
 #include "core/app_language.h"
 #include "models/promo_push.h"
-#include "platform/secret_store.h"
 #include "promotions/flyer_images.h"
 #include "promotions/flyer_section.h"
+#include "promotions/promotions_actions.h"
 #include "promotions/promotions_screen.h"
 #include "services/boss_api.h"
 #include "shell/shell_rail.h"
 #include "theme.h"
+#include "widgets/controls.h"
 #include "widgets/load_page.h"
 #include "widgets/snack_bar.h"
 
@@ -16,8 +17,8 @@
 #include "fake_date_picker.h"
 #include "gui_helpers.h"
 #include "recording_file_dialogs.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "signed_in.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,10 +30,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -44,10 +47,9 @@ class PromotionsTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<StandInServer> m_server;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_in;
+    StandInServer *m_server = nullptr;
+    DiveVoz *m_api = nullptr;
     FakeDatePicker m_dates;
     RecordingFileDialogs m_files;
     QTemporaryDir m_dir;
@@ -85,11 +87,40 @@ class PromotionsTest : public QObject
     qint64 flyerWith(int images)
     {
         const QDate today = QDate::currentDate();
-        const qint64 id =
-            awaitTask(m_api->createFlyer(today, today.addDays(6))).value("id").toInteger();
+        const qint64 id = awaitTask(m_api->createFlyer(today, today.addDays(6))).id;
         for (int i = 0; i < images; ++i)
             awaitTask(m_api->uploadFlyerImage(id, m_picture));
         return id;
+    }
+    // Drags the image row at `from` to the row at `to`, as the owner does.
+    void drag(qint64 flyerId, int from, int to)
+    {
+        FlyerImageList *list = imagesOf(flyerId);
+        QTest::mousePress(list, Qt::LeftButton, {}, list->rowRect(from).center());
+        for (int row = from; row != to; row += to > from ? 1 : -1)
+            QTest::mouseMove(list, list->rowRect(row).center());
+        QTest::mouseMove(list, list->rowRect(to).center());
+        QTest::mouseRelease(list, Qt::LeftButton, {}, list->rowRect(to).center());
+    }
+    void press(QAbstractButton *button, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    // The confirmations open now; a second press must not open a second one.
+    static int openQuestions()
+    {
+        int open = 0;
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            open += w->objectName() == u"confirmDialog" && w->isVisible();
+        return open;
+    }
+    QList<qint64> serverOrder(qint64 flyerId)
+    {
+        for (const Flyer &f : awaitTask(m_api->flyers()))
+            if (f.id == flyerId)
+                return f.imageIds();
+        return {};
     }
     FlyerImageList *imagesOf(qint64 flyerId)
     {
@@ -106,11 +137,9 @@ private Q_SLOTS:
         img.fill(Qt::red);
         m_picture = m_dir.filePath(u"flyer.png"_s);
         QVERIFY(img.save(m_picture));
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get());
+        QVERIFY(m_in.start());
+        m_server = &m_in.server();
+        m_api = &m_in.api();
         DatePicker::install(&m_dates);
         FileDialogs::install(&m_files);
         // The server takes pushes at any hour; the screen's own clock is the test's.
@@ -121,7 +150,7 @@ private Q_SLOTS:
     {
         FileDialogs::install(nullptr);
         DatePicker::install(nullptr);
-        DiveVoz::install(nullptr);
+        m_in.stop();
     }
 
     void init()
@@ -339,8 +368,7 @@ private Q_SLOTS:
             posts += call.startsWith(u"POST"_s);
         QCOMPARE(posts, 1);
         m_server->request("DELETE", u"/_control/fail"_s);
-        const QJsonObject overview = awaitTask(m_api->promoPushOverview());
-        QCOMPARE(PromoPush::fromJson(overview).sentToday, went);
+        QCOMPARE(awaitTask(m_api->promoPushOverview()).sentToday, went);
     }
 
     void refusalAndPreviewInEnglish()
@@ -431,9 +459,7 @@ private Q_SLOTS:
                      .arg(wanted[0])
                      .arg(wanted[1])
                      .arg(wanted[2]));
-        QTRY_COMPARE(
-            awaitTask(m_api->flyers()).first().value("images").toArray().first()["id"].toInteger(),
-            wanted[0]);
+        QTRY_COMPARE(awaitTask(m_api->flyers()).first().images.first().id, wanted[0]);
 
         // An image the server refuses: its message, the flyer unchanged.
         QFile junk(m_dir.filePath(u"junk.png"_s));
@@ -558,6 +584,10 @@ private Q_SLOTS:
             QCOMPARE(asked.size(), row + 1);
             QCOMPARE(asked.last().first().toLongLong(), list->images().at(row).id);
             QTRY_COMPARE(seen, u"이 이미지를 지울까요?"_s);
+            // The section takes presses again once the question has answered.
+            QTRY_VERIFY(
+                child<QPushButton>(child(screen, u"flyerCard%1"_s.arg(id)), u"flyerAddImage"_s)
+                    ->isEnabled());
         }
         QVERIFY(calls(u"/marts/me/flyers"_s).isEmpty());
     }
@@ -629,6 +659,277 @@ private Q_SLOTS:
                 screen->flyers()->flyers().last().id == id);
         QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(), u"딸기 특가"_s);
         QCOMPARE(child<QPlainTextEdit>(screen, u"pushBody"_s)->toPlainText(), u"오늘만 9,900원"_s);
+    }
+    // A review decided on the server shows after the next reload, in the painted badge.
+    void reviewStatesFollowAReload()
+    {
+        const qint64 id = flyerWith(1);
+        PromotionsScreen *screen = makeScreen();
+        screen->flyers()->now = [this] { return m_now; };
+        FlyerImage ok;
+        ok.review = u"ok"_s;
+        const auto painted = [this, id](const QColor &color) {
+            const QImage shot = imagesOf(id)->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    n += (shot.pixel(x, y) & 0xFFFFFF) == (color.rgb() & 0xFFFFFF);
+            return n;
+        };
+        const QColor pending = FlyerImageList::badgeColor(FlyerImage{});
+        QVERIFY(painted(pending) > 0);
+        QCOMPARE(painted(FlyerImageList::badgeColor(ok)), 0);
+        const qint64 image = screen->flyers()->flyers().first().images.first().id;
+        QCOMPARE(
+            m_server->control("POST", u"/_control/flyer-images/%1"_s.arg(image), {{"review", "ok"}})
+                .status,
+            200);
+        m_now = m_now.addSecs(6 * 60);
+        screen->reload();
+        QTRY_COMPARE(screen->loadedAt(), m_now);
+        QTRY_VERIFY(painted(FlyerImageList::badgeColor(ok)) > 0);
+        QCOMPARE(painted(pending), 0);
+    }
+
+    // A reload of the push overview that fails keeps the card and what is typed, says since
+    // when under a dated bar, and its retry clears it.
+    void failedReloadKeepsTheCardWithADatedBar()
+    {
+        PromotionsScreen *screen = makeScreen();
+        type(u"딸기 특가"_s, u"오늘만"_s);
+        m_now = m_now.addSecs(30 * 60);
+        m_server->failNext(1, {{"mode", "status"},
+                               {"status", 500},
+                               {"path", "/marts/me/promo-push"},
+                               {"method", "GET"}});
+        screen->reload();
+        LoadBar *bar = child<LoadPage>(screen, u"promotionsLoadPage"_s)->bar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->text(), u"새로 불러오지 못했어요 · 10:00에 받은 내용이에요"_s);
+        QVERIFY(child(screen, u"pushCard"_s)->isVisible());
+        QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(), u"딸기 특가"_s);
+        QCOMPARE(child<QPlainTextEdit>(screen, u"pushBody"_s)->toPlainText(), u"오늘만"_s);
+        auto *retry = bar->findChild<QPushButton *>();
+        QVERIFY(retry && retry->isVisible());
+        QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
+        QTRY_VERIFY(!bar->isVisible());
+        QCOMPARE(screen->actions()->overview().loadedAt(), m_now);
+    }
+
+    // A new flyer whose answer was lost while the list could not be read either: the owner is
+    // told it may be saved, and pressing again for the same days makes no second flyer.
+    void createThatCannotBeCheckedIsNotMadeTwice()
+    {
+        PromotionsScreen *screen = makeScreen();
+        FlyerSection *flyers = screen->flyers();
+        const QDate start = QDate::currentDate().addDays(1);
+        m_server->failNext(
+            1, {{"mode", "done_cut"}, {"path", "/marts/me/flyers"}, {"method", "POST"}});
+        m_server->failNext(
+            1,
+            {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/flyers"}, {"method", "GET"}});
+        m_dates.answer(start);
+        m_dates.answer(start.addDays(9));
+        awaitTask(flyers->newFlyer());
+        QCOMPARE(
+            snackText(screen),
+            u"저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요."_s);
+        m_dates.answer(start);
+        m_dates.answer(start.addDays(9));
+        awaitTask(flyers->newFlyer());
+        QCOMPARE(snackText(screen), u"저장했어요."_s);
+        QCOMPARE(awaitTask(m_api->flyers()).size(), 1);
+        QCOMPARE(calls(u"/marts/me/flyers"_s).size(), 1);
+        QCOMPARE(flyers->flyers().size(), 1);
+        QVERIFY(child(screen, u"flyerCard%1"_s.arg(flyers->flyers().first().id))->isVisible());
+    }
+
+    // An upload whose answer was lost while the list could not be read either: the owner is
+    // told to look, not to pick the picture again, and the list comes back by itself.
+    void uploadThatCannotBeCheckedSaysSo()
+    {
+        const qint64 id = flyerWith(1);
+        PromotionsScreen *screen = makeScreen();
+        FlyerSection *flyers = screen->flyers();
+        m_server->failNext(1, {{"mode", "done_cut"},
+                               {"path", u"/marts/me/flyers/%1/images"_s.arg(id)},
+                               {"method", "POST"}});
+        m_server->failNext(
+            1,
+            {{"mode", "status"}, {"status", 500}, {"path", "/marts/me/flyers"}, {"method", "GET"}});
+        m_files.answer(m_picture);
+        awaitTask(flyers->addImage(id));
+        QCOMPARE(snackText(screen),
+                 u"이미지가 올라갔는지 확인하지 못했어요. 잠시 뒤 목록에서 확인해 주세요."_s);
+        QCOMPARE(awaitTask(m_api->flyers()).first().images.size(), 2);
+        auto *again = child<QTimer>(flyers, u"flyerRetry"_s);
+        QVERIFY(again->isActive());
+        again->start(0);
+        QTRY_COMPARE(imagesOf(id)->images().size(), 2);
+    }
+
+    // Two quick drags while the first order is slow on its way: the screen and the server end
+    // in the second, and nothing is said.
+    void quickDragsEndInTheLastOrder()
+    {
+        const qint64 id = flyerWith(3);
+        PromotionsScreen *screen = makeScreen();
+        FlyerSection *flyers = screen->flyers();
+        const QList<qint64> before = flyers->flyers().first().imageIds();
+        const QString order = u"/marts/me/flyers/%1/order"_s.arg(id);
+        m_server->failNext(1, {{"mode", "delay"}, {"delay_ms", 800}, {"path", order}});
+        m_server->clearJournal();
+        // The first drag's task is kept to know when its answer is in.
+        QCoro::Task<void> first = flyers->reorder(id, 0, 2); // 2,3,1
+        QCOMPARE(imagesOf(id)->images().first().id, before[1]);
+        drag(id, 1, 0); // 3,2,1
+        const QList<qint64> wanted{before[2], before[1], before[0]};
+        QCOMPARE(flyers->flyers().first().imageIds(), wanted);
+        // Writes to one flyer go one at a time: no image is added while the order is on its way.
+        auto *add = child<QPushButton>(child(screen, u"flyerCard%1"_s.arg(id)), u"flyerAddImage"_s);
+        QVERIFY(!add->isEnabled());
+        awaitTask(std::move(first));
+        QVERIFY(add->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(calls(order).size(), 2, 5000);
+        QCOMPARE(serverOrder(id), wanted);
+        // Both answers are in: the screen still shows the last order.
+        QCOMPARE(flyers->flyers().first().imageIds(), wanted);
+        QCOMPARE(imagesOf(id)->images().first().id, wanted[0]);
+        QVERIFY(snackText(screen).isEmpty());
+    }
+
+    // Every write of the screen against each fault: exactly one request per owner action,
+    // the server's records, what the screen shows and what the owner is told. No write here
+    // saves from a dialog (the questions, the date pickers and the file dialog are closed
+    // before the request goes), so "dialog closed mid-save" has no rows; a drag is not
+    // pressed, so reordering has no double-press row (two quick drags are the race test).
+    void promotionsWrites_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        const QList<WriteFault> faults{WriteFault::DroppedAfterWork, WriteFault::LateAfterTimeout,
+                                       WriteFault::Refused409, WriteFault::Refused500,
+                                       WriteFault::DoublePress};
+        for (const QString &write : {u"send push"_s, u"create flyer"_s, u"upload image"_s,
+                                     u"delete image"_s, u"delete flyer"_s})
+            addWriteFaultRows(write, faults);
+        addWriteFaultRows(u"reorder images"_s,
+                          {WriteFault::DroppedAfterWork, WriteFault::LateAfterTimeout,
+                           WriteFault::Refused409, WriteFault::Refused500});
+    }
+
+    void promotionsWrites()
+    {
+        QFETCH(WriteFault, fault);
+        const QString write = QString::fromLatin1(QTest::currentDataTag()).section(u':', 0, 0);
+        const bool refused = fault == WriteFault::Refused409 || fault == WriteFault::Refused500;
+        const QString refusal = fault == WriteFault::Refused409 ? refusal409() : refusal500();
+        const int presses = fault == WriteFault::DoublePress ? 2 : 1;
+        const qint64 id = write == u"create flyer" ? 0 : flyerWith(3);
+        PromotionsScreen *screen = makeScreen();
+        FlyerSection *flyers = screen->flyers();
+        QWidget *card = id ? child(screen, u"flyerCard%1"_s.arg(id)) : nullptr;
+        m_server->clearJournal();
+        QString seen;
+        QString path;
+        QString told;
+        if (write == u"send push") {
+            path = u"/marts/me/promo-push"_s;
+            type(u"딸기"_s, u"반값"_s);
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, "POST");
+            press(child<QPushButton>(screen, u"pushSend"_s), presses);
+            QCOMPARE(openQuestions(), 1);
+            answerConfirmLater(u"confirmYes"_s, &seen);
+            QTRY_VERIFY_WITH_TIMEOUT(!snackText(screen).isEmpty(), 5000);
+            told = snackText(screen);
+            QCOMPARE(awaitTask(m_api->promoPushOverview()).sentToday, !refused);
+            QCOMPARE(child<QLineEdit>(screen, u"pushTitle"_s)->text(),
+                     refused ? u"딸기"_s : QString());
+            QCOMPARE(told, refused ? refusal : u"보냈어요."_s);
+        } else if (write == u"create flyer") {
+            path = u"/marts/me/flyers"_s;
+            const QDate start = QDate::currentDate().addDays(1);
+            for (int i = 0; i < presses; ++i) {
+                m_dates.answer(start);
+                m_dates.answer(start.addDays(9));
+            }
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, "POST");
+            press(child<QPushButton>(screen, u"flyerNew"_s), presses);
+            QTRY_VERIFY_WITH_TIMEOUT(!flyers->actions()->creating(), 5000);
+            told = snackText(screen);
+            QCOMPARE(awaitTask(m_api->flyers()).size(), refused ? 0 : 1);
+            QCOMPARE(flyers->flyers().size(), refused ? 0 : 1);
+            QCOMPARE(screen->findChildren<Card *>(QRegularExpression(u"^flyerCard\\d+$"_s)).size(),
+                     refused ? 0 : 1);
+            const bool lost = !refused && fault != WriteFault::DoublePress;
+            QCOMPARE(told, refused ? refusal : lost ? u"저장했어요."_s : QString());
+        } else if (write == u"upload image") {
+            path = u"/marts/me/flyers/%1/images"_s.arg(id);
+            for (int i = 0; i < presses; ++i)
+                m_files.answer(m_picture);
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, "POST");
+            press(child<QPushButton>(card, u"flyerAddImage"_s), presses);
+            QTRY_VERIFY_WITH_TIMEOUT(!flyers->actions()->busy(id), 5000);
+            told = snackText(screen);
+            QCOMPARE(m_files.opens.size(), 1);
+            const int images = refused ? 3 : 4;
+            QCOMPARE(awaitTask(m_api->flyers()).first().images.size(), images);
+            QCOMPARE(imagesOf(id)->images().size(), images);
+            QCOMPARE(child<QLabel>(card, u"flyerCount"_s)->text(), u"이미지 %1/10"_s.arg(images));
+            const bool lost = !refused && fault != WriteFault::DoublePress;
+            QCOMPARE(told, refused ? refusal : lost ? u"저장했어요."_s : QString());
+        } else if (write == u"reorder images") {
+            path = u"/marts/me/flyers/%1/order"_s.arg(id);
+            const QList<qint64> before = flyers->flyers().first().imageIds();
+            const QList<qint64> wanted{before[1], before[2], before[0]};
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, "PUT");
+            drag(id, 0, 2);
+            QTRY_VERIFY_WITH_TIMEOUT(!snackText(screen).isEmpty(), 5000);
+            QTRY_VERIFY(!flyers->actions()->state().loading());
+            told = snackText(screen);
+            const QList<qint64> held = refused ? before : wanted;
+            QCOMPARE(serverOrder(id), held);
+            QCOMPARE(flyers->flyers().first().imageIds(), held);
+            QCOMPARE(imagesOf(id)->images().first().id, held.first());
+            QCOMPARE(told, refused ? refusal : u"저장했어요."_s);
+        } else if (write == u"delete image") {
+            const qint64 image = flyers->flyers().first().images[1].id;
+            path = u"/marts/me/flyers/%1/images/%2"_s.arg(id).arg(image);
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, "DELETE");
+            FlyerImageList *list = imagesOf(id);
+            for (int i = 0; i < presses; ++i)
+                QTest::mouseClick(list, Qt::LeftButton, {}, list->deleteRect(1).center());
+            QCOMPARE(openQuestions(), 1);
+            answerConfirmLater(u"confirmYes"_s, &seen);
+            QTRY_COMPARE(seen, u"이 이미지를 지울까요?"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(!flyers->actions()->busy(id) && !calls(path).isEmpty(), 5000);
+            QTRY_VERIFY(!flyers->actions()->state().loading());
+            told = snackText(screen);
+            const int images = refused ? 3 : 2;
+            QCOMPARE(awaitTask(m_api->flyers()).first().images.size(), images);
+            QCOMPARE(imagesOf(id)->images().size(), images);
+            const bool lost = !refused && fault != WriteFault::DoublePress;
+            QCOMPARE(told, refused ? refusal : lost ? u"지웠어요."_s : QString());
+        } else if (write == u"delete flyer") {
+            path = u"/marts/me/flyers/%1"_s.arg(id);
+            ArmedWriteFault armed(*m_server, *m_api, fault, path, "DELETE");
+            press(child<QToolButton>(card, u"flyerDelete"_s), presses);
+            QCOMPARE(openQuestions(), 1);
+            answerConfirmLater(u"confirmYes"_s, &seen);
+            QTRY_COMPARE(seen, u"이 전단지를 지울까요?"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(!flyers->actions()->busy(id) && !calls(path).isEmpty(), 5000);
+            QTRY_VERIFY(!flyers->actions()->state().loading());
+            told = snackText(screen);
+            QCOMPARE(awaitTask(m_api->flyers()).size(), refused ? 1 : 0);
+            QCOMPARE(flyers->flyers().size(), refused ? 1 : 0);
+            QTRY_COMPARE(screen->findChild<QWidget *>(u"flyerCard%1"_s.arg(id)) != nullptr,
+                         refused);
+            const bool lost = !refused && fault != WriteFault::DoublePress;
+            QCOMPARE(told, refused ? refusal : lost ? u"지웠어요."_s : QString());
+        } else {
+            QFAIL("no such write");
+        }
+        // One request per owner action, whatever happened to its answer.
+        QCOMPARE(calls(path).size(), 1);
     }
 };
 

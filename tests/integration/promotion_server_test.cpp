@@ -1,12 +1,11 @@
 // The stand-in server's coupons, pushes and flyers: names written for empty ones, updates
 // that never create, image types kept, the flyer period rule, and the control routes.
 #include "core/app_language.h"
-#include "platform/secret_store.h"
 #include "services/boss_api.h"
 
 #include "await_task.h"
-#include "stand_in_server.h"
-#include "test_profile.h"
+#include "canned_http.h"
+#include "signed_in.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -24,10 +23,9 @@ class PromotionServerTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<StandInServer> m_server;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_in;
+    StandInServer *m_server = nullptr;
+    DiveVoz *m_api = nullptr;
     QByteArray m_token;
     QTemporaryDir m_dir;
 
@@ -43,7 +41,7 @@ class PromotionServerTest : public QObject
     {
         return call("GET", u"/marts/me/coupons"_s).json().value("items").toArray();
     }
-    QJsonObject newFlyer()
+    Flyer newFlyer()
     {
         const QDate today = QDate::currentDate();
         return awaitTask(m_api->createFlyer(today, today.addDays(6)));
@@ -74,10 +72,10 @@ private Q_SLOTS:
     {
         AppLanguage::instance().setInstallTranslators(false);
         QVERIFY(m_dir.isValid());
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
-        m_token = m_server->loginToken().toUtf8();
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
+        QVERIFY(m_in.start());
+        m_server = &m_in.server();
+        m_api = &m_in.api();
+        m_token = m_in.token();
         awaitTask(m_api->login(m_server->loginId(), m_server->password()));
     }
 
@@ -166,17 +164,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, format);
         QFETCH(QString, extension);
         QFETCH(QByteArray, type);
-        const qint64 flyer = newFlyer().value("id").toInteger();
-        const QJsonObject answer =
+        const qint64 flyer = newFlyer().id;
+        const Flyer answer =
             awaitTask(m_api->uploadFlyerImage(flyer, picture(format, u"leaflet."_s + extension)));
-        const QString url = answer.value("images").toArray().first()["url"].toString();
+        const QString url = answer.images.first().url;
         QVERIFY2(url.endsWith(u'.' + extension), qPrintable(url));
         QCOMPARE(typeOf(url), type);
     }
 
     void unreadableImageIsRefusedAndTheFlyerUnchanged()
     {
-        const qint64 flyer = newFlyer().value("id").toInteger();
+        const qint64 flyer = newFlyer().id;
         QFile junk(m_dir.filePath(u"notes.png"_s));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("BM but no picture");
@@ -187,7 +185,7 @@ private Q_SLOTS:
         } catch (const ApiError &e) {
             QVERIFY(e.message().startsWith(u"사진을 읽을 수 없어요."_s));
         }
-        QVERIFY(awaitTask(m_api->flyers()).first().value("images").toArray().isEmpty());
+        QVERIFY(awaitTask(m_api->flyers()).first().images.isEmpty());
     }
 
     void flyerPeriodFollowsThePicker_data()
@@ -213,26 +211,57 @@ private Q_SLOTS:
                      u"종료일은 시작일부터 365일 안으로 골라 주세요."_s);
     }
 
+    // An answer the client cannot read as flyers or an overview fails as unreadable, never as
+    // an empty list or a flyer of defaults.
+    void unreadableAnswersFail_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("flyer id of text") << QByteArray(R"({"items":[{"id":"x"}]})") << u"flyers"_s;
+        QTest::newRow("no list") << QByteArray(R"({"rows":[]})") << u"flyers"_s;
+        QTest::newRow("images not a list")
+            << QByteArray(R"({"id":4,"images":{"id":1}})") << u"createFlyer"_s;
+        QTest::newRow("reorder: not an object") << QByteArray("[1,2]") << u"reorder"_s;
+        QTest::newRow("overview: not an object") << QByteArray("[]") << u"overview"_s;
+    }
+    void unreadableAnswersFail()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, call);
+        CannedHttp canned;
+        canned.setJson(body);
+        DiveVoz api(m_in.profile().prefs(), m_in.secrets(), canned.baseUrl());
+        std::optional<ApiError> failure;
+        try {
+            if (call == u"flyers")
+                awaitTask(api.flyers());
+            else if (call == u"createFlyer")
+                awaitTask(api.createFlyer(QDate(2026, 12, 1), QDate(2026, 12, 7)));
+            else if (call == u"reorder")
+                awaitTask(api.reorderFlyerImages(4, {2, 1}));
+            else
+                awaitTask(api.promoPushOverview());
+        } catch (const ApiError &e) {
+            failure = e;
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), ApiError::Unreadable);
+    }
+
     void controlRoutes()
     {
         // A review decided at once.
-        const qint64 flyer = newFlyer().value("id").toInteger();
-        const QJsonObject withImage =
+        const qint64 flyer = newFlyer().id;
+        const Flyer withImage =
             awaitTask(m_api->uploadFlyerImage(flyer, picture("PNG", u"a.png"_s)));
-        const qint64 image = withImage.value("images").toArray().first()["id"].toInteger();
-        QCOMPARE(withImage.value("images").toArray().first()["review"].toString(), u"pending"_s);
+        const qint64 image = withImage.images.first().id;
+        QCOMPARE(withImage.images.first().review, u"pending"_s);
         QCOMPARE(m_server
                      ->control("POST", u"/_control/flyer-images/%1"_s.arg(image),
                                {{"review", "rejected"}})
                      .status,
                  200);
-        QCOMPARE(awaitTask(m_api->flyers())
-                     .first()
-                     .value("images")
-                     .toArray()
-                     .first()["review"]
-                     .toString(),
-                 u"rejected"_s);
+        QCOMPARE(awaitTask(m_api->flyers()).first().images.first().review, u"rejected"_s);
         QCOMPARE(m_server->request("POST", u"/_control/flyer-images/9999"_s, R"({"review":"ok"})")
                      .status,
                  404);

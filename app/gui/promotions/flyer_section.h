@@ -1,21 +1,26 @@
 #pragma once
 
-#include "core/loadable.h"
+#include "core/clock.h"
 #include "models/flyer.h"
+#include "promotions/flyer_actions.h"
 
 #include <QCoroTask>
 #include <QDate>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
-#include <chrono>
-#include <functional>
-
+class Card;
 class DiveVoz;
-class QTimer;
+class FlyerImageList;
+class LoadBar;
+class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 // The flyers part of the promotions screen: make a flyer for a period, add up to ten
-// images, drag them into order, delete images and flyers.
+// images, drag them into order, delete images and flyers. Built once; the cards follow the
+// list of its actions.
 class FlyerSection final : public QWidget
 {
     Q_OBJECT
@@ -23,17 +28,16 @@ class FlyerSection final : public QWidget
 public:
     explicit FlyerSection(DiveVoz &api, QWidget *parent = nullptr);
 
-    const QList<Flyer> &flyers() const { return m_flyers; }
-    bool unavailable() const { return m_unavailable; }
+    FlyerActions *actions() const { return m_actions; }
+    const QList<Flyer> &flyers() const { return m_actions->flyers(); }
+    bool unavailable() const { return m_actions->unavailable(); }
     // "now" for the date pickers and the time a list was received; tests set their own.
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    BossClock::Wall now = BossClock::wallNow;
     // When the shown list was received; null while none was.
-    QDateTime loadedAt() const { return m_load.loadedAt(); }
+    QDateTime loadedAt() const { return m_actions->state().loadedAt(); }
 
-    // Never fails. A failure before any list came raises the unavailable flag; a later one
-    // keeps the list with a dated bar. Either way it is tried again after kRetryAfter.
     QCoro::Task<void> load();
-    static constexpr std::chrono::minutes kRetryAfter{1};
+    static constexpr std::chrono::minutes kRetryAfter = FlyerActions::kRetryAfter;
     QCoro::Task<void> newFlyer();
     QCoro::Task<void> addImage(qint64 flyerId);
     // Shows the new order at once; on failure says why and reloads the server's order.
@@ -45,20 +49,37 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The parts of one flyer's card that follow the flyer.
+    struct CardParts
+    {
+        Card *card = nullptr;
+        QLabel *period = nullptr;
+        QLabel *count = nullptr;
+        QWidget *drop = nullptr;
+        FlyerImageList *images = nullptr;
+        QPushButton *add = nullptr;
+        QLabel *note = nullptr;
+    };
+
+    void retranslate();
     void render();
-    QWidget *flyerCard(const Flyer &flyer);
-    void replace(const Flyer &flyer);
-    const Flyer *find(qint64 id) const;
+    CardParts makeCard(qint64 id);
+    void fill(CardParts &parts, const Flyer &flyer);
     void snack(const QString &text);
-    // Runs an operation nobody awaits; its failures are already shown.
-    void run(QCoro::Task<void> task);
 
     DiveVoz &m_api;
-    // The load's state: its request, failure and time; m_flyers is the list as edited since.
-    Loadable<QList<Flyer>> m_load{[this] { return now(); }};
-    QTimer *m_retry;
-    QList<Flyer> m_flyers;
-    bool m_unavailable = false;
+    FlyerActions *m_actions;
     QVBoxLayout *m_column;
-    QWidget *m_body = nullptr;
+    QLabel *m_heading;
+    QPushButton *m_post;
+    LoadBar *m_bar;
+    QPointer<Card> m_banner;
+    QLabel *m_bannerText = nullptr;
+    QPushButton *m_bannerRetry = nullptr;
+    Card *m_empty;
+    QLabel *m_emptyTitle;
+    QLabel *m_emptyText;
+    QVBoxLayout *m_cards;
+    QHash<qint64, CardParts> m_cardsById;
+    bool m_picking = false; // a date picker, the file dialog or a question is open
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock.h"
 #include "models/promo_push.h"
 #include "widgets/reloadable.h"
 
@@ -7,11 +8,13 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class DiveVoz;
 class FlyerSection;
+class LoadPage;
+class PaneHeader;
+class PromotionsActions;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -29,7 +32,7 @@ public:
     {
         DiveVoz &api;
         // The local clock, read at each redraw of the push card.
-        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        BossClock::Wall now = BossClock::wallNow;
     };
 
     static constexpr int kTitleMax = 40;
@@ -40,14 +43,14 @@ public:
     ~PromotionsScreen() override;
 
     bool loading() const override { return m_loading; }
-    bool sending() const { return m_sending; }
-    std::optional<PromoPush> overview() const { return m_overview; }
+    bool sending() const;
+    const std::optional<PromoPush> &overview() const;
+    PromotionsActions *actions() const { return m_actions; }
     FlyerSection *flyers() const { return m_flyers; }
     bool night() const;
     bool canSend() const;
 
     QCoro::Task<void> loadAll();
-    QCoro::Task<void> loadPush();
     // The push overview and the flyers again; what is typed in the push card stays.
     void reload() override;
     // When the flyers were received: their review states change while the day goes on.
@@ -56,24 +59,31 @@ public:
     QCoro::Task<void> sendPush();
     // Redraws the push card (the night rule is read again).
     void refreshPush();
+    // The history rows again, from the overview.
+    void renderHistory();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void build();
-    void renderHistory();
+    QWidget *buildList();
+    void retranslate();
+    void renderPage();
 
     Services m_services;
-    std::optional<PromoPush> m_overview;
-    bool m_sending = false;
+    PromotionsActions *m_actions;
     bool m_loading = true;
+    bool m_asking = false; // the confirmation is open
     QString m_typedTitle;
     QString m_typedBody;
 
-    QVBoxLayout *m_root;
-    QWidget *m_body = nullptr;
     FlyerSection *m_flyers;
+    LoadPage *m_page = nullptr;
+    PaneHeader *m_header = nullptr;
+    QLabel *m_cardTitle = nullptr;
+    QLabel *m_note = nullptr;
+    QLabel *m_bodyName = nullptr;
+    QLabel *m_previewHead = nullptr;
     QLabel *m_audience = nullptr;
     QLineEdit *m_title = nullptr;
     QLabel *m_titleCount = nullptr;
