@@ -361,22 +361,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");         // what its load asks first
         QTest::addColumn<QString>("notRefreshed"); // the bar after a failed reload at 09:06
         QTest::addColumn<QString>("savedCopy");    // how the bar starts for a saved copy
+        // The retry the owner meets after the first load failed, and the dated bar (empty: the
+        // page's own). The promotions' push card works without its overview, so what a failed
+        // first load leaves visible there is the flyer section's banner and bar.
+        QTest::addColumn<QString>("retryName");
+        QTest::addColumn<QString>("barName");
         const QString kept = u"새로 불러오지 못했어요 · 09:00에 받은 내용이에요"_s;
         QTest::newRow("orders") << 0 << u"ordersLoadPage"_s << u"/marts/me/orders"_s
                                 << u"주문 목록을 새로 받지 못했어요 · 6분 전 받은 주문입니다"_s
-                                << u"인터넷이 안 잡혀요 · "_s;
+                                << u"인터넷이 안 잡혀요 · "_s << u"retryButton"_s << QString();
         QTest::newRow("stats") << 1 << u"statsLoadPage"_s << u"/marts/me/stats/overview"_s << kept
-                               << QString();
+                               << QString() << u"retryButton"_s << QString();
         QTest::newRow("products") << 2 << u"productsLoadPage"_s << u"/marts/me/products"_s << kept
-                                  << u"저장해 둔 내용이에요 · "_s;
-        QTest::newRow("purchasing")
-            << 3 << u"purchasingLoadPage"_s << u"/supply/mart/orders"_s << kept << QString();
+                                  << u"저장해 둔 내용이에요 · "_s << u"retryButton"_s << QString();
+        QTest::newRow("purchasing") << 3 << u"purchasingLoadPage"_s << u"/supply/mart/orders"_s
+                                    << kept << QString() << u"loadBarRetry"_s << QString();
         QTest::newRow("coupons") << 4 << u"couponsLoadPage"_s << u"/marts/me/coupons"_s << kept
-                                 << QString();
-        QTest::newRow("promotions")
-            << 5 << u"promotionsLoadPage"_s << u"/marts/me/promo-push"_s << kept << QString();
+                                 << QString() << u"retryButton"_s << QString();
+        QTest::newRow("promotions") << 5 << u"promotionsLoadPage"_s << u"/marts/me/flyers"_s << kept
+                                    << QString() << u"flyerBannerRetry"_s << u"flyerLoadBar"_s;
         QTest::newRow("settings") << 6 << u"settingsLoadPage"_s << u"/marts/me/settings"_s << kept
-                                  << QString();
+                                  << QString() << u"retryButton"_s << QString();
     }
 
     void storeScreensStayFresh()
@@ -386,6 +391,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, notRefreshed);
         QFETCH(QString, savedCopy);
+        QFETCH(QString, retryName);
+        QFETCH(QString, barName);
         const auto cleanUp =
             qScopeGuard([this] { m_server->control("DELETE", u"/_control/fail"_s); });
         m_server->addOrder(); // a list worth keeping a copy of
@@ -403,16 +410,14 @@ private Q_SLOTS:
         auto *reloadable = dynamic_cast<Reloadable *>(screen);
         QVERIFY(reloadable);
         auto *loadPage = child<LoadPage>(screen, page);
-        // First load failed: the error pane, or (purchasing) the banner over empty sections.
+        const auto barOf = [&barName](QWidget *screen, LoadPage *loadPage) {
+            return barName.isEmpty() ? loadPage->bar() : child<LoadBar>(screen, barName);
+        };
+        LoadBar *bar = barOf(screen, loadPage);
+        // First load failed: the error pane, or a banner with its retry.
         QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading(), 10000);
-        QPushButton *retry = nullptr;
-        if (loadPage->shows() == LoadPage::Shows::error) {
-            QVERIFY(loadPage->error()->isVisible());
-            retry = child<QPushButton>(loadPage->error(), u"retryButton"_s);
-        } else {
-            QVERIFY2(loadPage->bar()->isVisible(), "the first load failed without a word");
-            retry = child<QPushButton>(loadPage->bar(), u"loadBarRetry"_s);
-        }
+        auto *retry = child<QPushButton>(screen, retryName);
+        QVERIFY2(retry->isVisible(), "the first load failed without a word");
         QVERIFY(!reloadable->loadedAt().isValid());
 
         // Its retry, clicked where it is drawn: the content, no bar.
@@ -420,17 +425,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading() && reloadable->loadedAt() == now, 10000);
         QVERIFY(loadPage->shows() == LoadPage::Shows::content ||
                 loadPage->shows() == LoadPage::Shows::empty);
-        QCOMPARE(loadPage->bar()->text(), QString());
+        QCOMPARE(bar->text(), QString());
 
         // Shown again six minutes later, the reload fails: the content stays, dated.
         fail(u"status"_s, 1);
         shell->select(other);
         now = now.addSecs(6 * 60);
         shell->select(entry);
-        QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading() && !loadPage->bar()->text().isEmpty(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading() && !bar->text().isEmpty(), 10000);
         QVERIFY(loadPage->shows() != LoadPage::Shows::error);
-        QCOMPARE(loadPage->bar()->text(), notRefreshed);
+        QCOMPARE(bar->text(), notRefreshed);
         QCOMPARE(reloadable->loadedAt(), QDateTime(QDate::currentDate(), QTime(9, 0)));
 
         // Shown again after five more minutes: asked again, fresh.
@@ -438,7 +442,7 @@ private Q_SLOTS:
         now = now.addSecs(6 * 60);
         shell->select(entry);
         QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading() && reloadable->loadedAt() == now, 10000);
-        QCOMPARE(loadPage->bar()->text(), QString());
+        QCOMPARE(bar->text(), QString());
 
         // Within five minutes showing it asks nothing; F5 asks at once.
         const QDateTime fresh = now;
@@ -460,11 +464,10 @@ private Q_SLOTS:
         shell->select(entry);
         screen = shell->screen(entry);
         reloadable = dynamic_cast<Reloadable *>(screen);
-        loadPage = child<LoadPage>(screen, page);
+        bar = barOf(screen, child<LoadPage>(screen, page));
         QTRY_VERIFY_WITH_TIMEOUT(!reloadable->loading(), 10000);
         QVERIFY(reloadable->loadedAt().isValid());
-        QVERIFY2(loadPage->bar()->text().startsWith(savedCopy),
-                 qPrintable(loadPage->bar()->text()));
+        QVERIFY2(bar->text().startsWith(savedCopy), qPrintable(bar->text()));
     }
 
     void soundOffStopsTheRinging()

@@ -72,6 +72,7 @@ PromotionsScreen::PromotionsScreen(Services services, QWidget *parent)
       m_flyers(new FlyerSection(m_services.api))
 {
     setObjectName(u"promotionsScreen"_s);
+    m_flyers->now = m_services.now; // one clock for the screen and its flyers
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
