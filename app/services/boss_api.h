@@ -105,11 +105,12 @@ public:
     QCoro::Task<std::optional<CourierSpot>> courierSpot(qint64 orderId);
 
     QCoro::Task<QList<MartProduct>> products();
-    QCoro::Task<QJsonObject> addProduct(QJsonObject product);
-    QCoro::Task<QJsonObject> saveProduct(qint64 id, QJsonObject product);
+    // The stored product, read strictly: a field of the wrong type fails as Unreadable.
+    QCoro::Task<MartProduct> addProduct(QJsonObject product);
+    QCoro::Task<MartProduct> saveProduct(qint64 id, QJsonObject product);
     QCoro::Task<void> deleteProduct(qint64 id);
-    QCoro::Task<QJsonObject> uploadProductPhoto(qint64 id, QString filePath);
-    QCoro::Task<QJsonObject> setSale(qint64 id, qint64 price, std::optional<QDateTime> end);
+    QCoro::Task<MartProduct> uploadProductPhoto(qint64 id, QString filePath);
+    QCoro::Task<MartProduct> setSale(qint64 id, qint64 price, std::optional<QDateTime> end);
 
     QCoro::Task<QList<QJsonObject>> coupons();
     QCoro::Task<QJsonObject> saveCoupon(qint64 id, JsonFields body);

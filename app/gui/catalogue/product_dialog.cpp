@@ -373,10 +373,10 @@ QCoro::Task<void> ProductDialog::save()
     QPointer<ProductDialog> self(this);
     bool changed = false; // something is stored already (the product of a failed photo)
     try {
-        QJsonObject stored;
+        qint64 storedId = 0;
         if (m_product) {
-            QJsonObject answer = co_await m_api.saveProduct(send.id, send.toJson());
-            stored = answer;
+            const MartProduct answer = co_await m_api.saveProduct(send.id, send.toJson());
+            storedId = answer.id;
         } else {
             // After an add whose outcome is unknown, a press first looks for that product,
             // so that it is never added twice.
@@ -388,8 +388,8 @@ QCoro::Task<void> ProductDialog::save()
             std::exception_ptr lost;
             if (!made) {
                 try {
-                    QJsonObject answer = co_await m_api.addProduct(send.toJson());
-                    stored = answer;
+                    const MartProduct answer = co_await m_api.addProduct(send.toJson());
+                    storedId = answer.id;
                 } catch (const std::exception &e) {
                     if (!answerMayBeLost(e))
                         throw;
@@ -410,12 +410,11 @@ QCoro::Task<void> ProductDialog::save()
             }
             m_unsure = false;
             if (made)
-                stored = QJsonObject{{u"id"_s, *made}};
+                storedId = *made;
         }
         if (!self)
             co_return;
         changed = true;
-        const qint64 storedId = stored.value("id"_L1).toInteger();
         const qint64 id = storedId != 0 ? storedId : send.id;
         if (!m_product && id != 0) {
             // Added: a second press after a failed upload goes on with this product
