@@ -10,8 +10,10 @@
 #include "shell/shell_top_bar.h"
 #include "theme.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include "await_task.h"
 #include "busy_pool.h"
@@ -727,6 +729,54 @@ private Q_SLOTS:
         QCOMPARE(screen->products().size(), 1);
     }
 
+    // Open all day: a saved copy says it is one and from when, a reload (F5) shows what the
+    // server now holds and keeps the price being typed, a failed reload keeps the list under a
+    // dated bar. The clock is the screen's own.
+    void freshAllDay()
+    {
+        const qint64 id = add(u"두부"_s, 1980);
+        putOnSale(id, 1500);
+        makeScreen(); // stores the copy
+        const QDateTime savedAt = m_api->cachedProducts()->first;
+        QDateTime now = savedAt.addDays(1);
+        const QJsonObject cut{{"mode", "cut"}, {"path", "/marts/me/products"}};
+        m_server->failNext(1, cut);
+        auto screen = std::make_unique<ProductsScreen>(*m_api, [&now] { return now; });
+        screen->resize(1280, 760);
+        screen->show();
+        QTRY_VERIFY(!screen->loading());
+        QVERIFY(!screen->failed());
+        QCOMPARE(screen->products().size(), 1);
+        LoadBar *bar = screen->loadPage()->bar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->text(),
+                 ui("저장해 둔 내용이에요 · {p0}에 받았어요", {LoadBar::when(savedAt, now)}));
+        QCOMPARE(screen->loadedAt(), savedAt);
+
+        screen->startEdit(id);
+        type(screen->priceEditor(), u"21"_s);
+        putOnSale(id, 0); // the sale ends on the server
+        screen->reload();
+        QTRY_VERIFY(!screen->loading());
+        QVERIFY(!find(*screen, id)->onSale);
+        QVERIFY(bar->isHidden());
+        QCOMPARE(screen->loadedAt(), now);
+        QCOMPARE(screen->editingId(), std::optional<qint64>(id));
+        QCOMPARE(screen->priceEditor()->text(), u"21"_s);
+
+        const QDateTime received = now;
+        now = now.addSecs(600);
+        m_server->failNext(1, cut);
+        screen->reload();
+        QTRY_VERIFY(!screen->loading());
+        QCOMPARE(screen->loadPage()->shows(), LoadPage::Shows::content);
+        QCOMPARE(screen->products().size(), 1);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->text(), ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요",
+                                 {LoadBar::when(received, now)}));
+        QCOMPARE(screen->priceEditor()->text(), u"21"_s);
+    }
+
     void productDialogValidation_data()
     {
         QTest::addColumn<QString>("name");
@@ -750,7 +800,7 @@ private Q_SLOTS:
         type(dialog.findChild<QLineEdit *>(u"productPrice"_s), price);
         awaitTask(dialog.save());
         QCOMPARE(dialog.error(), error);
-        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), error);
+        QCOMPARE(dialog.findChild<TintedLabel *>(u"productError"_s)->text(), error);
         QVERIFY(sent(u"POST"_s, u"/marts/me/products"_s).isEmpty());
     }
 
@@ -829,7 +879,7 @@ private Q_SLOTS:
         awaitTask(dialog.pick());
         const QString refused = u"사진이 너무 커요(5천만 화소 넘음). 더 작은 사진을 골라 주세요."_s;
         QCOMPARE(dialog.error(), refused);
-        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), refused);
+        QCOMPARE(dialog.findChild<TintedLabel *>(u"productError"_s)->text(), refused);
         QCOMPARE(dialog.pickedFile(), std::optional<QString>(tofu));
     }
 
@@ -903,7 +953,7 @@ private Q_SLOTS:
 
         awaitTask(dialog.save());
         QCOMPARE(dialog.error(), firstError);
-        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), firstError);
+        QCOMPARE(dialog.findChild<TintedLabel *>(u"productError"_s)->text(), firstError);
         const bool landed = firstError.isEmpty() || firstError == ProductDialog::unsureText();
         QCOMPARE(dialog.result(),
                  int(firstError.isEmpty() ? QDialog::Accepted : QDialog::Rejected));

@@ -1,10 +1,12 @@
 #include "catalogue/product_dialog.h"
 
 #include "catalogue/product_row.h"
-#include "catalogue/product_writes.h"
+#include "catalogue/products_actions.h"
 #include "core/amount.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/detached.h"
+#include "core/log.h"
 #include "platform/file_dialogs.h"
 #include "services/boss_api.h"
 #include "services/config.h"
@@ -15,6 +17,7 @@
 #include "widgets/dialog_answer.h"
 #include "widgets/net_image.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,42 +50,6 @@ QStringList photoExtensions()
 }
 
 } // namespace
-
-TintedText::TintedText(const QColor &colour, const QFont &font, QWidget *parent)
-    : QWidget(parent), m_colour(colour)
-{
-    setFont(font);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-}
-
-void TintedText::setText(const QString &text)
-{
-    m_text = text;
-    updateGeometry();
-    update();
-}
-
-int TintedText::heightForWidth(int width) const
-{
-    if (m_text.isEmpty())
-        return 0;
-    return QFontMetrics(font())
-        .boundingRect(QRect(0, 0, qMax(1, width), 10000), Qt::TextWordWrap, m_text)
-        .height();
-}
-
-QSize TintedText::sizeHint() const
-{
-    return {200, heightForWidth(width() > 0 ? width() : 400)};
-}
-
-void TintedText::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setFont(font());
-    p.setPen(m_colour);
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
-}
 
 RedTextButton::RedTextButton(const QString &text, QWidget *parent) : QAbstractButton(parent)
 {
@@ -203,11 +170,11 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     m_pick = new QPushButton;
     m_pick->setObjectName(u"productPick"_s);
     m_pick->setIcon(Zede::icon(u"image"_s, Zede::color::ink));
-    connect(m_pick, &QPushButton::clicked, this, [this] { pick(); });
+    connect(m_pick, &QPushButton::clicked, this, [this] { detached(pick(), lcCatalogue()); });
     photoSide->addWidget(m_pick, 0, Qt::AlignLeft);
-    auto *note = new TintedText(Zede::color::muted, Zede::font(13.5));
-    note->setText(
-        ui("사진은 검수를 거친 뒤 손님 앱에 나갑니다.\n값과 품절은 검수와 상관없이 바로 돕니다."));
+    auto *note = plainLabel(
+        ui("사진은 검수를 거친 뒤 손님 앱에 나갑니다.\n값과 품절은 검수와 상관없이 바로 돕니다."),
+        Zede::font(13.5), Zede::color::muted, LabelWrap::Wrap);
     photoSide->addWidget(note);
     photoRow->addLayout(photoSide, 1);
     column->addLayout(photoRow);
@@ -233,7 +200,7 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     m_price->setMaxLength(14);
     connect(m_price, &QLineEdit::returnPressed, this, [this] {
         if (!m_busy)
-            save();
+            detached(save(), lcCatalogue());
     });
     priceRow->addWidget(m_price, 1);
     auto *unit = new QLabel(ui("원"));
@@ -241,7 +208,8 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     priceRow->addWidget(unit);
     column->addLayout(priceRow);
 
-    m_errorLabel = new TintedText(Zede::color::red, Zede::font(15, Zede::SemiBold));
+    m_errorLabel =
+        plainLabel(QString(), Zede::font(15, Zede::SemiBold), Zede::color::red, LabelWrap::Wrap);
     m_errorLabel->setObjectName(u"productError"_s);
     column->addWidget(m_errorLabel);
     column->addStretch(1);
@@ -251,21 +219,22 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     if (!adding) {
         m_delete = new RedTextButton(ui("지우기"));
         m_delete->setObjectName(u"productDelete"_s);
-        connect(m_delete, &QAbstractButton::clicked, this, [this] { remove(); });
+        connect(m_delete, &QAbstractButton::clicked, this,
+                [this] { detached(remove(), lcCatalogue()); });
         actions->addWidget(m_delete);
     }
     actions->addStretch(1);
     m_close = new QPushButton(ui("닫기"));
     m_close->setObjectName(u"productClose"_s);
-    m_close->setProperty("role", u"text"_s);
+    Zede::setRole(m_close, Zede::Role::Text);
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(m_close);
     m_save = new QPushButton;
     m_save->setObjectName(u"productSave"_s);
-    m_save->setProperty("role", u"filled"_s);
+    Zede::setRole(m_save, Zede::Role::Filled);
     m_save->setAutoDefault(false);
-    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { detached(save(), lcCatalogue()); });
     actions->addWidget(m_save);
     outer->addLayout(actions);
 
@@ -382,7 +351,7 @@ QCoro::Task<void> ProductDialog::save()
             // so that it is never added twice.
             std::optional<qint64> made;
             if (m_unsure)
-                made = co_await addedProduct(m_api, send, m_known);
+                made = co_await ProductsActions::addedProduct(m_api, send, m_known);
             if (!self)
                 co_return;
             std::exception_ptr lost;
@@ -400,7 +369,7 @@ QCoro::Task<void> ProductDialog::save()
             }
             if (lost) {
                 m_unsure = true;
-                made = co_await addedProduct(m_api, send, m_known);
+                made = co_await ProductsActions::addedProduct(m_api, send, m_known);
                 if (!self)
                     co_return;
                 if (!made) {

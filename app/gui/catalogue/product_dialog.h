@@ -14,7 +14,7 @@ class NetImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TintedText;
+class TintedLabel;
 
 // A text button in red for a destructive step ("지우기", "세일 걷기").
 class RedTextButton final : public QAbstractButton
@@ -100,30 +100,8 @@ private:
     QLineEdit *m_name;
     QLineEdit *m_size;
     QLineEdit *m_price;
-    TintedText *m_errorLabel;
+    TintedLabel *m_errorLabel;
     RedTextButton *m_delete = nullptr;
     QPushButton *m_close;
     QPushButton *m_save;
-};
-
-// Plain text in a colour of its own (errors in red, notes in grey), word-wrapped. Painted:
-// the application's style sheet sets the text colour of every label.
-class TintedText final : public QWidget
-{
-    Q_OBJECT
-
-public:
-    TintedText(const QColor &colour, const QFont &font, QWidget *parent = nullptr);
-    void setText(const QString &text);
-    QString text() const { return m_text; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_text;
-    QColor m_colour;
 };

@@ -4,10 +4,13 @@
 #include "core/amount.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/detached.h"
+#include "core/log.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/dialog_answer.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +58,7 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     m_price->setMaxLength(14);
     connect(m_price, &QLineEdit::returnPressed, this, [this] {
         if (!m_sending)
-            send(true);
+            detached(send(true), lcCatalogue());
     });
     priceRow->addWidget(m_price, 1);
     auto *unit = new QLabel(ui("원"));
@@ -89,7 +92,8 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     row->addStretch(1);
     column->addLayout(row);
 
-    m_errorLabel = new TintedText(Zede::color::red, Zede::font(15, Zede::SemiBold));
+    m_errorLabel =
+        plainLabel(QString(), Zede::font(15, Zede::SemiBold), Zede::color::red, LabelWrap::Wrap);
     m_errorLabel->setObjectName(u"saleError"_s);
     column->addWidget(m_errorLabel);
 
@@ -98,21 +102,22 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     if (m_product.onSale) {
         m_end = new RedTextButton(ui("세일 걷기"));
         m_end->setObjectName(u"saleEnd"_s);
-        connect(m_end, &QAbstractButton::clicked, this, [this] { send(false); });
+        connect(m_end, &QAbstractButton::clicked, this,
+                [this] { detached(send(false), lcCatalogue()); });
         actions->addWidget(m_end);
     }
     actions->addStretch(1);
     m_close = new QPushButton(ui("닫기"));
     m_close->setObjectName(u"saleClose"_s);
-    m_close->setProperty("role", u"text"_s);
+    Zede::setRole(m_close, Zede::Role::Text);
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(m_close);
     m_start = new QPushButton;
     m_start->setObjectName(u"saleStart"_s);
-    m_start->setProperty("role", u"filled"_s);
+    Zede::setRole(m_start, Zede::Role::Filled);
     m_start->setAutoDefault(false);
-    connect(m_start, &QPushButton::clicked, this, [this] { send(true); });
+    connect(m_start, &QPushButton::clicked, this, [this] { detached(send(true), lcCatalogue()); });
     actions->addWidget(m_start);
     column->addLayout(actions);
 

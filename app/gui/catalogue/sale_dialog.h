@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RedTextButton;
-class TintedText;
+class TintedLabel;
 
 // Puts a product on a timed sale for a number of hours, or ends a running sale. Closes
 // accepted when it changed the sale on the server.
@@ -52,7 +52,7 @@ private:
 
     QLineEdit *m_price;
     QList<std::pair<int, ChoiceChip *>> m_chips;
-    TintedText *m_errorLabel;
+    TintedLabel *m_errorLabel;
     RedTextButton *m_end = nullptr;
     QPushButton *m_close;
     QPushButton *m_start;

@@ -151,7 +151,7 @@ QWidget *Shell::makeScreen(int index)
     if (m_pendingScreens.contains(index))
         return m_pendingScreens.take(index);
     if (index == 2) // "상품"
-        return new ProductsScreen(m_services.api);
+        return new ProductsScreen(m_services.api, [this] { return m_nowSource(); });
     if (index == kSettingsEntry) {
         auto *settings = new SettingsScreen(
             {m_services.api, m_services.watcher, m_services.prefs, {}, m_services.logout});

@@ -1,0 +1,223 @@
+#include "catalogue/products_actions.h"
+
+#include "core/api_error.h"
+#include "core/log.h"
+#include "core/signal_wait.h"
+#include "services/boss_api.h"
+#include "services/lost_answer.h"
+
+#include <QPointer>
+
+namespace {
+
+QString failureText(const std::exception &e)
+{
+    if (const auto *api = dynamic_cast<const ApiError *>(&e))
+        return api->message();
+    return LoadFailure::current().text;
+}
+
+} // namespace
+
+ProductsActions::ProductsActions(DiveVoz &api, BossClock::Wall now, QObject *parent)
+    : QObject(parent), m_api(api), m_now(now), m_list(std::move(now))
+{
+}
+
+const QList<MartProduct> &ProductsActions::products() const
+{
+    static const QList<MartProduct> none;
+    return m_list.value() ? *m_list.value() : none;
+}
+
+std::optional<MartProduct> ProductsActions::byId(qint64 id) const
+{
+    for (const MartProduct &p : products())
+        if (p.id == id)
+            return p;
+    return std::nullopt;
+}
+
+QSet<qint64> ProductsActions::ids() const
+{
+    QSet<qint64> out;
+    for (const MartProduct &p : products())
+        out.insert(p.id);
+    return out;
+}
+
+void ProductsActions::replace(const MartProduct &product)
+{
+    QList<MartProduct> *list = m_list.amend();
+    if (!list)
+        return;
+    for (MartProduct &p : *list) {
+        if (p.id == product.id) {
+            p = product;
+            Q_EMIT productChanged(product.id);
+            return;
+        }
+    }
+}
+
+QCoro::Task<void> ProductsActions::load()
+{
+    QPointer<ProductsActions> self(this);
+    const auto ticket = m_list.begin();
+    Q_EMIT changed();
+    std::optional<QList<MartProduct>> answer;
+    std::optional<LoadFailure> failure;
+    try {
+        auto asking = m_api.products();
+        answer = co_await asking;
+    } catch (...) {
+        failure = LoadFailure::current();
+    }
+    if (!self || !(failure ? m_list.fail(ticket, *failure)
+                           : m_list.succeed(ticket, std::move(*answer))))
+        co_return;
+    if (!failure)
+        ++m_revision;
+    if (failure) {
+        qCWarning(lcCatalogue, "the products did not load: %s", qUtf8Printable(failure->text));
+        // Network down and nothing shown: the copy of the last good load, dated.
+        if (failure->noNetwork && products().isEmpty()) {
+            if (auto saved = m_api.cachedProducts(); saved && !saved->second.isEmpty()) {
+                m_list.restore(std::move(saved->second), saved->first);
+                ++m_revision;
+            }
+        }
+    }
+    Q_EMIT changed();
+    Q_EMIT loaded();
+}
+
+void ProductsActions::show(QList<MartProduct> products)
+{
+    m_list.succeed(m_list.begin(), std::move(products));
+    ++m_revision;
+    Q_EMIT changed();
+}
+
+void ProductsActions::endTurn(qint64 id)
+{
+    m_writing.remove(id);
+    Q_EMIT writeEnded();
+}
+
+QCoro::Task<std::optional<QString>> ProductsActions::savePrice(qint64 id, qint64 price)
+{
+    if (m_savingPrice || !byId(id))
+        co_return std::nullopt;
+    QPointer<ProductsActions> self(this);
+    m_savingPrice = id;
+    const auto ended = [this] {
+        m_savingPrice.reset();
+        Q_EMIT priceSaveEnded();
+    };
+    while (m_writing.contains(id)) {
+        if (!co_await signalOrGone(this, &ProductsActions::writeEnded))
+            co_return std::nullopt;
+    }
+    m_writing.insert(id);
+    // The list's entry now, with a switch clicked meanwhile: the price never undoes it.
+    const auto current = byId(id);
+    if (!current) {
+        ended();
+        endTurn(id);
+        co_return std::nullopt;
+    }
+    const MartProduct send = current->copyWith(std::nullopt, price);
+    std::optional<QString> failure;
+    bool lost = false;
+    try {
+        co_await m_api.saveProduct(send.id, send.toJson());
+    } catch (const std::exception &e) {
+        failure = failureText(e);
+        lost = answerMayBeLost(e);
+    }
+    if (!self)
+        co_return failure;
+    if (failure && lost) {
+        // The server's copy says whether it landed.
+        const auto held = co_await serverCopy(send.id);
+        if (!self)
+            co_return failure;
+        if (held && held->price == price)
+            failure.reset();
+    }
+    if (!failure) {
+        if (auto now = byId(send.id))
+            replace(now->copyWith(std::nullopt, price));
+    }
+    ended();
+    endTurn(send.id); // last: the next write of this product may run at once
+    co_return failure;
+}
+
+QCoro::Task<void> ProductsActions::toggle(qint64 id)
+{
+    const auto product = byId(id);
+    if (!product)
+        co_return;
+    QPointer<ProductsActions> self(this);
+    const bool was = product->inStock;
+    replace(product->copyWith(!was));
+    // A price of this product on its way goes first: the switch then sends the new price
+    // instead of putting the old one back.
+    while (m_writing.contains(id)) {
+        if (!co_await signalOrGone(this, &ProductsActions::writeEnded))
+            co_return;
+    }
+    m_writing.insert(id);
+    MartProduct send = product->copyWith(!was);
+    if (const auto now = byId(id))
+        send = *now;
+    std::optional<QString> failure;
+    bool lost = false;
+    try {
+        co_await m_api.saveProduct(id, send.toJson());
+    } catch (const std::exception &e) {
+        failure = failureText(e);
+        lost = answerMayBeLost(e);
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        // Back to what the server holds, which a lost answer may show saved after all.
+        const auto held = co_await serverCopy(id);
+        if (!self)
+            co_return;
+        bool serverInStock = was;
+        if (held)
+            serverInStock = held->inStock;
+        if (auto current = byId(id))
+            replace(current->copyWith(serverInStock));
+        if (!(lost && held && held->inStock == send.inStock))
+            Q_EMIT failed(*failure);
+    }
+    endTurn(id);
+}
+
+QCoro::Task<std::optional<MartProduct>> ProductsActions::serverCopy(qint64 id)
+{
+    try {
+        const QList<MartProduct> fresh = co_await m_api.products();
+        for (const MartProduct &p : fresh)
+            if (p.id == id)
+                co_return p;
+    } catch (const std::exception &e) {
+        qCWarning(lcCatalogue, "no fresh copy of %lld: %s", static_cast<long long>(id), e.what());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<qint64>> ProductsActions::addedProduct(DiveVoz &api, MartProduct sent,
+                                                                 QSet<qint64> known)
+{
+    const QList<MartProduct> rows = co_await api.products();
+    const auto made = madeByUs(rows, known, [&sent](const MartProduct &p) {
+        return p.name == sent.name && p.size == sent.size && p.price == sent.price;
+    });
+    co_return made ? std::optional<qint64>(made->id) : std::nullopt;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/clock.h"
+#include "core/loadable.h"
+#include "models/product.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QSet>
+
+#include <optional>
+
+class DiveVoz;
+
+// What the products screen loads and writes, without widgets: the list as one load state, and
+// the writes of the in-place price and the sold-out switch. Writes to one product go one at a
+// time, each sending the list's entry as it is at its turn, so one never undoes the other; a
+// write whose answer was lost is checked against a fresh copy of the product.
+class ProductsActions final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ProductsActions(DiveVoz &api, BossClock::Wall now = BossClock::wallNow,
+                             QObject *parent = nullptr);
+
+    const Loadable<QList<MartProduct>> &list() const { return m_list; }
+    // The shown products (empty before the first answer).
+    const QList<MartProduct> &products() const;
+    std::optional<MartProduct> byId(qint64 id) const;
+    QSet<qint64> ids() const;
+    // Counts the lists received (or restored): a new one replaces the whole list.
+    int revision() const { return m_revision; }
+
+    // What a load does with the server's answer.
+    void show(QList<MartProduct> products);
+
+    // Asks for the list; what is shown stays until the answer. With the network down and
+    // nothing shown, the copy saved at the last good load is shown, marked as one.
+    QCoro::Task<void> load();
+
+    // Saves a new usual price; none when the server holds it (also after a lost answer),
+    // else the failure's text.
+    QCoro::Task<std::optional<QString>> savePrice(qint64 id, qint64 price);
+    bool savingPrice() const { return m_savingPrice.has_value(); }
+    std::optional<qint64> savingPriceOf() const { return m_savingPrice; }
+    // Flips the switch at once and saves it; a refusal puts back what the server holds.
+    QCoro::Task<void> toggle(qint64 id);
+
+    // After an add whose answer was lost: the id of the product it made, found in a fresh list
+    // by its name, size and price among those not in known; none when the add did not land.
+    // A failed reload fails.
+    static QCoro::Task<std::optional<qint64>> addedProduct(DiveVoz &api, MartProduct sent,
+                                                           QSet<qint64> known);
+
+Q_SIGNALS:
+    // The load state changed (a load began or ended); the list may be new.
+    void changed();
+    // One product changed in place.
+    void productChanged(qint64 id);
+    // A load ended (with either outcome).
+    void loaded();
+    // A write of the switch failed: the failure's text, for the owner.
+    void failed(const QString &text);
+    // A price save was answered (with either outcome).
+    void priceSaveEnded();
+    // A write to one product ended; the next one for it may go.
+    void writeEnded();
+
+private:
+    void replace(const MartProduct &product);
+    // Writes to one product wait in a loop on writeEnded for m_writing to let them go (not in
+    // a coroutine of its own: GCC 12 mishandles the awaited temporary there).
+    void endTurn(qint64 id);
+    // The product as the server holds it now, or none.
+    QCoro::Task<std::optional<MartProduct>> serverCopy(qint64 id);
+
+    DiveVoz &m_api;
+    BossClock::Wall m_now;
+    Loadable<QList<MartProduct>> m_list;
+    std::optional<qint64> m_savingPrice;
+    QSet<qint64> m_writing; // products with a write on its way
+    int m_revision = 0;
+};
