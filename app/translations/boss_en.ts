@@ -2490,6 +2490,10 @@ This can’t be undone.</translation>
       <translation>Delete</translation>
     </message>
     <message>
+      <source>지웠어요.</source>
+      <translation>Deleted.</translation>
+    </message>
+    <message>
       <source>직전 {p0}일</source>
       <translation>prev. {p0} {p0|day|days}</translation>
     </message>

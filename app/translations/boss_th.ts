@@ -2635,6 +2635,10 @@ F5 รีเฟรช</translation>
       <translation>ลบ</translation>
     </message>
     <message>
+      <source>지웠어요.</source>
+      <translation>ลบแล้ว</translation>
+    </message>
+    <message>
       <source>직전 {p0}일</source>
       <translation>{p0} วันก่อนหน้า</translation>
     </message>

@@ -2635,6 +2635,10 @@ Giá và hết hàng áp dụng ngay, không cần chờ duyệt.</translation>
       <translation>Xóa</translation>
     </message>
     <message>
+      <source>지웠어요.</source>
+      <translation>Đã xóa.</translation>
+    </message>
+    <message>
       <source>직전 {p0}일</source>
       <translation>{p0} ngày trước đó</translation>
     </message>

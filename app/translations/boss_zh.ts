@@ -2490,6 +2490,10 @@ F5 刷新</translation>
       <translation>删除</translation>
     </message>
     <message>
+      <source>지웠어요.</source>
+      <translation>已删除。</translation>
+    </message>
+    <message>
       <source>직전 {p0}일</source>
       <translation>前{p0}天</translation>
     </message>

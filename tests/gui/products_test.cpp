@@ -21,6 +21,7 @@
 #include "recording_file_dialogs.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -122,6 +124,17 @@ class ProductsTest : public QObject
         if (!parts)
             qFatal("the row of product %lld was not painted", id);
         return {shot, *parts};
+    }
+
+    // A double click as a mouse makes it: press, release, the second press reported as a
+    // double click, release (QTest::mouseDClick sends no releases).
+    static void doubleClick(QWidget *widget, const QPoint &at)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(widget, &second);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
     }
 
     void clickAt(ProductsScreen &screen, const QPoint &at)
@@ -775,6 +788,180 @@ private Q_SLOTS:
         QCOMPARE(bar->text(), ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요",
                                  {LoadBar::when(received, now)}));
         QCOMPARE(screen->priceEditor()->text(), u"21"_s);
+    }
+
+    // Every write of the catalogue crossed with the write faults: one request per owner action,
+    // the screen ends as the server holds the product, and the owner reads the server's answer.
+    // The in-place price and the switch open no dialog, so "dialog closed mid-save" has no row
+    // for them.
+    void productsWrites_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        QList<WriteFault> inPlace = allWriteFaults();
+        inPlace.removeAll(WriteFault::DialogClosed);
+        addWriteFaultRows(u"price"_s, inPlace);
+        addWriteFaultRows(u"switch"_s, inPlace);
+        for (const QString &write :
+             {u"add"_s, u"edit"_s, u"delete"_s, u"photo"_s, u"sale"_s, u"end sale"_s})
+            addWriteFaultRows(write);
+    }
+
+    void productsWrites()
+    {
+        QFETCH(WriteFault, fault);
+        const QString write = QString::fromUtf8(QTest::currentDataTag()).section(u": "_s, 0, 0);
+        const bool refused = fault == WriteFault::Refused409 || fault == WriteFault::Refused500;
+        const QString refusal = fault == WriteFault::Refused409 ? refusal409() : refusal500();
+        const bool twice = fault == WriteFault::DoublePress;
+        const bool closing = fault == WriteFault::DialogClosed;
+        const qint64 id = add(u"두부"_s, 1980);
+        if (write == u"end sale"_s)
+            putOnSale(id, 1500);
+        auto screen = makeScreenIn({1280, 820});
+        m_server->clearJournal();
+
+        const QString at = u"/marts/me/products/%1"_s.arg(id);
+        QByteArray method = "PATCH";
+        QString path = at;
+        if (write == u"add"_s)
+            method = "POST", path = u"/marts/me/products"_s;
+        else if (write == u"delete"_s)
+            method = "DELETE";
+        else if (write == u"photo"_s)
+            method = "POST", path = at + u"/photo"_s;
+        else if (write.contains(u"sale"_s))
+            method = "PUT", path = at + u"/sale"_s;
+        // What the write changes, as the server and the screen hold it.
+        const auto changed = [&](const QList<MartProduct> &list) {
+            const auto it = std::find_if(list.begin(), list.end(), [&](const MartProduct &p) {
+                return write == u"add"_s ? p.name == u"순두부"_s : p.id == id;
+            });
+            if (write == u"add"_s || write == u"delete"_s)
+                return (it != list.end()) == (write == u"add"_s);
+            if (it == list.end())
+                return false;
+            if (write == u"price"_s || write == u"edit"_s)
+                return it->price == 2500;
+            if (write == u"switch"_s)
+                return !it->inStock;
+            if (write == u"photo"_s)
+                return !it->photoPending.isEmpty();
+            return it->onSale == (write == u"sale"_s);
+        };
+        QVERIFY(!changed(awaitTask(m_api->products())));
+
+        const auto press = [&](QWidget *button) {
+            if (twice)
+                doubleClick(button, button->rect().center());
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        };
+        std::optional<ArmedWriteFault> armed;
+        const auto arm = [&] {
+            if (closing) // slow enough to be closed under way
+                m_server->failNext(1, {{"mode", "delay"},
+                                       {"delay_ms", 300},
+                                       {"path", path},
+                                       {"method", QString::fromLatin1(method)}});
+            armed.emplace(*m_server, *m_api, fault, path, method);
+        };
+        const ProductRow::Parts parts = painted(*screen, id).second;
+        QPointer<QDialog> dialog;
+        if (write == u"price"_s) {
+            clickAt(*screen, parts.price.center());
+            type(screen->priceEditor(), u"2500"_s);
+            arm();
+            QTest::keyClick(screen->priceEditor(), Qt::Key_Return);
+            if (twice)
+                QTest::keyClick(screen->priceEditor(), Qt::Key_Return);
+        } else if (write == u"switch"_s) {
+            arm();
+            if (twice)
+                doubleClick(screen->list()->viewport(), parts.toggle.center());
+            else
+                clickAt(*screen, parts.toggle.center());
+        } else if (write.contains(u"sale"_s)) {
+            clickAt(*screen, parts.sale.center());
+            dialog = openDialog<SaleDialog>(u"saleDialog"_s);
+            QVERIFY(dialog);
+            if (write == u"sale"_s)
+                type(dialog->findChild<QLineEdit *>(u"salePrice"_s), u"1500"_s);
+            arm();
+            press(dialog->findChild<QAbstractButton *>(write == u"sale"_s ? u"saleStart"_s
+                                                                          : u"saleEnd"_s));
+        } else {
+            if (write == u"add"_s)
+                QTest::mouseClick(screen->findChild<QPushButton *>(u"productAdd"_s),
+                                  Qt::LeftButton);
+            else
+                clickAt(*screen, parts.edit.center());
+            dialog = openDialog<ProductDialog>(u"productDialog"_s);
+            QVERIFY(dialog);
+            if (write == u"add"_s)
+                type(dialog->findChild<QLineEdit *>(u"productName"_s), u"순두부"_s);
+            if (write == u"add"_s || write == u"edit"_s)
+                type(dialog->findChild<QLineEdit *>(u"productPrice"_s), u"2500"_s);
+            if (write == u"photo"_s) {
+                m_dialogs.answer(pngFile(u"tofu.png"_s));
+                QTest::mouseClick(dialog->findChild<QPushButton *>(u"productPick"_s),
+                                  Qt::LeftButton);
+                QTRY_COMPARE(dialog->findChild<QPushButton *>(u"productPick"_s)->text(),
+                             u"다른 사진"_s);
+            }
+            arm();
+            if (write == u"delete"_s) {
+                QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"productDelete"_s),
+                                  Qt::LeftButton);
+                auto *confirm = openDialog<QDialog>(u"confirmDialog"_s);
+                QVERIFY(confirm);
+                press(confirm->findChild<QPushButton *>(u"confirmYes"_s));
+            } else {
+                press(dialog->findChild<QPushButton *>(u"productSave"_s));
+            }
+        }
+        if (closing) {
+            QVERIFY(dialog && dialog->isVisible());
+            // Closed while it says it is saving.
+            if (auto *sale = qobject_cast<SaleDialog *>(dialog.data()))
+                QTRY_VERIFY(sale->sending());
+            else
+                QTRY_VERIFY(qobject_cast<ProductDialog *>(dialog.data())->busy());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        }
+
+        const auto error = [&] {
+            return dialog
+                ->findChild<TintedLabel *>(write.contains(u"sale"_s) ? u"saleError"_s
+                                                                     : u"productError"_s)
+                ->text();
+        };
+        // The server's answer is in (a refusal reads in the open dialog), and so is the
+        // list's reload that follows a dialog.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server->journal().isEmpty() && !screen->loading() &&
+                                     !screen->savingPrice() &&
+                                     (!dialog || !dialog->isVisible() || !error().isEmpty()) &&
+                                     (!closing || !snackText(screen.get()).isEmpty()),
+                                 5000);
+        if (dialog && dialog->isVisible())
+            QCOMPARE(error(), refused ? refusal : QString());
+        armed.reset();
+        const QList<MartProduct> held = awaitTask(m_api->products());
+        QCOMPARE(changed(held), !refused);
+        QCOMPARE(sent(QString::fromLatin1(method), path, true).size(), 1);
+        if (!dialog || !dialog->isVisible())
+            QTRY_COMPARE(changed(screen->products()), !refused);
+
+        QString message;
+        if (refused && (!dialog || closing))
+            message = refusal;
+        else if (closing)
+            message = write == u"delete"_s ? u"지웠어요."_s : u"저장했어요."_s;
+        QTRY_COMPARE(snackText(screen.get()), message);
+        if (dialog && !closing)
+            QCOMPARE(dialog->isVisible(), refused); // a refusal stays to be read and retried
+        if (dialog && dialog->isVisible())
+            dialog->reject();
     }
 
     void productDialogValidation_data()

@@ -344,8 +344,26 @@ QCoro::Task<void> ProductDialog::save()
     try {
         qint64 storedId = 0;
         if (m_product) {
-            const MartProduct answer = co_await m_api.saveProduct(send.id, send.toJson());
-            storedId = answer.id;
+            std::exception_ptr lost;
+            try {
+                const MartProduct answer = co_await m_api.saveProduct(send.id, send.toJson());
+                storedId = answer.id;
+            } catch (const std::exception &e) {
+                if (!answerMayBeLost(e))
+                    throw;
+                lost = std::current_exception();
+            }
+            if (!self)
+                co_return;
+            if (lost) {
+                // Saved unseen when the server's copy holds what was sent.
+                const auto held = co_await ProductsActions::heldProduct(m_api, send.id);
+                if (!self)
+                    co_return;
+                if (!held || held->name != send.name || held->size != send.size ||
+                    held->price != send.price)
+                    std::rethrow_exception(lost);
+            }
         } else {
             // After an add whose outcome is unknown, a press first looks for that product,
             // so that it is never added twice.
@@ -391,8 +409,28 @@ QCoro::Task<void> ProductDialog::save()
             send.id = id;
             m_product = send;
         }
-        if (m_picked)
-            co_await m_api.uploadProductPhoto(id, *m_picked);
+        if (m_picked) {
+            // The photo waiting for review before this upload: a new one there after a lost
+            // answer is this upload's.
+            const QString waiting = m_product ? m_product->photoPending : QString();
+            std::exception_ptr lost;
+            try {
+                co_await m_api.uploadProductPhoto(id, *m_picked);
+            } catch (const std::exception &e) {
+                if (!answerMayBeLost(e))
+                    throw;
+                lost = std::current_exception();
+            }
+            if (!self)
+                co_return;
+            if (lost) {
+                const auto held = co_await ProductsActions::heldProduct(m_api, id);
+                if (!self)
+                    co_return;
+                if (!held || held->photoPending.isEmpty() || held->photoPending == waiting)
+                    std::rethrow_exception(lost);
+            }
+        }
         if (!self)
             co_return;
         if (m_closeWhenDone && parentWidget())
@@ -443,15 +481,44 @@ QCoro::Task<void> ProductDialog::remove()
     m_busy = true;
     m_error.clear();
     sync();
+    const qint64 id = m_product->id;
+    std::optional<QString> failure;
+    bool lost = false;
     try {
-        co_await m_api.deleteProduct(m_product->id);
-        if (self)
-            accept();
+        co_await m_api.deleteProduct(id);
     } catch (const std::exception &e) {
+        failure = failureText(e);
+        lost = answerMayBeLost(e);
+    }
+    if (!self)
+        co_return;
+    if (failure && lost) {
+        // Deleted unseen when a fresh list no longer has it.
+        try {
+            const QList<MartProduct> fresh = co_await m_api.products();
+            if (!self)
+                co_return;
+            if (std::none_of(fresh.begin(), fresh.end(),
+                             [id](const MartProduct &p) { return p.id == id; }))
+                failure.reset();
+        } catch (const std::exception &e) {
+            qCWarning(lcCatalogue, "no fresh list after a delete: %s", e.what());
+        }
         if (!self)
             co_return;
-        m_busy = false;
-        m_error = failureText(e);
-        sync();
+    }
+    if (!failure) {
+        if (m_closeWhenDone && parentWidget())
+            SnackBar::show(parentWidget(), ui("지웠어요."));
+        accept();
+        co_return;
+    }
+    m_busy = false;
+    m_error = *failure;
+    sync();
+    if (m_closeWhenDone) {
+        if (parentWidget())
+            SnackBar::show(parentWidget(), m_error);
+        done(QDialog::Rejected);
     }
 }

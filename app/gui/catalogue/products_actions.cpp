@@ -73,8 +73,8 @@ QCoro::Task<void> ProductsActions::load()
     } catch (...) {
         failure = LoadFailure::current();
     }
-    if (!self || !(failure ? m_list.fail(ticket, *failure)
-                           : m_list.succeed(ticket, std::move(*answer))))
+    if (!self ||
+        !(failure ? m_list.fail(ticket, *failure) : m_list.succeed(ticket, std::move(*answer))))
         co_return;
     if (!failure)
         ++m_revision;
@@ -140,7 +140,7 @@ QCoro::Task<std::optional<QString>> ProductsActions::savePrice(qint64 id, qint64
         co_return failure;
     if (failure && lost) {
         // The server's copy says whether it landed.
-        const auto held = co_await serverCopy(send.id);
+        const auto held = co_await heldProduct(m_api, send.id);
         if (!self)
             co_return failure;
         if (held && held->price == price)
@@ -185,7 +185,7 @@ QCoro::Task<void> ProductsActions::toggle(qint64 id)
         co_return;
     if (failure) {
         // Back to what the server holds, which a lost answer may show saved after all.
-        const auto held = co_await serverCopy(id);
+        const auto held = co_await heldProduct(m_api, id);
         if (!self)
             co_return;
         bool serverInStock = was;
@@ -199,10 +199,10 @@ QCoro::Task<void> ProductsActions::toggle(qint64 id)
     endTurn(id);
 }
 
-QCoro::Task<std::optional<MartProduct>> ProductsActions::serverCopy(qint64 id)
+QCoro::Task<std::optional<MartProduct>> ProductsActions::heldProduct(DiveVoz &api, qint64 id)
 {
     try {
-        const QList<MartProduct> fresh = co_await m_api.products();
+        const QList<MartProduct> fresh = co_await api.products();
         for (const MartProduct &p : fresh)
             if (p.id == id)
                 co_return p;

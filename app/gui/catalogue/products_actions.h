@@ -50,6 +50,8 @@ public:
     // After an add whose answer was lost: the id of the product it made, found in a fresh list
     // by its name, size and price among those not in known; none when the add did not land.
     // A failed reload fails.
+    // The product as the server holds it now; none when it is gone or the list cannot be read.
+    static QCoro::Task<std::optional<MartProduct>> heldProduct(DiveVoz &api, qint64 id);
     static QCoro::Task<std::optional<qint64>> addedProduct(DiveVoz &api, MartProduct sent,
                                                            QSet<qint64> known);
 
@@ -72,8 +74,6 @@ private:
     // Writes to one product wait in a loop on writeEnded for m_writing to let them go (not in
     // a coroutine of its own: GCC 12 mishandles the awaited temporary there).
     void endTurn(qint64 id);
-    // The product as the server holds it now, or none.
-    QCoro::Task<std::optional<MartProduct>> serverCopy(qint64 id);
 
     DiveVoz &m_api;
     BossClock::Wall m_now;

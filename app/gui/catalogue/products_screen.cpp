@@ -510,6 +510,8 @@ bool ProductsScreen::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
+        // A double click is one press of the owner's: its second release runs nothing.
+        m_secondClick = event->type() == QEvent::MouseButtonDblClick;
         if (m_editor && !m_editor->geometry().contains(mouse->position().toPoint())) {
             // Taking the focus saves through the editor; one scrolled away has none to give.
             const bool focused = m_editor->field()->hasFocus();
@@ -523,6 +525,8 @@ bool ProductsScreen::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
+        if (std::exchange(m_secondClick, false))
+            return true;
         // The editor's own unit and ring pass their clicks on; they are the editor's.
         if (!m_editor || !m_editor->geometry().contains(mouse->position().toPoint()))
             clicked(mouse->position().toPoint());

@@ -120,6 +120,7 @@ private:
     // while the list rebuilds the editor, after a reload or a search).
     QPointer<PriceEditor> m_editor;
     QString m_typed;
-    bool m_refocus = false; // the rebuilt editor gets the focus its predecessor had
-    bool m_opening = false; // the focus moving while the view opens an editor saves nothing
+    bool m_refocus = false;     // the rebuilt editor gets the focus its predecessor had
+    bool m_secondClick = false; // the release that ends a double click
+    bool m_opening = false;     // the focus moving while the view opens an editor saves nothing
 };

@@ -1,15 +1,18 @@
 #include "catalogue/sale_dialog.h"
 
 #include "catalogue/product_dialog.h"
+#include "catalogue/products_actions.h"
 #include "core/amount.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
 #include "core/detached.h"
 #include "core/log.h"
 #include "services/boss_api.h"
+#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/dialog_answer.h"
+#include "widgets/snack_bar.h"
 #include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
@@ -180,19 +183,50 @@ QCoro::Task<void> SaleDialog::send(bool start)
     m_error.clear();
     sync();
     QPointer<SaleDialog> self(this);
+    std::optional<QString> failure;
+    bool lost = false;
     try {
         if (start)
             co_await m_api.setSale(m_product.id, price, endFor(m_now(), m_hours));
         else
             co_await m_api.setSale(m_product.id, 0, std::nullopt);
-        if (self)
-            accept();
     } catch (const std::exception &e) {
+        const auto *api = dynamic_cast<const ApiError *>(&e);
+        failure = api ? api->message() : QString::fromUtf8(e.what());
+        lost = answerMayBeLost(e);
+    }
+    if (!self)
+        co_return;
+    if (failure && lost) {
+        // The answer was lost, not necessarily the sale: the server's copy says.
+        const auto held = co_await ProductsActions::heldProduct(m_api, m_product.id);
         if (!self)
             co_return;
-        m_sending = false;
-        const auto *api = dynamic_cast<const ApiError *>(&e);
-        m_error = api ? api->message() : QString::fromUtf8(e.what());
-        sync();
+        if (held && (start ? held->onSale && held->salePrice == price : !held->onSale))
+            failure.reset();
     }
+    if (!failure) {
+        if (m_closeWhenDone && parentWidget())
+            SnackBar::show(parentWidget(), ui("저장했어요."));
+        accept();
+        co_return;
+    }
+    m_sending = false;
+    m_error = *failure;
+    sync();
+    if (m_closeWhenDone) {
+        if (parentWidget())
+            SnackBar::show(parentWidget(), m_error);
+        done(QDialog::Rejected);
+    }
+}
+
+void SaleDialog::reject()
+{
+    if (m_sending) {
+        m_closeWhenDone = true;
+        hide();
+        return;
+    }
+    QDialog::reject();
 }

@@ -40,6 +40,11 @@ public:
     // When a sale of `hours` started at `now` ends; none for 0.
     static std::optional<QDateTime> endFor(const QDateTime &now, int hours);
 
+protected:
+    // Esc or the close box while sending: the dialog goes, the request still ends, and the
+    // list below hears of its outcome.
+    void reject() override;
+
 private:
     void sync();
 
@@ -48,6 +53,7 @@ private:
     Clock m_now;
     int m_hours = 3;
     bool m_sending = false;
+    bool m_closeWhenDone = false;
     QString m_error;
 
     QLineEdit *m_price;
