@@ -964,6 +964,65 @@ private Q_SLOTS:
             dialog->reject();
     }
 
+    // A write built from a list loaded more than five minutes ago starts from the server's copy:
+    // a change made meanwhile elsewhere (the POS import, another computer) is not put back.
+    void staleListSavesOnTheServersCopy_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<int>("minutes"); // since the list was loaded
+        QTest::addColumn<bool>("kept");   // the change made elsewhere survives
+        for (const QString &write : {u"switch"_s, u"price"_s, u"dialog"_s}) {
+            QTest::addRow("%s, fresh list", qPrintable(write)) << write << 4 << false;
+            QTest::addRow("%s, old list", qPrintable(write)) << write << 6 << true;
+        }
+    }
+
+    void staleListSavesOnTheServersCopy()
+    {
+        QFETCH(QString, write);
+        QFETCH(int, minutes);
+        QFETCH(bool, kept);
+        const qint64 id = add(u"두부"_s, 1980, {{u"sort"_s, 10}});
+        QDateTime now = QDateTime::currentDateTime();
+        auto screen = std::make_unique<ProductsScreen>(*m_api, [&now] { return now; });
+        screen->show();
+        QTRY_VERIFY(!screen->loading() && !screen->products().isEmpty());
+        // Meanwhile elsewhere: the switch writes the price, the others the sort number.
+        const QJsonObject elsewhere =
+            write == u"switch"_s ? QJsonObject{{u"price"_s, 1500}} : QJsonObject{{u"sort"_s, 70}};
+        m_server->request("PATCH", u"/marts/me/products/%1"_s.arg(id),
+                          QJsonDocument(elsewhere).toJson(QJsonDocument::Compact),
+                          m_api->token().toUtf8());
+        now = now.addSecs(minutes * 60);
+        m_server->clearJournal();
+        if (write == u"switch"_s) {
+            awaitTask(screen->toggle(id));
+        } else if (write == u"price"_s) {
+            screen->startEdit(id);
+            type(screen->priceEditor(), u"2500"_s);
+            awaitTask(screen->saveEdit());
+        } else {
+            auto opening = screen->openProduct(id);
+            auto *dialog = openDialog<ProductDialog>(u"productDialog"_s);
+            QVERIFY(dialog);
+            type(dialog->findChild<QLineEdit *>(u"productPrice"_s), u"2500"_s);
+            awaitTask(dialog->save());
+            awaitTask(std::move(opening));
+        }
+        const QJsonObject body = sent(u"PATCH"_s, u"/marts/me/products/%1"_s.arg(id)).last();
+        const MartProduct held = awaitTask(m_api->products()).first();
+        if (write == u"switch"_s) {
+            QCOMPARE(body.value(u"in_stock"_s).toBool(), false);
+            QCOMPARE(body.value(u"price"_s).toInteger(), kept ? 1500 : 1980);
+            QCOMPARE(held.price, kept ? 1500 : 1980);
+        } else {
+            QCOMPARE(body.value(u"price"_s).toInteger(), 2500);
+            QCOMPARE(body.value(u"sort"_s).toInteger(), kept ? 70 : 10);
+            QCOMPARE(held.sort, kept ? 70 : 10);
+        }
+        QCOMPARE(find(*screen, id)->price, held.price);
+    }
+
     void productDialogValidation_data()
     {
         QTest::addColumn<QString>("name");

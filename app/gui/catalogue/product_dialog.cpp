@@ -131,8 +131,9 @@ void PhotoBox::paintEvent(QPaintEvent *)
 }
 
 ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
-                             QSet<qint64> known)
-    : QDialog(parent), m_api(api), m_product(std::move(product)), m_known(std::move(known))
+                             QSet<qint64> known, Stale stale)
+    : QDialog(parent), m_api(api), m_product(std::move(product)), m_known(std::move(known)),
+      m_stale(std::move(stale))
 {
     setObjectName(u"productDialog"_s);
     setModal(true);
@@ -257,10 +258,11 @@ void ProductDialog::sync()
 }
 
 QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api,
-                                     std::optional<MartProduct> product, QSet<qint64> known)
+                                     std::optional<MartProduct> product, QSet<qint64> known,
+                                     Stale stale)
 {
     QPointer<ProductDialog> dialog =
-        new ProductDialog(parent, api, std::move(product), std::move(known));
+        new ProductDialog(parent, api, std::move(product), std::move(known), std::move(stale));
     dialog->open();
     const int answer = co_await dialogAnswer(dialog.data());
     if (dialog)
@@ -344,6 +346,17 @@ QCoro::Task<void> ProductDialog::save()
     try {
         qint64 storedId = 0;
         if (m_product) {
+            if (m_stale && m_stale()) {
+                // What the owner did not change comes from the server's copy, not an old list.
+                const auto fresh = co_await ProductsActions::heldProduct(m_api, send.id);
+                if (!self)
+                    co_return;
+                if (fresh) {
+                    send.inStock = fresh->inStock;
+                    send.photoUrl = fresh->photoUrl;
+                    send.sort = fresh->sort;
+                }
+            }
             std::exception_ptr lost;
             try {
                 const MartProduct answer = co_await m_api.saveProduct(send.id, send.toJson());

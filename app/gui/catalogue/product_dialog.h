@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 class DiveVoz;
@@ -61,13 +62,16 @@ class ProductDialog final : public QDialog
     Q_OBJECT
 
 public:
+    // Whether the product given is from a list loaded too long ago to send as it is.
+    using Stale = std::function<bool()>;
     // known: the ids of the products listed, told apart from one an add with a lost answer made.
+    // stale: when it says so, an edit takes the product's other fields from the server's copy.
     ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
-                  QSet<qint64> known = {});
+                  QSet<qint64> known = {}, Stale stale = {});
 
     // Shows the dialog and waits; true when something was saved.
     static QCoro::Task<bool> run(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
-                                 QSet<qint64> known = {});
+                                 QSet<qint64> known = {}, Stale stale = {});
     // An add whose answer was lost, and the list could not say whether it landed.
     static QString unsureText();
 
@@ -91,6 +95,7 @@ private:
     bool m_busy = false;
     bool m_reading = false; // a picked photo is being read
     QSet<qint64> m_known;
+    Stale m_stale;
     bool m_unsure = false; // an add may have landed unseen
     bool m_closeWhenDone = false;
     QString m_error;

@@ -120,8 +120,19 @@ QCoro::Task<std::optional<QString>> ProductsActions::savePrice(qint64 id, qint64
             co_return std::nullopt;
     }
     m_writing.insert(id);
-    // The list's entry now, with a switch clicked meanwhile: the price never undoes it.
-    const auto current = byId(id);
+    // The list's entry now, with a switch clicked meanwhile: the price never undoes it. From a
+    // list loaded long ago, the server's copy instead (the POS import or another computer may
+    // have changed it since).
+    std::optional<MartProduct> current = byId(id);
+    if (current && m_list.olderThan(kFreshFor)) {
+        const auto fresh = co_await heldProduct(m_api, id);
+        if (!self)
+            co_return std::nullopt;
+        if (fresh) {
+            current = *fresh;
+            replace(*fresh);
+        }
+    }
     if (!current) {
         ended();
         endTurn(id);
@@ -173,6 +184,15 @@ QCoro::Task<void> ProductsActions::toggle(qint64 id)
     MartProduct send = product->copyWith(!was);
     if (const auto now = byId(id))
         send = *now;
+    if (m_list.olderThan(kFreshFor)) {
+        const auto fresh = co_await heldProduct(m_api, id);
+        if (!self)
+            co_return;
+        if (fresh) {
+            send = fresh->copyWith(send.inStock);
+            replace(send);
+        }
+    }
     std::optional<QString> failure;
     bool lost = false;
     try {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <chrono>
 #include <optional>
 
 class DiveVoz;
@@ -21,6 +22,10 @@ class ProductsActions final : public QObject
     Q_OBJECT
 
 public:
+    // A save of the whole product built from a list older than this first takes the server's
+    // copy of the product and applies the owner's change to it.
+    static constexpr std::chrono::minutes kFreshFor{5};
+
     explicit ProductsActions(DiveVoz &api, BossClock::Wall now = BossClock::wallNow,
                              QObject *parent = nullptr);
 

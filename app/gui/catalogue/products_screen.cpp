@@ -420,7 +420,11 @@ QCoro::Task<void> ProductsScreen::openProduct(std::optional<qint64> id)
             co_return;
     }
     QPointer<ProductsScreen> self(this);
-    const bool changed = co_await ProductDialog::run(this, m_api, product, m_actions->ids());
+    const QPointer<ProductsActions> actions(m_actions);
+    const auto stale = [actions] {
+        return !actions || actions->list().olderThan(ProductsActions::kFreshFor);
+    };
+    const bool changed = co_await ProductDialog::run(this, m_api, product, m_actions->ids(), stale);
     if (self && changed)
         co_await m_actions->load();
 }
