@@ -951,6 +951,8 @@ private Q_SLOTS:
         QCOMPARE(sent(QString::fromLatin1(method), path, true).size(), 1);
         if (!dialog || !dialog->isVisible())
             QTRY_COMPARE(changed(screen->products()), !refused);
+        if (write == u"price"_s) // the row (and the export's "지금 값") as the server answered
+            QCOMPARE(find(*screen, id)->priceNow, refused ? 1980 : 2500);
 
         QString message;
         if (refused && (!dialog || closing))

@@ -99,6 +99,20 @@ void ProductsActions::show(QList<MartProduct> products)
     Q_EMIT changed();
 }
 
+void ProductsActions::adopt(qint64 id, const std::optional<MartProduct> &stored,
+                            const std::function<MartProduct(const MartProduct &)> &guess)
+{
+    const auto current = byId(id);
+    if (!current)
+        return;
+    // The server's answer, with the switch as the owner left it: a flip clicked meanwhile is
+    // on its way after this write.
+    if (stored && stored->id == id)
+        replace(stored->copyWith(current->inStock));
+    else
+        replace(guess(*current));
+}
+
 void ProductsActions::endTurn(qint64 id)
 {
     m_writing.remove(id);
@@ -140,9 +154,11 @@ QCoro::Task<std::optional<QString>> ProductsActions::savePrice(qint64 id, qint64
     }
     const MartProduct send = current->copyWith(std::nullopt, price);
     std::optional<QString> failure;
+    std::optional<MartProduct> stored;
     bool lost = false;
     try {
-        co_await m_api.saveProduct(send.id, send.toJson());
+        MartProduct answer = co_await m_api.saveProduct(send.id, send.toJson());
+        stored = std::move(answer);
     } catch (const std::exception &e) {
         failure = failureText(e);
         lost = answerMayBeLost(e);
@@ -151,16 +167,15 @@ QCoro::Task<std::optional<QString>> ProductsActions::savePrice(qint64 id, qint64
         co_return failure;
     if (failure && lost) {
         // The server's copy says whether it landed.
-        const auto held = co_await heldProduct(m_api, send.id);
+        stored = co_await heldProduct(m_api, send.id);
         if (!self)
             co_return failure;
-        if (held && held->price == price)
+        if (stored && stored->price == price)
             failure.reset();
     }
-    if (!failure) {
-        if (auto now = byId(send.id))
-            replace(now->copyWith(std::nullopt, price));
-    }
+    if (!failure)
+        adopt(send.id, stored,
+              [price](const MartProduct &p) { return p.copyWith(std::nullopt, price); });
     ended();
     endTurn(send.id); // last: the next write of this product may run at once
     co_return failure;
@@ -194,15 +209,19 @@ QCoro::Task<void> ProductsActions::toggle(qint64 id)
         }
     }
     std::optional<QString> failure;
+    std::optional<MartProduct> stored;
     bool lost = false;
     try {
-        co_await m_api.saveProduct(id, send.toJson());
+        MartProduct answer = co_await m_api.saveProduct(id, send.toJson());
+        stored = std::move(answer);
     } catch (const std::exception &e) {
         failure = failureText(e);
         lost = answerMayBeLost(e);
     }
     if (!self)
         co_return;
+    if (!failure)
+        adopt(id, stored, [](const MartProduct &p) { return p; });
     if (failure) {
         // Back to what the server holds, which a lost answer may show saved after all.
         const auto held = co_await heldProduct(m_api, id);

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class DiveVoz;
@@ -76,6 +77,10 @@ Q_SIGNALS:
 
 private:
     void replace(const MartProduct &product);
+    // After a write the server carried out: the product as its answer (or a fresh copy) has it,
+    // else the list's entry changed by guess.
+    void adopt(qint64 id, const std::optional<MartProduct> &stored,
+               const std::function<MartProduct(const MartProduct &)> &guess);
     // Writes to one product wait in a loop on writeEnded for m_writing to let them go (not in
     // a coroutine of its own: GCC 12 mishandles the awaited temporary there).
     void endTurn(qint64 id);
