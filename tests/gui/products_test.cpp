@@ -19,8 +19,8 @@
 #include "busy_pool.h"
 #include "gui_helpers.h"
 #include "recording_file_dialogs.h"
+#include "signed_in.h"
 #include "stand_in_server.h"
-#include "test_profile.h"
 #include "write_faults.h"
 
 #include <QApplication>
@@ -86,16 +86,13 @@ class ProductsTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_in;
     RecordingFileDialogs m_dialogs;
     QTemporaryDir m_dir;
 
     std::unique_ptr<ProductsScreen> makeScreen()
     {
-        auto screen = std::make_unique<ProductsScreen>(*m_api);
+        auto screen = std::make_unique<ProductsScreen>(m_in.api());
         screen->resize(1280, 760);
         screen->show();
         QApplication::setActiveWindow(screen.get());
@@ -144,9 +141,10 @@ class ProductsTest : public QObject
 
     void putOnSale(qint64 id, qint64 price)
     {
-        m_server->request("PUT", u"/marts/me/products/%1/sale"_s.arg(id),
-                          u"{\"price\": %1, \"start\": \"\", \"end\": \"\"}"_s.arg(price).toUtf8(),
-                          m_api->token().toUtf8());
+        m_in.server().request(
+            "PUT", u"/marts/me/products/%1/sale"_s.arg(id),
+            u"{\"price\": %1, \"start\": \"\", \"end\": \"\"}"_s.arg(price).toUtf8(),
+            m_in.api().token().toUtf8());
     }
 
     qint64 add(const QString &name, qint64 price, const QJsonObject &more = {})
@@ -154,9 +152,9 @@ class ProductsTest : public QObject
         QJsonObject body{{u"name"_s, name}, {u"price"_s, price}, {u"size"_s, u"1개"_s}};
         for (auto it = more.begin(); it != more.end(); ++it)
             body.insert(it.key(), it.value());
-        const auto answer = m_server->request("POST", u"/marts/me/products"_s,
-                                              QJsonDocument(body).toJson(QJsonDocument::Compact),
-                                              m_api->token().toUtf8());
+        const auto answer = m_in.server().request(
+            "POST", u"/marts/me/products"_s, QJsonDocument(body).toJson(QJsonDocument::Compact),
+            m_in.api().token().toUtf8());
         return answer.json().value(u"item"_s).toObject().value(u"id"_s).toInteger();
     }
 
@@ -164,7 +162,7 @@ class ProductsTest : public QObject
     QList<QJsonObject> sent(const QString &method, const QString &path, bool exact = false)
     {
         QList<QJsonObject> out;
-        for (const QJsonValue &v : m_server->journal()) {
+        for (const QJsonValue &v : m_in.server().journal()) {
             const QJsonObject r = v.toObject();
             const QString at = r.value(u"path"_s).toString();
             if (r.value(u"method"_s).toString() == method &&
@@ -195,20 +193,17 @@ private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
+        QVERIFY(m_in.start());
         FileDialogs::install(&m_dialogs);
     }
 
     void init()
     {
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get());
-        QCOMPARE(m_server->control("DELETE", u"/_control/products"_s).status, 200);
-        m_server->request("DELETE", u"/_control/fail"_s);
-        m_server->clearJournal();
+        QVERIFY(m_in.signIn()); // a fresh client for each test
+        QCOMPARE(m_in.server().control("DELETE", u"/_control/products"_s).status, 200);
+        m_in.server().request("DELETE", u"/_control/fail"_s);
+        m_in.server().clearJournal();
         m_dialogs.opens.clear();
         m_dialogs.saves.clear();
     }
@@ -284,9 +279,9 @@ private Q_SLOTS:
         auto screen = makeScreen();
         screen->resize(1083, 700); // beside the shell's menu
         QTest::qWait(50);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         if (fail)
-            m_server->failNext(
+            m_in.server().failNext(
                 1, {{"mode", "status"}, {"status", 500}, {"detail", "잠시 뒤 다시 해 주세요."}});
 
         // A click on the price opens the editor with the plain digits, all selected.
@@ -359,7 +354,7 @@ private Q_SLOTS:
                                 .arg(parts.toggle.right())));
 
         // The switch: sold out, once.
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         clickAt(*screen, track.center());
         QCOMPARE(find(*screen, id)->inStock, false);
         QTRY_COMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).size(), 1);
@@ -379,7 +374,7 @@ private Q_SLOTS:
         for (const Button &b :
              {Button{parts.sale, u"saleDialog"_s}, Button{parts.edit, u"productDialog"_s}}) {
             for (const QPoint &at : {b.at.center(), QPoint(b.at.left() + 4, b.at.center().y())}) {
-                m_server->clearJournal();
+                m_in.server().clearJournal();
                 clickAt(*screen, at);
                 QTRY_COMPARE(shownDialogs<QDialog>(b.dialog).size(), 1);
                 shownDialogs<QDialog>(b.dialog).first()->reject();
@@ -441,13 +436,13 @@ private Q_SLOTS:
         const qint64 b = add(u"순두부"_s, 1480);
         auto screen = makeScreenIn({1280, 820});
         // The server answers slowly, as a real one does: the release comes before the answer.
-        m_server->failNext(4,
-                           {{"mode", "delay"}, {"delay_ms", 150}, {"path", "/marts/me/products/"}});
+        m_in.server().failNext(
+            4, {{"mode", "delay"}, {"delay_ms", 150}, {"path", "/marts/me/products/"}});
         const auto [shot, first] = painted(*screen, a);
         clickAt(*screen, first.price.center());
         QCOMPARE(screen->editingId(), std::optional<qint64>(a));
         type(screen->priceEditor(), typed);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
 
         const qint64 target = part == u"own switch"_s ? a : b;
         const ProductRow::Parts parts = painted(*screen, target).second;
@@ -463,7 +458,7 @@ private Q_SLOTS:
         }
         // Once the server holds the outcome, every save for it has been sent.
         const auto server = [&](qint64 id) {
-            for (const MartProduct &p : awaitTask(m_api->products()))
+            for (const MartProduct &p : awaitTask(m_in.api().products()))
                 if (p.id == id)
                     return p;
             return MartProduct{};
@@ -498,7 +493,7 @@ private Q_SLOTS:
         auto screen = makeScreen();
         const QString message =
             u"세일 값 4,000원보다 높게 적어 주세요. 더 내리려면 세일을 먼저 끝내 주세요."_s;
-        m_server->clearJournal();
+        m_in.server().clearJournal();
 
         screen->startEdit(id);
         type(screen->priceEditor(), typed);
@@ -508,9 +503,9 @@ private Q_SLOTS:
         QCOMPARE(snackText(screen.get()), refused ? message : QString());
         QCOMPARE(screen->editingId().has_value(), refused); // what was typed stays to correct
 
-        ProductDialog dialog(nullptr, *m_api, find(*screen, id));
+        ProductDialog dialog(nullptr, m_in.api(), find(*screen, id));
         type(dialog.findChild<QLineEdit *>(u"productPrice"_s), typed);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         awaitTask(dialog.save());
         QCOMPARE(dialog.error(), refused ? message : QString());
         QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).isEmpty(), refused);
@@ -640,7 +635,7 @@ private Q_SLOTS:
     {
         const qint64 id = add(u"두부"_s, 1980);
         auto screen = makeScreen();
-        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products/"}});
+        m_in.server().failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products/"}});
         auto toggling = screen->toggle(id);
         QCOMPARE(find(*screen, id)->inStock, false); // at once
         awaitTask(std::move(toggling));
@@ -678,10 +673,10 @@ private Q_SLOTS:
         auto screen = makeScreen();
         screen->resize(1083, 700);
         QTest::qWait(50);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         if (!switchFault.isEmpty()) {
             switchFault.insert(u"path"_s, u"/marts/me/products/%1"_s.arg(id));
-            m_server->failNext(1, switchFault);
+            m_in.server().failNext(1, switchFault);
         }
         const QRect item = screen->list()->visualRect(screen->list()->model()->index(0, 0));
         QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, {},
@@ -698,7 +693,7 @@ private Q_SLOTS:
         QCOMPARE(patches.size(), 2);
         QCOMPARE(patches.last().value(u"price"_s).toInteger(), 3980);
         QCOMPARE(patches.last().value(u"in_stock"_s).toBool(), inStock);
-        const MartProduct held = awaitTask(m_api->products()).first();
+        const MartProduct held = awaitTask(m_in.api().products()).first();
         QCOMPARE(held.price, 3980);
         QCOMPARE(held.inStock, inStock);
         QCOMPARE(find(*screen, id)->price, 3980);
@@ -714,23 +709,23 @@ private Q_SLOTS:
             QCOMPARE(screen->products().size(), 1);
         }
         // Network down with nothing on screen: the stored copy, without an error.
-        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products"}});
+        m_in.server().failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products"}});
         {
             auto screen = makeScreen();
             QVERIFY(!screen->failed());
             QCOMPARE(screen->products().size(), 1);
         }
         // An answer that is not a product list is a failure, not an empty catalogue.
-        m_server->failNext(1, {{"mode", "garbage"}, {"path", "/marts/me/products"}});
+        m_in.server().failNext(1, {{"mode", "garbage"}, {"path", "/marts/me/products"}});
         {
             auto screen = makeScreen();
             QVERIFY(screen->failed());
             QVERIFY(screen->findChild<LoadError *>(u"productsError"_s)->isVisible());
         }
         // A stored copy that is empty does not hide the failure.
-        QCOMPARE(m_server->control("DELETE", u"/_control/products"_s).status, 200);
-        awaitTask(m_api->products());
-        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products"}});
+        QCOMPARE(m_in.server().control("DELETE", u"/_control/products"_s).status, 200);
+        awaitTask(m_in.api().products());
+        m_in.server().failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products"}});
         auto screen = makeScreen();
         QVERIFY(screen->failed());
         auto *pane = screen->findChild<LoadError *>(u"productsError"_s);
@@ -750,11 +745,11 @@ private Q_SLOTS:
         const qint64 id = add(u"두부"_s, 1980);
         putOnSale(id, 1500);
         makeScreen(); // stores the copy
-        const QDateTime savedAt = m_api->cachedProducts()->first;
+        const QDateTime savedAt = m_in.api().cachedProducts()->first;
         QDateTime now = savedAt.addDays(1);
         const QJsonObject cut{{"mode", "cut"}, {"path", "/marts/me/products"}};
-        m_server->failNext(1, cut);
-        auto screen = std::make_unique<ProductsScreen>(*m_api, [&now] { return now; });
+        m_in.server().failNext(1, cut);
+        auto screen = std::make_unique<ProductsScreen>(m_in.api(), [&now] { return now; });
         screen->resize(1280, 760);
         screen->show();
         QTRY_VERIFY(!screen->loading());
@@ -779,7 +774,7 @@ private Q_SLOTS:
 
         const QDateTime received = now;
         now = now.addSecs(600);
-        m_server->failNext(1, cut);
+        m_in.server().failNext(1, cut);
         screen->reload();
         QTRY_VERIFY(!screen->loading());
         QCOMPARE(screen->loadPage()->shows(), LoadPage::Shows::content);
@@ -818,7 +813,7 @@ private Q_SLOTS:
         if (write == u"end sale"_s)
             putOnSale(id, 1500);
         auto screen = makeScreenIn({1280, 820});
-        m_server->clearJournal();
+        m_in.server().clearJournal();
 
         const QString at = u"/marts/me/products/%1"_s.arg(id);
         QByteArray method = "PATCH";
@@ -848,7 +843,7 @@ private Q_SLOTS:
                 return !it->photoPending.isEmpty();
             return it->onSale == (write == u"sale"_s);
         };
-        QVERIFY(!changed(awaitTask(m_api->products())));
+        QVERIFY(!changed(awaitTask(m_in.api().products())));
 
         const auto press = [&](QWidget *button) {
             if (twice)
@@ -859,11 +854,11 @@ private Q_SLOTS:
         std::optional<ArmedWriteFault> armed;
         const auto arm = [&] {
             if (closing) // slow enough to be closed under way
-                m_server->failNext(1, {{"mode", "delay"},
-                                       {"delay_ms", 300},
-                                       {"path", path},
-                                       {"method", QString::fromLatin1(method)}});
-            armed.emplace(*m_server, *m_api, fault, path, method);
+                m_in.server().failNext(1, {{"mode", "delay"},
+                                           {"delay_ms", 300},
+                                           {"path", path},
+                                           {"method", QString::fromLatin1(method)}});
+            armed.emplace(m_in.server(), m_in.api(), fault, path, method);
         };
         const ProductRow::Parts parts = painted(*screen, id).second;
         QPointer<QDialog> dialog;
@@ -938,7 +933,7 @@ private Q_SLOTS:
         };
         // The server's answer is in (a refusal reads in the open dialog), and so is the
         // list's reload that follows a dialog.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_server->journal().isEmpty() && !screen->loading() &&
+        QTRY_VERIFY_WITH_TIMEOUT(!m_in.server().journal().isEmpty() && !screen->loading() &&
                                      !screen->savingPrice() &&
                                      (!dialog || !dialog->isVisible() || !error().isEmpty()) &&
                                      (!closing || !snackText(screen.get()).isEmpty()),
@@ -946,7 +941,7 @@ private Q_SLOTS:
         if (dialog && dialog->isVisible())
             QCOMPARE(error(), refused ? refusal : QString());
         armed.reset();
-        const QList<MartProduct> held = awaitTask(m_api->products());
+        const QList<MartProduct> held = awaitTask(m_in.api().products());
         QCOMPARE(changed(held), !refused);
         QCOMPARE(sent(QString::fromLatin1(method), path, true).size(), 1);
         if (!dialog || !dialog->isVisible())
@@ -986,17 +981,17 @@ private Q_SLOTS:
         QFETCH(bool, kept);
         const qint64 id = add(u"두부"_s, 1980, {{u"sort"_s, 10}});
         QDateTime now = QDateTime::currentDateTime();
-        auto screen = std::make_unique<ProductsScreen>(*m_api, [&now] { return now; });
+        auto screen = std::make_unique<ProductsScreen>(m_in.api(), [&now] { return now; });
         screen->show();
         QTRY_VERIFY(!screen->loading() && !screen->products().isEmpty());
         // Meanwhile elsewhere: the switch writes the price, the others the sort number.
         const QJsonObject elsewhere =
             write == u"switch"_s ? QJsonObject{{u"price"_s, 1500}} : QJsonObject{{u"sort"_s, 70}};
-        m_server->request("PATCH", u"/marts/me/products/%1"_s.arg(id),
-                          QJsonDocument(elsewhere).toJson(QJsonDocument::Compact),
-                          m_api->token().toUtf8());
+        m_in.server().request("PATCH", u"/marts/me/products/%1"_s.arg(id),
+                              QJsonDocument(elsewhere).toJson(QJsonDocument::Compact),
+                              m_in.api().token().toUtf8());
         now = now.addSecs(minutes * 60);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         if (write == u"switch"_s) {
             awaitTask(screen->toggle(id));
         } else if (write == u"price"_s) {
@@ -1012,7 +1007,7 @@ private Q_SLOTS:
             awaitTask(std::move(opening));
         }
         const QJsonObject body = sent(u"PATCH"_s, u"/marts/me/products/%1"_s.arg(id)).last();
-        const MartProduct held = awaitTask(m_api->products()).first();
+        const MartProduct held = awaitTask(m_in.api().products()).first();
         if (write == u"switch"_s) {
             QCOMPARE(body.value(u"in_stock"_s).toBool(), false);
             QCOMPARE(body.value(u"price"_s).toInteger(), kept ? 1500 : 1980);
@@ -1042,7 +1037,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, price);
         QFETCH(QString, error);
-        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt);
         QVERIFY(!dialog.findChild<QWidget *>(u"productDelete"_s)); // a new product has no delete
         type(dialog.findChild<QLineEdit *>(u"productName"_s), name);
         type(dialog.findChild<QLineEdit *>(u"productPrice"_s), price);
@@ -1089,7 +1084,7 @@ private Q_SLOTS:
     void pickedPhotoIsReadByAWorker()
     {
         const QString file = pngFile(u"tofu.png"_s);
-        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt);
         dialog.show();
         auto *save = dialog.findChild<QPushButton *>(u"productSave"_s);
         auto *box = dialog.findChild<PhotoBox *>();
@@ -1120,7 +1115,7 @@ private Q_SLOTS:
         QVERIFY(huge.open(QIODevice::WriteOnly));
         huge.write(blackPng(8000, 6500)); // 52 MP
         huge.close();
-        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt);
         m_dialogs.answer(tofu);
         awaitTask(dialog.pick());
         m_dialogs.answer(hugeFile);
@@ -1134,7 +1129,7 @@ private Q_SLOTS:
     void photoUploadFailureKeepsTheProduct()
     {
         const QString file = pngFile(u"gone.png"_s);
-        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt);
         m_dialogs.answer(file);
         awaitTask(dialog.pick());
         type(dialog.findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
@@ -1152,7 +1147,7 @@ private Q_SLOTS:
         awaitTask(dialog.save());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(sent(u"POST"_s, u"/marts/me/products"_s, true).size(), 1);
-        QCOMPARE(awaitTask(m_api->products()).size(), 1);
+        QCOMPARE(awaitTask(m_in.api().products()).size(), 1);
     }
 
     // An add whose answer is lost: the dialog looks the product up in a fresh list and says
@@ -1190,14 +1185,14 @@ private Q_SLOTS:
         QFETCH(QString, firstError);
         const qint64 twin = add(u"두부"_s, 1980);
         if (timeoutMs > 0)
-            m_api->setTimeouts(std::chrono::milliseconds(timeoutMs), 45s);
-        ProductDialog dialog(nullptr, *m_api, std::nullopt, {twin});
+            m_in.api().setTimeouts(std::chrono::milliseconds(timeoutMs), 45s);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt, {twin});
         type(dialog.findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
         type(dialog.findChild<QLineEdit *>(u"productSize"_s), u"1개"_s);
         type(dialog.findChild<QLineEdit *>(u"productPrice"_s), u"1980"_s);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         for (const QJsonValue &fault : faults)
-            m_server->failNext(1, fault.toObject());
+            m_in.server().failNext(1, fault.toObject());
 
         awaitTask(dialog.save());
         QCOMPARE(dialog.error(), firstError);
@@ -1207,13 +1202,13 @@ private Q_SLOTS:
                  int(firstError.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
         if (!firstError.isEmpty()) {
             QVERIFY(!dialog.busy());
-            m_server->request("DELETE", u"/_control/fail"_s); // the network is back
-            awaitTask(dialog.save());                         // and the owner presses again
+            m_in.server().request("DELETE", u"/_control/fail"_s); // the network is back
+            awaitTask(dialog.save());                             // and the owner presses again
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }
         // Exactly one product of this press besides the twin, and one POST when it had landed.
-        m_api->setTimeouts(12s, 45s);
-        QCOMPARE(awaitTask(m_api->products()).size(), 2);
+        m_in.api().setTimeouts(12s, 45s);
+        QCOMPARE(awaitTask(m_in.api().products()).size(), 2);
         QCOMPARE(sent(u"POST"_s, u"/marts/me/products"_s, true).size(), landed ? 1 : 2);
     }
 
@@ -1243,7 +1238,7 @@ private Q_SLOTS:
         type(dialog->findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
         type(dialog->findChild<QLineEdit *>(u"productPrice"_s), u"1980"_s);
         fault.insert(u"path"_s, u"/marts/me/products"_s);
-        m_server->failNext(1, fault);
+        m_in.server().failNext(1, fault);
         auto saving = dialog->save();
         QVERIFY(dialog->busy());
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -1252,7 +1247,7 @@ private Q_SLOTS:
         awaitTask(std::move(opening));
         QTRY_COMPARE(snackText(screen.get()), message);
         QCOMPARE(screen->products().size(), products);
-        QCOMPARE(awaitTask(m_api->products()).size(), products);
+        QCOMPARE(awaitTask(m_in.api().products()).size(), products);
     }
 
     void editAndDelete()
@@ -1308,11 +1303,12 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         const qint64 id = add(u"콜라"_s, 5000);
         MartProduct product = MartProduct::fromJson(
-            m_server->request("GET", u"/marts/me/products"_s, {}, m_api->token().toUtf8())
+            m_in.server()
+                .request("GET", u"/marts/me/products"_s, {}, m_in.api().token().toUtf8())
                 .json()[u"items"][0]
                 .toObject());
         QCOMPARE(product.id, id);
-        SaleDialog dialog(nullptr, *m_api, product,
+        SaleDialog dialog(nullptr, m_in.api(), product,
                           [] { return QDateTime(QDate(2027, 1, 31), QTime(23, 30, 41)); });
         QVERIFY(!dialog.findChild<QWidget *>(u"saleEnd"_s)); // not on sale: nothing to take down
         QCOMPARE(dialog.hours(), 3);
@@ -1332,8 +1328,9 @@ private Q_SLOTS:
     void endingASale()
     {
         const qint64 id = add(u"콜라"_s, 5000);
-        m_server->request("PUT", u"/marts/me/products/%1/sale"_s.arg(id),
-                          R"({"price": 4000, "start": "", "end": ""})", m_api->token().toUtf8());
+        m_in.server().request("PUT", u"/marts/me/products/%1/sale"_s.arg(id),
+                              R"({"price": 4000, "start": "", "end": ""})",
+                              m_in.api().token().toUtf8());
         auto screen = makeScreen();
         QVERIFY(find(*screen, id)->onSale);
         auto opening = screen->openSale(id);
