@@ -346,37 +346,11 @@ QCoro::Task<void> ProductDialog::save()
     try {
         qint64 storedId = 0;
         if (m_product) {
-            if (m_stale && m_stale()) {
-                // What the owner did not change comes from the server's copy, not an old list.
-                const auto fresh = co_await ProductsActions::heldProduct(m_api, send.id);
-                if (!self)
-                    co_return;
-                if (fresh) {
-                    send.inStock = fresh->inStock;
-                    send.photoUrl = fresh->photoUrl;
-                    send.sort = fresh->sort;
-                }
-            }
-            std::exception_ptr lost;
-            try {
-                const MartProduct answer = co_await m_api.saveProduct(send.id, send.toJson());
-                storedId = answer.id;
-            } catch (const std::exception &e) {
-                if (!answerMayBeLost(e))
-                    throw;
-                lost = std::current_exception();
-            }
+            const qint64 answer =
+                co_await ProductsActions::saveEdited(m_api, send, m_stale && m_stale());
+            storedId = answer;
             if (!self)
                 co_return;
-            if (lost) {
-                // Saved unseen when the server's copy holds what was sent.
-                const auto held = co_await ProductsActions::heldProduct(m_api, send.id);
-                if (!self)
-                    co_return;
-                if (!held || held->name != send.name || held->size != send.size ||
-                    held->price != send.price)
-                    std::rethrow_exception(lost);
-            }
         } else {
             // After an add whose outcome is unknown, a press first looks for that product,
             // so that it is never added twice.
@@ -426,23 +400,7 @@ QCoro::Task<void> ProductDialog::save()
             // The photo waiting for review before this upload: a new one there after a lost
             // answer is this upload's.
             const QString waiting = m_product ? m_product->photoPending : QString();
-            std::exception_ptr lost;
-            try {
-                co_await m_api.uploadProductPhoto(id, *m_picked);
-            } catch (const std::exception &e) {
-                if (!answerMayBeLost(e))
-                    throw;
-                lost = std::current_exception();
-            }
-            if (!self)
-                co_return;
-            if (lost) {
-                const auto held = co_await ProductsActions::heldProduct(m_api, id);
-                if (!self)
-                    co_return;
-                if (!held || held->photoPending.isEmpty() || held->photoPending == waiting)
-                    std::rethrow_exception(lost);
-            }
+            co_await ProductsActions::uploadPhoto(m_api, id, *m_picked, waiting);
         }
         if (!self)
             co_return;
@@ -494,32 +452,14 @@ QCoro::Task<void> ProductDialog::remove()
     m_busy = true;
     m_error.clear();
     sync();
-    const qint64 id = m_product->id;
     std::optional<QString> failure;
-    bool lost = false;
     try {
-        co_await m_api.deleteProduct(id);
+        co_await ProductsActions::removeProduct(m_api, m_product->id);
     } catch (const std::exception &e) {
         failure = failureText(e);
-        lost = answerMayBeLost(e);
     }
     if (!self)
         co_return;
-    if (failure && lost) {
-        // Deleted unseen when a fresh list no longer has it.
-        try {
-            const QList<MartProduct> fresh = co_await m_api.products();
-            if (!self)
-                co_return;
-            if (std::none_of(fresh.begin(), fresh.end(),
-                             [id](const MartProduct &p) { return p.id == id; }))
-                failure.reset();
-        } catch (const std::exception &e) {
-            qCWarning(lcCatalogue, "no fresh list after a delete: %s", e.what());
-        }
-        if (!self)
-            co_return;
-    }
     if (!failure) {
         if (m_closeWhenDone && parentWidget())
             SnackBar::show(parentWidget(), ui("지웠어요."));

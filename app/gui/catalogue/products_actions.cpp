@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 QString failureText(const std::exception &e)
@@ -259,4 +261,89 @@ QCoro::Task<std::optional<qint64>> ProductsActions::addedProduct(DiveVoz &api, M
         return p.name == sent.name && p.size == sent.size && p.price == sent.price;
     });
     co_return made ? std::optional<qint64>(made->id) : std::nullopt;
+}
+
+QCoro::Task<qint64> ProductsActions::saveEdited(DiveVoz &api, MartProduct send, bool stale)
+{
+    if (stale) {
+        const std::optional<MartProduct> fresh = co_await heldProduct(api, send.id);
+        if (fresh) {
+            send.inStock = fresh->inStock;
+            send.photoUrl = fresh->photoUrl;
+            send.sort = fresh->sort;
+        }
+    }
+    std::exception_ptr lost;
+    try {
+        const MartProduct answer = co_await api.saveProduct(send.id, send.toJson());
+        co_return answer.id;
+    } catch (const std::exception &e) {
+        if (!answerMayBeLost(e))
+            throw;
+        lost = std::current_exception();
+    }
+    // Saved unseen when the server's copy holds what was sent.
+    const auto held = co_await heldProduct(api, send.id);
+    if (!held || held->name != send.name || held->size != send.size || held->price != send.price)
+        std::rethrow_exception(lost);
+    co_return held->id;
+}
+
+QCoro::Task<void> ProductsActions::uploadPhoto(DiveVoz &api, qint64 id, QString file,
+                                               QString waiting)
+{
+    std::exception_ptr lost;
+    try {
+        co_await api.uploadProductPhoto(id, file);
+        co_return;
+    } catch (const std::exception &e) {
+        if (!answerMayBeLost(e))
+            throw;
+        lost = std::current_exception();
+    }
+    const auto held = co_await heldProduct(api, id);
+    if (!held || held->photoPending.isEmpty() || held->photoPending == waiting)
+        std::rethrow_exception(lost);
+}
+
+QCoro::Task<void> ProductsActions::removeProduct(DiveVoz &api, qint64 id)
+{
+    std::exception_ptr lost;
+    try {
+        co_await api.deleteProduct(id);
+        co_return;
+    } catch (const std::exception &e) {
+        if (!answerMayBeLost(e))
+            throw;
+        lost = std::current_exception();
+    }
+    // Deleted unseen when a fresh list no longer has it.
+    bool gone = false;
+    try {
+        const QList<MartProduct> fresh = co_await api.products();
+        gone = std::none_of(fresh.begin(), fresh.end(),
+                            [id](const MartProduct &p) { return p.id == id; });
+    } catch (const std::exception &e) {
+        qCWarning(lcCatalogue, "no fresh list after a delete: %s", e.what());
+    }
+    if (!gone)
+        std::rethrow_exception(lost);
+}
+
+QCoro::Task<void> ProductsActions::putSale(DiveVoz &api, qint64 id, qint64 price,
+                                           std::optional<QDateTime> end)
+{
+    std::exception_ptr lost;
+    try {
+        co_await api.setSale(id, price, end);
+        co_return;
+    } catch (const std::exception &e) {
+        if (!answerMayBeLost(e))
+            throw;
+        lost = std::current_exception();
+    }
+    // The answer was lost, not necessarily the sale: the server's copy says.
+    const auto held = co_await heldProduct(api, id);
+    if (!held || !(price > 0 ? held->onSale && held->salePrice == price : !held->onSale))
+        std::rethrow_exception(lost);
 }

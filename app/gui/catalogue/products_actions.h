@@ -56,6 +56,18 @@ public:
     // After an add whose answer was lost: the id of the product it made, found in a fresh list
     // by its name, size and price among those not in known; none when the add did not land.
     // A failed reload fails.
+    // The dialogs' writes. Each throws the failure the owner is to read; an answer lost after
+    // the server carried the write out is no failure: the server's copy is checked first.
+    // An edit of the whole product (stale: built from an old list, so the fields the owner did
+    // not change come from the server's copy); the stored product's id.
+    static QCoro::Task<qint64> saveEdited(DiveVoz &api, MartProduct send, bool stale);
+    // A new photo for review; waiting: the one waiting before, told apart from this upload's.
+    static QCoro::Task<void> uploadPhoto(DiveVoz &api, qint64 id, QString file, QString waiting);
+    static QCoro::Task<void> removeProduct(DiveVoz &api, qint64 id);
+    // A timed sale at price until end (none: until taken down), or price 0: the sale ends.
+    static QCoro::Task<void> putSale(DiveVoz &api, qint64 id, qint64 price,
+                                     std::optional<QDateTime> end);
+
     // The product as the server holds it now; none when it is gone or the list cannot be read.
     static QCoro::Task<std::optional<MartProduct>> heldProduct(DiveVoz &api, qint64 id);
     static QCoro::Task<std::optional<qint64>> addedProduct(DiveVoz &api, MartProduct sent,

@@ -8,7 +8,6 @@
 #include "core/detached.h"
 #include "core/log.h"
 #include "services/boss_api.h"
-#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/dialog_answer.h"
@@ -184,27 +183,17 @@ QCoro::Task<void> SaleDialog::send(bool start)
     sync();
     QPointer<SaleDialog> self(this);
     std::optional<QString> failure;
-    bool lost = false;
     try {
         if (start)
-            co_await m_api.setSale(m_product.id, price, endFor(m_now(), m_hours));
+            co_await ProductsActions::putSale(m_api, m_product.id, price, endFor(m_now(), m_hours));
         else
-            co_await m_api.setSale(m_product.id, 0, std::nullopt);
+            co_await ProductsActions::putSale(m_api, m_product.id, 0, std::nullopt);
     } catch (const std::exception &e) {
         const auto *api = dynamic_cast<const ApiError *>(&e);
         failure = api ? api->message() : QString::fromUtf8(e.what());
-        lost = answerMayBeLost(e);
     }
     if (!self)
         co_return;
-    if (failure && lost) {
-        // The answer was lost, not necessarily the sale: the server's copy says.
-        const auto held = co_await ProductsActions::heldProduct(m_api, m_product.id);
-        if (!self)
-            co_return;
-        if (held && (start ? held->onSale && held->salePrice == price : !held->onSale))
-            failure.reset();
-    }
     if (!failure) {
         if (m_closeWhenDone && parentWidget())
             SnackBar::show(parentWidget(), ui("저장했어요."));
