@@ -10,7 +10,6 @@
 #include "platform/file_dialogs.h"
 #include "services/boss_api.h"
 #include "services/config.h"
-#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
@@ -352,39 +351,22 @@ QCoro::Task<void> ProductDialog::save()
             if (!self)
                 co_return;
         } else {
-            // After an add whose outcome is unknown, a press first looks for that product,
-            // so that it is never added twice.
-            std::optional<qint64> made;
-            if (m_unsure)
-                made = co_await ProductsActions::addedProduct(m_api, send, m_known);
+            try {
+                const qint64 made =
+                    co_await ProductsActions::addNew(m_api, send, m_known, m_unsure);
+                storedId = made;
+            } catch (const ProductsActions::UnsureAdd &) {
+                if (self)
+                    m_unsure = true;
+                throw;
+            } catch (const std::exception &) {
+                if (self)
+                    m_unsure = false;
+                throw;
+            }
             if (!self)
                 co_return;
-            std::exception_ptr lost;
-            if (!made) {
-                try {
-                    const MartProduct answer = co_await m_api.addProduct(send.toJson());
-                    storedId = answer.id;
-                } catch (const std::exception &e) {
-                    if (!answerMayBeLost(e))
-                        throw;
-                    lost = std::current_exception();
-                }
-                if (!self)
-                    co_return;
-            }
-            if (lost) {
-                m_unsure = true;
-                made = co_await ProductsActions::addedProduct(m_api, send, m_known);
-                if (!self)
-                    co_return;
-                if (!made) {
-                    m_unsure = false; // the list says it did not land: the failure stands
-                    std::rethrow_exception(lost);
-                }
-            }
             m_unsure = false;
-            if (made)
-                storedId = *made;
         }
         if (!self)
             co_return;

@@ -347,3 +347,42 @@ QCoro::Task<void> ProductsActions::putSale(DiveVoz &api, qint64 id, qint64 price
     if (!held || !(price > 0 ? held->onSale && held->salePrice == price : !held->onSale))
         std::rethrow_exception(lost);
 }
+
+QCoro::Task<qint64> ProductsActions::addNew(DiveVoz &api, MartProduct send, QSet<qint64> known,
+                                            bool lookFirst)
+{
+    std::optional<qint64> made;
+    bool unreadable = false;
+    if (lookFirst) {
+        try {
+            const std::optional<qint64> found = co_await addedProduct(api, send, known);
+            made = found;
+        } catch (const std::exception &) {
+            unreadable = true;
+        }
+        if (unreadable)
+            throw UnsureAdd();
+        if (made)
+            co_return *made;
+    }
+    std::exception_ptr lost;
+    try {
+        const MartProduct answer = co_await api.addProduct(send.toJson());
+        co_return answer.id;
+    } catch (const std::exception &e) {
+        if (!answerMayBeLost(e))
+            throw;
+        lost = std::current_exception();
+    }
+    try {
+        const std::optional<qint64> found = co_await addedProduct(api, send, known);
+        made = found;
+    } catch (const std::exception &) {
+        unreadable = true;
+    }
+    if (unreadable)
+        throw UnsureAdd();
+    if (!made)
+        std::rethrow_exception(lost); // the list says it did not land: the failure stands
+    co_return *made;
+}

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 class DiveVoz;
 
@@ -61,6 +62,16 @@ public:
     // An edit of the whole product (stale: built from an old list, so the fields the owner did
     // not change come from the server's copy); the stored product's id.
     static QCoro::Task<qint64> saveEdited(DiveVoz &api, MartProduct send, bool stale);
+    // The id of a new product. lookFirst: an earlier add may have landed unseen, so a fresh
+    // list is searched for it before anything is sent; a lost answer is looked up the same way.
+    // Throws UnsureAdd when the list cannot tell, so the next press looks again.
+    static QCoro::Task<qint64> addNew(DiveVoz &api, MartProduct send, QSet<qint64> known,
+                                      bool lookFirst);
+    class UnsureAdd final : public std::runtime_error
+    {
+    public:
+        UnsureAdd() : std::runtime_error("an add may have landed unseen") {}
+    };
     // A new photo for review; waiting: the one waiting before, told apart from this upload's.
     static QCoro::Task<void> uploadPhoto(DiveVoz &api, qint64 id, QString file, QString waiting);
     static QCoro::Task<void> removeProduct(DiveVoz &api, qint64 id);
