@@ -744,6 +744,7 @@ private Q_SLOTS:
     {
         const qint64 id = add(u"두부"_s, 1980);
         putOnSale(id, 1500);
+        awaitTask(m_in.api().uploadProductPhoto(id, pngFile(u"tofu.png"_s)));
         makeScreen(); // stores the copy
         const QDateTime savedAt = m_in.api().cachedProducts()->first;
         QDateTime now = savedAt.addDays(1);
@@ -763,10 +764,23 @@ private Q_SLOTS:
 
         screen->startEdit(id);
         type(screen->priceEditor(), u"21"_s);
-        putOnSale(id, 0); // the sale ends on the server
+        QVERIFY(find(*screen, id)->photoWaiting());
+        const auto pills = [&] {
+            const auto parts = screen->rows()->paintedParts(id);
+            return parts ? int(parts->pills.size()) : -1;
+        };
+        QTRY_COMPARE(pills(), 2); // "타임세일" and "사진 확인 중"
+        putOnSale(id, 0);         // the sale ends on the server, and the photo passes its review
+        QCOMPARE(m_in.server()
+                     .control("POST", u"/_control/products/%1/review"_s.arg(id),
+                              {{u"action"_s, u"publish"_s}})
+                     .status,
+                 200);
         screen->reload();
         QTRY_VERIFY(!screen->loading());
         QVERIFY(!find(*screen, id)->onSale);
+        QVERIFY(!find(*screen, id)->photoWaiting());
+        QTRY_COMPARE(pills(), 0);
         QVERIFY(bar->isHidden());
         QCOMPARE(screen->loadedAt(), now);
         QCOMPARE(screen->editingId(), std::optional<qint64>(id));
