@@ -1034,6 +1034,25 @@ private Q_SLOTS:
         QCOMPARE(find(*screen, id)->price, held.price);
     }
 
+    // A refused price shows the server's words and the row as the server holds it; what was
+    // typed stays in the field to try again.
+    void refusedPriceShowsTheServersCopy()
+    {
+        const qint64 id = add(u"두부"_s, 1980);
+        auto screen = makeScreen();
+        m_in.server().request("PATCH", u"/marts/me/products/%1"_s.arg(id), R"({"in_stock": false})",
+                              m_in.token()); // elsewhere
+        ArmedWriteFault refused(m_in.server(), m_in.api(), WriteFault::Refused409,
+                                u"/marts/me/products/%1"_s.arg(id), "PATCH");
+        screen->startEdit(id);
+        type(screen->priceEditor(), u"2500"_s);
+        awaitTask(screen->saveEdit());
+        QCOMPARE(snackText(screen.get()), refusal409());
+        QCOMPARE(find(*screen, id)->inStock, false);
+        QCOMPARE(find(*screen, id)->price, 1980);
+        QCOMPARE(screen->priceEditor()->text(), u"2500"_s);
+    }
+
     void productDialogValidation_data()
     {
         QTest::addColumn<QString>("name");

@@ -107,10 +107,11 @@ void ProductsActions::adopt(qint64 id, const std::optional<MartProduct> &stored,
     const auto current = byId(id);
     if (!current)
         return;
-    // The server's answer, with the switch as the owner left it: a flip clicked meanwhile is
-    // on its way after this write.
+    // The server's answer; with the switch as the owner left it when a flip clicked meanwhile
+    // is on its way after this write.
+    const bool more = m_asked.value(id) > 1;
     if (stored && stored->id == id)
-        replace(stored->copyWith(current->inStock));
+        replace(more ? stored->copyWith(current->inStock) : *stored);
     else
         replace(guess(*current));
 }
@@ -118,6 +119,8 @@ void ProductsActions::adopt(qint64 id, const std::optional<MartProduct> &stored,
 void ProductsActions::endTurn(qint64 id)
 {
     m_writing.remove(id);
+    if (--m_asked[id] <= 0)
+        m_asked.remove(id);
     Q_EMIT writeEnded();
 }
 
@@ -131,6 +134,7 @@ QCoro::Task<std::optional<QString>> ProductsActions::savePrice(qint64 id, qint64
         m_savingPrice.reset();
         Q_EMIT priceSaveEnded();
     };
+    ++m_asked[id];
     while (m_writing.contains(id)) {
         if (!co_await signalOrGone(this, &ProductsActions::writeEnded))
             co_return std::nullopt;
@@ -175,9 +179,18 @@ QCoro::Task<std::optional<QString>> ProductsActions::savePrice(qint64 id, qint64
         if (stored && stored->price == price)
             failure.reset();
     }
-    if (!failure)
+    if (!failure) {
         adopt(send.id, stored,
               [price](const MartProduct &p) { return p.copyWith(std::nullopt, price); });
+    } else if (!lost) {
+        // Refused: the row shows what the server holds (a 409 says it changed elsewhere); the
+        // price typed stays in its field.
+        const auto held = co_await heldProduct(m_api, send.id);
+        if (!self)
+            co_return failure;
+        if (held)
+            adopt(send.id, held, [](const MartProduct &p) { return p; });
+    }
     ended();
     endTurn(send.id); // last: the next write of this product may run at once
     co_return failure;
@@ -193,6 +206,7 @@ QCoro::Task<void> ProductsActions::toggle(qint64 id)
     replace(product->copyWith(!was));
     // A price of this product on its way goes first: the switch then sends the new price
     // instead of putting the old one back.
+    ++m_asked[id];
     while (m_writing.contains(id)) {
         if (!co_await signalOrGone(this, &ProductsActions::writeEnded))
             co_return;

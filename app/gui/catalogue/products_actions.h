@@ -5,6 +5,7 @@
 #include "models/product.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
@@ -112,6 +113,7 @@ private:
     BossClock::Wall m_now;
     Loadable<QList<MartProduct>> m_list;
     std::optional<qint64> m_savingPrice;
-    QSet<qint64> m_writing; // products with a write on its way
+    QSet<qint64> m_writing;     // products with a write on its way
+    QHash<qint64, int> m_asked; // writes asked per product, on their way or waiting
     int m_revision = 0;
 };
