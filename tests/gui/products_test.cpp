@@ -971,8 +971,13 @@ private Q_SLOTS:
         QTRY_COMPARE(snackText(screen.get()), message);
         if (dialog && !closing)
             QCOMPARE(dialog->isVisible(), refused); // a refusal stays to be read and retried
-        if (dialog && dialog->isVisible())
+        if (dialog && dialog->isVisible()) {
+            // The refusal may mean the product changed elsewhere: the list is asked again.
+            const qsizetype loads = sent(u"GET"_s, u"/marts/me/products"_s, true).size();
             dialog->reject();
+            QTRY_VERIFY(sent(u"GET"_s, u"/marts/me/products"_s, true).size() > loads);
+            QTRY_VERIFY(!screen->loading());
+        }
     }
 
     // A write built from a list loaded more than five minutes ago starts from the server's copy:

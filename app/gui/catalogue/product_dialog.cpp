@@ -43,6 +43,12 @@ QString failureText(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
+bool isRefusal(const std::exception &e)
+{
+    const auto *api = dynamic_cast<const ApiError *>(&e);
+    return api && api->kind() == ApiError::Refused;
+}
+
 QStringList photoExtensions()
 {
     return {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s, u"bmp"_s};
@@ -264,9 +270,11 @@ QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api,
         new ProductDialog(parent, api, std::move(product), std::move(known), std::move(stale));
     dialog->open();
     const int answer = co_await dialogAnswer(dialog.data());
+    // A refusal means the server holds something else than the list shows: it is asked again.
+    const bool refused = dialog && dialog->m_refused;
     if (dialog)
         dialog->deleteLater();
-    co_return answer == QDialog::Accepted;
+    co_return answer == QDialog::Accepted || refused;
 }
 
 QCoro::Task<void> ProductDialog::pick()
@@ -394,6 +402,7 @@ QCoro::Task<void> ProductDialog::save()
             co_return;
         m_busy = false;
         m_error = m_unsure ? unsureText() : failureText(e);
+        m_refused = m_refused || isRefusal(e);
         sync();
         if (m_closeWhenDone) {
             // Closed meanwhile: the list below still hears of it, and reloads if anything
@@ -439,6 +448,7 @@ QCoro::Task<void> ProductDialog::remove()
         co_await ProductsActions::removeProduct(m_api, m_product->id);
     } catch (const std::exception &e) {
         failure = failureText(e);
+        m_refused = m_refused || isRefusal(e);
     }
     if (!self)
         co_return;

@@ -98,6 +98,7 @@ private:
     Stale m_stale;
     bool m_unsure = false; // an add may have landed unseen
     bool m_closeWhenDone = false;
+    bool m_refused = false; // the server refused a write: the list below reloads
     QString m_error;
 
     PhotoBox *m_photo;

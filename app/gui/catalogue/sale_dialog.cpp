@@ -132,9 +132,11 @@ QCoro::Task<bool> SaleDialog::run(QWidget *parent, DiveVoz &api, MartProduct pro
     QPointer<SaleDialog> dialog = new SaleDialog(parent, api, std::move(product), std::move(now));
     dialog->open();
     const int answer = co_await dialogAnswer(dialog.data());
+    // A refusal means the server holds something else than the list shows: it is asked again.
+    const bool refused = dialog && dialog->m_refused;
     if (dialog)
         dialog->deleteLater();
-    co_return answer == QDialog::Accepted;
+    co_return answer == QDialog::Accepted || refused;
 }
 
 void SaleDialog::choose(int hours)
@@ -191,6 +193,7 @@ QCoro::Task<void> SaleDialog::send(bool start)
     } catch (const std::exception &e) {
         const auto *api = dynamic_cast<const ApiError *>(&e);
         failure = api ? api->message() : QString::fromUtf8(e.what());
+        m_refused = m_refused || (api && api->kind() == ApiError::Refused);
     }
     if (!self)
         co_return;

@@ -54,6 +54,7 @@ private:
     int m_hours = 3;
     bool m_sending = false;
     bool m_closeWhenDone = false;
+    bool m_refused = false; // the server refused a write: the list below reloads
     QString m_error;
 
     QLineEdit *m_price;
