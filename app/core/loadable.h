@@ -82,6 +82,9 @@ public:
         m_loading = false;
         return true;
     }
+    // The shown value, to change in place after a write the server answered; its date and
+    // kind stay. Null without a value.
+    T *amend() { return m_value ? &*m_value : nullptr; }
     // A copy saved earlier, shown until the server answers; keeps a value already received.
     void restore(T value, QDateTime savedAt)
     {

@@ -113,11 +113,12 @@ public:
     QCoro::Task<std::optional<CourierSpot>> courierSpot(qint64 orderId);
 
     QCoro::Task<QList<MartProduct>> products();
-    QCoro::Task<QJsonObject> addProduct(QJsonObject product);
-    QCoro::Task<QJsonObject> saveProduct(qint64 id, QJsonObject product);
+    // The stored product, read strictly: a field of the wrong type fails as Unreadable.
+    QCoro::Task<MartProduct> addProduct(QJsonObject product);
+    QCoro::Task<MartProduct> saveProduct(qint64 id, QJsonObject product);
     QCoro::Task<void> deleteProduct(qint64 id);
-    QCoro::Task<QJsonObject> uploadProductPhoto(qint64 id, QString filePath);
-    QCoro::Task<QJsonObject> setSale(qint64 id, qint64 price, std::optional<QDateTime> end);
+    QCoro::Task<MartProduct> uploadProductPhoto(qint64 id, QString filePath);
+    QCoro::Task<MartProduct> setSale(qint64 id, qint64 price, std::optional<QDateTime> end);
 
     // Read with MartCoupon::fromJson: a row that cannot be read fails the whole answer.
     QCoro::Task<QList<MartCoupon>> coupons();

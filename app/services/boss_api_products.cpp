@@ -17,22 +17,33 @@ QCoro::Task<QList<MartProduct>> DiveVoz::products()
         });
 }
 
-QCoro::Task<QJsonObject> DiveVoz::addProduct(QJsonObject product)
+namespace {
+MartProduct readItemProduct(const QByteArray &body)
 {
-    return fetch<QJsonObject>({"POST",
+    return MartProduct::fromJson(readItem(body));
+}
+MartProduct readItemKeyProduct(const QByteArray &body)
+{
+    return MartProduct::fromJson(readItemKey(body));
+}
+} // namespace
+
+QCoro::Task<MartProduct> DiveVoz::addProduct(QJsonObject product)
+{
+    return fetch<MartProduct>({"POST",
                                u"/marts/me/products"_s,
                                {},
                                QJsonDocument(product).toJson(QJsonDocument::Compact)},
-                              readItem);
+                              readItemProduct);
 }
 
-QCoro::Task<QJsonObject> DiveVoz::saveProduct(qint64 id, QJsonObject product)
+QCoro::Task<MartProduct> DiveVoz::saveProduct(qint64 id, QJsonObject product)
 {
-    return fetch<QJsonObject>({"PATCH",
+    return fetch<MartProduct>({"PATCH",
                                idPath(u"/marts/me/products"_s, id),
                                {},
                                QJsonDocument(product).toJson(QJsonDocument::Compact)},
-                              readItem);
+                              readItemProduct);
 }
 
 QCoro::Task<void> DiveVoz::deleteProduct(qint64 id)
@@ -40,25 +51,25 @@ QCoro::Task<void> DiveVoz::deleteProduct(qint64 id)
     return fetch<void>({"DELETE", idPath(u"/marts/me/products"_s, id)}, readNothing);
 }
 
-QCoro::Task<QJsonObject> DiveVoz::uploadProductPhoto(qint64 id, QString filePath)
+QCoro::Task<MartProduct> DiveVoz::uploadProductPhoto(qint64 id, QString filePath)
 {
-    return fetch<QJsonObject>({"POST",
+    return fetch<MartProduct>({"POST",
                                idPath(u"/marts/me/products"_s, id, u"/photo"_s),
                                {},
                                {},
                                Upload{u"image"_s, filePath, {}}},
-                              readItemKey);
+                              readItemKeyProduct);
 }
 
-QCoro::Task<QJsonObject> DiveVoz::setSale(qint64 id, qint64 price, std::optional<QDateTime> end)
+QCoro::Task<MartProduct> DiveVoz::setSale(qint64 id, qint64 price, std::optional<QDateTime> end)
 {
     const QString endText = end ? end->toLocalTime().toString(u"yyyy-MM-dd'T'HH:mm"_s) : QString();
-    return fetch<QJsonObject>(
+    return fetch<MartProduct>(
         {"PUT",
          idPath(u"/marts/me/products"_s, id, u"/sale"_s),
          {},
          toJsonText({{u"price"_s, price}, {u"start"_s, u""_s}, {u"end"_s, endText}})},
-        readItemKey);
+        readItemKeyProduct);
 }
 
 QCoro::Task<QJsonObject> DiveVoz::posImport(QString posKind, QString filePath, bool apply)

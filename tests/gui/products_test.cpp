@@ -10,15 +10,18 @@
 #include "shell/shell_top_bar.h"
 #include "theme.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include "await_task.h"
 #include "busy_pool.h"
 #include "gui_helpers.h"
 #include "recording_file_dialogs.h"
+#include "signed_in.h"
 #include "stand_in_server.h"
-#include "test_profile.h"
+#include "write_faults.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -82,16 +86,13 @@ class ProductsTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_in;
     RecordingFileDialogs m_dialogs;
     QTemporaryDir m_dir;
 
     std::unique_ptr<ProductsScreen> makeScreen()
     {
-        auto screen = std::make_unique<ProductsScreen>(*m_api);
+        auto screen = std::make_unique<ProductsScreen>(m_in.api());
         screen->resize(1280, 760);
         screen->show();
         QApplication::setActiveWindow(screen.get());
@@ -122,6 +123,17 @@ class ProductsTest : public QObject
         return {shot, *parts};
     }
 
+    // A double click as a mouse makes it: press, release, the second press reported as a
+    // double click, release (QTest::mouseDClick sends no releases).
+    static void doubleClick(QWidget *widget, const QPoint &at)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(widget, &second);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
+
     void clickAt(ProductsScreen &screen, const QPoint &at)
     {
         QTest::mouseClick(screen.list()->viewport(), Qt::LeftButton, {}, at);
@@ -129,9 +141,10 @@ class ProductsTest : public QObject
 
     void putOnSale(qint64 id, qint64 price)
     {
-        m_server->request("PUT", u"/marts/me/products/%1/sale"_s.arg(id),
-                          u"{\"price\": %1, \"start\": \"\", \"end\": \"\"}"_s.arg(price).toUtf8(),
-                          m_api->token().toUtf8());
+        m_in.server().request(
+            "PUT", u"/marts/me/products/%1/sale"_s.arg(id),
+            u"{\"price\": %1, \"start\": \"\", \"end\": \"\"}"_s.arg(price).toUtf8(),
+            m_in.api().token().toUtf8());
     }
 
     qint64 add(const QString &name, qint64 price, const QJsonObject &more = {})
@@ -139,9 +152,9 @@ class ProductsTest : public QObject
         QJsonObject body{{u"name"_s, name}, {u"price"_s, price}, {u"size"_s, u"1개"_s}};
         for (auto it = more.begin(); it != more.end(); ++it)
             body.insert(it.key(), it.value());
-        const auto answer = m_server->request("POST", u"/marts/me/products"_s,
-                                              QJsonDocument(body).toJson(QJsonDocument::Compact),
-                                              m_api->token().toUtf8());
+        const auto answer = m_in.server().request(
+            "POST", u"/marts/me/products"_s, QJsonDocument(body).toJson(QJsonDocument::Compact),
+            m_in.api().token().toUtf8());
         return answer.json().value(u"item"_s).toObject().value(u"id"_s).toInteger();
     }
 
@@ -149,7 +162,7 @@ class ProductsTest : public QObject
     QList<QJsonObject> sent(const QString &method, const QString &path, bool exact = false)
     {
         QList<QJsonObject> out;
-        for (const QJsonValue &v : m_server->journal()) {
+        for (const QJsonValue &v : m_in.server().journal()) {
             const QJsonObject r = v.toObject();
             const QString at = r.value(u"path"_s).toString();
             if (r.value(u"method"_s).toString() == method &&
@@ -180,20 +193,17 @@ private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
+        QVERIFY(m_in.start());
         FileDialogs::install(&m_dialogs);
     }
 
     void init()
     {
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
-        DiveVoz::install(m_api.get());
-        QCOMPARE(m_server->control("DELETE", u"/_control/products"_s).status, 200);
-        m_server->request("DELETE", u"/_control/fail"_s);
-        m_server->clearJournal();
+        QVERIFY(m_in.signIn()); // a fresh client for each test
+        QCOMPARE(m_in.server().control("DELETE", u"/_control/products"_s).status, 200);
+        m_in.server().request("DELETE", u"/_control/fail"_s);
+        m_in.server().clearJournal();
         m_dialogs.opens.clear();
         m_dialogs.saves.clear();
     }
@@ -269,9 +279,9 @@ private Q_SLOTS:
         auto screen = makeScreen();
         screen->resize(1083, 700); // beside the shell's menu
         QTest::qWait(50);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         if (fail)
-            m_server->failNext(
+            m_in.server().failNext(
                 1, {{"mode", "status"}, {"status", 500}, {"detail", "잠시 뒤 다시 해 주세요."}});
 
         // A click on the price opens the editor with the plain digits, all selected.
@@ -344,7 +354,7 @@ private Q_SLOTS:
                                 .arg(parts.toggle.right())));
 
         // The switch: sold out, once.
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         clickAt(*screen, track.center());
         QCOMPARE(find(*screen, id)->inStock, false);
         QTRY_COMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).size(), 1);
@@ -364,7 +374,7 @@ private Q_SLOTS:
         for (const Button &b :
              {Button{parts.sale, u"saleDialog"_s}, Button{parts.edit, u"productDialog"_s}}) {
             for (const QPoint &at : {b.at.center(), QPoint(b.at.left() + 4, b.at.center().y())}) {
-                m_server->clearJournal();
+                m_in.server().clearJournal();
                 clickAt(*screen, at);
                 QTRY_COMPARE(shownDialogs<QDialog>(b.dialog).size(), 1);
                 shownDialogs<QDialog>(b.dialog).first()->reject();
@@ -426,13 +436,13 @@ private Q_SLOTS:
         const qint64 b = add(u"순두부"_s, 1480);
         auto screen = makeScreenIn({1280, 820});
         // The server answers slowly, as a real one does: the release comes before the answer.
-        m_server->failNext(4,
-                           {{"mode", "delay"}, {"delay_ms", 150}, {"path", "/marts/me/products/"}});
+        m_in.server().failNext(
+            4, {{"mode", "delay"}, {"delay_ms", 150}, {"path", "/marts/me/products/"}});
         const auto [shot, first] = painted(*screen, a);
         clickAt(*screen, first.price.center());
         QCOMPARE(screen->editingId(), std::optional<qint64>(a));
         type(screen->priceEditor(), typed);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
 
         const qint64 target = part == u"own switch"_s ? a : b;
         const ProductRow::Parts parts = painted(*screen, target).second;
@@ -448,7 +458,7 @@ private Q_SLOTS:
         }
         // Once the server holds the outcome, every save for it has been sent.
         const auto server = [&](qint64 id) {
-            for (const MartProduct &p : awaitTask(m_api->products()))
+            for (const MartProduct &p : awaitTask(m_in.api().products()))
                 if (p.id == id)
                     return p;
             return MartProduct{};
@@ -483,7 +493,7 @@ private Q_SLOTS:
         auto screen = makeScreen();
         const QString message =
             u"세일 값 4,000원보다 높게 적어 주세요. 더 내리려면 세일을 먼저 끝내 주세요."_s;
-        m_server->clearJournal();
+        m_in.server().clearJournal();
 
         screen->startEdit(id);
         type(screen->priceEditor(), typed);
@@ -493,9 +503,9 @@ private Q_SLOTS:
         QCOMPARE(snackText(screen.get()), refused ? message : QString());
         QCOMPARE(screen->editingId().has_value(), refused); // what was typed stays to correct
 
-        ProductDialog dialog(nullptr, *m_api, find(*screen, id));
+        ProductDialog dialog(nullptr, m_in.api(), find(*screen, id));
         type(dialog.findChild<QLineEdit *>(u"productPrice"_s), typed);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         awaitTask(dialog.save());
         QCOMPARE(dialog.error(), refused ? message : QString());
         QCOMPARE(sent(u"PATCH"_s, u"/marts/me/products/"_s).isEmpty(), refused);
@@ -625,7 +635,7 @@ private Q_SLOTS:
     {
         const qint64 id = add(u"두부"_s, 1980);
         auto screen = makeScreen();
-        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products/"}});
+        m_in.server().failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products/"}});
         auto toggling = screen->toggle(id);
         QCOMPARE(find(*screen, id)->inStock, false); // at once
         awaitTask(std::move(toggling));
@@ -663,10 +673,10 @@ private Q_SLOTS:
         auto screen = makeScreen();
         screen->resize(1083, 700);
         QTest::qWait(50);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         if (!switchFault.isEmpty()) {
             switchFault.insert(u"path"_s, u"/marts/me/products/%1"_s.arg(id));
-            m_server->failNext(1, switchFault);
+            m_in.server().failNext(1, switchFault);
         }
         const QRect item = screen->list()->visualRect(screen->list()->model()->index(0, 0));
         QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, {},
@@ -683,7 +693,7 @@ private Q_SLOTS:
         QCOMPARE(patches.size(), 2);
         QCOMPARE(patches.last().value(u"price"_s).toInteger(), 3980);
         QCOMPARE(patches.last().value(u"in_stock"_s).toBool(), inStock);
-        const MartProduct held = awaitTask(m_api->products()).first();
+        const MartProduct held = awaitTask(m_in.api().products()).first();
         QCOMPARE(held.price, 3980);
         QCOMPARE(held.inStock, inStock);
         QCOMPARE(find(*screen, id)->price, 3980);
@@ -699,23 +709,23 @@ private Q_SLOTS:
             QCOMPARE(screen->products().size(), 1);
         }
         // Network down with nothing on screen: the stored copy, without an error.
-        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products"}});
+        m_in.server().failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products"}});
         {
             auto screen = makeScreen();
             QVERIFY(!screen->failed());
             QCOMPARE(screen->products().size(), 1);
         }
         // An answer that is not a product list is a failure, not an empty catalogue.
-        m_server->failNext(1, {{"mode", "garbage"}, {"path", "/marts/me/products"}});
+        m_in.server().failNext(1, {{"mode", "garbage"}, {"path", "/marts/me/products"}});
         {
             auto screen = makeScreen();
             QVERIFY(screen->failed());
             QVERIFY(screen->findChild<LoadError *>(u"productsError"_s)->isVisible());
         }
         // A stored copy that is empty does not hide the failure.
-        QCOMPARE(m_server->control("DELETE", u"/_control/products"_s).status, 200);
-        awaitTask(m_api->products());
-        m_server->failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products"}});
+        QCOMPARE(m_in.server().control("DELETE", u"/_control/products"_s).status, 200);
+        awaitTask(m_in.api().products());
+        m_in.server().failNext(1, {{"mode", "cut"}, {"path", "/marts/me/products"}});
         auto screen = makeScreen();
         QVERIFY(screen->failed());
         auto *pane = screen->findChild<LoadError *>(u"productsError"_s);
@@ -725,6 +735,327 @@ private Q_SLOTS:
         Q_EMIT pane->retry();
         QTRY_VERIFY(!screen->failed());
         QCOMPARE(screen->products().size(), 1);
+    }
+
+    // Open all day: a saved copy says it is one and from when, a reload (F5) shows what the
+    // server now holds and keeps the price being typed, a failed reload keeps the list under a
+    // dated bar. The clock is the screen's own.
+    void freshAllDay()
+    {
+        const qint64 id = add(u"두부"_s, 1980);
+        putOnSale(id, 1500);
+        awaitTask(m_in.api().uploadProductPhoto(id, pngFile(u"tofu.png"_s)));
+        makeScreen(); // stores the copy
+        const QDateTime savedAt = m_in.api().cachedProducts()->first;
+        QDateTime now = savedAt.addDays(1);
+        const QJsonObject cut{{"mode", "cut"}, {"path", "/marts/me/products"}};
+        m_in.server().failNext(1, cut);
+        auto screen = std::make_unique<ProductsScreen>(m_in.api(), [&now] { return now; });
+        screen->resize(1280, 760);
+        screen->show();
+        QTRY_VERIFY(!screen->loading());
+        QVERIFY(!screen->failed());
+        QCOMPARE(screen->products().size(), 1);
+        LoadBar *bar = screen->loadPage()->bar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->text(),
+                 ui("저장해 둔 내용이에요 · {p0}에 받았어요", {LoadBar::when(savedAt, now)}));
+        QCOMPARE(screen->loadedAt(), savedAt);
+
+        screen->startEdit(id);
+        type(screen->priceEditor(), u"21"_s);
+        QVERIFY(find(*screen, id)->photoWaiting());
+        const auto pills = [&] {
+            const auto parts = screen->rows()->paintedParts(id);
+            return parts ? int(parts->pills.size()) : -1;
+        };
+        QTRY_COMPARE(pills(), 2); // "타임세일" and "사진 확인 중"
+        putOnSale(id, 0);         // the sale ends on the server, and the photo passes its review
+        QCOMPARE(m_in.server()
+                     .control("POST", u"/_control/products/%1/review"_s.arg(id),
+                              {{u"action"_s, u"publish"_s}})
+                     .status,
+                 200);
+        screen->reload();
+        QTRY_VERIFY(!screen->loading());
+        QVERIFY(!find(*screen, id)->onSale);
+        QVERIFY(!find(*screen, id)->photoWaiting());
+        QTRY_COMPARE(pills(), 0);
+        QVERIFY(bar->isHidden());
+        QCOMPARE(screen->loadedAt(), now);
+        QCOMPARE(screen->editingId(), std::optional<qint64>(id));
+        QCOMPARE(screen->priceEditor()->text(), u"21"_s);
+
+        const QDateTime received = now;
+        now = now.addSecs(600);
+        m_in.server().failNext(1, cut);
+        screen->reload();
+        QTRY_VERIFY(!screen->loading());
+        QCOMPARE(screen->loadPage()->shows(), LoadPage::Shows::content);
+        QCOMPARE(screen->products().size(), 1);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->text(), ui("새로 불러오지 못했어요 · {p0}에 받은 내용이에요",
+                                 {LoadBar::when(received, now)}));
+        QCOMPARE(screen->priceEditor()->text(), u"21"_s);
+    }
+
+    // Every write of the catalogue crossed with the write faults: one request per owner action,
+    // the screen ends as the server holds the product, and the owner reads the server's answer.
+    // The in-place price and the switch open no dialog, so "dialog closed mid-save" has no row
+    // for them.
+    void productsWrites_data()
+    {
+        QTest::addColumn<WriteFault>("fault");
+        QList<WriteFault> inPlace = allWriteFaults();
+        inPlace.removeAll(WriteFault::DialogClosed);
+        addWriteFaultRows(u"price"_s, inPlace);
+        addWriteFaultRows(u"switch"_s, inPlace);
+        for (const QString &write :
+             {u"add"_s, u"edit"_s, u"delete"_s, u"photo"_s, u"sale"_s, u"end sale"_s})
+            addWriteFaultRows(write);
+    }
+
+    void productsWrites()
+    {
+        QFETCH(WriteFault, fault);
+        const QString write = QString::fromUtf8(QTest::currentDataTag()).section(u": "_s, 0, 0);
+        const bool refused = fault == WriteFault::Refused409 || fault == WriteFault::Refused500;
+        const QString refusal = fault == WriteFault::Refused409 ? refusal409() : refusal500();
+        const bool twice = fault == WriteFault::DoublePress;
+        const bool closing = fault == WriteFault::DialogClosed;
+        const qint64 id = add(u"두부"_s, 1980);
+        if (write == u"end sale"_s)
+            putOnSale(id, 1500);
+        auto screen = makeScreenIn({1280, 820});
+        m_in.server().clearJournal();
+
+        const QString at = u"/marts/me/products/%1"_s.arg(id);
+        QByteArray method = "PATCH";
+        QString path = at;
+        if (write == u"add"_s)
+            method = "POST", path = u"/marts/me/products"_s;
+        else if (write == u"delete"_s)
+            method = "DELETE";
+        else if (write == u"photo"_s)
+            method = "POST", path = at + u"/photo"_s;
+        else if (write.contains(u"sale"_s))
+            method = "PUT", path = at + u"/sale"_s;
+        // What the write changes, as the server and the screen hold it.
+        const auto changed = [&](const QList<MartProduct> &list) {
+            const auto it = std::find_if(list.begin(), list.end(), [&](const MartProduct &p) {
+                return write == u"add"_s ? p.name == u"순두부"_s : p.id == id;
+            });
+            if (write == u"add"_s || write == u"delete"_s)
+                return (it != list.end()) == (write == u"add"_s);
+            if (it == list.end())
+                return false;
+            if (write == u"price"_s || write == u"edit"_s)
+                return it->price == 2500;
+            if (write == u"switch"_s)
+                return !it->inStock;
+            if (write == u"photo"_s)
+                return !it->photoPending.isEmpty();
+            return it->onSale == (write == u"sale"_s);
+        };
+        QVERIFY(!changed(awaitTask(m_in.api().products())));
+
+        const auto press = [&](QWidget *button) {
+            if (twice)
+                doubleClick(button, button->rect().center());
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        };
+        std::optional<ArmedWriteFault> armed;
+        const auto arm = [&] {
+            if (closing) // slow enough to be closed under way
+                m_in.server().failNext(1, {{"mode", "delay"},
+                                           {"delay_ms", 300},
+                                           {"path", path},
+                                           {"method", QString::fromLatin1(method)}});
+            armed.emplace(m_in.server(), m_in.api(), fault, path, method);
+        };
+        const ProductRow::Parts parts = painted(*screen, id).second;
+        QPointer<QDialog> dialog;
+        if (write == u"price"_s) {
+            clickAt(*screen, parts.price.center());
+            type(screen->priceEditor(), u"2500"_s);
+            arm();
+            QTest::keyClick(screen->priceEditor(), Qt::Key_Return);
+            if (twice)
+                QTest::keyClick(screen->priceEditor(), Qt::Key_Return);
+        } else if (write == u"switch"_s) {
+            arm();
+            if (twice)
+                doubleClick(screen->list()->viewport(), parts.toggle.center());
+            else
+                clickAt(*screen, parts.toggle.center());
+        } else if (write.contains(u"sale"_s)) {
+            clickAt(*screen, parts.sale.center());
+            dialog = openDialog<SaleDialog>(u"saleDialog"_s);
+            QVERIFY(dialog);
+            if (write == u"sale"_s)
+                type(dialog->findChild<QLineEdit *>(u"salePrice"_s), u"1500"_s);
+            arm();
+            press(dialog->findChild<QAbstractButton *>(write == u"sale"_s ? u"saleStart"_s
+                                                                          : u"saleEnd"_s));
+        } else {
+            if (write == u"add"_s)
+                QTest::mouseClick(screen->findChild<QPushButton *>(u"productAdd"_s),
+                                  Qt::LeftButton);
+            else
+                clickAt(*screen, parts.edit.center());
+            dialog = openDialog<ProductDialog>(u"productDialog"_s);
+            QVERIFY(dialog);
+            if (write == u"add"_s)
+                type(dialog->findChild<QLineEdit *>(u"productName"_s), u"순두부"_s);
+            if (write == u"add"_s || write == u"edit"_s)
+                type(dialog->findChild<QLineEdit *>(u"productPrice"_s), u"2500"_s);
+            if (write == u"photo"_s) {
+                m_dialogs.answer(pngFile(u"tofu.png"_s));
+                QTest::mouseClick(dialog->findChild<QPushButton *>(u"productPick"_s),
+                                  Qt::LeftButton);
+                QTRY_COMPARE(dialog->findChild<QPushButton *>(u"productPick"_s)->text(),
+                             u"다른 사진"_s);
+            }
+            arm();
+            if (write == u"delete"_s) {
+                QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"productDelete"_s),
+                                  Qt::LeftButton);
+                auto *confirm = openDialog<QDialog>(u"confirmDialog"_s);
+                QVERIFY(confirm);
+                press(confirm->findChild<QPushButton *>(u"confirmYes"_s));
+            } else {
+                press(dialog->findChild<QPushButton *>(u"productSave"_s));
+            }
+        }
+        if (closing) {
+            QVERIFY(dialog && dialog->isVisible());
+            // Closed while it says it is saving.
+            if (auto *sale = qobject_cast<SaleDialog *>(dialog.data()))
+                QTRY_VERIFY(sale->sending());
+            else
+                QTRY_VERIFY(qobject_cast<ProductDialog *>(dialog.data())->busy());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        }
+
+        const auto error = [&] {
+            return dialog
+                ->findChild<TintedLabel *>(write.contains(u"sale"_s) ? u"saleError"_s
+                                                                     : u"productError"_s)
+                ->text();
+        };
+        // The server's answer is in (a refusal reads in the open dialog), and so is the
+        // list's reload that follows a dialog.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_in.server().journal().isEmpty() && !screen->loading() &&
+                                     !screen->savingPrice() &&
+                                     (!dialog || !dialog->isVisible() || !error().isEmpty()) &&
+                                     (!closing || !snackText(screen.get()).isEmpty()),
+                                 5000);
+        if (dialog && dialog->isVisible())
+            QCOMPARE(error(), refused ? refusal : QString());
+        armed.reset();
+        const QList<MartProduct> held = awaitTask(m_in.api().products());
+        QCOMPARE(changed(held), !refused);
+        QCOMPARE(sent(QString::fromLatin1(method), path, true).size(), 1);
+        if (!dialog || !dialog->isVisible())
+            QTRY_COMPARE(changed(screen->products()), !refused);
+        if (write == u"price"_s) // the row (and the export's "지금 값") as the server answered
+            QCOMPARE(find(*screen, id)->priceNow, refused ? 1980 : 2500);
+
+        QString message;
+        if (refused && (!dialog || closing))
+            message = refusal;
+        else if (closing)
+            message = write == u"delete"_s ? u"지웠어요."_s : u"저장했어요."_s;
+        QTRY_COMPARE(snackText(screen.get()), message);
+        if (dialog && !closing)
+            QCOMPARE(dialog->isVisible(), refused); // a refusal stays to be read and retried
+        if (dialog && dialog->isVisible()) {
+            // The refusal may mean the product changed elsewhere: the list is asked again.
+            const qsizetype loads = sent(u"GET"_s, u"/marts/me/products"_s, true).size();
+            dialog->reject();
+            QTRY_VERIFY(sent(u"GET"_s, u"/marts/me/products"_s, true).size() > loads);
+            QTRY_VERIFY(!screen->loading());
+        }
+    }
+
+    // A write built from a list loaded more than five minutes ago starts from the server's copy:
+    // a change made meanwhile elsewhere (the POS import, another computer) is not put back.
+    void staleListSavesOnTheServersCopy_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<int>("minutes"); // since the list was loaded
+        QTest::addColumn<bool>("kept");   // the change made elsewhere survives
+        for (const QString &write : {u"switch"_s, u"price"_s, u"dialog"_s}) {
+            QTest::addRow("%s, fresh list", qPrintable(write)) << write << 4 << false;
+            QTest::addRow("%s, old list", qPrintable(write)) << write << 6 << true;
+        }
+    }
+
+    void staleListSavesOnTheServersCopy()
+    {
+        QFETCH(QString, write);
+        QFETCH(int, minutes);
+        QFETCH(bool, kept);
+        const qint64 id = add(u"두부"_s, 1980, {{u"sort"_s, 10}});
+        QDateTime now = QDateTime::currentDateTime();
+        auto screen = std::make_unique<ProductsScreen>(m_in.api(), [&now] { return now; });
+        screen->show();
+        QTRY_VERIFY(!screen->loading() && !screen->products().isEmpty());
+        // Meanwhile elsewhere: the switch writes the price, the others the sort number.
+        const QJsonObject elsewhere =
+            write == u"switch"_s ? QJsonObject{{u"price"_s, 1500}} : QJsonObject{{u"sort"_s, 70}};
+        m_in.server().request("PATCH", u"/marts/me/products/%1"_s.arg(id),
+                              QJsonDocument(elsewhere).toJson(QJsonDocument::Compact),
+                              m_in.api().token().toUtf8());
+        now = now.addSecs(minutes * 60);
+        m_in.server().clearJournal();
+        if (write == u"switch"_s) {
+            awaitTask(screen->toggle(id));
+        } else if (write == u"price"_s) {
+            screen->startEdit(id);
+            type(screen->priceEditor(), u"2500"_s);
+            awaitTask(screen->saveEdit());
+        } else {
+            auto opening = screen->openProduct(id);
+            auto *dialog = openDialog<ProductDialog>(u"productDialog"_s);
+            QVERIFY(dialog);
+            type(dialog->findChild<QLineEdit *>(u"productPrice"_s), u"2500"_s);
+            awaitTask(dialog->save());
+            awaitTask(std::move(opening));
+        }
+        const QJsonObject body = sent(u"PATCH"_s, u"/marts/me/products/%1"_s.arg(id)).last();
+        const MartProduct held = awaitTask(m_in.api().products()).first();
+        if (write == u"switch"_s) {
+            QCOMPARE(body.value(u"in_stock"_s).toBool(), false);
+            QCOMPARE(body.value(u"price"_s).toInteger(), kept ? 1500 : 1980);
+            QCOMPARE(held.price, kept ? 1500 : 1980);
+        } else {
+            QCOMPARE(body.value(u"price"_s).toInteger(), 2500);
+            QCOMPARE(body.value(u"sort"_s).toInteger(), kept ? 70 : 10);
+            QCOMPARE(held.sort, kept ? 70 : 10);
+        }
+        QCOMPARE(find(*screen, id)->price, held.price);
+    }
+
+    // A refused price shows the server's words and the row as the server holds it; what was
+    // typed stays in the field to try again.
+    void refusedPriceShowsTheServersCopy()
+    {
+        const qint64 id = add(u"두부"_s, 1980);
+        auto screen = makeScreen();
+        m_in.server().request("PATCH", u"/marts/me/products/%1"_s.arg(id), R"({"in_stock": false})",
+                              m_in.token()); // elsewhere
+        ArmedWriteFault refused(m_in.server(), m_in.api(), WriteFault::Refused409,
+                                u"/marts/me/products/%1"_s.arg(id), "PATCH");
+        screen->startEdit(id);
+        type(screen->priceEditor(), u"2500"_s);
+        awaitTask(screen->saveEdit());
+        QCOMPARE(snackText(screen.get()), refusal409());
+        QCOMPARE(find(*screen, id)->inStock, false);
+        QCOMPARE(find(*screen, id)->price, 1980);
+        QCOMPARE(screen->priceEditor()->text(), u"2500"_s);
     }
 
     void productDialogValidation_data()
@@ -744,13 +1075,13 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, price);
         QFETCH(QString, error);
-        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt);
         QVERIFY(!dialog.findChild<QWidget *>(u"productDelete"_s)); // a new product has no delete
         type(dialog.findChild<QLineEdit *>(u"productName"_s), name);
         type(dialog.findChild<QLineEdit *>(u"productPrice"_s), price);
         awaitTask(dialog.save());
         QCOMPARE(dialog.error(), error);
-        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), error);
+        QCOMPARE(dialog.findChild<TintedLabel *>(u"productError"_s)->text(), error);
         QVERIFY(sent(u"POST"_s, u"/marts/me/products"_s).isEmpty());
     }
 
@@ -791,7 +1122,7 @@ private Q_SLOTS:
     void pickedPhotoIsReadByAWorker()
     {
         const QString file = pngFile(u"tofu.png"_s);
-        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt);
         dialog.show();
         auto *save = dialog.findChild<QPushButton *>(u"productSave"_s);
         auto *box = dialog.findChild<PhotoBox *>();
@@ -822,21 +1153,21 @@ private Q_SLOTS:
         QVERIFY(huge.open(QIODevice::WriteOnly));
         huge.write(blackPng(8000, 6500)); // 52 MP
         huge.close();
-        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt);
         m_dialogs.answer(tofu);
         awaitTask(dialog.pick());
         m_dialogs.answer(hugeFile);
         awaitTask(dialog.pick());
         const QString refused = u"사진이 너무 커요(5천만 화소 넘음). 더 작은 사진을 골라 주세요."_s;
         QCOMPARE(dialog.error(), refused);
-        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), refused);
+        QCOMPARE(dialog.findChild<TintedLabel *>(u"productError"_s)->text(), refused);
         QCOMPARE(dialog.pickedFile(), std::optional<QString>(tofu));
     }
 
     void photoUploadFailureKeepsTheProduct()
     {
         const QString file = pngFile(u"gone.png"_s);
-        ProductDialog dialog(nullptr, *m_api, std::nullopt);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt);
         m_dialogs.answer(file);
         awaitTask(dialog.pick());
         type(dialog.findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
@@ -854,7 +1185,7 @@ private Q_SLOTS:
         awaitTask(dialog.save());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(sent(u"POST"_s, u"/marts/me/products"_s, true).size(), 1);
-        QCOMPARE(awaitTask(m_api->products()).size(), 1);
+        QCOMPARE(awaitTask(m_in.api().products()).size(), 1);
     }
 
     // An add whose answer is lost: the dialog looks the product up in a fresh list and says
@@ -892,30 +1223,30 @@ private Q_SLOTS:
         QFETCH(QString, firstError);
         const qint64 twin = add(u"두부"_s, 1980);
         if (timeoutMs > 0)
-            m_api->setTimeouts(std::chrono::milliseconds(timeoutMs), 45s);
-        ProductDialog dialog(nullptr, *m_api, std::nullopt, {twin});
+            m_in.api().setTimeouts(std::chrono::milliseconds(timeoutMs), 45s);
+        ProductDialog dialog(nullptr, m_in.api(), std::nullopt, {twin});
         type(dialog.findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
         type(dialog.findChild<QLineEdit *>(u"productSize"_s), u"1개"_s);
         type(dialog.findChild<QLineEdit *>(u"productPrice"_s), u"1980"_s);
-        m_server->clearJournal();
+        m_in.server().clearJournal();
         for (const QJsonValue &fault : faults)
-            m_server->failNext(1, fault.toObject());
+            m_in.server().failNext(1, fault.toObject());
 
         awaitTask(dialog.save());
         QCOMPARE(dialog.error(), firstError);
-        QCOMPARE(dialog.findChild<TintedText *>(u"productError"_s)->text(), firstError);
+        QCOMPARE(dialog.findChild<TintedLabel *>(u"productError"_s)->text(), firstError);
         const bool landed = firstError.isEmpty() || firstError == ProductDialog::unsureText();
         QCOMPARE(dialog.result(),
                  int(firstError.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
         if (!firstError.isEmpty()) {
             QVERIFY(!dialog.busy());
-            m_server->request("DELETE", u"/_control/fail"_s); // the network is back
-            awaitTask(dialog.save());                         // and the owner presses again
+            m_in.server().request("DELETE", u"/_control/fail"_s); // the network is back
+            awaitTask(dialog.save());                             // and the owner presses again
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         }
         // Exactly one product of this press besides the twin, and one POST when it had landed.
-        m_api->setTimeouts(12s, 45s);
-        QCOMPARE(awaitTask(m_api->products()).size(), 2);
+        m_in.api().setTimeouts(12s, 45s);
+        QCOMPARE(awaitTask(m_in.api().products()).size(), 2);
         QCOMPARE(sent(u"POST"_s, u"/marts/me/products"_s, true).size(), landed ? 1 : 2);
     }
 
@@ -945,7 +1276,7 @@ private Q_SLOTS:
         type(dialog->findChild<QLineEdit *>(u"productName"_s), u"두부"_s);
         type(dialog->findChild<QLineEdit *>(u"productPrice"_s), u"1980"_s);
         fault.insert(u"path"_s, u"/marts/me/products"_s);
-        m_server->failNext(1, fault);
+        m_in.server().failNext(1, fault);
         auto saving = dialog->save();
         QVERIFY(dialog->busy());
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -954,7 +1285,7 @@ private Q_SLOTS:
         awaitTask(std::move(opening));
         QTRY_COMPARE(snackText(screen.get()), message);
         QCOMPARE(screen->products().size(), products);
-        QCOMPARE(awaitTask(m_api->products()).size(), products);
+        QCOMPARE(awaitTask(m_in.api().products()).size(), products);
     }
 
     void editAndDelete()
@@ -1010,11 +1341,12 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         const qint64 id = add(u"콜라"_s, 5000);
         MartProduct product = MartProduct::fromJson(
-            m_server->request("GET", u"/marts/me/products"_s, {}, m_api->token().toUtf8())
+            m_in.server()
+                .request("GET", u"/marts/me/products"_s, {}, m_in.api().token().toUtf8())
                 .json()[u"items"][0]
                 .toObject());
         QCOMPARE(product.id, id);
-        SaleDialog dialog(nullptr, *m_api, product,
+        SaleDialog dialog(nullptr, m_in.api(), product,
                           [] { return QDateTime(QDate(2027, 1, 31), QTime(23, 30, 41)); });
         QVERIFY(!dialog.findChild<QWidget *>(u"saleEnd"_s)); // not on sale: nothing to take down
         QCOMPARE(dialog.hours(), 3);
@@ -1034,8 +1366,9 @@ private Q_SLOTS:
     void endingASale()
     {
         const qint64 id = add(u"콜라"_s, 5000);
-        m_server->request("PUT", u"/marts/me/products/%1/sale"_s.arg(id),
-                          R"({"price": 4000, "start": "", "end": ""})", m_api->token().toUtf8());
+        m_in.server().request("PUT", u"/marts/me/products/%1/sale"_s.arg(id),
+                              R"({"price": 4000, "start": "", "end": ""})",
+                              m_in.api().token().toUtf8());
         auto screen = makeScreen();
         QVERIFY(find(*screen, id)->onSale);
         auto opening = screen->openSale(id);

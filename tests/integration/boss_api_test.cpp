@@ -1069,6 +1069,40 @@ private Q_SLOTS:
 
     // A success that cannot be read is a failure of its kind, never an empty answer,
     // and it never replaces the offline copies.
+    // The product writes hand back the stored product, read as strictly as the list.
+    void productWritesReadTheStoredProduct()
+    {
+        const auto answer = [](const QByteArray &body) -> QByteArray {
+            return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        };
+        CannedHttp canned;
+        newClient(canned.baseUrl());
+        const QJsonObject p{{u"name"_s, u"두부"_s}, {u"price"_s, 1500}};
+        canned.setRaw(answer(R"({"item": {"id": 7, "name": "두부", "price": 1500}})"));
+        const MartProduct added = awaitTask(api().addProduct(p));
+        QCOMPARE(added.id, 7);
+        QCOMPARE(added.price, 1500);
+        canned.setRaw(answer(R"({"item": {"id": 7, "price": 1500, "on_sale": true,
+                                          "sale_price": 990, "price_now": 990}})"));
+        const MartProduct onSale = awaitTask(api().setSale(7, 990, std::nullopt));
+        QVERIFY(onSale.onSale);
+        QCOMPARE(onSale.priceNow, 990);
+
+        canned.setRaw(answer(R"({"item": {"id": 7, "price": "a lot"}})"));
+        using Call = std::pair<QByteArray, std::function<QCoro::Task<void>()>>;
+        const QList<Call> calls{
+            {"addProduct", [&]() -> QCoro::Task<void> { co_await api().addProduct(p); }},
+            {"saveProduct", [&]() -> QCoro::Task<void> { co_await api().saveProduct(7, p); }},
+            {"setSale",
+             [&]() -> QCoro::Task<void> { co_await api().setSale(7, 990, std::nullopt); }},
+        };
+        for (const auto &[name, call] : calls) {
+            const auto error = failureOf(call());
+            QVERIFY2(error && error->kind() == ApiError::Unreadable, name.constData());
+        }
+    }
+
     void unreadableSuccess_data()
     {
         QTest::addColumn<QByteArray>("raw");

@@ -1,20 +1,22 @@
 #include "catalogue/product_dialog.h"
 
 #include "catalogue/product_row.h"
-#include "catalogue/product_writes.h"
+#include "catalogue/products_actions.h"
 #include "core/amount.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/detached.h"
+#include "core/log.h"
 #include "platform/file_dialogs.h"
 #include "services/boss_api.h"
 #include "services/config.h"
-#include "services/lost_answer.h"
 #include "theme.h"
 #include "widgets/confirm_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/dialog_answer.h"
 #include "widgets/net_image.h"
 #include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,48 +43,18 @@ QString failureText(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
+bool isRefusal(const std::exception &e)
+{
+    const auto *api = dynamic_cast<const ApiError *>(&e);
+    return api && api->kind() == ApiError::Refused;
+}
+
 QStringList photoExtensions()
 {
     return {u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, u"heic"_s, u"bmp"_s};
 }
 
 } // namespace
-
-TintedText::TintedText(const QColor &colour, const QFont &font, QWidget *parent)
-    : QWidget(parent), m_colour(colour)
-{
-    setFont(font);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-}
-
-void TintedText::setText(const QString &text)
-{
-    m_text = text;
-    updateGeometry();
-    update();
-}
-
-int TintedText::heightForWidth(int width) const
-{
-    if (m_text.isEmpty())
-        return 0;
-    return QFontMetrics(font())
-        .boundingRect(QRect(0, 0, qMax(1, width), 10000), Qt::TextWordWrap, m_text)
-        .height();
-}
-
-QSize TintedText::sizeHint() const
-{
-    return {200, heightForWidth(width() > 0 ? width() : 400)};
-}
-
-void TintedText::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setFont(font());
-    p.setPen(m_colour);
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
-}
 
 RedTextButton::RedTextButton(const QString &text, QWidget *parent) : QAbstractButton(parent)
 {
@@ -164,8 +136,9 @@ void PhotoBox::paintEvent(QPaintEvent *)
 }
 
 ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
-                             QSet<qint64> known)
-    : QDialog(parent), m_api(api), m_product(std::move(product)), m_known(std::move(known))
+                             QSet<qint64> known, Stale stale)
+    : QDialog(parent), m_api(api), m_product(std::move(product)), m_known(std::move(known)),
+      m_stale(std::move(stale))
 {
     setObjectName(u"productDialog"_s);
     setModal(true);
@@ -203,11 +176,11 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     m_pick = new QPushButton;
     m_pick->setObjectName(u"productPick"_s);
     m_pick->setIcon(Zede::icon(u"image"_s, Zede::color::ink));
-    connect(m_pick, &QPushButton::clicked, this, [this] { pick(); });
+    connect(m_pick, &QPushButton::clicked, this, [this] { detached(pick(), lcCatalogue()); });
     photoSide->addWidget(m_pick, 0, Qt::AlignLeft);
-    auto *note = new TintedText(Zede::color::muted, Zede::font(13.5));
-    note->setText(
-        ui("사진은 검수를 거친 뒤 손님 앱에 나갑니다.\n값과 품절은 검수와 상관없이 바로 돕니다."));
+    auto *note = plainLabel(
+        ui("사진은 검수를 거친 뒤 손님 앱에 나갑니다.\n값과 품절은 검수와 상관없이 바로 돕니다."),
+        Zede::font(13.5), Zede::color::muted, LabelWrap::Wrap);
     photoSide->addWidget(note);
     photoRow->addLayout(photoSide, 1);
     column->addLayout(photoRow);
@@ -233,7 +206,7 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     m_price->setMaxLength(14);
     connect(m_price, &QLineEdit::returnPressed, this, [this] {
         if (!m_busy)
-            save();
+            detached(save(), lcCatalogue());
     });
     priceRow->addWidget(m_price, 1);
     auto *unit = new QLabel(ui("원"));
@@ -241,7 +214,8 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     priceRow->addWidget(unit);
     column->addLayout(priceRow);
 
-    m_errorLabel = new TintedText(Zede::color::red, Zede::font(15, Zede::SemiBold));
+    m_errorLabel =
+        plainLabel(QString(), Zede::font(15, Zede::SemiBold), Zede::color::red, LabelWrap::Wrap);
     m_errorLabel->setObjectName(u"productError"_s);
     column->addWidget(m_errorLabel);
     column->addStretch(1);
@@ -251,21 +225,22 @@ ProductDialog::ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartPr
     if (!adding) {
         m_delete = new RedTextButton(ui("지우기"));
         m_delete->setObjectName(u"productDelete"_s);
-        connect(m_delete, &QAbstractButton::clicked, this, [this] { remove(); });
+        connect(m_delete, &QAbstractButton::clicked, this,
+                [this] { detached(remove(), lcCatalogue()); });
         actions->addWidget(m_delete);
     }
     actions->addStretch(1);
     m_close = new QPushButton(ui("닫기"));
     m_close->setObjectName(u"productClose"_s);
-    m_close->setProperty("role", u"text"_s);
+    Zede::setRole(m_close, Zede::Role::Text);
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(m_close);
     m_save = new QPushButton;
     m_save->setObjectName(u"productSave"_s);
-    m_save->setProperty("role", u"filled"_s);
+    Zede::setRole(m_save, Zede::Role::Filled);
     m_save->setAutoDefault(false);
-    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { detached(save(), lcCatalogue()); });
     actions->addWidget(m_save);
     outer->addLayout(actions);
 
@@ -288,15 +263,18 @@ void ProductDialog::sync()
 }
 
 QCoro::Task<bool> ProductDialog::run(QWidget *parent, DiveVoz &api,
-                                     std::optional<MartProduct> product, QSet<qint64> known)
+                                     std::optional<MartProduct> product, QSet<qint64> known,
+                                     Stale stale)
 {
     QPointer<ProductDialog> dialog =
-        new ProductDialog(parent, api, std::move(product), std::move(known));
+        new ProductDialog(parent, api, std::move(product), std::move(known), std::move(stale));
     dialog->open();
     const int answer = co_await dialogAnswer(dialog.data());
+    // A refusal means the server holds something else than the list shows: it is asked again.
+    const bool refused = dialog && dialog->m_refused;
     if (dialog)
         dialog->deleteLater();
-    co_return answer == QDialog::Accepted;
+    co_return answer == QDialog::Accepted || refused;
 }
 
 QCoro::Task<void> ProductDialog::pick()
@@ -373,49 +351,34 @@ QCoro::Task<void> ProductDialog::save()
     QPointer<ProductDialog> self(this);
     bool changed = false; // something is stored already (the product of a failed photo)
     try {
-        QJsonObject stored;
+        qint64 storedId = 0;
         if (m_product) {
-            QJsonObject answer = co_await m_api.saveProduct(send.id, send.toJson());
-            stored = answer;
-        } else {
-            // After an add whose outcome is unknown, a press first looks for that product,
-            // so that it is never added twice.
-            std::optional<qint64> made;
-            if (m_unsure)
-                made = co_await addedProduct(m_api, send, m_known);
+            const qint64 answer =
+                co_await ProductsActions::saveEdited(m_api, send, m_stale && m_stale());
+            storedId = answer;
             if (!self)
                 co_return;
-            std::exception_ptr lost;
-            if (!made) {
-                try {
-                    QJsonObject answer = co_await m_api.addProduct(send.toJson());
-                    stored = answer;
-                } catch (const std::exception &e) {
-                    if (!answerMayBeLost(e))
-                        throw;
-                    lost = std::current_exception();
-                }
-                if (!self)
-                    co_return;
+        } else {
+            try {
+                const qint64 made =
+                    co_await ProductsActions::addNew(m_api, send, m_known, m_unsure);
+                storedId = made;
+            } catch (const ProductsActions::UnsureAdd &) {
+                if (self)
+                    m_unsure = true;
+                throw;
+            } catch (const std::exception &) {
+                if (self)
+                    m_unsure = false;
+                throw;
             }
-            if (lost) {
-                m_unsure = true;
-                made = co_await addedProduct(m_api, send, m_known);
-                if (!self)
-                    co_return;
-                if (!made) {
-                    m_unsure = false; // the list says it did not land: the failure stands
-                    std::rethrow_exception(lost);
-                }
-            }
+            if (!self)
+                co_return;
             m_unsure = false;
-            if (made)
-                stored = QJsonObject{{u"id"_s, *made}};
         }
         if (!self)
             co_return;
         changed = true;
-        const qint64 storedId = stored.value("id"_L1).toInteger();
         const qint64 id = storedId != 0 ? storedId : send.id;
         if (!m_product && id != 0) {
             // Added: a second press after a failed upload goes on with this product
@@ -423,8 +386,12 @@ QCoro::Task<void> ProductDialog::save()
             send.id = id;
             m_product = send;
         }
-        if (m_picked)
-            co_await m_api.uploadProductPhoto(id, *m_picked);
+        if (m_picked) {
+            // The photo waiting for review before this upload: a new one there after a lost
+            // answer is this upload's.
+            const QString waiting = m_product ? m_product->photoPending : QString();
+            co_await ProductsActions::uploadPhoto(m_api, id, *m_picked, waiting);
+        }
         if (!self)
             co_return;
         if (m_closeWhenDone && parentWidget())
@@ -435,6 +402,7 @@ QCoro::Task<void> ProductDialog::save()
             co_return;
         m_busy = false;
         m_error = m_unsure ? unsureText() : failureText(e);
+        m_refused = m_refused || isRefusal(e);
         sync();
         if (m_closeWhenDone) {
             // Closed meanwhile: the list below still hears of it, and reloads if anything
@@ -475,15 +443,27 @@ QCoro::Task<void> ProductDialog::remove()
     m_busy = true;
     m_error.clear();
     sync();
+    std::optional<QString> failure;
     try {
-        co_await m_api.deleteProduct(m_product->id);
-        if (self)
-            accept();
+        co_await ProductsActions::removeProduct(m_api, m_product->id);
     } catch (const std::exception &e) {
-        if (!self)
-            co_return;
-        m_busy = false;
-        m_error = failureText(e);
-        sync();
+        failure = failureText(e);
+        m_refused = m_refused || isRefusal(e);
+    }
+    if (!self)
+        co_return;
+    if (!failure) {
+        if (m_closeWhenDone && parentWidget())
+            SnackBar::show(parentWidget(), ui("지웠어요."));
+        accept();
+        co_return;
+    }
+    m_busy = false;
+    m_error = *failure;
+    sync();
+    if (m_closeWhenDone) {
+        if (parentWidget())
+            SnackBar::show(parentWidget(), m_error);
+        done(QDialog::Rejected);
     }
 }

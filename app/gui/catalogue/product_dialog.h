@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 class DiveVoz;
@@ -14,7 +15,7 @@ class NetImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TintedText;
+class TintedLabel;
 
 // A text button in red for a destructive step ("지우기", "세일 걷기").
 class RedTextButton final : public QAbstractButton
@@ -61,13 +62,16 @@ class ProductDialog final : public QDialog
     Q_OBJECT
 
 public:
+    // Whether the product given is from a list loaded too long ago to send as it is.
+    using Stale = std::function<bool()>;
     // known: the ids of the products listed, told apart from one an add with a lost answer made.
+    // stale: when it says so, an edit takes the product's other fields from the server's copy.
     ProductDialog(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
-                  QSet<qint64> known = {});
+                  QSet<qint64> known = {}, Stale stale = {});
 
     // Shows the dialog and waits; true when something was saved.
     static QCoro::Task<bool> run(QWidget *parent, DiveVoz &api, std::optional<MartProduct> product,
-                                 QSet<qint64> known = {});
+                                 QSet<qint64> known = {}, Stale stale = {});
     // An add whose answer was lost, and the list could not say whether it landed.
     static QString unsureText();
 
@@ -91,8 +95,10 @@ private:
     bool m_busy = false;
     bool m_reading = false; // a picked photo is being read
     QSet<qint64> m_known;
+    Stale m_stale;
     bool m_unsure = false; // an add may have landed unseen
     bool m_closeWhenDone = false;
+    bool m_refused = false; // the server refused a write: the list below reloads
     QString m_error;
 
     PhotoBox *m_photo;
@@ -100,30 +106,8 @@ private:
     QLineEdit *m_name;
     QLineEdit *m_size;
     QLineEdit *m_price;
-    TintedText *m_errorLabel;
+    TintedLabel *m_errorLabel;
     RedTextButton *m_delete = nullptr;
     QPushButton *m_close;
     QPushButton *m_save;
-};
-
-// Plain text in a colour of its own (errors in red, notes in grey), word-wrapped. Painted:
-// the application's style sheet sets the text colour of every label.
-class TintedText final : public QWidget
-{
-    Q_OBJECT
-
-public:
-    TintedText(const QColor &colour, const QFont &font, QWidget *parent = nullptr);
-    void setText(const QString &text);
-    QString text() const { return m_text; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_text;
-    QColor m_colour;
 };

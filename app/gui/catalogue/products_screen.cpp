@@ -2,19 +2,19 @@
 
 #include "catalogue/product_dialog.h"
 #include "catalogue/product_row.h"
+#include "catalogue/products_actions.h"
 #include "catalogue/sale_dialog.h"
 #include "core/amount.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
-#include "core/signal_wait.h"
-#include "services/boss_api.h"
-#include "services/lost_answer.h"
+#include "core/detached.h"
+#include "core/log.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/load_error.h"
+#include "widgets/load_page.h"
 #include "widgets/pane.h"
 #include "widgets/snack_bar.h"
-#include "widgets/spinner.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -33,18 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Page
-{
-    LoadingPage,
-    ErrorPage,
-    ContentPage
-};
-enum Body
-{
-    ListBody,
-    EmptyBody
-};
-
 QString failureText(const std::exception &e)
 {
     if (const auto *api = dynamic_cast<const ApiError *>(&e))
@@ -52,61 +40,14 @@ QString failureText(const std::exception &e)
     return LoadError::textFor(QString::fromUtf8(e.what()));
 }
 
-// Fire and forget: the awaited work catches its own failures; this only keeps a stray one
-// from ending the program.
-QCoro::Task<void> detached(QCoro::Task<void> task)
-{
-    try {
-        co_await task;
-    } catch (const std::exception &e) {
-        qWarning("products: %s", e.what());
-    }
-}
-
 } // namespace
 
-ProductsScreen::ProductsScreen(DiveVoz &api, QWidget *parent)
-    : QWidget(parent), m_api(api), m_now([] { return QDateTime::currentDateTime(); }),
-      m_pages(new QStackedWidget(this))
+ProductsScreen::ProductsScreen(DiveVoz &api, BossClock::Wall now, QWidget *parent)
+    : QWidget(parent), m_api(api), m_now(now), m_actions(new ProductsActions(api, now, this))
 {
     setObjectName(u"productsScreen"_s);
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_pages);
-
-    auto *loadingPage = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loadingPage);
-    auto *spinner = new Spinner(44);
-    spinner->setObjectName(u"productsLoading"_s);
-    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
-    m_pages->addWidget(loadingPage);
-    m_pages->addWidget(new QWidget); // the error pane's place
-    m_pages->addWidget(buildContent());
-
-    auto *find = new QShortcut(QKeySequence::Find, this);
-    find->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(find, &QShortcut::activated, this, [this] {
-        m_search->setFocus(Qt::ShortcutFocusReason);
-        m_search->selectAll();
-    });
-    auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    clear->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(clear, &QShortcut::activated, this, [this] { m_search->clear(); });
-
-    connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this,
-            [this] { detached(load()); });
-    retranslate();
-    sync();
-    detached(load());
-}
-
-ProductsScreen::~ProductsScreen() = default;
-
-QWidget *ProductsScreen::buildContent()
-{
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
@@ -123,18 +64,89 @@ QWidget *ProductsScreen::buildContent()
     m_export = new QPushButton;
     m_export->setObjectName(u"productsExport"_s);
     m_export->setIcon(Zede::icon(u"download"_s, Zede::color::ink));
-    connect(m_export, &QPushButton::clicked, this, [this] { detached(exportShown()); });
+    connect(m_export, &QPushButton::clicked, this,
+            [this] { detached(exportShown(), lcCatalogue()); });
     m_header->addAction(m_export);
     m_add = new QPushButton;
     m_add->setObjectName(u"productAdd"_s);
-    m_add->setProperty("role", u"filled"_s);
+    Zede::setRole(m_add, Zede::Role::Filled);
     m_add->setIcon(Zede::icon(u"add"_s, Zede::color::white));
-    connect(m_add, &QPushButton::clicked, this, [this] { detached(openProduct(std::nullopt)); });
+    connect(m_add, &QPushButton::clicked, this,
+            [this] { detached(openProduct(std::nullopt), lcCatalogue()); });
     m_header->addAction(m_add);
     column->addWidget(m_header);
-    column->addWidget(divider());
+    m_divider = divider();
+    column->addWidget(m_divider);
+    column->addSpacing(6);
 
-    m_body = new QStackedWidget;
+    m_empty = new EmptyState(u"products"_s, QString());
+    m_empty->setObjectName(u"productsEmpty"_s);
+    m_page = new LoadPage(buildList(), m_empty);
+    m_page->setObjectName(u"productsLoadPage"_s);
+    connect(m_page, &LoadPage::retry, this, [this] { reload(); });
+    column->addWidget(m_page, 1);
+
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
+    auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    clear->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(clear, &QShortcut::activated, this, [this] { m_search->clear(); });
+
+    connect(m_actions, &ProductsActions::changed, this, [this] { adoptList(); });
+    connect(m_actions, &ProductsActions::productChanged, this, [this](qint64 id) {
+        if (const auto p = m_actions->byId(id))
+            m_model->replace(*p);
+        render();
+    });
+    connect(m_actions, &ProductsActions::loaded, this, &ProductsScreen::loaded);
+    connect(m_actions, &ProductsActions::priceSaveEnded, this, [this] {
+        if (m_editor)
+            m_editor->setSaving(false);
+        Q_EMIT priceSaveEnded();
+    });
+    connect(m_actions, &ProductsActions::writeEnded, this, &ProductsScreen::writeEnded);
+    connect(m_actions, &ProductsActions::failed, this,
+            [this](const QString &text) { notify(text); });
+    connect(&AppLanguage::instance(), &AppLanguage::codeChanged, this, [this] { reload(); });
+    retranslate();
+    render();
+    reload();
+}
+
+ProductsScreen::~ProductsScreen() = default;
+
+void ProductsScreen::reload()
+{
+    detached(m_actions->load(), lcCatalogue());
+}
+
+QDateTime ProductsScreen::loadedAt() const
+{
+    return m_actions->list().loadedAt();
+}
+
+bool ProductsScreen::loading() const
+{
+    return m_actions->list().loading();
+}
+
+bool ProductsScreen::failed() const
+{
+    const auto &state = m_actions->list();
+    return !state.hasValue() && state.failure().has_value();
+}
+
+bool ProductsScreen::savingPrice() const
+{
+    return m_actions->savingPrice();
+}
+
+QWidget *ProductsScreen::buildList()
+{
     m_model = new ProductListModel(this);
     m_list = new QListView;
     m_list->setObjectName(u"productsList"_s);
@@ -159,20 +171,14 @@ QWidget *ProductsScreen::buildContent()
             [this](PriceEditor *editor) { adoptEditor(editor); });
     connect(m_rows, &ProductRowDelegate::saveAsked, this, [this](PriceEditor *editor) {
         if (editor && editor == m_editor && !m_opening)
-            detached(saveEdit());
+            detached(saveEdit(), lcCatalogue());
     });
-    // A new list or search takes the editor down with the rows; sync() opens it again.
+    // A new list or search takes the editor down with the rows; render() opens it again.
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_refocus = m_editor && m_editor->field()->hasFocus();
         m_editor = nullptr;
     });
-    m_body->addWidget(m_list);
-    m_empty = new EmptyState(u"products"_s, QString());
-    m_empty->setObjectName(u"productsEmpty"_s);
-    m_body->addWidget(m_empty);
-    column->addSpacing(6);
-    column->addWidget(m_body, 1);
-    return content;
+    return m_list;
 }
 
 const QList<MartProduct> &ProductsScreen::products() const
@@ -204,7 +210,7 @@ void ProductsScreen::retranslate()
 void ProductsScreen::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous() && m_editor)
-        detached(saveEdit());
+        detached(saveEdit(), lcCatalogue());
     QWidget::hideEvent(event);
 }
 
@@ -212,7 +218,7 @@ void ProductsScreen::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
-        sync();
+        render();
     }
     QWidget::changeEvent(event);
 }
@@ -233,83 +239,55 @@ QString ProductsScreen::subtitleFor(const QList<MartProduct> &products)
     return parts.join(u" · "_s);
 }
 
-void ProductsScreen::sync()
+// Draws the load state; the list itself is the model's, which adoptList() fills.
+void ProductsScreen::render()
 {
-    if (m_loading) {
-        m_pages->setCurrentIndex(LoadingPage);
-        return;
-    }
-    if (m_error) {
-        auto *pane = new LoadError(m_error->first, m_error->second);
-        pane->setObjectName(u"productsError"_s);
-        connect(pane, &LoadError::retry, this, [this] { detached(load()); });
-        // A new failure gets a pane with its own text; the one before goes.
-        m_pages->insertWidget(ErrorPage, pane);
-        QWidget *before = m_pages->widget(ErrorPage + 1);
-        m_pages->removeWidget(before);
-        before->deleteLater();
-        m_pages->setCurrentIndex(ErrorPage);
-        return;
-    }
-    m_pages->setCurrentIndex(ContentPage);
+    const auto &state = m_actions->list();
+    LoadView view = LoadView::of(state);
+    // A saved copy shown for a load that failed says it is the saved copy, and from when.
+    if (view.savedCopy)
+        view.failure.reset();
+    // Without a list the spinner or the error pane stands in for the whole screen.
+    m_header->setVisible(view.hasValue);
+    m_divider->setVisible(view.hasValue);
     m_header->setSubtitle(subtitleFor(m_model->products()));
     m_export->setEnabled(m_model->shownCount() > 0);
-    if (m_model->shownCount() > 0) {
-        m_body->setCurrentIndex(ListBody);
-    } else {
+    if (m_model->shownCount() == 0) {
         if (!m_search->text().isEmpty())
             m_empty->setTexts(ui("'{p0}' 로 찾은 상품이 없어요.", {m_search->text()}),
                               ui("띄어쓰기 없이 이름 일부만 넣어도 찾습니다."));
         else
             m_empty->setTexts(ui("아직 등록한 상품이 없어요."),
                               ui("오른쪽 위 「상품 추가」로 첫 상품을 넣어 보세요."));
-        m_body->setCurrentIndex(EmptyBody);
     }
+    m_page->render(view, m_model->shownCount() == 0);
+    if (LoadError *pane = m_page->error())
+        pane->setObjectName(u"productsError"_s);
     if (!m_editor)
         openEditor(false);
 }
 
+// A load ended or began: a new list goes into the model (the editor and what is typed in it
+// stay), and the page shows the state.
+void ProductsScreen::adoptList()
+{
+    if (m_adopted != m_actions->revision()) {
+        m_adopted = m_actions->revision();
+        m_model->setProducts(m_actions->products());
+        if (m_model->editing() && m_model->rowOf(*m_model->editing()) < 0)
+            closeEditor();
+    }
+    render();
+}
+
 QCoro::Task<void> ProductsScreen::load()
 {
-    QPointer<ProductsScreen> self(this);
-    const int serial = ++m_loadSerial;
-    std::optional<std::pair<QString, bool>> failure;
-    try {
-        QList<MartProduct> list = co_await m_api.products();
-        if (!self || serial != m_loadSerial)
-            co_return;
-        showProducts(std::move(list));
-        Q_EMIT loaded();
-        co_return;
-    } catch (const ApiError &e) {
-        failure = std::pair{e.message(), e.isNoNetwork()};
-    } catch (const std::exception &e) {
-        failure = std::pair{failureText(e), false};
-    }
-    if (!self || serial != m_loadSerial)
-        co_return;
-    if (failure->second && m_model->products().isEmpty()) {
-        // Network down and nothing on screen: the copy of the last good load, shown as is.
-        if (auto saved = m_api.cachedProducts(); saved && !saved->second.isEmpty()) {
-            showProducts(saved->second);
-            Q_EMIT loaded();
-            co_return;
-        }
-    }
-    m_error = failure;
-    m_loading = false;
-    sync();
-    Q_EMIT loaded();
+    co_await m_actions->load();
 }
 
 void ProductsScreen::showProducts(QList<MartProduct> products)
 {
-    m_model->setProducts(std::move(products));
-    m_error.reset();
-    m_loading = false;
-    if (m_model->editing() && m_model->rowOf(*m_model->editing()) < 0)
-        closeEditor();
-    sync();
+    m_actions->show(std::move(products));
 }
 
 void ProductsScreen::setSearch(const QString &text)
@@ -319,7 +297,7 @@ void ProductsScreen::setSearch(const QString &text)
     m_model->setSearch(text);
     if (m_model->editing() && m_model->rowOf(*m_model->editing()) < 0)
         closeEditor();
-    sync();
+    render();
 }
 
 void ProductsScreen::notify(const QString &message)
@@ -349,7 +327,7 @@ void ProductsScreen::openEditor(bool selectAll)
 {
     const auto id = m_model->editing();
     const int row = id ? m_model->rowOf(*id) : -1;
-    if (row < 0 || m_editor || m_body->currentIndex() != ListBody || m_loading || m_error)
+    if (row < 0 || m_editor || m_page->shows() != LoadPage::Shows::content)
         return;
     // A new edit takes the focus; one rebuilt under a search being typed leaves it where it
     // was (the view focuses every editor it opens).
@@ -370,14 +348,14 @@ void ProductsScreen::adoptEditor(PriceEditor *editor)
 {
     m_editor = editor;
     editor->field()->setText(m_typed);
-    editor->setSaving(m_savingPrice);
+    editor->setSaving(m_actions->savingPrice());
     connect(editor->field(), &QLineEdit::textChanged, this, [this, editor](const QString &text) {
         if (editor == m_editor)
             m_typed = text;
     });
     connect(editor->field(), &QLineEdit::returnPressed, this, [this, editor] {
         if (editor == m_editor)
-            detached(saveEdit());
+            detached(saveEdit(), lcCatalogue());
     });
 }
 
@@ -393,7 +371,7 @@ void ProductsScreen::closeEditor()
 QCoro::Task<void> ProductsScreen::saveEdit()
 {
     const auto id = m_model->editing();
-    if (!id || m_savingPrice)
+    if (!id || m_actions->savingPrice())
         co_return;
     const auto product = m_model->byId(*id);
     if (!product)
@@ -412,125 +390,25 @@ QCoro::Task<void> ProductsScreen::saveEdit()
         co_return;
     }
     QPointer<ProductsScreen> self(this);
-    m_savingPrice = true;
-    m_savingId = product->id;
+    auto saving = m_actions->savePrice(*id, price);
     if (m_editor)
         m_editor->setSaving(true);
-    const auto ended = [this] {
-        m_savingPrice = false;
-        m_savingId.reset();
-        if (m_editor)
-            m_editor->setSaving(false);
-        Q_EMIT priceSaveEnded();
-    };
-    while (m_writing.contains(*id)) {
-        if (!co_await signalOrGone(this, &ProductsScreen::writeEnded))
-            co_return;
-    }
-    m_writing.insert(*id);
-    // The list's entry now, with a switch clicked meanwhile: the price never undoes it.
-    // No ?: here: GCC 12 mishandles its temporaries inside a coroutine.
-    MartProduct send = *product;
-    if (const auto current = m_model->byId(*id))
-        send = *current;
-    send = send.copyWith(std::nullopt, price);
-    std::optional<QString> failure;
-    bool lost = false;
-    try {
-        co_await m_api.saveProduct(send.id, send.toJson());
-    } catch (const std::exception &e) {
-        failure = failureText(e);
-        lost = answerMayBeLost(e);
-    }
+    const std::optional<QString> failure = co_await saving;
     if (!self)
         co_return;
-    if (failure && lost) {
-        // The server's copy says whether it landed.
-        const auto held = co_await serverCopy(send.id);
-        if (!self)
-            co_return;
-        if (held && held->price == price)
-            failure.reset();
-    }
     if (!failure) {
-        if (auto now = m_model->byId(send.id))
-            m_model->replace(now->copyWith(std::nullopt, price));
         closeEditor();
-        ended();
-        sync();
-        endTurn(send.id); // last: the next write of this product may run at once
+        render();
         co_return;
     }
-    ended();
     if (m_editor)
         m_editor->field()->setFocus(Qt::OtherFocusReason);
     notify(*failure);
-    endTurn(send.id);
 }
 
 QCoro::Task<void> ProductsScreen::toggle(qint64 id)
 {
-    const auto product = m_model->byId(id);
-    if (!product)
-        co_return;
-    QPointer<ProductsScreen> self(this);
-    const bool was = product->inStock;
-    m_model->replace(product->copyWith(!was));
-    sync();
-    // A price of this product on its way goes first: the switch then sends the new price
-    // instead of putting the old one back.
-    while (m_writing.contains(id)) {
-        if (!co_await signalOrGone(this, &ProductsScreen::writeEnded))
-            co_return;
-    }
-    m_writing.insert(id);
-    MartProduct send = product->copyWith(!was);
-    if (const auto now = m_model->byId(id))
-        send = *now;
-    std::optional<QString> failure;
-    bool lost = false;
-    try {
-        co_await m_api.saveProduct(id, send.toJson());
-    } catch (const std::exception &e) {
-        failure = failureText(e);
-        lost = answerMayBeLost(e);
-    }
-    if (!self)
-        co_return;
-    if (failure) {
-        // Back to what the server holds, which a lost answer may show saved after all.
-        const auto held = co_await serverCopy(id);
-        if (!self)
-            co_return;
-        bool serverInStock = was;
-        if (held)
-            serverInStock = held->inStock;
-        if (auto current = m_model->byId(id))
-            m_model->replace(current->copyWith(serverInStock));
-        sync();
-        if (!(lost && held && held->inStock == send.inStock))
-            notify(*failure);
-    }
-    endTurn(id);
-}
-
-void ProductsScreen::endTurn(qint64 id)
-{
-    m_writing.remove(id);
-    Q_EMIT writeEnded();
-}
-
-QCoro::Task<std::optional<MartProduct>> ProductsScreen::serverCopy(qint64 id)
-{
-    try {
-        const QList<MartProduct> fresh = co_await m_api.products();
-        for (const MartProduct &p : fresh)
-            if (p.id == id)
-                co_return p;
-    } catch (const std::exception &e) {
-        qWarning("products: no fresh copy of %lld: %s", static_cast<long long>(id), e.what());
-    }
-    co_return std::nullopt;
+    co_await m_actions->toggle(id);
 }
 
 QCoro::Task<void> ProductsScreen::openProduct(std::optional<qint64> id)
@@ -542,12 +420,13 @@ QCoro::Task<void> ProductsScreen::openProduct(std::optional<qint64> id)
             co_return;
     }
     QPointer<ProductsScreen> self(this);
-    QSet<qint64> known;
-    for (const MartProduct &p : m_model->products())
-        known.insert(p.id);
-    const bool changed = co_await ProductDialog::run(this, m_api, product, known);
+    const QPointer<ProductsActions> actions(m_actions);
+    const auto stale = [actions] {
+        return !actions || actions->list().olderThan(ProductsActions::kFreshFor);
+    };
+    const bool changed = co_await ProductDialog::run(this, m_api, product, m_actions->ids(), stale);
     if (self && changed)
-        co_await load();
+        co_await m_actions->load();
 }
 
 QCoro::Task<void> ProductsScreen::openSale(qint64 id)
@@ -558,7 +437,7 @@ QCoro::Task<void> ProductsScreen::openSale(qint64 id)
     QPointer<ProductsScreen> self(this);
     const bool changed = co_await SaleDialog::run(this, m_api, *product, m_now);
     if (self && changed)
-        co_await load();
+        co_await m_actions->load();
 }
 
 CsvTable ProductsScreen::exportTable(const QList<MartProduct> &products)
@@ -616,11 +495,11 @@ void ProductsScreen::clicked(const QPoint &pos)
     if (parts.price.contains(pos))
         startEdit(p.id);
     else if (parts.toggle.contains(pos))
-        detached(toggle(p.id));
+        detached(toggle(p.id), lcCatalogue());
     else if (parts.sale.contains(pos))
-        detached(openSale(p.id));
+        detached(openSale(p.id), lcCatalogue());
     else if (parts.edit.contains(pos))
-        detached(openProduct(p.id));
+        detached(openProduct(p.id), lcCatalogue());
 }
 
 // The list's presses and releases are the screen's: a release runs the part under it once,
@@ -635,12 +514,14 @@ bool ProductsScreen::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
+        // A double click is one press of the owner's: its second release runs nothing.
+        m_secondClick = event->type() == QEvent::MouseButtonDblClick;
         if (m_editor && !m_editor->geometry().contains(mouse->position().toPoint())) {
             // Taking the focus saves through the editor; one scrolled away has none to give.
             const bool focused = m_editor->field()->hasFocus();
             setFocus(Qt::MouseFocusReason);
             if (!focused)
-                detached(saveEdit());
+                detached(saveEdit(), lcCatalogue());
         }
         return true;
     }
@@ -648,6 +529,8 @@ bool ProductsScreen::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
+        if (std::exchange(m_secondClick, false))
+            return true;
         // The editor's own unit and ring pass their clicks on; they are the editor's.
         if (!m_editor || !m_editor->geometry().contains(mouse->position().toPoint()))
             clicked(mouse->position().toPoint());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/clock.h"
 #include "models/product.h"
 #include "services/export.h"
+#include "widgets/reloadable.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -14,33 +16,45 @@
 
 class DiveVoz;
 class EmptyState;
+class LoadPage;
 class PaneHeader;
 class PriceEditor;
 class ProductListModel;
+class ProductsActions;
 class ProductRowDelegate;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
 class QStackedWidget;
+class QWidget;
 
 // The "상품" screen: the store's catalogue with search, in-place prices, the
 // selling/sold-out switch, the product and sale dialogs and the export to a spreadsheet.
-class ProductsScreen final : public QWidget
+class ProductsScreen final : public QWidget, public Reloadable
 {
     Q_OBJECT
 
 public:
-    explicit ProductsScreen(DiveVoz &api, QWidget *parent = nullptr);
+    // now: the clock the list is dated by and a timed sale's end is counted from.
+    explicit ProductsScreen(DiveVoz &api, BossClock::Wall now = BossClock::wallNow,
+                            QWidget *parent = nullptr);
     ~ProductsScreen() override;
 
+    void reload() override;
+    QDateTime loadedAt() const override;
+    bool loading() const override;
+
     // The state, for tests.
+    ProductsActions &actions() const { return *m_actions; }
+    LoadPage *loadPage() const { return m_page; }
     const QList<MartProduct> &products() const;
     QList<MartProduct> shown() const;
-    bool loading() const { return m_loading; }
-    bool failed() const { return m_error.has_value(); }
+    // The last load failed with no list to show: the error pane stands in for it (also while
+    // a retry runs).
+    bool failed() const;
     std::optional<qint64> editingId() const;
-    bool savingPrice() const { return m_savingPrice; }
+    bool savingPrice() const;
     QListView *list() const { return m_list; }
     ProductRowDelegate *rows() const { return m_rows; }
     QLineEdit *searchField() const { return m_search; }
@@ -58,8 +72,6 @@ public:
     QCoro::Task<void> openSale(qint64 id);
     QCoro::Task<void> exportShown();
 
-    // The clock a timed sale's end is counted from (tests set it).
-    void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
     // The spreadsheet of the given products: a title row, then one row each.
     static CsvTable exportTable(const QList<MartProduct> &products);
     // The header's subtitle for the whole list.
@@ -79,35 +91,27 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QWidget *buildContent();
-    void sync();
+    QWidget *buildList();
+    void render();
+    void adoptList();
     void retranslate();
     void openEditor(bool selectAll);
     void adoptEditor(PriceEditor *editor);
     void closeEditor();
     void clicked(const QPoint &pos);
     void notify(const QString &message);
-    // Writes to one product go one at a time (m_writing); each sends the list's entry as it is
-    // at its turn. Ends a turn and lets the next write of the product go.
-    void endTurn(qint64 id);
-    // After a failed write: the product as the server holds it now, or none.
-    QCoro::Task<std::optional<MartProduct>> serverCopy(qint64 id);
 
     DiveVoz &m_api;
-    std::function<QDateTime()> m_now;
-    bool m_loading = true;
-    std::optional<std::pair<QString, bool>> m_error; // text, no network
-    int m_loadSerial = 0;
-    bool m_savingPrice = false;
-    std::optional<qint64> m_savingId; // whose price is being saved
-    QSet<qint64> m_writing;           // products with a write on its way
+    BossClock::Wall m_now;
+    ProductsActions *m_actions;
+    int m_adopted = -1; // the actions' list revision the model holds
 
-    QStackedWidget *m_pages;
+    LoadPage *m_page = nullptr;
     PaneHeader *m_header = nullptr;
+    QWidget *m_divider = nullptr;
     QLineEdit *m_search = nullptr;
     QPushButton *m_export = nullptr;
     QPushButton *m_add = nullptr;
-    QStackedWidget *m_body = nullptr;
     QListView *m_list = nullptr;
     ProductListModel *m_model = nullptr;
     ProductRowDelegate *m_rows = nullptr;
@@ -116,6 +120,7 @@ private:
     // while the list rebuilds the editor, after a reload or a search).
     QPointer<PriceEditor> m_editor;
     QString m_typed;
-    bool m_refocus = false; // the rebuilt editor gets the focus its predecessor had
-    bool m_opening = false; // the focus moving while the view opens an editor saves nothing
+    bool m_refocus = false;     // the rebuilt editor gets the focus its predecessor had
+    bool m_secondClick = false; // the release that ends a double click
+    bool m_opening = false;     // the focus moving while the view opens an editor saves nothing
 };

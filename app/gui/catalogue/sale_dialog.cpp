@@ -1,13 +1,18 @@
 #include "catalogue/sale_dialog.h"
 
 #include "catalogue/product_dialog.h"
+#include "catalogue/products_actions.h"
 #include "core/amount.h"
 #include "core/api_error.h"
 #include "core/app_language.h"
+#include "core/detached.h"
+#include "core/log.h"
 #include "services/boss_api.h"
 #include "theme.h"
 #include "widgets/controls.h"
 #include "widgets/dialog_answer.h"
+#include "widgets/snack_bar.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,7 +60,7 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     m_price->setMaxLength(14);
     connect(m_price, &QLineEdit::returnPressed, this, [this] {
         if (!m_sending)
-            send(true);
+            detached(send(true), lcCatalogue());
     });
     priceRow->addWidget(m_price, 1);
     auto *unit = new QLabel(ui("원"));
@@ -89,7 +94,8 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     row->addStretch(1);
     column->addLayout(row);
 
-    m_errorLabel = new TintedText(Zede::color::red, Zede::font(15, Zede::SemiBold));
+    m_errorLabel =
+        plainLabel(QString(), Zede::font(15, Zede::SemiBold), Zede::color::red, LabelWrap::Wrap);
     m_errorLabel->setObjectName(u"saleError"_s);
     column->addWidget(m_errorLabel);
 
@@ -98,21 +104,22 @@ SaleDialog::SaleDialog(QWidget *parent, DiveVoz &api, MartProduct product, Clock
     if (m_product.onSale) {
         m_end = new RedTextButton(ui("세일 걷기"));
         m_end->setObjectName(u"saleEnd"_s);
-        connect(m_end, &QAbstractButton::clicked, this, [this] { send(false); });
+        connect(m_end, &QAbstractButton::clicked, this,
+                [this] { detached(send(false), lcCatalogue()); });
         actions->addWidget(m_end);
     }
     actions->addStretch(1);
     m_close = new QPushButton(ui("닫기"));
     m_close->setObjectName(u"saleClose"_s);
-    m_close->setProperty("role", u"text"_s);
+    Zede::setRole(m_close, Zede::Role::Text);
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(m_close);
     m_start = new QPushButton;
     m_start->setObjectName(u"saleStart"_s);
-    m_start->setProperty("role", u"filled"_s);
+    Zede::setRole(m_start, Zede::Role::Filled);
     m_start->setAutoDefault(false);
-    connect(m_start, &QPushButton::clicked, this, [this] { send(true); });
+    connect(m_start, &QPushButton::clicked, this, [this] { detached(send(true), lcCatalogue()); });
     actions->addWidget(m_start);
     column->addLayout(actions);
 
@@ -125,9 +132,11 @@ QCoro::Task<bool> SaleDialog::run(QWidget *parent, DiveVoz &api, MartProduct pro
     QPointer<SaleDialog> dialog = new SaleDialog(parent, api, std::move(product), std::move(now));
     dialog->open();
     const int answer = co_await dialogAnswer(dialog.data());
+    // A refusal means the server holds something else than the list shows: it is asked again.
+    const bool refused = dialog && dialog->m_refused;
     if (dialog)
         dialog->deleteLater();
-    co_return answer == QDialog::Accepted;
+    co_return answer == QDialog::Accepted || refused;
 }
 
 void SaleDialog::choose(int hours)
@@ -175,19 +184,41 @@ QCoro::Task<void> SaleDialog::send(bool start)
     m_error.clear();
     sync();
     QPointer<SaleDialog> self(this);
+    std::optional<QString> failure;
     try {
         if (start)
-            co_await m_api.setSale(m_product.id, price, endFor(m_now(), m_hours));
+            co_await ProductsActions::putSale(m_api, m_product.id, price, endFor(m_now(), m_hours));
         else
-            co_await m_api.setSale(m_product.id, 0, std::nullopt);
-        if (self)
-            accept();
+            co_await ProductsActions::putSale(m_api, m_product.id, 0, std::nullopt);
     } catch (const std::exception &e) {
-        if (!self)
-            co_return;
-        m_sending = false;
         const auto *api = dynamic_cast<const ApiError *>(&e);
-        m_error = api ? api->message() : QString::fromUtf8(e.what());
-        sync();
+        failure = api ? api->message() : QString::fromUtf8(e.what());
+        m_refused = m_refused || (api && api->kind() == ApiError::Refused);
     }
+    if (!self)
+        co_return;
+    if (!failure) {
+        if (m_closeWhenDone && parentWidget())
+            SnackBar::show(parentWidget(), ui("저장했어요."));
+        accept();
+        co_return;
+    }
+    m_sending = false;
+    m_error = *failure;
+    sync();
+    if (m_closeWhenDone) {
+        if (parentWidget())
+            SnackBar::show(parentWidget(), m_error);
+        done(QDialog::Rejected);
+    }
+}
+
+void SaleDialog::reject()
+{
+    if (m_sending) {
+        m_closeWhenDone = true;
+        hide();
+        return;
+    }
+    QDialog::reject();
 }

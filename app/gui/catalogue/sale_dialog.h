@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RedTextButton;
-class TintedText;
+class TintedLabel;
 
 // Puts a product on a timed sale for a number of hours, or ends a running sale. Closes
 // accepted when it changed the sale on the server.
@@ -40,6 +40,11 @@ public:
     // When a sale of `hours` started at `now` ends; none for 0.
     static std::optional<QDateTime> endFor(const QDateTime &now, int hours);
 
+protected:
+    // Esc or the close box while sending: the dialog goes, the request still ends, and the
+    // list below hears of its outcome.
+    void reject() override;
+
 private:
     void sync();
 
@@ -48,11 +53,13 @@ private:
     Clock m_now;
     int m_hours = 3;
     bool m_sending = false;
+    bool m_closeWhenDone = false;
+    bool m_refused = false; // the server refused a write: the list below reloads
     QString m_error;
 
     QLineEdit *m_price;
     QList<std::pair<int, ChoiceChip *>> m_chips;
-    TintedText *m_errorLabel;
+    TintedLabel *m_errorLabel;
     RedTextButton *m_end = nullptr;
     QPushButton *m_close;
     QPushButton *m_start;

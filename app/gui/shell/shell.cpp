@@ -158,7 +158,7 @@ const std::array<ShellMenu::Entry, ShellMenu::kEntries> &ShellMenu::entries()
                                      .now = c.now});
          }},
         {uiKey("상품"), "products", "productsScreen",
-         [](const Context &c) -> QWidget * { return new ProductsScreen(c.services.api); }},
+         [](const Context &c) -> QWidget * { return new ProductsScreen(c.services.api, c.now); }},
         {uiKey("발주"), "purchasing", "purchasingScreen",
          [](const Context &c) -> QWidget * {
              return new PurchasingScreen({c.services.api, c.now});
