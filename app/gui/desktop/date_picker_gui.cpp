@@ -46,9 +46,9 @@ public:
         auto *row = new QHBoxLayout;
         row->addStretch(1);
         auto *cancel = new QPushButton(ui("취소"));
-        cancel->setProperty("role", u"text"_s);
+        Zede::setRole(cancel, Zede::Role::Text);
         auto *ok = new QPushButton(ui("확인"));
-        ok->setProperty("role", u"filled"_s);
+        Zede::setRole(ok, Zede::Role::Filled);
         ok->setDefault(true);
         row->addWidget(cancel);
         row->addWidget(ok);

@@ -25,15 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *iconLabel(const QString &name, const QColor &tint, int size, QWidget *ref)
-{
-    auto *l = new QLabel;
-    l->setPixmap(Zede::pixmap(name, tint, size, false, ref->devicePixelRatioF()));
-    l->setFixedSize(size + 4, size + 4);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
 // Kept out of the coroutine: GCC 12 cannot keep a braced list in a coroutine frame.
 QList<FileTypeGroup> photoTypes()
 {
@@ -73,7 +64,7 @@ FlyerSection::FlyerSection(DiveVoz &api, QWidget *parent)
     m_empty->setObjectName(u"flyerEmpty"_s);
     auto *row = new QHBoxLayout;
     row->setSpacing(14);
-    row->addWidget(iconLabel(u"promotions"_s, Zede::color::muted, 32, this), 0, Qt::AlignTop);
+    row->addWidget(iconLabel(u"promotions"_s, Zede::color::muted, 32, this, 4), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     m_emptyTitle = plainLabel({}, Zede::font(18, Zede::Bold));
     texts->addWidget(m_emptyTitle);
@@ -222,7 +213,7 @@ void FlyerSection::render()
         m_banner->setObjectName(u"flyerBanner"_s);
         auto *row = new QHBoxLayout;
         row->setSpacing(12);
-        row->addWidget(iconLabel(u"info"_s, Zede::color::orange, 26, this), 0, Qt::AlignTop);
+        row->addWidget(iconLabel(u"info"_s, Zede::color::orange, 26, this, 4), 0, Qt::AlignTop);
         m_bannerText =
             plainLabel(ui("서버 준비 중이에요 — 지금 올리면 서버 작업이 끝난 뒤 손님 앱에 떠요."),
                        Zede::font(16), Zede::color::secondary, LabelWrap::Wrap);
@@ -275,7 +266,7 @@ FlyerSection::CardParts FlyerSection::makeCard(qint64 id)
     parts.card->body()->setSpacing(12);
     auto *first = new QHBoxLayout;
     first->setSpacing(10);
-    first->addWidget(iconLabel(u"calendar"_s, Zede::color::brand, 24, this));
+    first->addWidget(iconLabel(u"calendar"_s, Zede::color::brand, 24, this, 4));
     parts.period = plainLabel({}, Zede::font(19, Zede::Bold));
     parts.period->setObjectName(u"flyerPeriod"_s);
     first->addWidget(parts.period);

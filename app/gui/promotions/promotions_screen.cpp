@@ -28,15 +28,6 @@ namespace {
 
 const QColor kPreviewFill{0xEA, 0xF6, 0xF0};
 
-QLabel *iconLabel(const QString &name, const QColor &tint, int size, QWidget *ref)
-{
-    auto *l = new QLabel;
-    l->setPixmap(Zede::pixmap(name, tint, size, false, ref->devicePixelRatioF()));
-    l->setFixedSize(size + 4, size + 4);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
 // The body field: a few lines, cut at a number of whole characters.
 void limitText(QPlainTextEdit *edit, int max)
 {
@@ -210,7 +201,7 @@ QWidget *PromotionsScreen::buildList()
     card->body()->setSpacing(12);
     auto *first = new QHBoxLayout;
     first->setSpacing(10);
-    first->addWidget(iconLabel(u"bell"_s, Zede::color::brand, 26, this));
+    first->addWidget(iconLabel(u"bell"_s, Zede::color::brand, 26, this, 4));
     m_cardTitle = plainLabel({}, Zede::font(21, Zede::ExtraBold));
     first->addWidget(m_cardTitle);
     first->addStretch(1);
@@ -280,7 +271,7 @@ QWidget *PromotionsScreen::buildList()
     auto *warnRow = new QHBoxLayout(m_warn);
     warnRow->setContentsMargins(0, 0, 0, 0);
     warnRow->setSpacing(8);
-    warnRow->addWidget(iconLabel(u"schedule"_s, Zede::color::orange, 22, this), 0, Qt::AlignTop);
+    warnRow->addWidget(iconLabel(u"schedule"_s, Zede::color::orange, 22, this, 4), 0, Qt::AlignTop);
     m_warnText =
         plainLabel({}, Zede::font(16, Zede::SemiBold), Zede::color::orange, LabelWrap::Wrap);
     m_warnText->setObjectName(u"pushWarnText"_s);

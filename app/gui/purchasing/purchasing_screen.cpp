@@ -23,14 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel *iconLabel(const QString &icon, const QColor &tint, int size, QWidget *owner)
-{
-    auto *l = new QLabel;
-    l->setPixmap(Zede::pixmap(icon, tint, size, false, owner->devicePixelRatioF()));
-    l->setFixedSize(size, size);
-    return l;
-}
-
 const QList<Supplier> kNoSuppliers;
 const QList<SupplyOrder> kNoOrders;
 

@@ -4,6 +4,7 @@
 #include "models/order.h"
 #include "services/alert_history.h"
 #include "theme.h"
+#include "widgets/tinted_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -14,14 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QLabel *makeLabel(const QString &objectName, const QFont &font, QWidget *parent = nullptr)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(objectName);
-    l->setFont(font);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 } // namespace
 
 QFrame *showHistoryPopup(QWidget *parent, QWidget *anchor, AlertHistory &history)
@@ -33,13 +26,13 @@ QFrame *showHistoryPopup(QWidget *parent, QWidget *anchor, AlertHistory &history
     auto *column = new QVBoxLayout(popup);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(8);
-    auto *title = makeLabel(u"historyTitle"_s, Zede::font(18, Zede::ExtraBold), popup);
+    auto *title = namedLabel(u"historyTitle"_s, Zede::font(18, Zede::ExtraBold), popup);
     title->setText(ui("알림 내역"));
     column->addWidget(title);
 
     const auto &entries = history.entries();
     if (entries.isEmpty()) {
-        auto *none = makeLabel(u"historyEmpty"_s, Zede::font(16.5), popup);
+        auto *none = namedLabel(u"historyEmpty"_s, Zede::font(16.5), popup);
         Zede::tone(none, Zede::color::muted);
         none->setText(ui("아직 알림이 없어요."));
         column->addWidget(none);
@@ -54,11 +47,11 @@ QFrame *showHistoryPopup(QWidget *parent, QWidget *anchor, AlertHistory &history
     rows->setSpacing(6);
     for (const AlertHistory::Entry &entry : entries) {
         auto *row = new QHBoxLayout;
-        auto *time = makeLabel(u"historyTime"_s, Zede::font(15, Zede::SemiBold));
+        auto *time = namedLabel(u"historyTime"_s, Zede::font(15, Zede::SemiBold));
         Zede::tone(time, Zede::color::muted);
         time->setText(entry.at.toString(u"HH:mm:ss"_s));
         row->addWidget(time, 0, Qt::AlignTop);
-        auto *text = makeLabel(u"historyText"_s, Zede::font(16.5, Zede::SemiBold));
+        auto *text = namedLabel(u"historyText"_s, Zede::font(16.5, Zede::SemiBold));
         text->setWordWrap(true);
         QColor color = Zede::color::ink;
         switch (entry.kind) {

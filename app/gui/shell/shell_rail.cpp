@@ -3,6 +3,7 @@
 #include "core/app_language.h"
 #include "theme.h"
 #include "widgets/controls.h"
+#include "widgets/tinted_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -35,13 +36,6 @@ void drawBadge(QPainter &p, QPoint at, const QString &text, int h)
     p.drawText(QRect(at, QSize(w, h)), Qt::AlignCenter, text);
 }
 
-QLabel *makeLabel(const QString &objectName, const QFont &font)
-{
-    auto *l = new QLabel;
-    l->setObjectName(objectName);
-    l->setFont(font);
-    return l;
-}
 } // namespace
 
 QString ShellMenu::label(int index)
@@ -282,7 +276,7 @@ ShellRail::ShellRail(QWidget *parent) : QFrame(parent)
     m_keyboardIcon->setPixmap(
         Zede::pixmap(u"keyboard"_s, Zede::color::muted, 22, false, devicePixelRatioF()));
     hint->addWidget(m_keyboardIcon, 0, Qt::AlignTop);
-    m_keyboardText = makeLabel(u"keyboardText"_s, Zede::font(13));
+    m_keyboardText = namedLabel(u"keyboardText"_s, Zede::font(13));
     Zede::tone(m_keyboardText, Zede::color::muted);
     hint->addWidget(m_keyboardText, 1);
     column->addLayout(hint);
@@ -299,7 +293,7 @@ ShellRail::ShellRail(QWidget *parent) : QFrame(parent)
     connect(m_foldButton, &QPushButton::clicked, this, &ShellRail::foldClicked);
     column->addWidget(m_foldButton);
 
-    m_version = makeLabel(u"versionText"_s, Zede::font(13));
+    m_version = namedLabel(u"versionText"_s, Zede::font(13));
     Zede::tone(m_version, Zede::color::muted);
     m_version->setContentsMargins(22, 0, 0, 0);
     column->addWidget(m_version);

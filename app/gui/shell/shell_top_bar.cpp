@@ -7,6 +7,7 @@
 #include "services/watcher.h"
 #include "theme.h"
 #include "widgets/pane.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,13 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QLabel *makeLabel(const QString &objectName, const QFont &font)
-{
-    auto *l = new QLabel;
-    l->setObjectName(objectName);
-    l->setFont(font);
-    return l;
-}
 
 // A chip that can fold its text onto two lines, for a bar short of room.
 class FoldingChip final : public QLabel
@@ -174,8 +168,8 @@ ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, 
     const auto stat = [&](QLabel *&caption, QLabel *&value, const QString &name) {
         auto *box = new QVBoxLayout;
         box->setSpacing(0);
-        caption = makeLabel(name + u"Caption"_s, Zede::font(15, Zede::SemiBold));
-        value = makeLabel(name, Zede::font(18, Zede::ExtraBold));
+        caption = namedLabel(name + u"Caption"_s, Zede::font(15, Zede::SemiBold));
+        value = namedLabel(name, Zede::font(18, Zede::ExtraBold));
         caption->setAlignment(Qt::AlignRight);
         value->setAlignment(Qt::AlignRight);
         box->addStretch(1);
@@ -196,7 +190,7 @@ ShellTopBar::ShellTopBar(DiveVoz &api, Watcher &watcher, AlertHistory &history, 
     separator();
     stat(m_todayAmountCaption, m_todayAmountValue, u"todayAmount"_s);
     separator();
-    m_clockLabel = makeLabel(u"clock"_s, Zede::font(20, Zede::ExtraBold));
+    m_clockLabel = namedLabel(u"clock"_s, Zede::font(20, Zede::ExtraBold));
     // Qt 6.4 cannot ask the font for tabular digits; a reserved width keeps the bar still.
     m_clockLabel->setMinimumWidth(QFontMetrics(m_clockLabel->font()).horizontalAdvance(u"00:00"_s) +
                                   4);

@@ -4,6 +4,7 @@
 #include "services/update_offer.h"
 #include "theme.h"
 #include "widgets/pane.h"
+#include "widgets/tinted_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,13 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QLabel *makeLabel(const QString &objectName, const QFont &font)
-{
-    auto *l = new QLabel;
-    l->setObjectName(objectName);
-    l->setFont(font);
-    return l;
-}
 } // namespace
 
 ShellUpdateBar::ShellUpdateBar(UpdateOffer &offer, QString versionText, QWidget *parent)
@@ -34,7 +28,7 @@ ShellUpdateBar::ShellUpdateBar(UpdateOffer &offer, QString versionText, QWidget 
     icon->setPixmap(
         Zede::pixmap(u"update"_s, Zede::color::brandText, 22, false, devicePixelRatioF()));
     row->addWidget(icon);
-    m_text = makeLabel(u"updateText"_s, Zede::font(16.5, Zede::SemiBold));
+    m_text = namedLabel(u"updateText"_s, Zede::font(16.5, Zede::SemiBold));
     m_text->setTextFormat(Qt::PlainText); // the server's notes
     Zede::tone(m_text, Zede::color::brandText);
     m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -48,7 +42,7 @@ ShellUpdateBar::ShellUpdateBar(UpdateOffer &offer, QString versionText, QWidget 
     track.setColor(QPalette::Highlight, Zede::color::brand);
     m_progress->setPalette(track);
     row->addWidget(m_progress);
-    m_progressText = makeLabel(u"updateProgressText"_s, Zede::font(16.5, Zede::SemiBold));
+    m_progressText = namedLabel(u"updateProgressText"_s, Zede::font(16.5, Zede::SemiBold));
     Zede::tone(m_progressText, Zede::color::brandText);
     row->addWidget(m_progressText);
     m_get = new QPushButton;

@@ -45,10 +45,10 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &title, const QStrin
     row->addStretch(1);
     auto *noButton = new QPushButton(no.isEmpty() ? ui("취소") : no);
     noButton->setObjectName(u"confirmNo"_s);
-    noButton->setProperty("role", u"text"_s);
+    Zede::setRole(noButton, Zede::Role::Text);
     auto *yesButton = new QPushButton(yes);
     yesButton->setObjectName(u"confirmYes"_s);
-    yesButton->setProperty("role", kind == Danger ? u"danger"_s : u"filled"_s);
+    Zede::setRole(yesButton, kind == Danger ? Zede::Role::Danger : Zede::Role::Filled);
     (preferred == NoByDefault ? noButton : yesButton)->setDefault(true);
     row->addWidget(noButton);
     row->addWidget(yesButton);

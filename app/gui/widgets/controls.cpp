@@ -119,7 +119,7 @@ Card::Card(QWidget *parent) : QFrame(parent), m_body(new QVBoxLayout(this))
 QFrame *divider(Qt::Orientation orientation, QWidget *parent)
 {
     auto *line = new QFrame(parent);
-    line->setProperty("role", u"divider"_s);
+    Zede::setRole(line, Zede::Role::Divider);
     line->setAttribute(Qt::WA_StyledBackground, true);
     if (orientation == Qt::Horizontal)
         line->setFixedHeight(1);

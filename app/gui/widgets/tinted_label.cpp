@@ -38,3 +38,21 @@ TintedLabel *plainLabel(const QString &text, const QFont &font, const QColor &co
     label->setWordWrap(wrap == LabelWrap::Wrap);
     return label;
 }
+
+QLabel *namedLabel(const QString &objectName, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *iconLabel(const QString &icon, const QColor &tint, int size, QWidget *ref, int margin)
+{
+    auto *label = new QLabel;
+    label->setPixmap(Zede::pixmap(icon, tint, size, false, ref->devicePixelRatioF()));
+    label->setFixedSize(size + margin, size + margin);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}

@@ -36,3 +36,9 @@ enum class LabelWrap
 TintedLabel *plainLabel(const QString &text, const QFont &font,
                         const QColor &color = Zede::color::ink,
                         LabelWrap wrap = LabelWrap::OneLine);
+
+// A label in the style sheet's colour, with an object name; plain text like every label.
+QLabel *namedLabel(const QString &objectName, const QFont &font, QWidget *parent = nullptr);
+
+// A theme icon in one colour, drawn at size pixels inside a square size + margin wide.
+QLabel *iconLabel(const QString &icon, const QColor &tint, int size, QWidget *ref, int margin = 0);
