@@ -320,7 +320,7 @@ void CouponsScreen::changeEvent(QEvent *event)
                               ui("「쿠폰 만들기」를 누르면 예시로 바로 시작할 수 있어요."));
         if (event) {
             QWidget *guide = buildGuide();
-            m_rightPane->replaceWidget(m_guide, guide);
+            delete m_rightPane->replaceWidget(m_guide, guide); // the old widget's item is ours
             guide->setVisible(m_guide->isVisible());
             m_guide->deleteLater();
             m_guide = guide;
