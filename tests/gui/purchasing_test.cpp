@@ -269,10 +269,13 @@ private Q_SLOTS:
         }
     }
 
-    // "더 보기" appears after each non-empty page and goes after the first empty one.
+    // "더 보기" appears after each non-empty page and goes after the first empty one. Older
+    // pages leave the lists' date alone: the first page still ages toward a reload.
     void historyPagesUntilAnEmptyPage()
     {
-        PurchasingScreen *screen = makeScreen();
+        QDateTime now(QDate::currentDate(), QTime(9, 0));
+        PurchasingScreen *screen = makeScreen([&now] { return now; });
+        const QDateTime received = now;
         QCOMPARE(screen->suppliers().size(), 2);
         QCOMPARE(screen->orders().size(), 20);
         auto *more = child<QPushButton>(screen, u"supplyMore"_s);
@@ -284,10 +287,12 @@ private Q_SLOTS:
             QVERIFY(screen->loadingMore());
             QCOMPARE(more->text(), u"불러오는 중…"_s);
             QVERIFY(!more->isEnabled());
+            now = now.addSecs(60);
             QTRY_VERIFY(!screen->loadingMore());
             QCOMPARE(screen->moreToLoad(), screen->orders().size() > before);
             QVERIFY(++pages < 10);
         }
+        QCOMPARE(screen->loadedAt(), received);
         QCOMPARE(pages, 3); // 20, the rest, then an empty page
         const QList<QJsonObject> asks = bodies(u"GET"_s, u"/supply/mart/orders"_s);
         QCOMPARE(asks.size(), 3);
@@ -305,7 +310,6 @@ private Q_SLOTS:
         QCOMPARE(child<QListView>(screen, u"supplyHistory"_s)->model()->rowCount(), orders.size());
 
         // A failed page says why and keeps the list and the button.
-        delete m_screen;
         screen = makeScreen();
         m_server->failNext(1,
                            {{"mode", "status"}, {"status", 500}, {"path", "/supply/mart/orders"}});

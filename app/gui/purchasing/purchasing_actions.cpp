@@ -88,10 +88,11 @@ QCoro::Task<void> PurchasingActions::loadMore()
     // A full reload that started meanwhile owns the list now; so does one that ended since.
     if (page && !m_lists.loading() && m_lists.hasValue() && !m_lists.value()->orders.isEmpty() &&
         m_lists.value()->orders.last().id == before) {
-        PurchasingLists grown = *m_lists.value();
-        grown.orders.append(page->items);
-        grown.moreToLoad = !page->items.isEmpty();
-        m_lists.succeed(m_lists.begin(), std::move(grown));
+        // The older orders join the list; its date stays the first page's, so a screen shown
+        // again after five minutes still asks again.
+        PurchasingLists *shown = m_lists.amend();
+        shown->orders.append(page->items);
+        shown->moreToLoad = !page->items.isEmpty();
     }
     Q_EMIT changed();
     if (!failure.isEmpty())
