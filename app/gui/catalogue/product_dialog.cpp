@@ -394,9 +394,7 @@ QCoro::Task<void> ProductDialog::save()
         }
         if (!self)
             co_return;
-        if (m_closeWhenDone && parentWidget())
-            SnackBar::show(parentWidget(), ui("저장했어요."));
-        accept();
+        saveDone(this, m_closeWhenDone, ui("저장했어요."));
     } catch (const std::exception &e) {
         if (!self)
             co_return;
@@ -404,13 +402,8 @@ QCoro::Task<void> ProductDialog::save()
         m_error = m_unsure ? unsureText() : failureText(e);
         m_refused = m_refused || isRefusal(e);
         sync();
-        if (m_closeWhenDone) {
-            // Closed meanwhile: the list below still hears of it, and reloads if anything
-            // was stored.
-            if (parentWidget())
-                SnackBar::show(parentWidget(), m_error);
-            done(changed ? QDialog::Accepted : QDialog::Rejected);
-        }
+        // Closed meanwhile: the list below reloads if anything was stored.
+        saveFailed(this, m_closeWhenDone, m_error, changed ? QDialog::Accepted : QDialog::Rejected);
     }
 }
 
@@ -453,17 +446,11 @@ QCoro::Task<void> ProductDialog::remove()
     if (!self)
         co_return;
     if (!failure) {
-        if (m_closeWhenDone && parentWidget())
-            SnackBar::show(parentWidget(), ui("지웠어요."));
-        accept();
+        saveDone(this, m_closeWhenDone, ui("지웠어요."));
         co_return;
     }
     m_busy = false;
     m_error = *failure;
     sync();
-    if (m_closeWhenDone) {
-        if (parentWidget())
-            SnackBar::show(parentWidget(), m_error);
-        done(QDialog::Rejected);
-    }
+    saveFailed(this, m_closeWhenDone, m_error);
 }

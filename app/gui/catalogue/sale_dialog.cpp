@@ -198,19 +198,13 @@ QCoro::Task<void> SaleDialog::send(bool start)
     if (!self)
         co_return;
     if (!failure) {
-        if (m_closeWhenDone && parentWidget())
-            SnackBar::show(parentWidget(), ui("저장했어요."));
-        accept();
+        saveDone(this, m_closeWhenDone, ui("저장했어요."));
         co_return;
     }
     m_sending = false;
     m_error = *failure;
     sync();
-    if (m_closeWhenDone) {
-        if (parentWidget())
-            SnackBar::show(parentWidget(), m_error);
-        done(QDialog::Rejected);
-    }
+    saveFailed(this, m_closeWhenDone, m_error);
 }
 
 void SaleDialog::reject()
