@@ -20,6 +20,7 @@
 #include "fake_launcher.h"
 #include "gui_helpers.h"
 #include "recording_alerts.h"
+#include "signed_in.h"
 #include "stand_in_server.h"
 #include "test_profile.h"
 
@@ -58,10 +59,7 @@ class ShellTest : public QObject
 {
     Q_OBJECT
 
-    TestProfile m_profile;
-    std::unique_ptr<StandInServer> m_server;
-    MemorySecretStore m_secrets;
-    std::unique_ptr<DiveVoz> m_api;
+    SignedIn m_signed;
     RecordingAlerts m_alerts;
     QDateTime m_clock;
     std::unique_ptr<Watcher> m_watcher;
@@ -72,8 +70,9 @@ class ShellTest : public QObject
 
     std::unique_ptr<Shell> makeShell()
     {
-        auto shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(Shell::Services{m_signed.api(), *m_watcher,
+                                                             m_signed.profile().prefs(), m_history,
+                                                             *m_updater, m_launcher, nullptr});
         shell->resize(1280, 760);
         shell->show();
         return shell;
@@ -86,21 +85,21 @@ class ShellTest : public QObject
         if (m_watcher)
             awaitTask(m_watcher->stop());
         m_watcher.reset();
-        m_api = std::make_unique<DiveVoz>(m_profile.prefs(), m_secrets, m_server->baseUrl());
-        awaitTask(m_api->login(m_server->loginId(), m_server->password()));
+        if (!m_signed.signIn())
+            return;
         m_clock = QDateTime::currentDateTime();
         Watcher::Timing timing;
         timing.ring = 60ms;
         timing.speechDelay = 10ms;
         m_alerts.setAudio(true);
         m_alerts.clear();
-        m_watcher = std::make_unique<Watcher>(*m_api, m_profile.prefs(), m_alerts, nullptr, timing,
-                                              [this] { return m_clock; });
+        m_watcher = std::make_unique<Watcher>(m_signed.api(), m_signed.profile().prefs(), m_alerts,
+                                              nullptr, timing, [this] { return m_clock; });
         m_watcher->setTicks(
             [this] { return m_clock.toMSecsSinceEpoch(); }); // the test's clock only goes forward
         m_updater = std::make_unique<Updater>();
-        m_updater->setBaseUrl(m_server->baseUrl());
-        m_updater->setPreferences(&m_profile.prefs());
+        m_updater->setBaseUrl(m_signed.server().baseUrl());
+        m_updater->setPreferences(&m_signed.profile().prefs());
         m_updater->setLauncher(&m_launcher);
         m_updater->setRunningVersion(u"0.1.0"_s);
         m_updater->setDownloadFolder(m_downloads.path());
@@ -110,26 +109,28 @@ class ShellTest : public QObject
     {
         if (m_watcher)
             awaitTask(m_watcher->stop());
-        m_profile.restart();
+        m_signed.profile().restart();
         makeServices();
     }
 
-    void release(const QJsonObject &how) { m_server->control("POST", u"/_control/release"_s, how); }
+    void release(const QJsonObject &how)
+    {
+        m_signed.server().control("POST", u"/_control/release"_s, how);
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
         AppLanguage::instance().setInstallTranslators(false);
-        m_server = std::make_unique<StandInServer>();
-        QVERIFY(m_server->isRunning());
+        QVERIFY(m_signed.start());
     }
 
     void init()
     {
         AppLanguage::instance().setLanguage(u"ko"_s);
-        m_server->clearOrders(); // the orders screen reports what the server holds
-        for (const QString &key : m_profile.prefs().keys())
-            m_profile.prefs().remove(key);
+        m_signed.server().clearOrders(); // the orders screen reports what the server holds
+        for (const QString &key : m_signed.profile().prefs().keys())
+            m_signed.profile().prefs().remove(key);
         makeServices();
         m_launcher.opened.clear();
         release({{"version", "0.1.0"}});
@@ -144,7 +145,7 @@ private Q_SLOTS:
     void offlineTurnsTheBarRedAndBack()
     {
         for (int i = 0; i < 3; ++i)
-            m_server->addOrder();
+            m_signed.server().addOrder();
         awaitTask(m_watcher->start());
         auto shell = makeShell();
         shell->onLive(3);
@@ -152,7 +153,7 @@ private Q_SLOTS:
         auto *chip = child<QLabel>(shell.get(), u"pendingChip"_s);
         QCOMPARE(chip->text(), u"처리할 주문 3"_s);
 
-        m_server->failNext(
+        m_signed.server().failNext(
             1, {{"mode", "status"}, {"status", 503}, {"path", "/marts/me/orders/watch"}});
         m_clock = m_clock.addSecs(31);
         awaitTask(m_watcher->pollNow());
@@ -186,14 +187,14 @@ private Q_SLOTS:
             m_alerts.notifications = true;
             m_alerts.tray = true;
         });
-        m_server->addOrder();
+        m_signed.server().addOrder();
         awaitTask(m_watcher->start());
         auto shell = makeShell();
         shell->resize(1000, 640);
         auto *reject = child<QPushButton>(shell.get(), u"cancelButton"_s);
         QTRY_VERIFY(reject->isVisible());
 
-        m_server->addOrder();
+        m_signed.server().addOrder();
         awaitTask(m_watcher->pollNow());
         SnackBar *notice = SnackBar::current(shell.get());
         QVERIFY(notice);
@@ -233,8 +234,9 @@ private Q_SLOTS:
     // of the event loop, and an entry chosen before its turn is built at once.
     void otherScreensComeAfterTheFirstFrameOnePerTurn()
     {
-        auto shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(Shell::Services{m_signed.api(), *m_watcher,
+                                                             m_signed.profile().prefs(), m_history,
+                                                             *m_updater, m_launcher, nullptr});
         shell->resize(1280, 760);
         QVERIFY(shell->screen(0));
         QCoreApplication::processEvents();
@@ -288,8 +290,9 @@ private Q_SLOTS:
             QTRY_COMPARE(child(shell.get(), u"rail"_s)->width(), 68);
         }
         restartProfile();
-        auto shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), m_history, *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(Shell::Services{m_signed.api(), *m_watcher,
+                                                             m_signed.profile().prefs(), m_history,
+                                                             *m_updater, m_launcher, nullptr});
         shell->show();
         QVERIFY(shell->railFolded());
         QCOMPARE(child(shell.get(), u"rail"_s)->width(), 68);
@@ -394,11 +397,12 @@ private Q_SLOTS:
         QFETCH(QString, retryName);
         QFETCH(QString, barName);
         const auto cleanUp =
-            qScopeGuard([this] { m_server->control("DELETE", u"/_control/fail"_s); });
-        m_server->addOrder(); // a list worth keeping a copy of
+            qScopeGuard([this] { m_signed.server().control("DELETE", u"/_control/fail"_s); });
+        m_signed.server().addOrder(); // a list worth keeping a copy of
         QDateTime now(QDate::currentDate(), QTime(9, 0));
         const auto fail = [&](const QString &mode, int count) {
-            m_server->failNext(count, {{u"mode"_s, mode}, {u"status"_s, 503}, {u"path"_s, path}});
+            m_signed.server().failNext(count,
+                                       {{u"mode"_s, mode}, {u"status"_s, 503}, {u"path"_s, path}});
         };
         const auto other = entry == 0 ? 1 : 0;
 
@@ -475,7 +479,7 @@ private Q_SLOTS:
         m_watcher->repeat = 99;
         awaitTask(m_watcher->start());
         auto shell = makeShell();
-        m_server->addOrder();
+        m_signed.server().addOrder();
         awaitTask(m_watcher->pollNow());
         QTRY_VERIFY(m_alerts.count(u"playChime"_s) >= 2); // ringing every 60 ms
         QTest::mouseClick(child<QPushButton>(shell.get(), u"soundButton"_s), Qt::LeftButton);
@@ -487,7 +491,7 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(shell.get(), u"soundButton"_s)->text(), u"소리 끔"_s);
         shell.reset();
         restartProfile();
-        QCOMPARE(m_profile.prefs().flag(u"watch.sound"_s, true), false);
+        QCOMPARE(m_signed.profile().prefs().flag(u"watch.sound"_s, true), false);
     }
 
     void skippedUpdateIsNotOfferedAgain()
@@ -564,7 +568,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, folded);
         release({{"version", "0.2.0"}, {"notes", "주문 알림을 다듬었어요."}});
-        m_profile.prefs().set(u"rail_folded"_s, folded);
+        m_signed.profile().prefs().set(u"rail_folded"_s, folded);
         auto shell = makeShell();
         shell->resize(1000, 640); // the window's smallest size
         QTRY_VERIFY(child(shell.get(), u"updateBar"_s)->isVisible());
@@ -616,12 +620,13 @@ private Q_SLOTS:
 
     void outsideTextIsPlain()
     {
-        m_profile.prefs().set(u"boss.mart_name"_s, u"<b>행복</b>마트"_s);
-        awaitTask(m_api->restore());
+        m_signed.profile().prefs().set(u"boss.mart_name"_s, u"<b>행복</b>마트"_s);
+        awaitTask(m_signed.api().restore());
         release({{"version", "0.2.0"}, {"notes", "<i>고침</i>"}});
         AlertHistory history;
-        auto shell = std::make_unique<Shell>(Shell::Services{
-            *m_api, *m_watcher, m_profile.prefs(), history, *m_updater, m_launcher, nullptr});
+        auto shell = std::make_unique<Shell>(Shell::Services{m_signed.api(), *m_watcher,
+                                                             m_signed.profile().prefs(), history,
+                                                             *m_updater, m_launcher, nullptr});
         shell->show();
         QTRY_VERIFY(shell->offeredUpdate());
         QCOMPARE(child<QLabel>(shell.get(), u"martName"_s)->textFormat(), Qt::PlainText);
