@@ -1,5 +1,6 @@
 #include "widgets/tinted_label.h"
 
+#include <QEvent>
 #include <QPainter>
 
 TintedLabel::TintedLabel(const QString &text, const QFont &font, const QColor &color,
@@ -16,6 +17,37 @@ void TintedLabel::setColor(const QColor &color)
 {
     m_color = color;
     update();
+}
+
+int TintedLabel::heightForWidth(int width) const
+{
+    if (m_measured != text() || m_measuredWrap != wordWrap()) {
+        m_heights.clear();
+        m_measured = text();
+        m_measuredWrap = wordWrap();
+    }
+    for (const auto &[w, h] : m_heights)
+        if (w == width)
+            return h;
+    const int height = QLabel::heightForWidth(width);
+    if (m_heights.size() >= 8)
+        m_heights.removeFirst();
+    m_heights.append({width, height});
+    return height;
+}
+
+bool TintedLabel::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+        m_heights.clear();
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(event);
 }
 
 void TintedLabel::paintEvent(QPaintEvent *)

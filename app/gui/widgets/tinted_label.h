@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QList>
+
+#include <utility>
 
 // The one label for text in a colour of its own: always plain text (text from the server,
 // files or customers is never read as markup), on one line cut with an ellipsis, or wrapped.
@@ -18,12 +21,19 @@ public:
                 QWidget *parent = nullptr);
     void setColor(const QColor &color);
     QColor color() const { return m_color; }
+    // Remembered per width for the text shown: a card lays its labels out several times a
+    // build, and a wrapped text's layout is the dearest part of it.
+    int heightForWidth(int width) const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_color;
+    mutable QString m_measured;
+    mutable bool m_measuredWrap = false;
+    mutable QList<std::pair<int, int>> m_heights;
 };
 
 enum class LabelWrap
