@@ -312,20 +312,9 @@ private Q_SLOTS:
     // editor closes on it; when the list cannot be read either, a second press looks first.
     void newCouponWithALostAnswer_data()
     {
-        QTest::addColumn<QJsonArray>("faults");
-        QTest::addColumn<int>("timeoutMs"); // 0: the usual
-        QTest::addColumn<QString>("firstSnack");
-        const QString path = u"/marts/me/coupons"_s;
-        QTest::newRow("dropped after the work")
-            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}}} << 0 << QString();
-        QTest::newRow("answered after the time-out")
-            << QJsonArray{QJsonObject{{"mode", "done_late"}, {"delay_ms", 1500}, {"path", path}}}
-            << 400 << QString();
-        QTest::newRow("lost, and the list cannot be read")
-            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}},
-                          QJsonObject{{"mode", "cut"}, {"path", path}}}
-            << 0
-            << u"저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요."_s;
+        addLostCreateRows(
+            u"/marts/me/coupons"_s,
+            u"저장됐는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 저장되지 않아요."_s);
     }
 
     void newCouponWithALostAnswer()

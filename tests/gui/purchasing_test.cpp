@@ -472,20 +472,9 @@ private Q_SLOTS:
     // the owner is told so; when the page cannot be read either, a second press looks first.
     void composeWithALostAnswer_data()
     {
-        QTest::addColumn<QJsonArray>("faults");
-        QTest::addColumn<int>("timeoutMs"); // 0: the usual
-        QTest::addColumn<QString>("firstSnack");
-        const QString path = u"/supply/mart/orders"_s;
-        QTest::newRow("dropped after the work")
-            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}}} << 0 << QString();
-        QTest::newRow("answered after the time-out")
-            << QJsonArray{QJsonObject{{"mode", "done_late"}, {"delay_ms", 1500}, {"path", path}}}
-            << 400 << QString();
-        QTest::newRow("lost, and the list cannot be read")
-            << QJsonArray{QJsonObject{{"mode", "done_cut"}, {"path", path}},
-                          QJsonObject{{"mode", "cut"}, {"path", path}}}
-            << 0
-            << u"발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요."_s;
+        addLostCreateRows(
+            u"/supply/mart/orders"_s,
+            u"발주가 들어갔는지 확인하지 못했어요. 연결되면 다시 눌러 주세요. 두 번 들어가지 않아요."_s);
     }
 
     void composeWithALostAnswer()

@@ -4,6 +4,7 @@
 
 #include "stand_in_server.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -119,4 +120,25 @@ inline void addWriteFaultRows(const QString &write,
 {
     for (const WriteFault fault : faults)
         QTest::newRow(qPrintable(write + QStringLiteral(": ") + writeFaultName(fault))) << fault;
+}
+
+// The rows of a create whose answer is lost, with the columns "faults" (armed in turn),
+// "timeoutMs" (0: the client's usual) and "firstSnack" (what the owner reads first; empty: the
+// create is found at once): dropped after the work, answered after the time-out, and dropped
+// with the fresh list unreadable too, when the owner reads cannotCheck and presses again.
+inline void addLostCreateRows(const QString &path, const QString &cannotCheck)
+{
+    QTest::addColumn<QJsonArray>("faults");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<QString>("firstSnack");
+    const auto fault = [&path](const char *mode) {
+        return QJsonObject{{QStringLiteral("mode"), QString::fromLatin1(mode)},
+                           {QStringLiteral("path"), path}};
+    };
+    QJsonObject late = fault("done_late");
+    late.insert(QStringLiteral("delay_ms"), 1500);
+    QTest::newRow("dropped after the work") << QJsonArray{fault("done_cut")} << 0 << QString();
+    QTest::newRow("answered after the time-out") << QJsonArray{late} << 400 << QString();
+    QTest::newRow("lost, and the list cannot be read")
+        << QJsonArray{fault("done_cut"), fault("cut")} << 0 << cannotCheck;
 }
