@@ -190,7 +190,7 @@ QCoro::Task<void> PosLink::tick()
         auto loading = load();
         co_await loading;
         if (m_auto && loggedIn()) {
-            auto running = run(true);
+            auto running = run(true, false, true);
             co_await running;
         }
     } catch (...) {
@@ -198,7 +198,7 @@ QCoro::Task<void> PosLink::tick()
     }
 }
 
-QCoro::Task<void> PosLink::run(bool apply, bool force)
+QCoro::Task<void> PosLink::run(bool apply, bool force, bool automatic)
 {
     if (m_busy || m_name.isEmpty() || m_folder.isEmpty())
         co_return;
@@ -206,7 +206,7 @@ QCoro::Task<void> PosLink::run(bool apply, bool force)
     QPointer<PosLink> self(this);
     std::optional<QString> failure;
     try {
-        auto running = _run(apply, force);
+        auto running = _run(apply, force, automatic);
         co_await running;
     } catch (const ApiError &e) {
         failure = e.message();
@@ -230,7 +230,7 @@ QCoro::Task<void> PosLink::run(bool apply, bool force)
     }
 }
 
-QCoro::Task<void> PosLink::_run(bool apply, bool force)
+QCoro::Task<void> PosLink::_run(bool apply, bool force, bool automatic)
 {
     if (m_name != QLatin1String(supportedKind)) {
         m_lastError = QString::fromLatin1(unsupported);
@@ -288,6 +288,11 @@ QCoro::Task<void> PosLink::_run(bool apply, bool force)
         m_lastAt = now();
         co_return;
     }
+
+    // The owner may have turned automatic matching off (or the session ended) while the file
+    // settled: a timer's run then sends nothing.
+    if (automatic && !(m_auto && loggedIn()))
+        co_return;
 
     const QString kind = m_name;
     const QString path = *look.file;

@@ -103,7 +103,9 @@ public:
     QCoro::Task<void> tick();
     // One matching run; does nothing while another runs or before a kind and folder are set.
     // apply false only compares; force uploads even an unchanged file.
-    QCoro::Task<void> run(bool apply, bool force = false);
+    // automatic: started by the timer, so it uploads only while automatic matching is still on
+    // and a session is open when the file has settled.
+    QCoro::Task<void> run(bool apply, bool force = false, bool automatic = false);
     // The file to upload: the newest .xls, .xlsx or .csv directly in the folder, skipping
     // the spreadsheet program's "~$" lock files; none when there is none.
     std::optional<QString> newestFile() const;
@@ -139,7 +141,7 @@ private:
     QDateTime now() const;
     bool loggedIn() const;
     void setBusy(bool busy);
-    QCoro::Task<void> _run(bool apply, bool force);
+    QCoro::Task<void> _run(bool apply, bool force, bool automatic);
     QCoro::Task<void> _saveResult();
 
     Preferences *m_prefs = nullptr;

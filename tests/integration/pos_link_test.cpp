@@ -499,6 +499,26 @@ private Q_SLOTS:
         QCOMPARE(uploads.calls.size(), 1);
     }
 
+    // Automatic matching switched off while a timer's run waits for the file to settle: that
+    // run sends nothing.
+    void automaticRunEndsWhenSwitchedOff()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.path(), u"prices.csv"_s, 0);
+        Uploads uploads;
+        uploads.answer = answer(true, 1, 0, 0);
+        auto l = link(uploads, dir.path());
+        l->setAutoMatch(true);
+        l->setLoggedIn([] { return true; });
+        l->setSettleInterval(200ms);
+        auto ticking = l->tick();
+        QTRY_VERIFY(l->busy()); // waiting for the file to hold still
+        l->setAutoMatch(false);
+        awaitTask(std::move(ticking));
+        QVERIFY(!l->busy());
+        QCOMPARE(uploads.calls.size(), 0);
+    }
+
     // A file the POS is still writing is uploaded whole once its size and time hold still;
     // one that never does is not uploaded at all.
     void waitsUntilTheFileHoldsStill_data()
